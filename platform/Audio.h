@@ -1,0 +1,72 @@
+#pragma once
+// Audio: samples decoded at load (WAV PCM, Ogg Vorbis) and channels mixed by our own mixer on SDL's audio thread.
+// The game thread only sends commands to channels; MixInto lets tests run the mixer without a device.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+enum SoundFlags : int {
+	SOUND_LOOP = 1,
+	SOUND_HARDWARE = 2, // accepted and ignored
+};
+
+// A decoded sample: interleaved 16-bit frames at its own rate, mono or stereo.
+class Sound final {
+public:
+	int rate = 44100;
+	int channels = 1;
+	bool loop = false;
+	std::vector<int16_t> samples;
+	int FrameCount() const { return channels ? static_cast<int>(samples.size()) / channels : 0; }
+};
+using SoundPtr = std::shared_ptr<Sound>;
+
+// Returns null when the file is missing or cannot be decoded. The path is resolved like every data path.
+SoundPtr LoadSound(const std::string& path, int flags = 0);
+SoundPtr DecodeSound(const std::vector<uint8_t>& bytes, int flags = 0);
+
+// A channel plays one sound at a time. Volume 0..1, pan -1 (left) .. 1 (right), rate 1.0 = the sound's own pitch.
+class Channel final {
+public:
+	~Channel();
+	void SetVolume(float volume);
+	void SetPan(float pan);
+	void SetRate(float rate);
+	void SetPaused(bool paused);
+	void Stop();
+	bool Playing() const; // true while a sound is cued or playing and has not ended (paused counts as playing)
+	float Volume() const;
+	float Pan() const;
+	float Rate() const;
+	bool Paused() const;
+	int id = 0;
+};
+using ChannelPtr = std::shared_ptr<Channel>;
+
+ChannelPtr AllocChannel();
+// Starts the sound on the channel (a new one when null) in the paused state, so that volume, pan and rate can be
+// set before SetPaused(false). Returns the channel.
+ChannelPtr CueSound(const SoundPtr& sound, ChannelPtr channel = nullptr);
+// CueSound followed by SetPaused(false).
+ChannelPtr PlaySound(const SoundPtr& sound, ChannelPtr channel = nullptr);
+void StopAllChannels();
+
+// Output drivers: the settings name three ("FreeAudio", "DirectSound", "OpenAL Generic Software"); each maps onto
+// SDL's audio device. "None" (or an unknown name) gives no output while channels still run.
+std::vector<std::string> AudioDrivers();
+bool AudioDriverExists(const std::string& name);
+bool SetAudioDriver(const std::string& name); // opens the device; false when it cannot be opened
+std::string CurrentAudioDriver();
+void CloseAudio();
+
+// The mixer's own format: 44100 Hz, stereo, 16-bit.
+constexpr int MIX_RATE = 44100;
+// Mixes `frames` stereo frames of every playing channel into out (2 x frames values). Used by the audio thread
+// and by tests, which call it with no device open.
+void MixInto(int16_t* out, int frames);
+
+} // namespace plat

@@ -1,0 +1,33 @@
+#pragma once
+// The millisecond clock and sleeping, injectable so that tests run the fixed-rate loop on a fake clock.
+
+#include <cstdint>
+
+namespace plat {
+
+class Clock {
+public:
+	virtual ~Clock() = default;
+	virtual int64_t Millisecs() = 0;
+	virtual void Delay(int ms) = 0;
+};
+
+// A clock that moves only when told; Delay advances it.
+class FakeClock final : public Clock {
+public:
+	explicit FakeClock(int64_t start = 0) : now_(start) {}
+	int64_t Millisecs() override { return now_; }
+	void Delay(int ms) override { now_ += ms; }
+	void Advance(int64_t ms) { now_ += ms; }
+	void Set(int64_t ms) { now_ = ms; }
+
+private:
+	int64_t now_;
+};
+
+// The real clock (monotonic, from the start of the process) unless a clock was installed.
+int64_t Millisecs();
+void Delay(int ms);
+void SetClock(Clock* clock); // null restores the real clock; the caller keeps ownership
+
+} // namespace plat

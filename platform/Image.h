@@ -1,0 +1,86 @@
+#pragma once
+// Images and pixmaps: pixels in memory, decoded from PNG or JPEG, cut into frames, and written back as PNG.
+// An Image is what the game draws; the graphics backend keeps its own textures for it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Pixels are 32-bit RGBA, stored as 0xAARRGGBB in row-major order without padding.
+struct Pixmap {
+	int width = 0;
+	int height = 0;
+	std::vector<uint32_t> pixels;
+
+	Pixmap() = default;
+	Pixmap(int w, int h, uint32_t fill = 0);
+	uint32_t Get(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+	void Set(int x, int y, uint32_t argb) { pixels[static_cast<size_t>(y) * width + x] = argb; }
+	Pixmap Window(int x, int y, int w, int h) const; // a copy of a sub-rectangle, clipped to the pixmap
+};
+using PixmapPtr = std::shared_ptr<Pixmap>;
+
+constexpr uint32_t ARGB(int a, int r, int g, int b) {
+	return (uint32_t(a & 255) << 24) | (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
+}
+
+// PNG or JPEG, told apart by content, not by extension. The path is resolved like every data path
+// (ResolvePath). Returns null when the file is missing or cannot be decoded.
+PixmapPtr LoadPixmap(const std::string& path);
+PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes);
+// Writes an 8-bit RGBA PNG; compression 0..9. Written atomically. False on failure.
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);
+std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression = 6);
+
+// Image flags, passed through by the game's loaders unchanged.
+enum ImageFlags : int {
+	MASKEDIMAGE = 1,    // pixels of the mask colour become transparent
+	FILTEREDIMAGE = 2,  // linear filtering when scaled
+	MIPMAPPEDIMAGE = 4, // accepted; the backends do not build mipmaps
+	DYNAMICIMAGE = 8,   // pixels may be changed after creation (LockImage)
+};
+
+class Image final {
+public:
+	int width = 0, height = 0; // size of one frame
+	int flags = 0;
+	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels
+	std::vector<Pixmap> frames;
+
+	int FrameCount() const { return static_cast<int>(frames.size()); }
+	// Bumped whenever the frame pixels change, so that backends refresh their textures.
+	uint64_t version = 0;
+	// Backend-private cache (textures); owned by the backend that created it.
+	std::shared_ptr<void> backendData;
+	// A per-image unique id for the recording backend and for debugging.
+	uint64_t id = 0;
+};
+using ImagePtr = std::shared_ptr<Image>;
+
+// New images get their handle at the centre while auto mid-handle is on (off at start).
+void AutoMidHandle(bool on);
+bool AutoMidHandleEnabled();
+// Flags applied to images that are loaded with flags = -1.
+void AutoImageFlags(int flags);
+int AutoImageFlagsValue();
+
+// Returns null when the file cannot be read (the game's fail-loaders turn that into a fatal error).
+ImagePtr LoadImage(const std::string& path, int flags = -1);
+ImagePtr LoadImage(const Pixmap& pixmap, int flags = -1);
+// An animation strip: frames of cellW x cellH read left to right, top to bottom, starting at `first`.
+ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags = -1);
+ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, int count, int flags = -1);
+ImagePtr CreateImage(int width, int height, int frames = 1, int flags = -1);
+
+void SetImageHandle(Image& image, float x, float y);
+void MidHandleImage(Image& image);
+// Call after changing frame pixels by hand.
+void ImageChanged(Image& image);
+
+// Masked images: pixels of this colour are transparent (black by default).
+void SetMaskColor(int r, int g, int b);
+
+} // namespace plat
