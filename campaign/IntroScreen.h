@@ -1,0 +1,12 @@
+#pragma once
+// TIntroScreen: The intro slideshow.
+// So far a plain screen with the base behaviour; its own pictures, logic and drawing come with the screen itself.
+
+#include "shell/Screen.h"
+
+#include <memory>
+
+class TIntroScreen final : public TScreen {
+};
+
+inline std::shared_ptr<TIntroScreen> IntroScreen;

@@ -1,0 +1,12 @@
+#pragma once
+// TThanksScreen: The thank-you screen.
+// So far a plain screen with the base behaviour; its own pictures, logic and drawing come with the screen itself.
+
+#include "shell/Screen.h"
+
+#include <memory>
+
+class TThanksScreen final : public TScreen {
+};
+
+inline std::shared_ptr<TThanksScreen> ThanksScreen;

@@ -1,0 +1,31 @@
+// TGame: the switch between screens when an out-fade has ended.
+
+#include "shell/Game.h"
+
+#include "shell/ErrorReport.h"
+#include "shell/GameFade.h"
+#include "shell/InputHelpers.h"
+#include "shell/Screen.h"
+
+int TGame::Fading() { return GameFade->Active; }
+
+int TGame::FadeOff() {
+	NoFade = 1;
+	return 0;
+}
+
+int TGame::ScreenChange() {
+	if (!GameFade->GetDone() || !GameFade->Out) return 0;
+	if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
+	if (!DestinationTScreen)
+		ShowError("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1, 1);
+	LastTScreen = CurrentTScreen;
+	if (DestinationTScreen == ExitScreen) {
+		InstantExit = 1;
+		CurrentTScreen = ExitScreen;
+	} else {
+		DestinationTScreen->PreStart();
+	}
+	FlushInput();
+	return 0;
+}

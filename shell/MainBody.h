@@ -1,0 +1,67 @@
+#pragma once
+// The program's entry and its way out: the start-up that creates every long-lived object once in a fixed order,
+// the single running copy, the game object's set-up, the frame loop, the last-resort report of an error that
+// nothing caught, and the one exit sequence. ProgressMarker tells such a report where the program was.
+
+#include <array>
+#include <exception>
+#include <string>
+
+inline int ProgressMarker = 0;
+inline std::string GameVersion = "1.00";
+inline std::string VersionLabel = "V1.00";
+// The standard length of a screen fade in milliseconds.
+inline int DefaultFadeMs = 500;
+// The web page to open at exit, "" for none; only the title screen's dialogs set it.
+inline std::string ExitURL;
+// The number of hands of each chapter, index chapter - 1: one copy for the campaign screens, one for the HUD.
+inline std::array<int, 11> HandsPerChapter{};
+inline std::array<int, 11> HandsPerChapterHUD{};
+inline int CompositionEnabled = 0;
+
+// An error object thrown by the game's own code; the last-resort report shows its text without the marker.
+class TGameError : public std::exception {
+public:
+	explicit TGameError(std::string text) : text_(std::move(text)) {}
+	const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+	std::string text_;
+};
+
+// The entry: once per process; makes the program's folder the current folder and runs MainBody. argv0 may be null.
+int MainInit(const char* argv0);
+// The start-up, the frame loop and the last-resort handler; ends the process through EndGame.
+int MainBody();
+
+// Steps of the start-up, each usable on its own by tests.
+void ClearInputTables();
+void FillHandsPerChapter();
+// Creates the long-lived objects in their fixed order.
+void CreateLongLivedObjects();
+// Everything between the single-instance check and opening the graphics mode: the game object with its paths,
+// crash detection, settings, audio and clock.
+void CreateGame();
+
+// The frame loop until MainLogicLoop asks to end.
+void RunFrameLoop();
+// The exit sequence without ending the process. After an error that nothing caught the clean-exit marker is not
+// written, so that the next start is treated as an incorrect shutdown.
+void ExitSequence(bool clean);
+[[noreturn]] void EndGame(bool clean = true);
+void KillGame();
+void SetupGame();
+void CheckOldVersionData();
+void DeleteOldVersionData();
+// True for a settings version of an early build ("0.00" to "0.09"), whose data must be cleaned up once.
+bool IsOldVersion(const std::string& version);
+// Opens ExitURL after closing the graphics; only http and https addresses are opened, never through a shell.
+int OpenExitURL();
+// The text of an error that nothing caught: a platform run-time error gets "(" marker ") " before its text.
+std::string UncaughtErrorText(const std::exception& error);
+void ShowUncaughtError(const std::exception& error);
+
+// A test-only switch of the program: after this many frames it pushes a window-close event (0: never).
+inline int CloseAfterFrames = 0;
+// A test-only switch of the program: after this many frames it pushes an Esc key press (0: never).
+inline int EscapeAfterFrames = 0;

@@ -1,0 +1,6 @@
+#pragma once
+// The loading sequence between opening the graphics mode and the frame loop. So far it clears the screen to the
+// game's colour and makes the title screen current at once; the splashes, the loading screen and the loading of
+// every resource come with the loading sequence.
+
+void StartUp();

@@ -1,0 +1,133 @@
+#include "shell/SystemServices.h"
+
+#include "platform/Desktop.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "shell/TextHelpers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+std::unique_ptr<plat::SingleInstance> InstanceLock;
+}
+
+void CheckSingleInstance(const std::string& name) {
+	if (!AcquireSingleInstance(name)) {
+		std::fflush(nullptr);
+		std::_Exit(0);
+	}
+}
+
+bool AcquireSingleInstance(const std::string& name) {
+	if (InstanceLock) return true;
+	InstanceLock = plat::SingleInstance::Acquire(name);
+	return InstanceLock != nullptr;
+}
+
+void ReleaseSingleInstance() { InstanceLock.reset(); }
+
+// The window takes the icon the desktop's launcher gives it; an executable file carries none on Linux.
+void SetWindowIcon() {}
+
+void CentreWindow() { plat::CentreWindow(); }
+
+// Every window the platform opens already has its minimise box.
+void EnableMinimizeBox() {}
+
+void MinimiseWindow() { plat::MinimiseWindow(); }
+
+// The platform reports no frame around the window, so the client area is the window.
+std::shared_ptr<TWindowInfo> GetWindowInformation() {
+	auto info = std::make_shared<TWindowInfo>();
+	info->cbSize = 60;
+	auto rect = GetWindowRectangle();
+	info->wl = info->cl = rect->L;
+	info->wt = info->ct = rect->T;
+	info->wr = info->cr = rect->R;
+	info->wb = info->cb = rect->B;
+	info->dwWindowStatus = plat::WindowHasFocus() ? 1 : 0;
+	return info;
+}
+
+std::shared_ptr<TRect> GetWindowRectangle() {
+	auto rect = std::make_shared<TRect>();
+	int x = 0, y = 0;
+	if (plat::GraphicsOpen()) plat::GetWindowPosition(x, y);
+	rect->L = x;
+	rect->T = y;
+	rect->R = x + (plat::GraphicsOpen() ? plat::GraphicsWidth() : 0);
+	rect->B = y + (plat::GraphicsOpen() ? plat::GraphicsHeight() : 0);
+	return rect;
+}
+
+std::shared_ptr<TPoint> GetCursorPosition() {
+	if (!plat::GraphicsOpen()) return nullptr;
+	int x = 0, y = 0;
+	plat::GetWindowPosition(x, y);
+	return TPoint::Create(x + plat::MouseX(), y + plat::MouseY());
+}
+
+void SetProcessPriority(int processClass, int threadPriority) {
+	plat::SetProcessPriority(processClass, threadPriority);
+}
+
+// Linux desktops keep their wallpaper each in their own way; there is no one call to set it.
+int SetDesktopWallpaper(const std::string&) { return 0; }
+
+int GetDesktopResolution(int& width, int& height) {
+	int w = plat::DesktopWidth(), h = plat::DesktopHeight();
+	if (w <= 0 || h <= 0) return -1;
+	width = w;
+	height = h;
+	std::printf("Width=%d Height=%d\n", width, height);
+	return 1;
+}
+
+std::string GetFolderPath(int folderId, int) {
+	if (folderId == CSIDL_PERSONAL) return AddSlash(plat::DocumentsFolder());
+	return "";
+}
+
+// The sound driver is chosen by whether this is the one old system that needed another driver; on Linux it never
+// is, so the name only has to be one that is not that system's.
+std::string GetOSVersion() { return "Linux"; }
+
+std::string GetDirectXVersion() {
+	std::string version = GetDirect3DVersion();
+	return version != "0" ? version : GetDirectXVersionFromRegistry();
+}
+
+// No Direct3D library exists to probe on Linux.
+std::string GetDirect3DVersion() { return "0"; }
+
+// Linux has no registry to read the version text from.
+std::string GetDirectXVersionFromRegistry() { return DirectXVersionFromRegistryText(""); }
+
+std::string DirectXVersionFromRegistryText(const std::string& registryText) {
+	static const std::map<std::string, std::string> versions = {
+		{"4.02.0095", "1.0"},       {"4.03.00.1096", "2.0a"},   {"4.04.00.0068", "3.0"},
+		{"4.04.00.0069", "3.0"},    {"4.04.00.0070", "3.0a"},   {"4.05.00.0155", "5.0"},
+		{"4.05.01.1600", "5.0"},    {"4.05.01.1998", "5.2"},    {"4.06.02.0436", "6.1"},
+		{"4.06.03.0518", "6.1a"},   {"4.07.00.0700", "7.0"},    {"4.07.00.0716", "7.0a"},
+		{"4.07.01.3000", "7.1"},    {"4.08.00.0400", "8.0"},    {"4.08.01.0810", "8.1"},
+		{"4.08.01.0881", "8.1"},    {"4.08.01.0901", "8.1a"},   {"4.08.02.0134", "8.2"},
+		{"4.09.0000.0900", "9.0"},  {"4.09.00.0900", "9.0"},    {"4.09.0000.0901", "9.0a"},
+		{"4.09.00.0901", "9.0a"},   {"4.09.0000.0902", "9.0b"}, {"4.09.00.0902", "9.0b"},
+		{"4.09.00.0903", "9.0c"},   {"4.09.0000.0903", "9.0c"}, {"4.09.00.0904", "9.0c"},
+		{"4.09.0000.0904", "9.0c"},
+	};
+	auto found = versions.find(registryText);
+	return found == versions.end() ? "" : found->second;
+}
+
+int HasDirectX7() { return HasDirectX7(GetDirectXVersion()); }
+
+int HasDirectX7(const std::string& version) {
+	std::string major = TextBefore(version, ".");
+	return major == "1" || major == "2" || major == "3" || major == "5" || major == "6" ? 0 : 1;
+}
+
+// Linux compositors need no flush from the program after a windowed flip.
+void DwmFlushIfComposited() {}

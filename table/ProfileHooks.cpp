@@ -1,0 +1,3 @@
+#include "table/ProfileHooks.h"
+
+int ResetSaveDataForNewProfile(TProfile&) { return 0; }
