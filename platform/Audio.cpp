@@ -29,7 +29,7 @@ SoundPtr LoadSound(const std::string& path, int flags) {
 }
 
 Channel::~Channel() {
-	if (Mixer::Alive()) Mixer::Get().FreeVoice(id);
+	Mixer::Get().FreeVoice(id);
 }
 
 void Channel::SetVolume(float volume) {

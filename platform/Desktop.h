@@ -11,9 +11,8 @@ namespace plat {
 class SingleInstance final {
 public:
 	// Lock file in the runtime folder (XDG_RUNTIME_DIR, else the temporary folder with the user id in the name),
-	// named after `name`.
-	// Null when another process holds the lock. When no lock file can be made at all the game is not stopped: the
-	// object is returned without a lock.
+	// named after `name`. Null when another process holds the lock. When no lock file can be made at all the game
+	// is not stopped: the object is returned without a lock.
 	static std::unique_ptr<SingleInstance> Acquire(const std::string& name);
 	~SingleInstance();
 	SingleInstance(const SingleInstance&) = delete;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace plat::detail {
 
@@ -20,23 +21,11 @@ float Clamped(float value, float low, float high, float fallback) {
 // The highest playback rate a channel takes; the game's pitches stay close to 1.
 constexpr float MAX_RATE = 16.0f;
 
-// A plain flag outlives every object at exit, so a channel released late can still ask whether the mixer is there.
-bool mixerDestroyed = false;
-
 } // namespace
 
 Mixer& Mixer::Get() {
-	static Mixer mixer;
-	return mixer;
-}
-
-bool Mixer::Alive() {
-	return !mixerDestroyed;
-}
-
-Mixer::~Mixer() {
-	CloseDevice();
-	mixerDestroyed = true;
+	static Mixer* mixer = std::make_unique<Mixer>(Key{}).release();
+	return *mixer;
 }
 
 // Every command first brings a clock-driven output up to date, then acts on the voice while holding the lock. A

@@ -15,10 +15,9 @@ namespace plat::detail {
 
 class Mixer final {
   public:
+	// Never destroyed: channels held by globals are released during static destruction, and SDL's exit handler
+	// stops the audio thread only after that.
 	static Mixer& Get();
-	// False once the mixer has been destroyed at exit; channels held by globals are released after that.
-	static bool Alive();
-	~Mixer();
 	Mixer(const Mixer&) = delete;
 	Mixer& operator=(const Mixer&) = delete;
 
@@ -47,6 +46,14 @@ class Mixer final {
 	Output CurrentOutput();
 
   private:
+	struct Key {
+		explicit Key() = default;
+	};
+
+  public:
+	explicit Mixer(Key) {}
+
+  private:
 	struct Voice {
 		bool owned = false; // a channel refers to it
 		SoundPtr sound;     // released on the game thread, never by the mixer
@@ -57,7 +64,6 @@ class Mixer final {
 	};
 	static constexpr int CHUNK_FRAMES = 512;
 
-	Mixer() = default;
 	template <typename Action> auto WithVoice(int id, Action action);
 	void CatchUp();
 	void MixLocked(int16_t* out, int frames);
