@@ -47,7 +47,7 @@ std::string LockName(const std::string& name) {
 		            c == '_' || c == '.';
 		safe += keep ? static_cast<char>(c) : '_';
 	}
-	if (safe.empty() || safe[0] == '.') safe = "_" + safe;
+	if (safe.empty() || safe[0] == '.') safe.insert(0, 1, '_');
 	return safe;
 }
 
@@ -98,7 +98,8 @@ std::unique_ptr<SingleInstance> SingleInstance::Acquire(const std::string& name)
 		std::error_code error;
 		folder = std::filesystem::temp_directory_path(error).string();
 		if (error) folder = "/tmp";
-		file += "-" + std::to_string(::getuid());
+		file += '-';
+		file += std::to_string(::getuid());
 	}
 	std::string path = WithSlash(folder) + file + ".lock";
 	int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

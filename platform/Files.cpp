@@ -241,7 +241,11 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
 	std::string target = ResolveTarget(path);
 	std::string dir = ExtractDir(target);
-	std::string temp = JoinPath(dir, "." + StripDir(target) + ".XXXXXX");
+	// Built piecewise: GCC 12 at -O3 warns falsely (-Wrestrict) on a "literal" + string chain.
+	std::string hidden = StripDir(target);
+	hidden.insert(0, 1, '.');
+	hidden += ".XXXXXX";
+	std::string temp = JoinPath(dir, hidden);
 	int fd = ::mkostemp(temp.data(), O_CLOEXEC);
 	if (fd < 0) return false;
 	struct stat old {};
