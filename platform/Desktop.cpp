@@ -160,13 +160,12 @@ bool OpenURL(const std::string& url) {
 	return true;
 }
 
-// The priority classes and thread priorities of the game's settings would need rights a game should not ask for,
-// so raising is a no-op; going back to normal restores the niceness the process started with (an earlier raise
-// by someone else is undone only as far as the system allows).
 namespace {
 const int startNiceness = ::getpriority(PRIO_PROCESS, 0);
 }
 
+// Raising the priority class or a thread's priority would need rights a game should not ask for, so only the way
+// back to normal acts: the process returns to the niceness it started with.
 void SetProcessPriority(int processClass, int threadPriority) {
 	if (processClass == 0 && threadPriority == 0) ::setpriority(PRIO_PROCESS, 0, startNiceness);
 }
