@@ -29,10 +29,16 @@ using SoundPtr = std::shared_ptr<Sound>;
 SoundPtr LoadSound(const std::string& path, int flags = 0);
 SoundPtr DecodeSound(const std::vector<uint8_t>& bytes, int flags = 0);
 
-// A channel plays one sound at a time. Volume 0..1, pan -1 (left) .. 1 (right), rate 1.0 = the sound's own pitch.
+// A channel plays one sound at a time. Volume 0..1, pan -1 (left) .. 1 (right), rate 1.0 = the sound's own pitch
+// (values outside are clamped; rate at most 16). Pan is a balance: at 0 both sides play at the full volume, and
+// towards one side the other side fades to silence. Volume, pan and rate stay with the channel from one sound to
+// the next. A sound that ends (not looping) leaves the channel idle.
 class Channel final {
 public:
+	Channel() = default;
 	~Channel();
+	Channel(const Channel&) = delete;
+	Channel& operator=(const Channel&) = delete;
 	void SetVolume(float volume);
 	void SetPan(float pan);
 	void SetRate(float rate);
@@ -56,11 +62,14 @@ ChannelPtr PlaySound(const SoundPtr& sound, ChannelPtr channel = nullptr);
 void StopAllChannels();
 
 // Output drivers: the settings name three ("FreeAudio", "DirectSound", "OpenAL Generic Software"); each maps onto
-// SDL's audio device. "None" (or an unknown name) gives no output while channels still run.
+// SDL's audio device. "None" (or an unknown name, or a device that cannot be opened) gives no output while channels
+// still run in real time. Before any driver is chosen, and after CloseAudio, there is no output and channels move
+// only when MixInto is called, so that tests see exactly the samples they ask for.
 std::vector<std::string> AudioDrivers();
 bool AudioDriverExists(const std::string& name);
-bool SetAudioDriver(const std::string& name); // opens the device; false when it cannot be opened
-std::string CurrentAudioDriver();
+// Opens the device; false when it cannot be opened or the name is unknown ("None" itself answers true).
+bool SetAudioDriver(const std::string& name);
+std::string CurrentAudioDriver(); // "None" without a device
 void CloseAudio();
 
 // The mixer's own format: 44100 Hz, stereo, 16-bit.

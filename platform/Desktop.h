@@ -10,14 +10,23 @@ namespace plat {
 // Holds an exclusive flock on a lock file for the life of the object; a second holder fails.
 class SingleInstance final {
 public:
-	// Lock file in the runtime folder (XDG_RUNTIME_DIR, else the temporary folder), named after `name`.
+	// Lock file in the runtime folder (XDG_RUNTIME_DIR, else the temporary folder with the user id in the name),
+	// named after `name`. Null when another process holds the lock. When no lock file can be made at all the game
+	// is not stopped: the object is returned without a lock.
 	static std::unique_ptr<SingleInstance> Acquire(const std::string& name);
 	~SingleInstance();
 	SingleInstance(const SingleInstance&) = delete;
 	SingleInstance& operator=(const SingleInstance&) = delete;
 
 private:
-	explicit SingleInstance(int fd) : fd_(fd) {}
+	struct Key {
+		explicit Key() = default;
+	};
+
+public:
+	SingleInstance(Key, int fd) : fd_(fd) {}
+
+private:
 	int fd_;
 };
 

@@ -67,6 +67,7 @@ public:
 	std::string ReadLine();
 
 private:
+	template <typename Bits> Bits Take();
 	std::vector<uint8_t> data_;
 	size_t pos_ = 0;
 	bool failed_ = false;

@@ -38,25 +38,34 @@ struct Event {
 	int y = 0;
 };
 
-// Moves what the system has into the queue (and the polled state). Cheap when there is nothing.
+// Moves what the system has into the queue (and the polled state). Cheap when there is nothing; starts SDL's event
+// subsystem itself when nothing else has. Held keys repeat as further key-down events (and control characters), as
+// the game's Windows-style tables expect.
 void PollSystem();
+// The translation of system input, used by PollSystem and open to tests with our own values. A key by its scancode
+// (USB usage id) goes in as a key-down or key-up event with its virtual-key code; a key-down of Backspace, Enter,
+// Esc or Tab is followed by its control character (8, 13, 27, 9). Typed UTF-8 text becomes one character event per
+// Latin-1 character; characters beyond Latin-1, control characters and malformed bytes are left out.
+void PushSystemKey(int scancode, bool down);
+void PushTypedText(const std::string& utf8);
 // Takes the next event; false when the queue is empty. PollEvent polls the system first when the queue is empty.
 bool PollEvent(Event& event);
 bool PeekEvent(Event& event);
-void PushEvent(const Event& event); // tests and the game itself put events in the queue
-void FlushEvents();
+// Tests and the game itself put events in the queue. The queue keeps the latest 8192 events when nothing drains it.
+void PushEvent(const Event& event);
+void FlushEvents(); // empties the queue; the polled state stays
 
 // Windows virtual-key codes the game uses.
 enum VirtualKey : int {
 	VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18, VK_PAUSE = 19,
 	VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
-	VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
-	VK_0 = 48, VK_A = 65, VK_LWIN = 91, VK_RWIN = 92, VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107,
-	VK_SUBTRACT = 109, VK_DECIMAL = 110, VK_DIVIDE = 111, VK_F1 = 112, VK_F8 = 119, VK_F12 = 123,
+	VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_SNAPSHOT = 44, VK_INSERT = 45, VK_DELETE = 46,
+	VK_0 = 48, VK_A = 65, VK_LWIN = 91, VK_RWIN = 92, VK_APPS = 93, VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107,
+	VK_SUBTRACT = 109, VK_DECIMAL = 110, VK_DIVIDE = 111, VK_F1 = 112, VK_F8 = 119, VK_F12 = 123, VK_F13 = 124,
 	VK_NUMLOCK = 144, VK_SCROLL = 145, VK_LSHIFT = 160, VK_RSHIFT = 161, VK_LCONTROL = 162, VK_RCONTROL = 163,
 	VK_LMENU = 164, VK_RMENU = 165, VK_OEM_1 = 186, VK_OEM_PLUS = 187, VK_OEM_COMMA = 188, VK_OEM_MINUS = 189,
 	VK_OEM_PERIOD = 190, VK_OEM_2 = 191, VK_OEM_3 = 192, VK_OEM_4 = 219, VK_OEM_5 = 220, VK_OEM_6 = 221,
-	VK_OEM_7 = 222,
+	VK_OEM_7 = 222, VK_OEM_102 = 226,
 };
 // The table from SDL scancodes (USB usage ids) to virtual-key codes; 0 for keys the game has no code for.
 int VirtualKeyFromScancode(int scancode);
@@ -64,9 +73,9 @@ int VirtualKeyFromScancode(int scancode);
 // Polled input, fed by every event as it enters the queue (from the system or pushed).
 bool KeyHit(int vk); // consumes one hit
 bool KeyDown(int vk);
-int GetChar(); // next typed character (Latin-1 code, Backspace 8, Enter 13, Esc 27), 0 when none
+int GetChar(); // next typed character (Latin-1 code, Backspace 8, Enter 13, Esc 27, Tab 9), 0 when none; keeps 256
 void FlushKeys();
-bool MouseHit(int button); // consumes the hits of that button
+bool MouseHit(int button); // consumes the hits of that button (1 left, 2 right, 3 middle)
 bool MouseDown(int button);
 int MouseX(); // real window pixels
 int MouseY();

@@ -1,0 +1,99 @@
+#include "platform/Input.h"
+
+#include "platform/SdlContext.h"
+
+#include <SDL.h>
+
+namespace plat {
+
+namespace {
+
+int ButtonNumber(uint8_t sdlButton) {
+	switch (sdlButton) {
+	case SDL_BUTTON_LEFT:
+		return 1;
+	case SDL_BUTTON_RIGHT:
+		return 2;
+	case SDL_BUTTON_MIDDLE:
+		return 3;
+	default:
+		return 0;
+	}
+}
+
+// Focus changes are what the game knows as suspend and resume; gaining focus also activates the window.
+void TranslateWindowEvent(const SDL_WindowEvent& w) {
+	switch (w.event) {
+	case SDL_WINDOWEVENT_FOCUS_LOST:
+		PushEvent({EVENT_APPSUSPEND});
+		break;
+	case SDL_WINDOWEVENT_FOCUS_GAINED:
+		PushEvent({EVENT_APPRESUME});
+		PushEvent({EVENT_WINDOWACTIVATE});
+		break;
+	case SDL_WINDOWEVENT_CLOSE:
+		PushEvent({EVENT_WINDOWCLOSE});
+		break;
+	case SDL_WINDOWEVENT_MOVED:
+		PushEvent({EVENT_WINDOWMOVE, 0, w.data1, w.data2});
+		break;
+	case SDL_WINDOWEVENT_SIZE_CHANGED:
+		PushEvent({EVENT_WINDOWSIZE, 0, w.data1, w.data2});
+		break;
+	case SDL_WINDOWEVENT_ENTER:
+		PushEvent({EVENT_MOUSEENTER, 0, MouseX(), MouseY()});
+		break;
+	case SDL_WINDOWEVENT_LEAVE:
+		PushEvent({EVENT_MOUSELEAVE, 0, MouseX(), MouseY()});
+		break;
+	default:
+		break;
+	}
+}
+
+void Translate(const SDL_Event& e) {
+	switch (e.type) {
+	case SDL_QUIT:
+	case SDL_APP_TERMINATING:
+		PushEvent({EVENT_APPTERMINATE});
+		break;
+	case SDL_WINDOWEVENT:
+		TranslateWindowEvent(e.window);
+		break;
+	case SDL_KEYDOWN:
+	case SDL_KEYUP:
+		PushSystemKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+		break;
+	case SDL_TEXTINPUT:
+		PushTypedText(e.text.text);
+		break;
+	case SDL_MOUSEMOTION:
+		PushEvent({EVENT_MOUSEMOVE, 0, e.motion.x, e.motion.y});
+		break;
+	case SDL_MOUSEBUTTONDOWN:
+	case SDL_MOUSEBUTTONUP:
+		if (int button = ButtonNumber(e.button.button)) {
+			PushEvent(
+			    {e.type == SDL_MOUSEBUTTONDOWN ? EVENT_MOUSEDOWN : EVENT_MOUSEUP, button, e.button.x, e.button.y});
+		}
+		break;
+	case SDL_MOUSEWHEEL: {
+		int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+		if (steps != 0) PushEvent({EVENT_MOUSEWHEEL, steps, MouseX(), MouseY()});
+		break;
+	}
+	default:
+		break;
+	}
+}
+
+} // namespace
+
+void PollSystem() {
+	if (!detail::EnsureSdlSubsystem(SDL_INIT_EVENTS)) return;
+	SDL_Event event;
+	while (SDL_PollEvent(&event))
+		Translate(event);
+}
+
+} // namespace plat

@@ -1,0 +1,27 @@
+#include "platform/SdlContext.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace plat::detail {
+
+// Each part of the layer starts the subsystems it needs on first use; one exit handler shuts SDL down after
+// everything else, so that a device or window still open at exit is closed by SDL itself.
+bool EnsureSdlSubsystem(uint32_t flags) {
+	if (SdlSubsystemActive(flags)) return true;
+	static bool quitRegistered = false;
+	if (!quitRegistered) {
+		SDL_SetMainReady();
+		std::atexit(SDL_Quit);
+		quitRegistered = true;
+	}
+	// Starting only the missing ones keeps SDL's reference counts at one per subsystem.
+	return SDL_InitSubSystem(flags & ~SDL_WasInit(flags)) == 0;
+}
+
+bool SdlSubsystemActive(uint32_t flags) {
+	return flags != 0 && (SDL_WasInit(flags) & flags) == flags;
+}
+
+} // namespace plat::detail
