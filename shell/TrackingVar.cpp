@@ -17,9 +17,11 @@ int TTrackingVar::Display(int x, int y) {
 	return 0;
 }
 
-std::string TTrackingVar::GetDisplay() {
+std::string TTrackingVar::GetDisplay() { return FormatDisplay(maximum); }
+
+std::string TTrackingVar::FormatDisplay(int second) const {
 	size_t width = static_cast<size_t>(displayLimitChars);
-	return Label + LeadingZeros(std::to_string(Current), width) + "/" + LeadingZeros(std::to_string(maximum), width);
+	return Label + LeadingZeros(std::to_string(Current), width) + "/" + LeadingZeros(std::to_string(second), width);
 }
 
 int TDebugVar::Start() {
@@ -41,15 +43,7 @@ int TFPSCounter::Init() {
 	return TTrackingVar::Init();
 }
 
-int TFPSCounter::Display(int x, int y) {
-	plat::DrawText(GetDisplay(), static_cast<float>(x), static_cast<float>(y));
-	return 0;
-}
-
-std::string TFPSCounter::GetDisplay() {
-	size_t width = static_cast<size_t>(displayLimitChars);
-	return Label + LeadingZeros(std::to_string(Current), width) + "/" + LeadingZeros(std::to_string(minimum), width);
-}
+std::string TFPSCounter::GetDisplay() { return FormatDisplay(minimum); }
 
 int TFPSCounter::Calc() {
 	counter++;

@@ -17,6 +17,9 @@ public:
 	virtual int Display(int x, int y);
 	// Label, Current, "/" and maximum, each number padded with "0" to displayLimitChars.
 	virtual std::string GetDisplay();
+
+protected:
+	std::string FormatDisplay(int second) const;
 };
 
 class TDebugVar final : public TTrackingVar {
@@ -33,7 +36,7 @@ public:
 	int minimum = 999;
 
 	int Init() override;
-	int Display(int x, int y) override;
+	// Label, Current, "/" and the lowest frame rate seen.
 	std::string GetDisplay() override;
 	int Calc();
 };

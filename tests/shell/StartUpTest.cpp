@@ -1,0 +1,138 @@
+#include "shell/MainBody.h"
+
+#include "campaign/GameState.h"
+#include "campaign/TitleScreen.h"
+#include "devtools/TestRun.h"
+#include "duel/EnemySpawnList.h"
+#include "effects/ParticleList.h"
+#include "shell/ChannelArray.h"
+#include "shell/ErrorReport.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/SoundBank.h"
+#include "table/GameScreen.h"
+#include "table/Goal.h"
+#include "table/HUDPowerup.h"
+#include "tests/support/World.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+TEST_F(WorldTest, LongLivedObjectsAreMadeOnce) {
+	EXPECT_TRUE(ImageBank && SoundBank && TitleScreen && GameScreen && EnemySpawnList && TestRun);
+	EXPECT_TRUE(CardParticles && EffectParticles && TopParticles && AnimParticles && HUDParticles);
+	EXPECT_TRUE(dynamic_cast<TShuffleHUD*>(HUDPowerups[0].get()));
+	EXPECT_TRUE(dynamic_cast<THammerHUD*>(HUDPowerups[6].get()));
+	EXPECT_TRUE(dynamic_cast<TCrystalBallHUD*>(HUDPowerups[11].get()));
+	for (const auto& goal : ChapterGoals) EXPECT_FALSE(goal);
+	for (const auto& image : ParticleImages) EXPECT_FALSE(image);
+	EXPECT_EQ(ChapterGoalCount, 0);
+	EXPECT_EQ(HandsPerChapter, (std::array<int, 11>{2, 6, 10, 12, 12, 10, 12, 11, 11, 12, 10}));
+	EXPECT_EQ(ProgressMarker, 1018);
+}
+
+TEST_F(WorldTest, TheGameObjectIsSetUpAsTheStartUpOrders) {
+	StartGame();
+	EXPECT_EQ(ProgressMarker, 922);
+	EXPECT_EQ(DefaultFadeMs, 300);
+	EXPECT_EQ(Game->FadeOnExit, 0);
+	EXPECT_EQ(Game->MaxLevels, 11);
+	EXPECT_FLOAT_EQ(Game->SlowMotionSpeed, 0.2f);
+	EXPECT_EQ(Game->FixedRateLogic->FramerateDefault, 200);
+	EXPECT_EQ(Game->FixedRateLogic->JitterCorrection, 0);
+	EXPECT_EQ(Game->TerminatedUserFunction, &OnGameTerminated);
+	EXPECT_EQ(Game->UserExitKeyFunction, &OnUserExitKey);
+	EXPECT_EQ(Game->PausedUserFunction, &OnGamePaused);
+	EXPECT_TRUE(Game->IgnoreFrameworkKeys && Game->IgnoreDebugKey);
+	EXPECT_EQ(KeyVolumeDown, 0);
+	EXPECT_EQ(KeySoundDriver, 0);
+	EXPECT_EQ(KeyQuit, 88);
+	EXPECT_EQ(SoundBank->Path, "Data/sound/");
+	EXPECT_EQ(ImageBank->Path, "Data/graphics/");
+	ASSERT_TRUE(Game->Channels);
+	EXPECT_EQ(Game->Channels->channels.size(), 16u);
+	EXPECT_FLOAT_EQ(Game->Channels->MaxVol, 16.0f);
+	EXPECT_EQ(Game->Channels->ChannelByIndex(1)->Reserved, 1);
+	EXPECT_EQ(Game->Channels->ChannelByIndex(2)->Reserved, 0);
+	EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
+	EXPECT_EQ(Game->OSVersion, "Linux");
+}
+
+TEST(StartUp, OnlyAWellFormedEarlyVersionIsOld) {
+	struct Case {
+		const char* version;
+		bool old;
+	};
+	for (const Case& c : {Case{"0.05", true}, Case{"0.9", true}, Case{"0.00", true}, Case{"0.10", false},
+						  Case{"1.00", false}, Case{"0", false}, Case{"0.", false}, Case{"0.x5", false},
+						  Case{"0.0a", false}, Case{"", false}, Case{" 0.05", false}})
+		EXPECT_EQ(IsOldVersion(c.version), c.old) << "\"" << c.version << "\"";
+}
+
+class OldVersionTest : public WorldTest {
+protected:
+	void PreviousRun(const std::string& version) {
+		WriteUserFile("karnwyth.ini", "Version No=" + version + "\r\n");
+		WriteUserFile("GoodExit.dat", "");
+		WriteUserFile("profiles/ann.dat", "x");
+		WriteUserFile("profiles/notes.txt", "x");
+		WriteUserFile("BestLevel.dat", "x");
+		WriteUserFile("test log.csv", "x");
+	}
+};
+
+TEST_F(OldVersionTest, AnEarlyVersionsDataIsDeletedOnce) {
+	PreviousRun("0.05");
+	StartGame();
+	EXPECT_FALSE(UserFileExists("profiles/ann.dat"));
+	EXPECT_TRUE(UserFileExists("profiles/notes.txt"));
+	EXPECT_FALSE(UserFileExists("BestLevel.dat"));
+	EXPECT_FALSE(UserFileExists("test log.csv"));
+	EXPECT_EQ(ReadUserFile("karnwyth.ini").substr(0, 17), "VERSION NO=1.00\r\n");
+}
+
+TEST_F(OldVersionTest, AMalformedVersionKeepsTheProfiles) {
+	PreviousRun("0");
+	StartGame();
+	EXPECT_TRUE(UserFileExists("profiles/ann.dat"));
+	EXPECT_TRUE(UserFileExists("BestLevel.dat"));
+}
+
+TEST_F(WorldTest, TheExitSequenceWritesTheCleanExitMarker) {
+	StartGame();
+	ExitSequence(true);
+	EXPECT_TRUE(UserFileExists("GoodExit.dat"));
+	EXPECT_FALSE(Game->Channels);
+	EXPECT_FALSE(Game->MusicChannel);
+}
+
+TEST_F(WorldTest, AnErrorNothingCaughtIsReportedAndLeavesNoCleanExitMarker) {
+	StartGame();
+	ProgressMarker = 932;
+	ShowUncaughtError(std::runtime_error("boom"));
+	ExitSequence(false);
+	EXPECT_EQ(messages, (std::vector<std::string>{"(932) boom"}));
+	EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), (std::vector<std::string>{"(932) boom"}));
+	EXPECT_FALSE(UserFileExists("GoodExit.dat"));
+}
+
+TEST(StartUp, UncaughtErrorTexts) {
+	ProgressMarker = 932;
+	EXPECT_EQ(UncaughtErrorText(std::runtime_error("boom")), "(932) boom");
+	EXPECT_EQ(UncaughtErrorText(TGameError("image doesnt exist")), "image doesnt exist");
+	ProgressMarker = 0;
+	EXPECT_EQ(UncaughtErrorText(std::runtime_error("boom")), "boom");
+}
+
+TEST_F(WorldTest, TheExitAddressOpensOnlyForTheWeb) {
+	for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "; rm -rf ~",
+								"-no-remote http://example.org"}) {
+		ExitURL = address;
+		EXPECT_EQ(OpenExitURL(), 0) << address;
+	}
+}
+
+} // namespace
