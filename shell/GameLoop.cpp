@@ -410,6 +410,7 @@ int TGame::DoDrawWidescreenBorders() {
 	return 0;
 }
 
+// The renderer's present already waits for the card where a flip has to, so no driver switch is set first.
 int TGame::PostDraw() {
 	if (Driver == 1 && FullScreen) SyncGraphics();
 	FlipScreen();

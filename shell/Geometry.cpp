@@ -70,5 +70,3 @@ TVectorPtr SegmentIntersection(double x1, double y1, double x2, double y2, doubl
 	if (t < 0 || t > 1 || u < 0 || u > 1) return nullptr;
 	return TVector::Create(x1 + t * (x2 - x1), y1 + t * (y2 - y1));
 }
-
-double PointDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }

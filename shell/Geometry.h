@@ -14,4 +14,3 @@ int RotatedRectsOverlap(float x1, float y1, float w1, float h1, float angle1, fl
 // The crossing point of two segments (ends included), or null when they do not cross or are parallel.
 TVectorPtr SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
 							   double y4);
-double PointDistance(double x1, double y1, double x2, double y2);

@@ -48,7 +48,6 @@ TEST(Geometry, SegmentIntersection) {
 	EXPECT_FALSE(SegmentIntersection(0, 0, 10, 0, 0, 1, 10, 1));  // parallel
 	EXPECT_FALSE(SegmentIntersection(0, 0, 4, 4, 0, 10, 10, 0));  // would cross beyond the end
 	EXPECT_TRUE(SegmentIntersection(0, 0, 5, 5, 5, 5, 10, 0));     // ends meet
-	EXPECT_DOUBLE_EQ(PointDistance(0, 0, 3, 4), 5);
 }
 
 } // namespace

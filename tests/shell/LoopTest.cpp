@@ -180,6 +180,19 @@ TEST_F(LoopTest, WithEscTakenByTheScreenItSeesTheHit) {
 	EXPECT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
 }
 
+TEST_F(LoopTest, TheTimeMetersShowTheirNumbersPadded) {
+	Game->FixedRateLogic->Init();
+	Frame(12);
+	EXPECT_EQ(Game->FixedRateLogic->GetDisplay(), "Ticks   002/002");
+	TFPSCounter& fps = *Game->FPS;
+	fps.Init();
+	for (int frame = 0; frame < 30; frame++) {
+		clock.Advance(40);
+		fps.Calc();
+	}
+	EXPECT_EQ(fps.GetDisplay(), "FPS     026/026");
+}
+
 TEST_F(LoopTest, ADrawnFrameFlipsOnce) {
 	Game->ScreenDraw();
 	Game->NoDraw = 1;

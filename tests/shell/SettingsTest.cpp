@@ -1,7 +1,9 @@
 #include "shell/Game.h"
 
+#include "shell/ErrorReport.h"
 #include "shell/IniFile.h"
 #include "shell/TextHelpers.h"
+#include "shell/ValueList.h"
 #include "tests/support/World.h"
 
 #include <filesystem>
@@ -118,6 +120,33 @@ TEST_F(SettingsTest, AProfileNameThatCouldLeaveTheProfilesFolderIsDropped) {
 		Game->IniExtract();
 		EXPECT_EQ(Game->ProfileName, c.kept) << c.name;
 	}
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTest, OnlyFilesWithTheProfileExtensionCountAsProfiles) {
+	StartGame();
+	WriteUserFile("profiles/notes.txt", "");
+	WriteUserFile("profiles/.dat", "");
+	EXPECT_EQ(Game->ProfileFolderInUse(), 0);
+	WriteUserFile("profiles/Ann.dat", "");
+	EXPECT_EQ(Game->ProfileFolderInUse(), 1);
+	std::filesystem::remove_all(userFolder + "profiles");
+	EXPECT_THROW(Game->ProfileFolderInUse(), TFatalError);
+	EXPECT_EQ(messages.back(), "Failed to read directory '" + userFolder + "profiles/'");
+}
+
+TEST_F(SettingsTest, AValueListReadsNamesAndNumbers) {
+	WriteUserFile("values.txt", "Gold=25\r\nHex=$1F\r\nNothing\r\n");
+	auto list = TValueList::Create(userFolder + "values.txt");
+	ASSERT_EQ(list->values.size(), 3u);
+	EXPECT_EQ(list->GetValueByName("Hex")->value, 31);
+	EXPECT_EQ(list->GetValueByIndex(2)->name, "Nothing");
+	EXPECT_EQ(list->GetValueByIndex(3), nullptr);
+	EXPECT_EQ(list->GetValueByName("gold"), nullptr);
+	EXPECT_THROW(TValueList::Create(userFolder + "none.txt"), TFatalError);
 }
 
 } // namespace
