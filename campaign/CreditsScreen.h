@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TCreditsScreen final : public TScreen {
-};
+class TCreditsScreen final : public TScreen {};
 
 inline std::shared_ptr<TCreditsScreen> CreditsScreen;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TGameFinishedScreen final : public TScreen {
-};
+class TGameFinishedScreen final : public TScreen {};
 
 inline std::shared_ptr<TGameFinishedScreen> GameFinishedScreen;

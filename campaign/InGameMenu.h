@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TInGameMenu final : public TScreen {
-};
+class TInGameMenu final : public TScreen {};
 
 inline std::shared_ptr<TInGameMenu> InGameMenu;

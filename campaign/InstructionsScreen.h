@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TInstructionsScreen final : public TScreen {
-};
+class TInstructionsScreen final : public TScreen {};
 
 inline std::shared_ptr<TInstructionsScreen> InstructionsScreen;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TIntroScreen final : public TScreen {
-};
+class TIntroScreen final : public TScreen {};
 
 inline std::shared_ptr<TIntroScreen> IntroScreen;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TLevelCompleteScreen final : public TScreen {
-};
+class TLevelCompleteScreen final : public TScreen {};
 
 inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;

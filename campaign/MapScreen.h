@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TMapScreen final : public TScreen {
-};
+class TMapScreen final : public TScreen {};
 
 inline std::shared_ptr<TMapScreen> MapScreen;

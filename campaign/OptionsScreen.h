@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TOptionsScreen final : public TScreen {
-};
+class TOptionsScreen final : public TScreen {};
 
 inline std::shared_ptr<TOptionsScreen> OptionsScreen;

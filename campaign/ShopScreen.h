@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TShopScreen final : public TScreen {
-};
+class TShopScreen final : public TScreen {};
 
 inline std::shared_ptr<TShopScreen> ShopScreen;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TThanksScreen final : public TScreen {
-};
+class TThanksScreen final : public TScreen {};
 
 inline std::shared_ptr<TThanksScreen> ThanksScreen;

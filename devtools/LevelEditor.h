@@ -1,5 +1,6 @@
 #pragma once
-// TLevelEditor: The layout editor of one hand, run inside the play screen behind a build switch that is off. So far only made at start-up.
+// TLevelEditor: The layout editor of one hand, run inside the play screen behind a build switch that is off. So far
+// only made at start-up.
 
 #include <memory>
 

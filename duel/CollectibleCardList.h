@@ -1,5 +1,6 @@
 #pragma once
-// TCollectibleCardList: The library of item definitions with the per-chapter gear list; empty until the resource loading fills it. So far only made at start-up.
+// TCollectibleCardList: The library of item definitions with the per-chapter gear list; empty until the resource
+// loading fills it. So far only made at start-up.
 
 #include <memory>
 

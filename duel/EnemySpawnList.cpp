@@ -1,4 +1,6 @@
 #include "duel/EnemySpawnList.h"
 
 // The encounter rows are added with the duel code.
-int TEnemySpawnList::Fill() { return 0; }
+int TEnemySpawnList::Fill() {
+	return 0;
+}

@@ -21,7 +21,9 @@ int SteamUpdate() {
 }
 
 // Pushing the list comes with the achievement list.
-int SteamPushAchievements() { return 0; }
+int SteamPushAchievements() {
+	return 0;
+}
 
 int SteamClose() {
 	plat::CloseSteam();
@@ -29,4 +31,6 @@ int SteamClose() {
 }
 
 // The list of achievements and "steam.ini" come with the achievements.
-int RegisterAchievements() { return 0; }
+int RegisterAchievements() {
+	return 0;
+}

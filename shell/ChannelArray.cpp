@@ -16,7 +16,8 @@ int TGameChannel::Kill() {
 
 std::shared_ptr<TChannelArray> TChannelArray::Create(int count) {
 	auto pool = std::make_shared<TChannelArray>();
-	for (int i = 0; i < count; i++) pool->channels.push_back(TGameChannel::Create());
+	for (int i = 0; i < count; i++)
+		pool->channels.push_back(TGameChannel::Create());
 	if (!pool->channels.empty()) pool->Current = pool->channels.front();
 	return pool;
 }
@@ -28,7 +29,8 @@ TGameChannelPtr TChannelArray::ChannelByIndex(int index) const {
 }
 
 int TChannelArray::Kill() {
-	for (auto& channel : channels) channel->Kill();
+	for (auto& channel : channels)
+		channel->Kill();
 	channels.clear();
 	Current = nullptr;
 	return 0;

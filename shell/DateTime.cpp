@@ -9,9 +9,9 @@
 namespace {
 
 const char* const SHORT_MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-									  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const LONG_MONTHS[12] = {"January", "February", "March",     "April",   "May",      "June",
-									 "July",    "August",   "September", "October", "November", "December"};
+                                     "July",    "August",   "September", "October", "November", "December"};
 const char* const SHORT_DAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const LONG_DAYS[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -23,7 +23,7 @@ std::string FormatNow(bool date) {
 	char buffer[32];
 	if (date)
 		std::snprintf(buffer, sizeof(buffer), "%02d %s %04d", local.tm_mday, SHORT_MONTHS[local.tm_mon],
-					  local.tm_year + 1900);
+		              local.tm_year + 1900);
 	else
 		std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
 	return buffer;
@@ -36,11 +36,17 @@ std::string MonthName(int month, bool full) {
 
 } // namespace
 
-std::string CurrentDate() { return FormatNow(true); }
+std::string CurrentDate() {
+	return FormatNow(true);
+}
 
-std::string CurrentTime() { return FormatNow(false); }
+std::string CurrentTime() {
+	return FormatNow(false);
+}
 
-std::shared_ptr<TDateTime> TDateTime::Create() { return std::make_shared<TDateTime>(); }
+std::shared_ptr<TDateTime> TDateTime::Create() {
+	return std::make_shared<TDateTime>();
+}
 
 std::shared_ptr<TDateTime> TDateTime::Add(const std::string& unit, int n, const TDateTime& value) {
 	auto result = std::make_shared<TDateTime>(value);
@@ -98,7 +104,8 @@ std::string TDateTime::Get_String(const TDateTime& value, const std::string& for
 	size_t i = 0;
 	while (i < format.size()) {
 		size_t run = 1;
-		while (i + run < format.size() && format[i + run] == format[i]) run++;
+		while (i + run < format.size() && format[i + run] == format[i])
+			run++;
 		out += Get_String_Parser(format, format[i], static_cast<int>(i), static_cast<int>(run), value);
 		i += run;
 	}
@@ -106,7 +113,7 @@ std::string TDateTime::Get_String(const TDateTime& value, const std::string& for
 }
 
 std::string TDateTime::Get_String_Parser(const std::string& format, char letter, int position, int run,
-										 const TDateTime& value) {
+                                         const TDateTime& value) {
 	auto number = [&](int n) {
 		if (run == 1) return std::to_string(n);
 		if (run == 2) return Get_String_Parser_Formater(n, 2);
@@ -125,10 +132,14 @@ std::string TDateTime::Get_String_Parser(const std::string& format, char letter,
 		if (run == 3) return SHORT_DAYS[WeekDay(value)];
 		if (run == 4) return LONG_DAYS[WeekDay(value)];
 		return number(value.Day);
-	case 'H': return number(value.Hour);
-	case 'N': return number(value.Minute);
-	case 'S': return number(value.Second);
-	default: return format.substr(static_cast<size_t>(position), static_cast<size_t>(run));
+	case 'H':
+		return number(value.Hour);
+	case 'N':
+		return number(value.Minute);
+	case 'S':
+		return number(value.Second);
+	default:
+		return format.substr(static_cast<size_t>(position), static_cast<size_t>(run));
 	}
 }
 

@@ -27,7 +27,7 @@ public:
 	// four "M" or "D"); every other run is copied.
 	static std::string Get_String(const TDateTime& value, const std::string& format);
 	static std::string Get_String_Parser(const std::string& format, char letter, int position, int run,
-										 const TDateTime& value);
+	                                     const TDateTime& value);
 	// The number cut to its last `width` digits or left-padded with "0" to `width`.
 	static std::string Get_String_Parser_Formater(int number, int width);
 	// The Julian-calendar day number; its differences agree with the civil calendar within 1901-2099.

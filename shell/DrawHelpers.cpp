@@ -13,7 +13,9 @@ void ResetDrawState() {
 	plat::SetColor(255, 255, 255);
 }
 
-void SetDrawAlpha(float alpha) { plat::SetAlpha(alpha); }
+void SetDrawAlpha(float alpha) {
+	plat::SetAlpha(alpha);
+}
 
 void SetTextShadow(float x, float y, float alpha) {
 	TextShadowX = x;
@@ -69,15 +71,22 @@ void DrawTextRight(const std::string& text, float x, float y, int shadow, int ro
 
 void DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int round) {
 	switch (alignment) {
-	case 0: DrawTextLeft(text, x, y, shadow, round); break;
-	case 1: DrawTextCentred(text, x, y, shadow, round); break;
-	case 2: DrawTextRight(text, x, y, shadow, round); break;
-	default: break;
+	case 0:
+		DrawTextLeft(text, x, y, shadow, round);
+		break;
+	case 1:
+		DrawTextCentred(text, x, y, shadow, round);
+		break;
+	case 2:
+		DrawTextRight(text, x, y, shadow, round);
+		break;
+	default:
+		break;
 	}
 }
 
 void DrawLinesWithShadow(float x, float y, const std::vector<std::string>& lines, int centred, float lineHeight,
-						 float scale) {
+                         float scale) {
 	if (lineHeight == 0) lineHeight = static_cast<float>(plat::TextHeight("ABCXYZ"));
 	for (const std::string& line : lines) {
 		DrawTextWithShadow(x, y, line, centred, scale);
@@ -177,7 +186,9 @@ void ClearScreenToColorAndFlip(int r, int g, int b) {
 	plat::Flip(1);
 }
 
-void FlipScreen() { plat::Flip(FlipSync); }
+void FlipScreen() {
+	plat::Flip(FlipSync);
+}
 
 // Presenting the frame already waits for the queued drawing, so no read-back is needed to make the driver finish.
 void SyncGraphics() {}
@@ -208,7 +219,8 @@ void WriteBMP(plat::WriteStream& stream, const plat::Pixmap& pixmap) {
 			stream.WriteByte(static_cast<uint8_t>((p >> 8) & 255));
 			stream.WriteByte(static_cast<uint8_t>((p >> 16) & 255));
 		}
-		for (int pad = 3 * w; pad < rowSize; pad++) stream.WriteByte(0);
+		for (int pad = 3 * w; pad < rowSize; pad++)
+			stream.WriteByte(0);
 	}
 }
 
@@ -235,7 +247,8 @@ int SaveScreenshot(const std::string& folder) {
 	int compression = 0;
 	if (Game && Game->Driver == 1) {
 		// The picture is kept as opaque RGB, packed as tightly as the writer can.
-		for (uint32_t& p : pixmap->pixels) p |= 0xFF000000u;
+		for (uint32_t& p : pixmap->pixels)
+			p |= 0xFF000000u;
 		compression = 9;
 	}
 	if (!plat::SavePixmapPNG(*pixmap, path, compression)) return 0;

@@ -30,7 +30,7 @@ void DrawTextRight(const std::string& text, float x, float y, int shadow, int ro
 void DrawTextAligned(const std::string& text, float x, float y, int shadow, int alignment, int round);
 // Line height 0: the current font's height of "ABCXYZ".
 void DrawLinesWithShadow(float x, float y, const std::vector<std::string>& lines, int centred, float lineHeight,
-						 float scale);
+                         float scale);
 void DimScreen(float alpha);
 void DrawRectOutline(float x, float y, float w, float h);
 void DrawRectWithShadow(float x, float y, float w, float h, const std::shared_ptr<TShadow>& shadow);

@@ -28,7 +28,9 @@ void EndProcess(int status) {
 	std::_Exit(status);
 }
 
-void SetErrorTestHook(std::function<void(const std::string& message, int fatal)> show) { TestHook = std::move(show); }
+void SetErrorTestHook(std::function<void(const std::string& message, int fatal)> show) {
+	TestHook = std::move(show);
+}
 
 void ShowError(const std::string& message, int fatal, int log) {
 	int wasPolled = PolledInput;
@@ -72,10 +74,10 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 		plat::SetColor(0, 0, 0);
 		plat::SetScale(s, s);
 		plat::DrawRect(static_cast<float>(x + 4), static_cast<float>(y + 4), static_cast<float>(width),
-					   static_cast<float>(height));
+		               static_cast<float>(height));
 		plat::SetColor(150, 150, 150);
 		plat::DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-					   static_cast<float>(height));
+		               static_cast<float>(height));
 		plat::SetColor(220, 220, 200);
 		plat::SetScale(1, 1);
 		DrawRectOutline(static_cast<float>(x), static_cast<float>(y), width * s, height * s);
@@ -100,13 +102,13 @@ void AppendErrorLog(const std::string& message) {
 	std::vector<uint8_t> bytes;
 	if (plat::FileType(path) != plat::FILETYPE_NONE && !plat::ReadFileBytes(path, bytes)) return;
 	std::string entry = std::string(57, '-') + "\r\n" + "Date: " + CurrentDate() + "   Time: " + CurrentTime() +
-						"\r\n" + plat::Utf8ToLatin1(message) + "\r\n";
+	                    "\r\n" + plat::Utf8ToLatin1(message) + "\r\n";
 	bytes.insert(bytes.end(), entry.begin(), entry.end());
 	if (plat::WriteFileAtomic(path, bytes)) AfterFileWrite(path);
 }
 
-plat::ImagePtr LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-								   int cellCount, int flags) {
+plat::ImagePtr LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                                   int flags) {
 	auto image = plat::LoadAnimImage(path, cellWidth, cellHeight, firstCell, cellCount, flags);
 	if (!image) ShowError("Error loading anim bitmap " + path, 1, 1);
 	return image;
@@ -136,6 +138,7 @@ void CheckHeader(const std::string& name, const std::string& line) {
 
 std::vector<std::string> ReadSectionLines(const std::vector<std::string>& lines, size_t& index) {
 	std::vector<std::string> section;
-	while (index < lines.size() && (lines[index].empty() || lines[index][0] != '[')) section.push_back(lines[index++]);
+	while (index < lines.size() && (lines[index].empty() || lines[index][0] != '['))
+		section.push_back(lines[index++]);
 	return section;
 }

@@ -47,8 +47,8 @@ public:
 void SetErrorTestHook(std::function<void(const std::string& message, int fatal)> show);
 
 // Each returns the platform loader's result; on failure it reports the prefix and the path, fatal and logged.
-plat::ImagePtr LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight, int firstCell,
-								   int cellCount, int flags);
+plat::ImagePtr LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                                   int flags);
 plat::ImagePtr LoadImageOrFail(const std::string& path, int flags);
 std::unique_ptr<plat::ReadStream> ReadFileOrFail(const std::string& path);
 plat::SoundPtr LoadSoundOrFail(const std::string& path, int flags);

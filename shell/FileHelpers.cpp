@@ -38,7 +38,7 @@ std::string ReadIniValue(const std::string& path, const std::string& key) {
 }
 
 int WriteIniValue(const std::string& source, const std::string& destination, const std::string& key,
-				  const std::string& value) {
+                  const std::string& value) {
 	std::vector<std::string> lines;
 	if (!plat::LoadTextLines(plat::ResolvePath(source), lines)) return 0;
 	std::string wanted = UpperCase(key);

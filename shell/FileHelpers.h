@@ -25,7 +25,7 @@ std::string ReadIniValue(const std::string& path, const std::string& key);
 // Copies the source's lines to the destination, writing the key's line as KEY=value; 0 when the source cannot be
 // read or the destination cannot be written.
 int WriteIniValue(const std::string& source, const std::string& destination, const std::string& key,
-				  const std::string& value);
+                  const std::string& value);
 // True for a name that can safely become one file name in a folder of the game's: not empty, not "." or "..", no
 // separators, no ".." and no control characters.
 bool IsSafeFileName(const std::string& name);

@@ -61,14 +61,15 @@ int TFixedRateLogic::Calc() {
 			} else if (!History.empty()) {
 				History[static_cast<size_t>(HistoryCounter)] = static_cast<int>(TmpMS);
 				double sum = 0;
-				for (int i = 0; i < HistorySize; i++) sum += History[static_cast<size_t>(i)];
+				for (int i = 0; i < HistorySize; i++)
+					sum += History[static_cast<size_t>(i)];
 				double average = sum / HistorySize;
 				used = average;
 				HistoryCounter++;
 				if (HistorySize < HistorySizeMax) HistorySize++;
 				if (HistoryCounter >= HistorySize) HistoryCounter = 0;
 				if (IgnoreHistoryOnSpeedChange && Game && Game->VSync == 1 &&
-					(TmpMS < average - 1 || TmpMS > average + 1))
+				    (TmpMS < average - 1 || TmpMS > average + 1))
 					used = TmpMS;
 			}
 		}
@@ -95,7 +96,8 @@ int TFixedRateLogic::SetDefaultFramerate(int rate) {
 }
 
 int TFixedRateLogic::HistoryClear() {
-	for (int i = 0; i < HistorySize && i < static_cast<int>(History.size()); i++) History[static_cast<size_t>(i)] = 0;
+	for (int i = 0; i < HistorySize && i < static_cast<int>(History.size()); i++)
+		History[static_cast<size_t>(i)] = 0;
 	HistorySize = 1;
 	HistoryCounter = 0;
 	return 0;

@@ -37,10 +37,9 @@ inline int FreezeLogicDuringFade = 1;
 
 // Windows virtual-key codes of the keys the framework owns; the start-up clears some of them to 0.
 inline int KeyPause = 80;
-inline int KeyVolumeDown = 189, KeyVolumeUp = 187, KeyQuit = 88, KeyFullScreen = 70, KeyMinimise = 66,
-		   KeyMusic = 77, KeySound = 83, KeyFast = 84, KeySlowMotion = 76, KeyScreenshot = 123, KeyFlipSync = 73,
-		   KeyNoTiming = 78, KeyVSync = 86, KeyDriver = 71, KeySoundDriver = 72, KeyDebug = 68, KeyStoreMouse = 67,
-		   KeyPrintMouse = 79;
+inline int KeyVolumeDown = 189, KeyVolumeUp = 187, KeyQuit = 88, KeyFullScreen = 70, KeyMinimise = 66, KeyMusic = 77,
+           KeySound = 83, KeyFast = 84, KeySlowMotion = 76, KeyScreenshot = 123, KeyFlipSync = 73, KeyNoTiming = 78,
+           KeyVSync = 86, KeyDriver = 71, KeySoundDriver = 72, KeyDebug = 68, KeyStoreMouse = 67, KeyPrintMouse = 79;
 
 // Failed tries of the settings and marker files are reported only with this switch on.
 constexpr int ShowRetryErrors = 0;
@@ -91,8 +90,7 @@ public:
 	int CustomMousePointer = 1;
 	int screenShake = 100;
 	float screenShakeRange = 0, screenShakeDelta = 0, screenShakeCounter = 0;
-	int screenshake_viewportx = 0, screenshake_viewporty = 0, screenshake_viewportw = 0,
-		screenshake_viewporth = 0;
+	int screenshake_viewportx = 0, screenshake_viewporty = 0, screenshake_viewportw = 0, screenshake_viewporth = 0;
 	int FullScreenProcess = 0, FullScreenThread = 0, WindowedProcess = 0, WindowedThread = 0;
 	int DataInAppBundle = 0;
 
@@ -111,7 +109,7 @@ public:
 	std::string MusicFileName = "none", MusicName = "none";
 	int MusicLooped = 1, MusicRestart = 1, MusicStopped = 0;
 	float MusicFadeIn = 50.0f, MusicFadeInCounter = 0, MusicFadeInDelay = 0, MusicFadeOut = 1000.0f,
-		  MusicFadeOutCounter = 0;
+	      MusicFadeOutCounter = 0;
 	float PauseFadeLength = 100.0f, PauseFadeCounter = 0;
 	int PauseFadeDirection = 0;
 	plat::ChannelPtr SpecialChannel;
@@ -144,7 +142,7 @@ public:
 	std::string OSVersion = "Mac OSX";
 	int UseWindowedModeAfterCrash = 1;
 	TUserFunction PausedUserFunction = nullptr, UnPauseUserFunction = nullptr, UserSuspendFunction = nullptr,
-				  UserResumeFunction = nullptr;
+	              UserResumeFunction = nullptr;
 
 	// Logic clock and the debug panel (GameLoop.cpp, GameGraphics.cpp).
 	std::shared_ptr<TFixedRateLogic> FixedRateLogic;

@@ -32,7 +32,9 @@ int TGame::MusicSetVolume(int percent, int save) {
 	return 0;
 }
 
-int TGame::MusicChangeVolume(int delta) { return MusicSetVolume(ClampInt(MusicVolume + delta, 0, 100), 1); }
+int TGame::MusicChangeVolume(int delta) {
+	return MusicSetVolume(ClampInt(MusicVolume + delta, 0, 100), 1);
+}
 
 int TGame::ToggleMusic() {
 	if (Paused) return 0;
@@ -95,7 +97,9 @@ int TGame::SoundSetVolume(int percent, int save) {
 	return 0;
 }
 
-int TGame::SoundChangeVolume(int delta) { return SoundSetVolume(ClampInt(SoundVolume + delta, 0, 100), 1); }
+int TGame::SoundChangeVolume(int delta) {
+	return SoundSetVolume(ClampInt(SoundVolume + delta, 0, 100), 1);
+}
 
 int TGame::ToggleSound() {
 	if (Sound)
@@ -136,7 +140,9 @@ int TGame::SpeechSetVolume(int percent, int save) {
 	return 0;
 }
 
-int TGame::SpeechChangeVolume(int delta) { return SpeechSetVolume(ClampInt(SpeechVolume + delta, 0, 100), 1); }
+int TGame::SpeechChangeVolume(int delta) {
+	return SpeechSetVolume(ClampInt(SpeechVolume + delta, 0, 100), 1);
+}
 
 int TGame::SpeechOff() {
 	Speech = 0;
@@ -160,6 +166,10 @@ int TGame::StopChannels() {
 }
 
 // The click is a registered sound; registering and playing it comes with the sound registry.
-int TGame::SetEscapeSound(const std::string&) { return 0; }
+int TGame::SetEscapeSound(const std::string&) {
+	return 0;
+}
 
-int TGame::EscapeSoundPlay() { return 0; }
+int TGame::EscapeSoundPlay() {
+	return 0;
+}

@@ -11,7 +11,7 @@
 #include "toolkit/MousePointer.h"
 
 int TGameFade::Init(float ms, int out, const plat::ChannelPtr& channel, int allowAnim, int startCounter,
-					const std::shared_ptr<TGameChannel>& channel2) {
+                    const std::shared_ptr<TGameChannel>& channel2) {
 	if (Active == 1) return 0;
 	Length = static_cast<int>(Game->CalcAnimLength(static_cast<int>(ms)));
 	Counter = static_cast<float>(startCounter);

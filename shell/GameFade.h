@@ -30,7 +30,7 @@ public:
 
 	// 0 while a fade runs (nothing changes), else 1.
 	int Init(float ms, int out, const plat::ChannelPtr& channel, int allowAnim, int startCounter,
-			 const std::shared_ptr<TGameChannel>& channel2);
+	         const std::shared_ptr<TGameChannel>& channel2);
 	int Finish();
 	// One tick: 0 running or idle, 1 ended by time, -1 ended by a key or click.
 	int Manage();

@@ -24,16 +24,16 @@ namespace {
 
 // The framed-window sizes, small to large, searched from the largest.
 constexpr std::array<std::pair<int, int>, 11> WINDOW_SIZES = {{{640, 360},
-																{720, 405},
-																{848, 480},
-																{960, 540},
-																{1024, 576},
-																{1280, 720},
-																{1360, 768},
-																{1366, 768},
-																{1536, 874},
-																{1600, 900},
-																{1920, 1080}}};
+                                                               {720, 405},
+                                                               {848, 480},
+                                                               {960, 540},
+                                                               {1024, 576},
+                                                               {1280, 720},
+                                                               {1360, 768},
+                                                               {1366, 768},
+                                                               {1536, 874},
+                                                               {1600, 900},
+                                                               {1920, 1080}}};
 // Room left for the window frame and the task bar.
 constexpr int WINDOW_FRAME_AND_TASKBAR = 70;
 
@@ -58,15 +58,15 @@ int TGame::GraphicsCreate(int forceDX7) {
 	if (!found) {
 		GraphicsActive = 0;
 		ShowError("Cannot find a suitable resolution. Desktop Resolution= " + std::to_string(DesktopWidth) + "x" +
-					  std::to_string(DesktopHeight),
-				  1, 1);
+		              std::to_string(DesktopHeight),
+		          1, 1);
 	}
 	ProgressMarker = 102;
 	if (!plat::Graphics(WindowWidth, WindowHeight, 0, DesktopRefreshRate)) {
 		GraphicsActive = 0;
 		ShowError("Cannot create Windowed Mode at " + std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight) +
-					  " " + std::to_string(DesktopRefreshRate) + "Hz",
-				  1, 1);
+		              " " + std::to_string(DesktopRefreshRate) + "Hz",
+		          1, 1);
 	}
 	Depth = 0;
 	ProgressMarker = 103;
@@ -105,7 +105,7 @@ int TGame::ResetVRViewport() {
 	plat::GetViewport(VR_viewportx, VR_viewporty, VR_viewportw, VR_viewporth);
 	plat::GetOrigin(VR_originx, VR_originy);
 	plat::SetViewport(0, 0, static_cast<int>(plat::VirtualResolutionWidth()),
-					  static_cast<int>(plat::VirtualResolutionHeight()));
+	                  static_cast<int>(plat::VirtualResolutionHeight()));
 	plat::SetOrigin(0, 0);
 	return 0;
 }
@@ -117,9 +117,13 @@ int TGame::RestoreVRViewPort() {
 }
 
 // No shake is ever started before the graphics mode's shake exists.
-int TGame::DoScreenShake() { return 0; }
+int TGame::DoScreenShake() {
+	return 0;
+}
 
-int TGame::NeedsCLSWidescreen() { return UsingVirtualResolution && (FullScreen || BorderlessWindow); }
+int TGame::NeedsCLSWidescreen() {
+	return UsingVirtualResolution && (FullScreen || BorderlessWindow);
+}
 
 int TGame::CLSWidescreen() {
 	ResetVRViewport();
@@ -145,7 +149,9 @@ int TGame::SetPriority() {
 }
 
 // The window stays a window until full screen comes with the graphics mode.
-int TGame::ToggleFullScreen() { return 0; }
+int TGame::ToggleFullScreen() {
+	return 0;
+}
 
 int TGame::ToggleVSync() {
 	VSync = !VSync;
@@ -178,7 +184,9 @@ int TGame::DebugReset() {
 }
 
 // The debug panel shows only while Debug is on, and its key is off in every build so far.
-int TGame::DebugPrint() { return 0; }
+int TGame::DebugPrint() {
+	return 0;
+}
 
 // Focus loss, suspend and resume come with the graphics mode; so far only a close request is handled.
 int TGame::CheckWindow() {
@@ -210,4 +218,6 @@ int TGame::GameTerminated() {
 }
 
 // The paused picture is made by the loading sequence; until then there is nothing to draw over the screen.
-int TGame::ShowPaused() { return 0; }
+int TGame::ShowPaused() {
+	return 0;
+}

@@ -131,12 +131,17 @@ int TGame::DoPeekEvent() {
 			}
 			break;
 		case plat::EVENT_APPTERMINATE:
-		case plat::EVENT_WINDOWCLOSE: TerminatedEvent = 1; break;
+		case plat::EVENT_WINDOWCLOSE:
+			TerminatedEvent = 1;
+			break;
 		case plat::EVENT_APPSUSPEND:
 			if (SuspendOnLossOfFocus) SuspendedEvent = 1;
 			break;
-		case plat::EVENT_APPRESUME: SuspendedEvent = 0; break;
-		default: break;
+		case plat::EVENT_APPRESUME:
+			SuspendedEvent = 0;
+			break;
+		default:
+			break;
 		}
 	}
 	if (!FullScreen && Suspended && SuspendedEvent && plat::WindowHasFocus()) SuspendedEvent = 0;
@@ -149,11 +154,12 @@ namespace {
 void ExitKeyPressed(TGame& game) {
 	game.InstantExit = 1;
 	if (game.UserExitKeyFunction) game.UserExitKeyFunction();
-	if (game.CurrentProfile && game.CurrentTScreen && game.CurrentTScreen->name == "game")
-		game.CurrentProfile->Save();
+	if (game.CurrentProfile && game.CurrentTScreen && game.CurrentTScreen->name == "game") game.CurrentProfile->Save();
 }
 
-bool WindowsKeyDown() { return GameKeyDown(plat::VK_LWIN) || GameKeyDown(plat::VK_RWIN); }
+bool WindowsKeyDown() {
+	return GameKeyDown(plat::VK_LWIN) || GameKeyDown(plat::VK_RWIN);
+}
 
 } // namespace
 
@@ -418,9 +424,13 @@ int TGame::PostDraw() {
 	return 0;
 }
 
-float TGame::CalcAnimLength(int ms) { return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed; }
+float TGame::CalcAnimLength(int ms) {
+	return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed;
+}
 
-float TGame::CalcAnimLengthFromFloat(float ms) { return ms / FixedRateLogic->MS / CurrentSpeed; }
+float TGame::CalcAnimLengthFromFloat(float ms) {
+	return ms / FixedRateLogic->MS / CurrentSpeed;
+}
 
 int TGame::CalcMilliSecsFromFrames(int ticks, int useSpeed) {
 	return static_cast<int>(static_cast<float>(ticks) * FixedRateLogic->MS * (useSpeed ? CurrentSpeed : 1.0f));

@@ -7,7 +7,9 @@
 #include "shell/InputHelpers.h"
 #include "shell/Screen.h"
 
-int TGame::Fading() { return GameFade->Active; }
+int TGame::Fading() {
+	return GameFade->Active;
+}
 
 int TGame::FadeOff() {
 	NoFade = 1;

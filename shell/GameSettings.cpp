@@ -41,33 +41,33 @@ struct Setting {
 
 const std::vector<Setting>& Settings() {
 	static const std::vector<Setting> settings = {
-		{"Version No", nullptr, &TGame::VersionNumber},
-		{"Full Screen", &TGame::FullScreen, nullptr},
-		{"WideScreen", &TGame::WideScreen, nullptr},
-		{"Borderless Window", &TGame::BorderlessWindow, nullptr},
-		{"Sound", &TGame::Sound, nullptr},
-		{"Music", &TGame::Music, nullptr},
-		{"Speech", &TGame::Speech, nullptr},
-		{"Sound Volume", &TGame::SoundVolume, nullptr},
-		{"Music Volume", &TGame::MusicVolume, nullptr},
-		{"Speech Volume", &TGame::SpeechVolume, nullptr},
-		{"Fade", &TGame::Fade, nullptr},
-		{"Particles", &TGame::Particles, nullptr},
-		{"ScreenShake", &TGame::screenShake, nullptr},
-		{"Portal Splash", &TGame::PortalSplash, nullptr},
-		{"Portal Splash2", &TGame::PortalSplash2, nullptr},
-		{"Intro", &TGame::IntroShow, nullptr},
-		{"VSync", &TGame::VSync, nullptr},
-		{"Driver", &TGame::Driver, nullptr},
-		{"Sound Driver", nullptr, &TGame::SoundDriver},
-		{"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
-		{"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
-		{"Windowed Process Priority", &TGame::WindowedProcess, nullptr},
-		{"Windowed Thread Priority", &TGame::WindowedThread, nullptr},
-		{"Profile Name", nullptr, &TGame::ProfileName},
-		{"Region", &TGame::Region, nullptr},
-		{"Sub-Region", &TGame::SubRegion, nullptr},
-		{"Custom Mouse Pointer", &TGame::CustomMousePointer, nullptr},
+	    {"Version No", nullptr, &TGame::VersionNumber},
+	    {"Full Screen", &TGame::FullScreen, nullptr},
+	    {"WideScreen", &TGame::WideScreen, nullptr},
+	    {"Borderless Window", &TGame::BorderlessWindow, nullptr},
+	    {"Sound", &TGame::Sound, nullptr},
+	    {"Music", &TGame::Music, nullptr},
+	    {"Speech", &TGame::Speech, nullptr},
+	    {"Sound Volume", &TGame::SoundVolume, nullptr},
+	    {"Music Volume", &TGame::MusicVolume, nullptr},
+	    {"Speech Volume", &TGame::SpeechVolume, nullptr},
+	    {"Fade", &TGame::Fade, nullptr},
+	    {"Particles", &TGame::Particles, nullptr},
+	    {"ScreenShake", &TGame::screenShake, nullptr},
+	    {"Portal Splash", &TGame::PortalSplash, nullptr},
+	    {"Portal Splash2", &TGame::PortalSplash2, nullptr},
+	    {"Intro", &TGame::IntroShow, nullptr},
+	    {"VSync", &TGame::VSync, nullptr},
+	    {"Driver", &TGame::Driver, nullptr},
+	    {"Sound Driver", nullptr, &TGame::SoundDriver},
+	    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
+	    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
+	    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr},
+	    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr},
+	    {"Profile Name", nullptr, &TGame::ProfileName},
+	    {"Region", &TGame::Region, nullptr},
+	    {"Sub-Region", &TGame::SubRegion, nullptr},
+	    {"Custom Mouse Pointer", &TGame::CustomMousePointer, nullptr},
 	};
 	return settings;
 }
@@ -131,7 +131,8 @@ int TGame::Init(int driverChoice, int) {
 	ProgressMarker = 6001;
 	if (!ReadDirectory(ProfilePath)) {
 		ProgressMarker = 6002;
-		if (!plat::CreateDir(ProfilePath, false)) ShowError("Cannot create shared profiles folder " + ProfilePath, 1, 0);
+		if (!plat::CreateDir(ProfilePath, false))
+			ShowError("Cannot create shared profiles folder " + ProfilePath, 1, 0);
 		AfterFileWrite(ProfilePath);
 	}
 
@@ -141,10 +142,18 @@ int TGame::Init(int driverChoice, int) {
 	ProgressMarker = 8;
 	std::string driver;
 	switch (driverChoice) {
-	case 1: driver = "FreeAudio"; break;
-	case 2: driver = "DirectSound"; break;
-	case 3: driver = "OpenAL Generic Software"; break;
-	default: driver = SoundDriver == "None" ? "FreeAudio" : SoundDriver; break;
+	case 1:
+		driver = "FreeAudio";
+		break;
+	case 2:
+		driver = "DirectSound";
+		break;
+	case 3:
+		driver = "OpenAL Generic Software";
+		break;
+	default:
+		driver = SoundDriver == "None" ? "FreeAudio" : SoundDriver;
+		break;
 	}
 	ProgressMarker = 8001;
 	ChangeSoundDriver(driver, 0);

@@ -37,7 +37,7 @@ int PointInRotatedRect(float px, float py, float cx, float cy, float w, float h,
 }
 
 int RotatedRectsOverlap(float x1, float y1, float w1, float h1, float angle1, float x2, float y2, float w2, float h2,
-						float angle2) {
+                        float angle2) {
 	auto a = Corners(x1, y1, w1, h1, angle1);
 	auto b = Corners(x2, y2, w2, h2, angle2);
 	for (int i = 0; i < 4; i++) {
@@ -61,8 +61,7 @@ int RotatedRectsOverlap(float x1, float y1, float w1, float h1, float angle1, fl
 	return 0;
 }
 
-TVectorPtr SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-							   double y4) {
+TVectorPtr SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
 	double d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
 	if (d == 0) return nullptr;
 	double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / d;

@@ -32,7 +32,8 @@ int TIniFile::Save() {
 int TIniFile::SaveAttempt() {
 	std::string path = Path();
 	plat::WriteStream out(path);
-	for (const TIniLine& line : Lines) out.WriteLine(line.Name + "=" + line.Value);
+	for (const TIniLine& line : Lines)
+		out.WriteLine(line.Name + "=" + line.Value);
 	if (!out.Commit()) {
 		ShowError("Failed to save file " + path, 0, 0);
 		return 0;

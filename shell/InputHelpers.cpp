@@ -6,7 +6,9 @@
 #include "toolkit/MousePointer.h"
 
 namespace {
-bool ValidKey(int key) { return key >= 0 && key < 256; }
+bool ValidKey(int key) {
+	return key >= 0 && key < 256;
+}
 } // namespace
 
 int GameKeyHit(int key) {
@@ -83,13 +85,21 @@ int MouseHitCount() {
 	return count;
 }
 
-int CtrlDown() { return GameKeyDown(plat::VK_LCONTROL) || GameKeyDown(plat::VK_RCONTROL); }
+int CtrlDown() {
+	return GameKeyDown(plat::VK_LCONTROL) || GameKeyDown(plat::VK_RCONTROL);
+}
 
-int ShiftDown() { return GameKeyDown(plat::VK_LSHIFT) || GameKeyDown(plat::VK_RSHIFT); }
+int ShiftDown() {
+	return GameKeyDown(plat::VK_LSHIFT) || GameKeyDown(plat::VK_RSHIFT);
+}
 
-int AltDown() { return GameKeyDown(plat::VK_LMENU) || GameKeyDown(plat::VK_RMENU); }
+int AltDown() {
+	return GameKeyDown(plat::VK_LMENU) || GameKeyDown(plat::VK_RMENU);
+}
 
-void UsePolledInput() { PolledInput = 1; }
+void UsePolledInput() {
+	PolledInput = 1;
+}
 
 void UseFrameworkInput() {
 	PolledInput = 0;

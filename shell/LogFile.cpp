@@ -16,10 +16,14 @@ std::shared_ptr<TLogFile> TLogFile::Create() {
 }
 
 // Records are built only while LogEnabled is on; building them comes with the play log.
-int TLogFile::Log(int, int, int, const std::shared_ptr<TCollectibleCard>&, const std::string&, int) { return 0; }
+int TLogFile::Log(int, int, int, const std::shared_ptr<TCollectibleCard>&, const std::string&, int) {
+	return 0;
+}
 
 // The upload stands behind a switch that is off; it comes with the play log.
-int SendLogFile() { return 0; }
+int SendLogFile() {
+	return 0;
+}
 
 void FillLogEventNames() {
 	LogEventNames.fill("");

@@ -21,7 +21,7 @@ public:
 	// Creates the log with the line "<xml>" when it does not exist yet.
 	static std::shared_ptr<TLogFile> Create();
 	int Log(int type, int chapter, int hand, const std::shared_ptr<TCollectibleCard>& card, const std::string& text,
-			int value);
+	        int value);
 };
 
 inline std::shared_ptr<TLogFile> LogFile;

@@ -129,12 +129,12 @@ void CreateLongLivedObjects() {
 	TestRun = std::make_shared<TTestRun>();
 	Tutorial = std::make_shared<TTutorial>();
 	ProgressMarker = 1015;
-	HUDPowerups = {std::make_shared<TShuffleHUD>(),       std::make_shared<TRemoveCardHUD>(),
-				   std::make_shared<TRemoveRandomHUD>(),  std::make_shared<TChangeNumberHUD>(),
-				   std::make_shared<TCreateGoldHUD>(),    std::make_shared<TCreateJokerHUD>(),
-				   std::make_shared<THammerHUD>(),        std::make_shared<TRemoveRandom2HUD>(),
-				   std::make_shared<TRemoveSuitHUD>(),    std::make_shared<TChangeSuitHUD>(),
-				   std::make_shared<TRemoveStackHUD>(),   std::make_shared<TCrystalBallHUD>()};
+	HUDPowerups = {std::make_shared<TShuffleHUD>(),      std::make_shared<TRemoveCardHUD>(),
+	               std::make_shared<TRemoveRandomHUD>(), std::make_shared<TChangeNumberHUD>(),
+	               std::make_shared<TCreateGoldHUD>(),   std::make_shared<TCreateJokerHUD>(),
+	               std::make_shared<THammerHUD>(),       std::make_shared<TRemoveRandom2HUD>(),
+	               std::make_shared<TRemoveSuitHUD>(),   std::make_shared<TChangeSuitHUD>(),
+	               std::make_shared<TRemoveStackHUD>(),  std::make_shared<TCrystalBallHUD>()};
 	ProgressMarker = 1014;
 	CollectibleCardList = std::make_shared<TCollectibleCardList>();
 	ItemDropList = std::make_shared<TItemDropList>();
@@ -291,7 +291,9 @@ void EndGame(bool clean) {
 	EndProcess(0);
 }
 
-void KillGame() { Game->Kill(); }
+void KillGame() {
+	Game->Kill();
+}
 
 void SetupGame() {
 	Game->Region = 0;

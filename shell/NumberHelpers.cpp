@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-int RoundToInt(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int RoundToInt(double x) {
+	return static_cast<int>(std::floor(x + 0.5));
+}
 
 double RoundDecimals(double x, int n) {
 	double m = static_cast<double>(static_cast<int>(std::pow(10.0, n)));
@@ -12,7 +14,9 @@ double RoundDecimals(double x, int n) {
 	return std::trunc(x * m + half) / m;
 }
 
-void ClampPercent(int& value) { value = ClampInt(value, 0, 100); }
+void ClampPercent(int& value) {
+	value = ClampInt(value, 0, 100);
+}
 
 int ClampInt(int value, int low, int high) {
 	if (value >= high) return high;
@@ -22,7 +26,8 @@ int ClampInt(int value, int low, int high) {
 
 int NextPowerOf2(int n) {
 	int power = 1;
-	while (power < n) power *= 2;
+	while (power < n)
+		power *= 2;
 	return power;
 }
 
@@ -39,8 +44,14 @@ int CalcAnimFrame(float t, float length, int frames, int forwards) {
 	return frame;
 }
 
-float HertzToMS(float rate) { return 1000.0f / rate; }
+float HertzToMS(float rate) {
+	return 1000.0f / rate;
+}
 
-int RandomInt(int min, int max) { return min + plat::Rand15() % (max - min + 1); }
+int RandomInt(int min, int max) {
+	return min + plat::Rand15() % (max - min + 1);
+}
 
-void SeedRandomInt(uint32_t seed) { plat::SeedRand15(seed); }
+void SeedRandomInt(uint32_t seed) {
+	plat::SeedRand15(seed);
+}

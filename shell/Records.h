@@ -25,7 +25,7 @@ class TMemoryStatus final {
 public:
 	int dwLength = 32;
 	int dwMemoryLoad = 0, dwTotalPhys = 0, dwAvailPhys = 0, dwTotalPageFile = 0, dwAvailPageFile = 0,
-		dwTotalVirtual = 0, dwAvailVirtual = 0;
+	    dwTotalVirtual = 0, dwAvailVirtual = 0;
 };
 
 // The window (w*) and client (c*) rectangles and the window's style and state.

@@ -18,7 +18,9 @@ int TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 }
 
 // The header is a sprite; it is loaded once sprites exist.
-int TScreen::HeaderLoad(const std::string&, float, float, int) { return 0; }
+int TScreen::HeaderLoad(const std::string&, float, float, int) {
+	return 0;
+}
 
 int TScreen::PreStart() {
 	if (StopInit == 0) {
@@ -36,7 +38,9 @@ int TScreen::ResetStops() {
 	return 0;
 }
 
-int TScreen::Load() { return 0; }
+int TScreen::Load() {
+	return 0;
+}
 
 int TScreen::Start() {
 	Game->Mouse->On();
@@ -53,9 +57,13 @@ int TScreen::CoreStart() {
 	return 0;
 }
 
-int TScreen::PostFadeIn() { return 0; }
+int TScreen::PostFadeIn() {
+	return 0;
+}
 
-int TScreen::PostFadeOut() { return 0; }
+int TScreen::PostFadeOut() {
+	return 0;
+}
 
 // Menus release their buttons here once they exist.
 int TScreen::Kill() {
@@ -66,7 +74,9 @@ int TScreen::Kill() {
 }
 
 // The base logic runs the screen's menu, once menus exist.
-int TScreen::Logic() { return 0; }
+int TScreen::Logic() {
+	return 0;
+}
 
 // The header sprite and the menu are drawn here once sprites and menus exist.
 int TScreen::Draw() {
@@ -82,4 +92,6 @@ int TScreen::SetEscDestination() {
 	return 0;
 }
 
-int TScreen::SpecificKeys() { return 0; }
+int TScreen::SpecificKeys() {
+	return 0;
+}

@@ -26,17 +26,23 @@ bool AcquireSingleInstance(const std::string& name) {
 	return InstanceLock != nullptr;
 }
 
-void ReleaseSingleInstance() { InstanceLock.reset(); }
+void ReleaseSingleInstance() {
+	InstanceLock.reset();
+}
 
 // The window takes the icon the desktop's launcher gives it; an executable file carries none on Linux.
 void SetWindowIcon() {}
 
-void CentreWindow() { plat::CentreWindow(); }
+void CentreWindow() {
+	plat::CentreWindow();
+}
 
 // Every window the platform opens already has its minimise box.
 void EnableMinimizeBox() {}
 
-void MinimiseWindow() { plat::MinimiseWindow(); }
+void MinimiseWindow() {
+	plat::MinimiseWindow();
+}
 
 // The platform reports no frame around the window, so the client area is the window.
 std::shared_ptr<TWindowInfo> GetWindowInformation() {
@@ -74,7 +80,9 @@ void SetProcessPriority(int processClass, int threadPriority) {
 }
 
 // Linux desktops keep their wallpaper each in their own way; there is no one call to set it.
-int SetDesktopWallpaper(const std::string&) { return 0; }
+int SetDesktopWallpaper(const std::string&) {
+	return 0;
+}
 
 int GetDesktopResolution(int& width, int& height) {
 	int w = plat::DesktopWidth(), h = plat::DesktopHeight();
@@ -92,7 +100,9 @@ std::string GetFolderPath(int folderId, int) {
 
 // The sound driver is chosen by whether this is the one old system that needed another driver; on Linux it never
 // is, so the name only has to be one that is not that system's.
-std::string GetOSVersion() { return "Linux"; }
+std::string GetOSVersion() {
+	return "Linux";
+}
 
 std::string GetDirectXVersion() {
 	std::string version = GetDirect3DVersion();
@@ -100,29 +110,32 @@ std::string GetDirectXVersion() {
 }
 
 // No Direct3D library exists to probe on Linux.
-std::string GetDirect3DVersion() { return "0"; }
+std::string GetDirect3DVersion() {
+	return "0";
+}
 
 // Linux has no registry to read the version text from.
-std::string GetDirectXVersionFromRegistry() { return DirectXVersionFromRegistryText(""); }
+std::string GetDirectXVersionFromRegistry() {
+	return DirectXVersionFromRegistryText("");
+}
 
 std::string DirectXVersionFromRegistryText(const std::string& registryText) {
 	static const std::map<std::string, std::string> versions = {
-		{"4.02.0095", "1.0"},       {"4.03.00.1096", "2.0a"},   {"4.04.00.0068", "3.0"},
-		{"4.04.00.0069", "3.0"},    {"4.04.00.0070", "3.0a"},   {"4.05.00.0155", "5.0"},
-		{"4.05.01.1600", "5.0"},    {"4.05.01.1998", "5.2"},    {"4.06.02.0436", "6.1"},
-		{"4.06.03.0518", "6.1a"},   {"4.07.00.0700", "7.0"},    {"4.07.00.0716", "7.0a"},
-		{"4.07.01.3000", "7.1"},    {"4.08.00.0400", "8.0"},    {"4.08.01.0810", "8.1"},
-		{"4.08.01.0881", "8.1"},    {"4.08.01.0901", "8.1a"},   {"4.08.02.0134", "8.2"},
-		{"4.09.0000.0900", "9.0"},  {"4.09.00.0900", "9.0"},    {"4.09.0000.0901", "9.0a"},
-		{"4.09.00.0901", "9.0a"},   {"4.09.0000.0902", "9.0b"}, {"4.09.00.0902", "9.0b"},
-		{"4.09.00.0903", "9.0c"},   {"4.09.0000.0903", "9.0c"}, {"4.09.00.0904", "9.0c"},
-		{"4.09.0000.0904", "9.0c"},
+	    {"4.02.0095", "1.0"},       {"4.03.00.1096", "2.0a"},   {"4.04.00.0068", "3.0"},    {"4.04.00.0069", "3.0"},
+	    {"4.04.00.0070", "3.0a"},   {"4.05.00.0155", "5.0"},    {"4.05.01.1600", "5.0"},    {"4.05.01.1998", "5.2"},
+	    {"4.06.02.0436", "6.1"},    {"4.06.03.0518", "6.1a"},   {"4.07.00.0700", "7.0"},    {"4.07.00.0716", "7.0a"},
+	    {"4.07.01.3000", "7.1"},    {"4.08.00.0400", "8.0"},    {"4.08.01.0810", "8.1"},    {"4.08.01.0881", "8.1"},
+	    {"4.08.01.0901", "8.1a"},   {"4.08.02.0134", "8.2"},    {"4.09.0000.0900", "9.0"},  {"4.09.00.0900", "9.0"},
+	    {"4.09.0000.0901", "9.0a"}, {"4.09.00.0901", "9.0a"},   {"4.09.0000.0902", "9.0b"}, {"4.09.00.0902", "9.0b"},
+	    {"4.09.00.0903", "9.0c"},   {"4.09.0000.0903", "9.0c"}, {"4.09.00.0904", "9.0c"},   {"4.09.0000.0904", "9.0c"},
 	};
 	auto found = versions.find(registryText);
 	return found == versions.end() ? "" : found->second;
 }
 
-int HasDirectX7() { return HasDirectX7(GetDirectXVersion()); }
+int HasDirectX7() {
+	return HasDirectX7(GetDirectXVersion());
+}
 
 int HasDirectX7(const std::string& version) {
 	std::string major = TextBefore(version, ".");

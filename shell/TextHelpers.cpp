@@ -47,7 +47,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width, const TextMeasure& measure,
-									   float scale) {
+                                       float scale) {
 	auto widthOf = [&](const std::string& text) {
 		return measure ? measure(text) : static_cast<double>(plat::TextWidth(text));
 	};
@@ -84,7 +84,8 @@ std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, in
 
 std::string PadRight(std::string text, size_t length, const std::string& pad) {
 	if (pad.empty()) return text;
-	while (text.size() < length) text += pad;
+	while (text.size() < length)
+		text += pad;
 	return text;
 }
 
@@ -98,12 +99,17 @@ std::string AddSlash(const std::string& path) {
 	return path + "/";
 }
 
-std::string IniLineKey(const std::string& line) { return TextBefore(line, "="); }
+std::string IniLineKey(const std::string& line) {
+	return TextBefore(line, "=");
+}
 
-std::string IniLineValue(const std::string& line) { return TextAfter(line, "="); }
+std::string IniLineValue(const std::string& line) {
+	return TextAfter(line, "=");
+}
 
 std::string UpperCase(std::string text) {
-	for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+	for (char& c : text)
+		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 	return text;
 }
 
@@ -119,9 +125,11 @@ std::string FormatNumber(double x, int decimals, int group, int width) {
 	}
 	std::string whole = TextBefore(full, ".");
 	std::string fraction = TextAfter(full, ".");
-	if (decimals > 0) fraction = PadRight(fraction.substr(0, std::min<size_t>(fraction.size(), decimals)), decimals, "0");
+	if (decimals > 0)
+		fraction = PadRight(fraction.substr(0, std::min<size_t>(fraction.size(), decimals)), decimals, "0");
 	if (group > 0) {
-		for (int at = static_cast<int>(whole.size()) - group; at > 0; at -= group) whole.insert(at, ",");
+		for (int at = static_cast<int>(whole.size()) - group; at > 0; at -= group)
+			whole.insert(at, ",");
 	}
 	std::string text = sign + whole + (decimals > 0 ? "." + fraction : "");
 	if (width == 0) return text;
@@ -140,10 +148,11 @@ void ReplaceInArray(std::vector<std::string>& array, const std::string& from, co
 }
 
 void CopyArraySlice(const std::vector<std::string>& source, std::vector<std::string>& destination, int first,
-					int last) {
+                    int last) {
 	if (last < 0) last = static_cast<int>(source.size()) - 1;
 	destination.assign(static_cast<size_t>(std::max(last + 1, 0)), std::string());
-	for (int i = std::max(first, 0); i <= last && i < static_cast<int>(source.size()); i++) destination[i] = source[i];
+	for (int i = std::max(first, 0); i <= last && i < static_cast<int>(source.size()); i++)
+		destination[i] = source[i];
 }
 
 std::vector<std::string> RemoveArrayRange(const std::vector<std::string>& array, int first, int last) {
@@ -165,7 +174,8 @@ int ListIndexOfText(const std::list<std::string>& list, const std::string& text)
 
 int StringToInt(const std::string& text) {
 	size_t i = 0;
-	while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+	while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+		i++;
 	bool negative = false;
 	if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 	uint32_t base = 10;

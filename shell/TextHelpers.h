@@ -23,7 +23,7 @@ using TextMeasure = std::function<double(const std::string&)>;
 // Wraps each line to `width` pixels at `scale`: empty lines stay empty, a single word wider than the width stays
 // alone on its line.
 std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width, const TextMeasure& measure,
-									   float scale);
+                                       float scale);
 
 std::string PadRight(std::string text, size_t length, const std::string& pad);
 std::string LeadingZeros(std::string text, size_t length);
@@ -41,8 +41,7 @@ std::string FormatNumber(double x, int decimals, int group, int width);
 void ReplaceInArray(std::vector<std::string>& array, const std::string& from, const std::string& to);
 // destination becomes last + 1 elements: source[first..last] at the same positions, the ones before first "".
 // last -1 means to the end of the source.
-void CopyArraySlice(const std::vector<std::string>& source, std::vector<std::string>& destination, int first,
-					int last);
+void CopyArraySlice(const std::vector<std::string>& source, std::vector<std::string>& destination, int first, int last);
 // A new array without elements first..last (inclusive).
 std::vector<std::string> RemoveArrayRange(const std::vector<std::string>& array, int first, int last);
 // Position of the first element equal to the text, -1 when absent.

@@ -17,7 +17,9 @@ int TTrackingVar::Display(int x, int y) {
 	return 0;
 }
 
-std::string TTrackingVar::GetDisplay() { return FormatDisplay(maximum); }
+std::string TTrackingVar::GetDisplay() {
+	return FormatDisplay(maximum);
+}
 
 std::string TTrackingVar::FormatDisplay(int second) const {
 	size_t width = static_cast<size_t>(displayLimitChars);
@@ -43,7 +45,9 @@ int TFPSCounter::Init() {
 	return TTrackingVar::Init();
 }
 
-std::string TFPSCounter::GetDisplay() { return FormatDisplay(minimum); }
+std::string TFPSCounter::GetDisplay() {
+	return FormatDisplay(minimum);
+}
 
 int TFPSCounter::Calc() {
 	counter++;

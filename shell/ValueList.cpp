@@ -12,7 +12,9 @@ std::shared_ptr<TValue> TValue::Create(const std::string& name, int value) {
 	return created;
 }
 
-void TValue::PrintValue() const { std::printf("%s=%d\n", name.c_str(), value); }
+void TValue::PrintValue() const {
+	std::printf("%s=%d\n", name.c_str(), value);
+}
 
 std::shared_ptr<TValueList> TValueList::Create(const std::string& file) {
 	auto list = std::make_shared<TValueList>();
@@ -20,7 +22,9 @@ std::shared_ptr<TValueList> TValueList::Create(const std::string& file) {
 	return list;
 }
 
-void TValueList::AddTValue(const std::shared_ptr<TValue>& value) { values.push_back(value); }
+void TValueList::AddTValue(const std::shared_ptr<TValue>& value) {
+	values.push_back(value);
+}
 
 std::shared_ptr<TValue> TValueList::AddValue(const std::string& name, int value) {
 	auto created = TValue::Create(name, value);
@@ -41,7 +45,8 @@ std::shared_ptr<TValue> TValueList::GetValueByName(const std::string& name) cons
 }
 
 void TValueList::PrintList() const {
-	for (const auto& value : values) value->PrintValue();
+	for (const auto& value : values)
+		value->PrintValue();
 }
 
 void TValueList::Read(const std::string& file) {

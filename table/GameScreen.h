@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TGameScreen final : public TScreen {
-};
+class TGameScreen final : public TScreen {};
 
 inline std::shared_ptr<TGameScreen> GameScreen;

@@ -1,3 +1,5 @@
 #include "table/ProfileHooks.h"
 
-int ResetSaveDataForNewProfile(TProfile&) { return 0; }
+int ResetSaveDataForNewProfile(TProfile&) {
+	return 0;
+}

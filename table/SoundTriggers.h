@@ -1,5 +1,6 @@
 #pragma once
-// TSoundTriggers: Sounds that many cards can request in one tick, played once at the end of the tick. So far only made at start-up.
+// TSoundTriggers: Sounds that many cards can request in one tick, played once at the end of the tick. So far only made
+// at start-up.
 
 #include <memory>
 

@@ -18,7 +18,9 @@ int TMousePointer::GetMouseZSpeed() {
 	return speed;
 }
 
-int TMousePointer::Manage() { return Active ? 1 : 0; }
+int TMousePointer::Manage() {
+	return Active ? 1 : 0;
+}
 
 int TMousePointer::ClearButtons() {
 	b1 = b2 = b3 = mb = 0;
@@ -30,7 +32,9 @@ int TMousePointer::ClearMouseHit() {
 	return 0;
 }
 
-int TMousePointer::GetMb() { return mb; }
+int TMousePointer::GetMb() {
+	return mb;
+}
 
 int TMousePointer::GetMh(int clear) {
 	int hits = mh;

@@ -37,7 +37,7 @@ protected:
 	// Starts the program with its output in `output`; returns the process id.
 	pid_t Start(const std::vector<std::string>& arguments, const std::string& videoDriver = "offscreen") {
 		std::vector<std::string> environment = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home,
-												"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"};
+		                                        "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"};
 		for (const char* name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
 			if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
 		std::string program = KARNWYTH_GAME_DIR "/karnwyth";
@@ -50,10 +50,12 @@ protected:
 			dup2(fd, 2);
 			std::vector<char*> argv{program.data()};
 			std::vector<std::string> args = arguments;
-			for (std::string& argument : args) argv.push_back(argument.data());
+			for (std::string& argument : args)
+				argv.push_back(argument.data());
 			argv.push_back(nullptr);
 			std::vector<char*> envp;
-			for (std::string& variable : environment) envp.push_back(variable.data());
+			for (std::string& variable : environment)
+				envp.push_back(variable.data());
 			envp.push_back(nullptr);
 			execve(program.c_str(), argv.data(), envp.data());
 			_exit(127);
@@ -81,7 +83,8 @@ protected:
 	}
 
 	bool WaitForFile(const std::string& path) {
-		for (int i = 0; i < 3000 && !fs::exists(path); i++) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		for (int i = 0; i < 3000 && !fs::exists(path); i++)
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
 		return fs::exists(path);
 	}
 
@@ -146,7 +149,7 @@ TEST_F(ProgramTest, AFatalErrorIsShownLoggedAndEndsWithoutTheCleanExitMarker) {
 	// So the next start falls back to a window and says why.
 	ASSERT_EQ(Run({"--frames", "5"}), 0) << Read(lastOutput);
 	EXPECT_NE(Read(userFolder + "ErrorLog.txt").find("Starting in Windowed mode due to incorrect shutdown."),
-			  std::string::npos);
+	          std::string::npos);
 	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("FULL SCREEN=0\r\n"), std::string::npos);
 }
 

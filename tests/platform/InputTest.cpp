@@ -26,7 +26,7 @@ std::vector<int> TypedChars() {
 }
 
 class InputTest : public ::testing::Test {
-  protected:
+protected:
 	void SetUp() override {
 		Drain();
 		FlushKeys();

@@ -38,7 +38,7 @@ std::vector<int16_t> Left(const std::vector<int16_t>& out) {
 }
 
 class MixerTest : public ::testing::Test {
-  protected:
+protected:
 	void SetUp() override {
 		CloseAudio();
 		StopAllChannels();

@@ -12,7 +12,7 @@
 namespace plat::test {
 
 class TempDir final {
-  public:
+public:
 	TempDir() {
 		std::string pattern = (std::filesystem::temp_directory_path() / "karnwyth-test-XXXXXX").string();
 		path_ = ::mkdtemp(pattern.data()) ? pattern : "";
@@ -38,12 +38,12 @@ class TempDir final {
 		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 	}
 
-  private:
+private:
 	std::string path_;
 };
 
 class ScopedEnv final {
-  public:
+public:
 	// A null value unsets the variable for the life of the object.
 	ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
 		if (const char* old = std::getenv(name_.c_str())) old_ = old;
@@ -61,7 +61,7 @@ class ScopedEnv final {
 	ScopedEnv(const ScopedEnv&) = delete;
 	ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
 	std::string name_;
 	std::optional<std::string> old_;
 };

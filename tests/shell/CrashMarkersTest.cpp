@@ -15,7 +15,9 @@ struct CrashCase {
 	bool settingsReset;
 };
 
-void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const CrashCase& c, std::ostream* out) {
+	*out << c.what;
+}
 
 class CrashMarkersTest : public WorldTest, public ::testing::WithParamInterface<CrashCase> {};
 
@@ -45,14 +47,13 @@ TEST_P(CrashMarkersTest, StartAfterTheLastRun) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(
-	Markers, CrashMarkersTest,
-	::testing::Values(CrashCase{"fresh", false, false, false, false, false},
-					  CrashCase{"clean", true, true, false, false, false},
-					  CrashCase{"cleanAfterAChange", true, true, true, false, false},
-					  CrashCase{"crashed", true, false, false, true, false},
-					  CrashCase{"crashedAfterAChange", true, false, true, true, true}),
-	[](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Markers, CrashMarkersTest,
+                         ::testing::Values(CrashCase{"fresh", false, false, false, false, false},
+                                           CrashCase{"clean", true, true, false, false, false},
+                                           CrashCase{"cleanAfterAChange", true, true, true, false, false},
+                                           CrashCase{"crashed", true, false, false, true, false},
+                                           CrashCase{"crashedAfterAChange", true, false, true, true, true}),
+                         [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.what); });
 
 TEST_F(WorldTest, AFatalErrorLeavesNoCleanExitMarkerSoTheNextStartIsWindowed) {
 	StartGame();

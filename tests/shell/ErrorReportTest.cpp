@@ -31,8 +31,8 @@ TEST_F(ErrorReportTest, EachReportAppendsThreeLines) {
 	EXPECT_EQ(lines[0], "kept");
 	EXPECT_EQ(lines[1], std::string(57, '-'));
 	EXPECT_TRUE(std::regex_match(lines[2], std::regex("Date: [0-3][0-9] [A-Z][a-z]{2} [0-9]{4}   Time: "
-													  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
-		<< lines[2];
+	                                                  "[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+	    << lines[2];
 	EXPECT_EQ(lines[3], "first");
 	EXPECT_EQ(lines[4], std::string(57, '-'));
 	EXPECT_EQ(lines[6], "second");
@@ -66,10 +66,10 @@ TEST_F(ErrorReportTest, FailLoadersReportThePathAsPassed) {
 		std::string message;
 	};
 	const Case cases[] = {
-		{[] { LoadImageOrFail("data/graphics/none.png", -1); }, "Error loading bitmap data/graphics/none.png"},
-		{[] { LoadAnimImageOrFail("data/none.png", 8, 8, 0, 2, -1); }, "Error loading anim bitmap data/none.png"},
-		{[] { ReadFileOrFail("data/text/none.txt"); }, "Error loading file data/text/none.txt"},
-		{[] { LoadSoundOrFail("data/sound/none.wav", 0); }, "Error loading sample data/sound/none.wav"},
+	    {[] { LoadImageOrFail("data/graphics/none.png", -1); }, "Error loading bitmap data/graphics/none.png"},
+	    {[] { LoadAnimImageOrFail("data/none.png", 8, 8, 0, 2, -1); }, "Error loading anim bitmap data/none.png"},
+	    {[] { ReadFileOrFail("data/text/none.txt"); }, "Error loading file data/text/none.txt"},
+	    {[] { LoadSoundOrFail("data/sound/none.wav", 0); }, "Error loading sample data/sound/none.wav"},
 	};
 	for (const Case& c : cases) {
 		EXPECT_THROW(c.load(), TFatalError) << c.message;

@@ -54,17 +54,16 @@ TEST(FileHelpers, OnlySafeNamesBecomeFileNames) {
 		bool safe;
 	};
 	for (const Case& c : {Case{"Ann", true}, Case{"Sir Ann the 3rd", true}, Case{"", false}, Case{".", false},
-						  Case{"..", false}, Case{"a..b", false}, Case{"a/b", false}, Case{"a\\b", false},
-						  Case{"tab\there", false}, Case{"bell\x07", false}, Case{"caf\xc3\xa9", true}})
+	                      Case{"..", false}, Case{"a..b", false}, Case{"a/b", false}, Case{"a\\b", false},
+	                      Case{"tab\there", false}, Case{"bell\x07", false}, Case{"caf\xc3\xa9", true}})
 		EXPECT_EQ(IsSafeFileName(c.name), c.safe) << "\"" << c.name << "\"";
 }
 
 TEST(FileHelpers, ADebugBuildUsesTheSameSettingsName) {
 	std::string kept = AppFile;
-	for (auto [path, expected] : {std::pair{"/games/karnwyth", "/games/karnwyth"},
-								  std::pair{"/games/karnwyth_debug", "/games/karnwyth"},
-								  std::pair{"C:/games/Karnwyth.debug.exe", "C:/games/Karnwyth.exe"},
-								  std::pair{"debug", "debug"}}) {
+	for (auto [path, expected] :
+	     {std::pair{"/games/karnwyth", "/games/karnwyth"}, std::pair{"/games/karnwyth_debug", "/games/karnwyth"},
+	      std::pair{"C:/games/Karnwyth.debug.exe", "C:/games/Karnwyth.exe"}, std::pair{"debug", "debug"}}) {
 		AppFile = path;
 		EXPECT_EQ(AppPathWithoutDebug(), expected);
 	}
@@ -89,9 +88,9 @@ TEST(DrawHelpers, WriteBMPOfOnePixel) {
 TEST(DrawHelpers, PixmapDrawAlphaMixesAndClips) {
 	plat::Pixmap destination(2, 1, plat::ARGB(255, 0, 0, 200));
 	plat::Pixmap source(3, 1);
-	source.Set(0, 0, plat::ARGB(0, 255, 255, 255));   // transparent: kept
-	source.Set(1, 0, plat::ARGB(128, 255, 0, 0));     // half: mixed
-	source.Set(2, 0, plat::ARGB(255, 1, 2, 3));       // beyond the right edge: clipped
+	source.Set(0, 0, plat::ARGB(0, 255, 255, 255)); // transparent: kept
+	source.Set(1, 0, plat::ARGB(128, 255, 0, 0));   // half: mixed
+	source.Set(2, 0, plat::ARGB(255, 1, 2, 3));     // beyond the right edge: clipped
 	PixmapDrawAlpha(source, destination, 0, 0);
 	EXPECT_EQ(destination.Get(0, 0), plat::ARGB(255, 0, 0, 200));
 	EXPECT_EQ(destination.Get(1, 0), plat::ARGB(255, 127, 0, 100));
@@ -108,8 +107,8 @@ TEST(SystemServices, DirectXVersionRules) {
 		const char* version;
 		int accepted;
 	};
-	for (const Case& c : {Case{"6.1", 0}, Case{"5.2", 0}, Case{"1.0", 0}, Case{"7.0a", 1}, Case{"9.0c", 1},
-						  Case{"12", 1}, Case{"", 1}})
+	for (const Case& c :
+	     {Case{"6.1", 0}, Case{"5.2", 0}, Case{"1.0", 0}, Case{"7.0a", 1}, Case{"9.0c", 1}, Case{"12", 1}, Case{"", 1}})
 		EXPECT_EQ(HasDirectX7(c.version), c.accepted) << c.version;
 	EXPECT_EQ(HasDirectX7(), 1);
 	EXPECT_EQ(GetOSVersion(), "Linux");

@@ -47,14 +47,20 @@ TEST_F(LoopTest, FrameTimeBecomesWholeTicksAndAFraction) {
 		std::vector<float> deltas;
 	};
 	const Case cases[] = {
-		{12, {1, 1, 0.4f}}, {10, {1, 1}}, {4, {0.8f}}, {300, std::vector<float>(10, 1.0f)}, {0, {}}, {51, std::vector<float>(10, 1.0f)},
+	    {12, {1, 1, 0.4f}},
+	    {10, {1, 1}},
+	    {4, {0.8f}},
+	    {300, std::vector<float>(10, 1.0f)},
+	    {0, {}},
+	    {51, std::vector<float>(10, 1.0f)},
 	};
 	for (const Case& c : cases) {
 		Game->FixedRateLogic->Init();
 		screen->deltas.clear();
 		ASSERT_EQ(Frame(c.ms), 1);
 		ASSERT_EQ(screen->deltas.size(), c.deltas.size()) << c.ms << " ms";
-		for (size_t i = 0; i < c.deltas.size(); i++) EXPECT_NEAR(screen->deltas[i], c.deltas[i], 1e-5) << c.ms << " ms";
+		for (size_t i = 0; i < c.deltas.size(); i++)
+			EXPECT_NEAR(screen->deltas[i], c.deltas[i], 1e-5) << c.ms << " ms";
 	}
 }
 
@@ -90,7 +96,8 @@ TEST_F(LoopTest, ClosingTheWindowEndsTheLoopAtOnce) {
 TEST_F(LoopTest, EscLeavesThroughAFadeToTheExitScreen) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	int frames = 1;
-	while (Frame(5) != -1 && frames < 1000) frames++;
+	while (Frame(5) != -1 && frames < 1000)
+		frames++;
 	// The 300 ms fade runs sixty ticks from the tick the key starts it, the switch follows on the sixtieth, and the
 	// next tick ends the loop.
 	EXPECT_EQ(frames, 61);
@@ -134,8 +141,10 @@ TEST_F(LoopTest, PauseStopsTheLogicAndAClickResumes) {
 }
 
 TEST_F(LoopTest, EventsFillTheFrameworksInputTables) {
-	for (int i = 0; i < 2; i++) plat::PushEvent({plat::EVENT_KEYDOWN, 'A', 0, 0});
-	for (int i = 0; i < 300; i++) plat::PushEvent({plat::EVENT_KEYCHAR, 'a' + i % 26, 0, 0});
+	for (int i = 0; i < 2; i++)
+		plat::PushEvent({plat::EVENT_KEYDOWN, 'A', 0, 0});
+	for (int i = 0; i < 300; i++)
+		plat::PushEvent({plat::EVENT_KEYCHAR, 'a' + i % 26, 0, 0});
 	plat::PushEvent({plat::EVENT_MOUSEDOWN, 2, 0, 0});
 	plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, 0, 0});
 	plat::PushEvent({plat::EVENT_MOUSEWHEEL, -2, 0, 0});

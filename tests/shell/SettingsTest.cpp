@@ -13,12 +13,33 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The settings file after a first start: the 27 keys in their order, with the values the start-up forces.
-const Lines FIRST_START_SETTINGS = {
-	"VERSION NO=1.00", "FULL SCREEN=1", "WIDESCREEN=1", "BORDERLESS WINDOW=0", "SOUND=1", "MUSIC=1", "SPEECH=1",
-	"SOUND VOLUME=100", "MUSIC VOLUME=100", "SPEECH VOLUME=100", "FADE=1", "PARTICLES=80", "SCREENSHAKE=100",
-	"PORTAL SPLASH=0", "PORTAL SPLASH2=0", "INTRO=0", "VSYNC=1", "DRIVER=0", "SOUND DRIVER=OpenAL Generic Software",
-	"FULL SCREEN PROCESS PRIORITY=0", "FULL SCREEN THREAD PRIORITY=0", "WINDOWED PROCESS PRIORITY=0",
-	"WINDOWED THREAD PRIORITY=0", "PROFILE NAME=", "REGION=0", "SUB-REGION=0", "CUSTOM MOUSE POINTER=1"};
+const Lines FIRST_START_SETTINGS = {"VERSION NO=1.00",
+                                    "FULL SCREEN=1",
+                                    "WIDESCREEN=1",
+                                    "BORDERLESS WINDOW=0",
+                                    "SOUND=1",
+                                    "MUSIC=1",
+                                    "SPEECH=1",
+                                    "SOUND VOLUME=100",
+                                    "MUSIC VOLUME=100",
+                                    "SPEECH VOLUME=100",
+                                    "FADE=1",
+                                    "PARTICLES=80",
+                                    "SCREENSHAKE=100",
+                                    "PORTAL SPLASH=0",
+                                    "PORTAL SPLASH2=0",
+                                    "INTRO=0",
+                                    "VSYNC=1",
+                                    "DRIVER=0",
+                                    "SOUND DRIVER=OpenAL Generic Software",
+                                    "FULL SCREEN PROCESS PRIORITY=0",
+                                    "FULL SCREEN THREAD PRIORITY=0",
+                                    "WINDOWED PROCESS PRIORITY=0",
+                                    "WINDOWED THREAD PRIORITY=0",
+                                    "PROFILE NAME=",
+                                    "REGION=0",
+                                    "SUB-REGION=0",
+                                    "CUSTOM MOUSE POINTER=1"};
 
 class SettingsTest : public WorldTest {
 protected:
@@ -44,15 +65,15 @@ TEST_F(SettingsTest, FirstStartCreatesTheFolderTheSettingsAndThePlayLog) {
 
 TEST_F(SettingsTest, ReadsKnownKeysByTheNumberRuleAndDropsTheRest) {
 	PreviousRun("music volume=55\r\n"
-				"Sound Volume = 40\r\n"
-				"Particles=$20\r\n"
-				"Speech Volume=%110\r\n"
-				"ScreenShake=lots\r\n"
-				"Custom Mouse Pointer=0\r\n"
-				"Custom Mouse Pointer=1\r\n"
-				"Profile Name= Ann \r\n"
-				"Unknown Key=7\r\n"
-				"no equals sign\r\n");
+	            "Sound Volume = 40\r\n"
+	            "Particles=$20\r\n"
+	            "Speech Volume=%110\r\n"
+	            "ScreenShake=lots\r\n"
+	            "Custom Mouse Pointer=0\r\n"
+	            "Custom Mouse Pointer=1\r\n"
+	            "Profile Name= Ann \r\n"
+	            "Unknown Key=7\r\n"
+	            "no equals sign\r\n");
 	StartGame();
 	EXPECT_EQ(Game->MusicVolume, 55);
 	EXPECT_EQ(Game->SoundVolume, 100); // blanks around "=" make another key
@@ -66,7 +87,8 @@ TEST_F(SettingsTest, ReadsKnownKeysByTheNumberRuleAndDropsTheRest) {
 	EXPECT_EQ(lines[8], "MUSIC VOLUME=55");
 	EXPECT_EQ(lines[11], "PARTICLES=32");
 	EXPECT_EQ(lines[23], "PROFILE NAME= Ann ");
-	for (const std::string& line : lines) EXPECT_EQ(line.find("UNKNOWN"), std::string::npos);
+	for (const std::string& line : lines)
+		EXPECT_EQ(line.find("UNKNOWN"), std::string::npos);
 }
 
 TEST_F(SettingsTest, TheStartUpForcesSixSettings) {

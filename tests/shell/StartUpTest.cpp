@@ -27,8 +27,10 @@ TEST_F(WorldTest, LongLivedObjectsAreMadeOnce) {
 	EXPECT_TRUE(dynamic_cast<TShuffleHUD*>(HUDPowerups[0].get()));
 	EXPECT_TRUE(dynamic_cast<THammerHUD*>(HUDPowerups[6].get()));
 	EXPECT_TRUE(dynamic_cast<TCrystalBallHUD*>(HUDPowerups[11].get()));
-	for (const auto& goal : ChapterGoals) EXPECT_FALSE(goal);
-	for (const auto& image : ParticleImages) EXPECT_FALSE(image);
+	for (const auto& goal : ChapterGoals)
+		EXPECT_FALSE(goal);
+	for (const auto& image : ParticleImages)
+		EXPECT_FALSE(image);
 	EXPECT_EQ(ChapterGoalCount, 0);
 	EXPECT_EQ(HandsPerChapter, (std::array<int, 11>{2, 6, 10, 12, 12, 10, 12, 11, 11, 12, 10}));
 	EXPECT_EQ(ProgressMarker, 1018);
@@ -67,8 +69,8 @@ TEST(StartUp, OnlyAWellFormedEarlyVersionIsOld) {
 		bool old;
 	};
 	for (const Case& c : {Case{"0.05", true}, Case{"0.9", true}, Case{"0.00", true}, Case{"0.10", false},
-						  Case{"1.00", false}, Case{"0", false}, Case{"0.", false}, Case{"0.x5", false},
-						  Case{"0.0a", false}, Case{"", false}, Case{" 0.05", false}})
+	                      Case{"1.00", false}, Case{"0", false}, Case{"0.", false}, Case{"0.x5", false},
+	                      Case{"0.0a", false}, Case{"", false}, Case{" 0.05", false}})
 		EXPECT_EQ(IsOldVersion(c.version), c.old) << "\"" << c.version << "\"";
 }
 
@@ -129,7 +131,7 @@ TEST(StartUp, UncaughtErrorTexts) {
 
 TEST_F(WorldTest, TheExitAddressOpensOnlyForTheWeb) {
 	for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "; rm -rf ~",
-								"-no-remote http://example.org"}) {
+	                            "-no-remote http://example.org"}) {
 		ExitURL = address;
 		EXPECT_EQ(OpenExitURL(), 0) << address;
 	}

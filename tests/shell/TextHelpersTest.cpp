@@ -7,7 +7,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Every character is 10 pixels wide, so widths are easy to reason about.
-double TenPerChar(const std::string& text) { return 10.0 * static_cast<double>(text.size()); }
+double TenPerChar(const std::string& text) {
+	return 10.0 * static_cast<double>(text.size());
+}
 
 TEST(TextHelpers, SplitLinesDropsCrBeforeLfOnly) {
 	EXPECT_EQ(SplitLines("a\r\nb\n"), (Lines{"a", "b"}));
@@ -46,8 +48,8 @@ TEST(TextHelpers, StringToIntFollowsThePlatformRule) {
 		int value;
 	};
 	for (const Case& c : {Case{"42", 42}, Case{"  -17", -17}, Case{"+8", 8}, Case{"12abc", 12}, Case{"abc", 0},
-						  Case{"", 0}, Case{"%101", 5}, Case{"$ff", 255}, Case{"$1A", 26}, Case{"-$10", -16},
-						  Case{"%12", 1}, Case{" 3 4", 3}, Case{"1.00", 1}})
+	                      Case{"", 0}, Case{"%101", 5}, Case{"$ff", 255}, Case{"$1A", 26}, Case{"-$10", -16},
+	                      Case{"%12", 1}, Case{" 3 4", 3}, Case{"1.00", 1}})
 		EXPECT_EQ(StringToInt(c.text), c.value) << "\"" << c.text << "\"";
 }
 

@@ -160,11 +160,17 @@ void WorldTest::TearDown() {
 	std::filesystem::remove_all(home, error);
 }
 
-void WorldTest::StartGame() { CreateGame(); }
+void WorldTest::StartGame() {
+	CreateGame();
+}
 
-void WorldTest::MakeUserFolder() { std::filesystem::create_directories(userFolder); }
+void WorldTest::MakeUserFolder() {
+	std::filesystem::create_directories(userFolder);
+}
 
-std::string WorldTest::ReadUserFile(const std::string& name) const { return ReadWhole(userFolder + name); }
+std::string WorldTest::ReadUserFile(const std::string& name) const {
+	return ReadWhole(userFolder + name);
+}
 
 void WorldTest::WriteUserFile(const std::string& name, const std::string& text) const {
 	std::filesystem::path path = userFolder + name;
@@ -172,11 +178,14 @@ void WorldTest::WriteUserFile(const std::string& name, const std::string& text) 
 	std::ofstream(path, std::ios::binary) << text;
 }
 
-bool WorldTest::UserFileExists(const std::string& name) const { return std::filesystem::exists(userFolder + name); }
+bool WorldTest::UserFileExists(const std::string& name) const {
+	return std::filesystem::exists(userFolder + name);
+}
 
 std::vector<std::string> ErrorLogMessages(const std::string& logText) {
 	std::vector<std::string> messages;
 	std::vector<std::string> lines = SplitLines(logText);
-	for (size_t i = 0; i + 2 < lines.size(); i += 3) messages.push_back(lines[i + 2]);
+	for (size_t i = 0; i + 2 < lines.size(); i += 3)
+		messages.push_back(lines[i + 2]);
 	return messages;
 }
