@@ -53,8 +53,9 @@ public:
 	int FrameCount() const { return static_cast<int>(frames.size()); }
 	// Bumped whenever the frame pixels change, so that backends refresh their textures.
 	uint64_t version = 0;
-	// Backend-private cache (textures); owned by the backend that created it.
-	std::shared_ptr<void> backendData;
+	// Backend-private cache (textures); owned by the backend that created it. Mutable: drawing a const image may
+	// create its textures.
+	mutable std::shared_ptr<void> backendData;
 	// A per-image unique id for the recording backend and for debugging.
 	uint64_t id = 0;
 };
@@ -63,7 +64,8 @@ using ImagePtr = std::shared_ptr<Image>;
 // New images get their handle at the centre while auto mid-handle is on (off at start).
 void AutoMidHandle(bool on);
 bool AutoMidHandleEnabled();
-// Flags applied to images that are loaded with flags = -1.
+// Flags applied to images that are loaded with flags = -1: FILTEREDIMAGE at start (masking is never implied, so
+// black pixels of a picture stay black unless the loader asks for MASKEDIMAGE).
 void AutoImageFlags(int flags);
 int AutoImageFlagsValue();
 
