@@ -28,7 +28,7 @@ struct Placed {
 		const float lx = inv00 * dx + inv01 * dy + hx, ly = inv10 * dx + inv11 * dy + hy;
 		if (!(lx >= 0 && ly >= 0 && lx < static_cast<float>(w) && ly < static_cast<float>(h))) return false;
 		return (*solid)[static_cast<size_t>(static_cast<int>(ly)) * static_cast<size_t>(w) + static_cast<size_t>(lx)] !=
-			   0;
+		       0;
 	}
 };
 
@@ -56,13 +56,15 @@ bool Place(const Image& image, float x, float y, int frame, Placed& out) {
 	out.hy = image.handleY;
 	auto solid = std::make_shared<std::vector<uint8_t>>(pixels.pixels.size());
 	std::transform(pixels.pixels.begin(), pixels.pixels.end(), solid->begin(),
-				   [](uint32_t p) { return static_cast<uint8_t>((p >> 24) != 0); });
+	               [](uint32_t p) { return static_cast<uint8_t>((p >> 24) != 0); });
 	out.solid = std::move(solid);
 	out.minX = out.minY = 1e30f;
 	out.maxX = out.maxY = -1e30f;
-	for (const auto& [lx, ly] : std::array<std::array<float, 2>, 4>{
-			 {{0, 0}, {static_cast<float>(out.w), 0}, {0, static_cast<float>(out.h)},
-			  {static_cast<float>(out.w), static_cast<float>(out.h)}}}) {
+	for (const auto& [lx, ly] :
+	     std::array<std::array<float, 2>, 4>{{{0, 0},
+	                                          {static_cast<float>(out.w), 0},
+	                                          {0, static_cast<float>(out.h)},
+	                                          {static_cast<float>(out.w), static_cast<float>(out.h)}}}) {
 		const float ox = lx - out.hx, oy = ly - out.hy;
 		const float wx = x + m00 * ox + m01 * oy, wy = y + m10 * ox + m11 * oy;
 		out.minX = std::min(out.minX, wx);
@@ -99,7 +101,7 @@ bool ImagesCollide(const Image& a, float ax, float ay, int aframe, const Image& 
 }
 
 std::vector<const void*> CollideImage(const Image& image, float x, float y, int frame, uint32_t collideMask,
-									  uint32_t writeMask, const void* id) {
+                                      uint32_t writeMask, const void* id) {
 	std::vector<const void*> hits;
 	Placed placed;
 	if (!Place(image, x, y, frame, placed)) return hits;

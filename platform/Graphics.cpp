@@ -21,6 +21,13 @@ SdlRenderer& Sdl() {
 	return *g.sdl;
 }
 
+void ReleaseTarget() {
+	auto& g = Gfx();
+	if (!g.target) return;
+	if (g.current) g.current->SetTarget(nullptr);
+	g.target.reset();
+}
+
 void DisplayOpened(int width, int height, int depth) {
 	auto& g = Gfx();
 	g.displayW = width;
@@ -106,7 +113,7 @@ void Submit() {
 }
 
 void AddQuad(const Transform& t, float x0, float y0, float x1, float y1, int frame, float u0, float v0, float u1,
-			 float v1) {
+             float v1) {
 	auto& mesh = Gfx().mesh;
 	const int base = static_cast<int>(mesh.vertices.size());
 	mesh.vertices.push_back(t.Apply(x0, y0, u0, v0));
@@ -114,10 +121,11 @@ void AddQuad(const Transform& t, float x0, float y0, float x1, float y1, int fra
 	mesh.vertices.push_back(t.Apply(x1, y1, u1, v1));
 	mesh.vertices.push_back(t.Apply(x0, y1, u0, v1));
 	const int first = static_cast<int>(mesh.indices.size());
-	for (int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + i);
+	for (int i : {0, 1, 2, 0, 2, 3})
+		mesh.indices.push_back(base + i);
 	// Consecutive quads of one frame share a part, so a line of text in one glyph frame stays one part.
 	if (!mesh.parts.empty() && mesh.parts.back().frame == frame &&
-		mesh.parts.back().firstIndex + mesh.parts.back().indexCount == first)
+	    mesh.parts.back().firstIndex + mesh.parts.back().indexCount == first)
 		mesh.parts.back().indexCount += 6;
 	else
 		mesh.parts.push_back(MeshPart{frame, first, 6});
@@ -139,8 +147,12 @@ void SetVirtualResolution(float width, float height) {
 	g.state.viewportH = static_cast<int>(std::ceil(height));
 }
 
-float VirtualResolutionWidth() { return Gfx().virtualW; }
-float VirtualResolutionHeight() { return Gfx().virtualH; }
+float VirtualResolutionWidth() {
+	return Gfx().virtualW;
+}
+float VirtualResolutionHeight() {
+	return Gfx().virtualH;
+}
 
 float VirtualMouseX(int realX) {
 	auto& g = Gfx();
@@ -182,7 +194,7 @@ void ApplyLetterbox(const Letterbox& box) {
 	const float logicalW = box.virtualWidth - 2 * box.offsetX;
 	const float logicalH = box.virtualHeight - 2 * box.offsetY;
 	SetViewport(static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
-				static_cast<int>(std::lround(logicalW)), static_cast<int>(std::lround(logicalH)));
+	            static_cast<int>(std::lround(logicalW)), static_cast<int>(std::lround(logicalH)));
 }
 
 void LetterboxMouse(const Letterbox& box, int realX, int realY, float& logicalX, float& logicalY) {
@@ -238,14 +250,18 @@ void SetAlpha(float alpha) {
 	Gfx().state.alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 }
 
-float GetAlpha() { return Gfx().state.alpha; }
+float GetAlpha() {
+	return Gfx().state.alpha;
+}
 
 void SetBlend(int blend) {
 	// An unknown mode draws as plain alpha blending rather than leaving the backends to guess.
 	Gfx().state.blend = (blend >= MASKBLEND && blend <= MUL2XBLEND) ? blend : ALPHABLEND;
 }
 
-int GetBlend() { return Gfx().state.blend; }
+int GetBlend() {
+	return Gfx().state.blend;
+}
 
 void SetScale(float x, float y) {
 	Gfx().state.scaleX = x;
@@ -257,8 +273,12 @@ void GetScale(float& x, float& y) {
 	y = Gfx().state.scaleY;
 }
 
-void SetRotation(float degrees) { Gfx().state.rotation = degrees; }
-float GetRotation() { return Gfx().state.rotation; }
+void SetRotation(float degrees) {
+	Gfx().state.rotation = degrees;
+}
+float GetRotation() {
+	return Gfx().state.rotation;
+}
 
 void SetHandle(float x, float y) {
 	Gfx().state.handleX = x;
@@ -270,7 +290,9 @@ void GetHandle(float& x, float& y) {
 	y = Gfx().state.handleY;
 }
 
-void SetLineWidth(float width) { Gfx().state.lineWidth = std::max(0.0f, width); }
+void SetLineWidth(float width) {
+	Gfx().state.lineWidth = std::max(0.0f, width);
+}
 
 void ResetDrawState() {
 	auto& s = Gfx().state;
@@ -293,15 +315,14 @@ void SetClsColor(int r, int g, int b) {
 
 void UseSdlBackend() {
 	auto& g = Gfx();
+	detail::ReleaseTarget();
 	g.current = &detail::Sdl();
-	g.target.reset();
 	if (g.sdl->IsOpen()) detail::DisplayOpened(g.sdl->OutputWidth(), g.sdl->OutputHeight(), g.displayDepth);
 }
 
 void UseRecordingBackend(int width, int height) {
 	auto& g = Gfx();
-	if (g.current == g.sdl.get() && g.sdl) g.sdl->SetTarget(nullptr);
-	g.target.reset();
+	detail::ReleaseTarget();
 	g.recording = std::make_unique<RecordingRenderer>(width, height);
 	g.current = g.recording.get();
 	g.recordingOpen = true;

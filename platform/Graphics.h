@@ -21,7 +21,7 @@ enum BlendMode : int {
 	ALPHABLEND = 3, // source over destination by alpha
 	LIGHTBLEND = 4, // additive
 	SHADEBLEND = 5, // multiply
-	MUL2XBLEND = 6, // source x destination x 2
+	MUL2XBLEND = 6, // source x destination x 2; transparent pixels count as middle grey, the draw alpha is ignored
 };
 
 // The design names three drivers; all of them map onto SDL's accelerated renderer, with the software renderer
@@ -112,7 +112,7 @@ void DrawImage(const Image& image, float x, float y, int frame = 0);
 void DrawImageRect(const Image& image, float x, float y, float w, float h, int frame = 0);
 // Draws the source rectangle (sx, sy, sw, sh) of a frame as a w x h rectangle whose handle is (hx, hy).
 void DrawSubImageRect(const Image& image, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
-					  float hx = 0, float hy = 0, int frame = 0);
+                      float hx = 0, float hy = 0, int frame = 0);
 void DrawRect(float x, float y, float w, float h);
 void DrawLine(float x1, float y1, float x2, float y2, bool drawLastPixel = true);
 void DrawOval(float x, float y, float w, float h);
@@ -127,11 +127,11 @@ struct Glyph {
 	int x = 0, y = 0, w = 0, h = 0; // offset and size of the picture inside the cell
 };
 class ImageFont final {
-public:
+  public:
 	ImagePtr image;            // one frame per glyph that has a picture
 	std::vector<Glyph> glyphs; // indexed by character code (Latin-1)
 	int height = 0;
-	int fallback = -1;         // glyph index drawn for characters the font lacks, -1 for none
+	int fallback = -1; // glyph index drawn for characters the font lacks, -1 for none
 	// The glyph index of a character (Latin-1 code), the fallback when the font has none for it.
 	int CharToGlyph(int ch) const;
 	const Glyph* GetGlyph(int index) const; // null when out of range
@@ -161,7 +161,7 @@ bool ImagesCollide(const Image& a, float ax, float ay, int aframe, const Image& 
 // Collision layers: CollideImage tests the frame against the layers in collideMask and reports the ids written
 // there, then writes the frame with `id` into the layers of writeMask.
 std::vector<const void*> CollideImage(const Image& image, float x, float y, int frame, uint32_t collideMask,
-									  uint32_t writeMask, const void* id = nullptr);
+                                      uint32_t writeMask, const void* id = nullptr);
 void ResetCollisions(uint32_t mask = 0xFFFFFFFF);
 
 // System pointer.

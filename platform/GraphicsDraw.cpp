@@ -25,9 +25,11 @@ bool Drawable(const Image& image, int frame) {
 void AddRealQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
 	auto& mesh = Gfx().mesh;
 	const int base = static_cast<int>(mesh.vertices.size());
-	for (const Vertex* v : {&a, &b, &c, &d}) mesh.vertices.push_back(*v);
+	for (const Vertex* v : {&a, &b, &c, &d})
+		mesh.vertices.push_back(*v);
 	const int first = static_cast<int>(mesh.indices.size());
-	for (int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + i);
+	for (int i : {0, 1, 2, 0, 2, 3})
+		mesh.indices.push_back(base + i);
 	mesh.parts.push_back(MeshPart{-1, first, 6});
 }
 
@@ -57,7 +59,9 @@ DrawCall& BeginShapeCall(DrawKind kind, float x, float y, float w, float h) {
 }
 
 // The size of one logical pixel on the output, for lines and points that must stay visible when scaled down.
-float MeanOutputScale() { return (detail::OutputScaleX() + detail::OutputScaleY()) / 2; }
+float MeanOutputScale() {
+	return (detail::OutputScaleX() + detail::OutputScaleY()) / 2;
+}
 
 } // namespace
 
@@ -77,12 +81,14 @@ void Cls() {
 	Submit();
 }
 
-void Flip(int sync) { CurrentRenderer().Present(sync); }
+void Flip(int sync) {
+	CurrentRenderer().Present(sync);
+}
 
 void DrawImage(const Image& image, float x, float y, int frame) {
 	if (!Drawable(image, frame)) return;
 	DrawCall& call = BeginImageCall(DrawKind::Image, image, frame, x, y, static_cast<float>(image.width),
-									static_cast<float>(image.height));
+	                                static_cast<float>(image.height));
 	call.srcW = call.w;
 	call.srcH = call.h;
 	call.handleX = image.handleX;
@@ -104,7 +110,7 @@ void DrawImageRect(const Image& image, float x, float y, float w, float h, int f
 }
 
 void DrawSubImageRect(const Image& image, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
-					  float hx, float hy, int frame) {
+                      float hx, float hy, int frame) {
 	if (!Drawable(image, frame)) return;
 	DrawCall& call = BeginImageCall(DrawKind::SubImage, image, frame, x, y, w, h);
 	call.srcX = sx;
@@ -149,7 +155,7 @@ void DrawLine(float x1, float y1, float x2, float y2, bool drawLastPixel) {
 	const Vertex s{a.x - dx * half, a.y - dy * half};
 	const Vertex e{b.x + dx * endExtra, b.y + dy * endExtra};
 	AddRealQuad(Vertex{s.x + nx, s.y + ny}, Vertex{e.x + nx, e.y + ny}, Vertex{e.x - nx, e.y - ny},
-				Vertex{s.x - nx, s.y - ny});
+	            Vertex{s.x - nx, s.y - ny});
 	Submit();
 }
 
@@ -159,7 +165,7 @@ void DrawOval(float x, float y, float w, float h) {
 	// A fan around the centre, with enough segments that no edge is longer than a few real pixels.
 	const float rx = w / 2, ry = h / 2;
 	const float realRadius = std::max(std::abs(rx * call.state.scaleX * detail::OutputScaleX()),
-									  std::abs(ry * call.state.scaleY * detail::OutputScaleY()));
+	                                  std::abs(ry * call.state.scaleY * detail::OutputScaleY()));
 	const int segments = std::clamp(static_cast<int>(std::ceil(realRadius * 2 * 3.14159265f / 4)), 12, 256);
 	auto& mesh = Gfx().mesh;
 	const int base = static_cast<int>(mesh.vertices.size());
@@ -167,7 +173,7 @@ void DrawOval(float x, float y, float w, float h) {
 	for (int i = 0; i < segments; ++i) {
 		const double a = 2 * 3.14159265358979323846 * i / segments;
 		mesh.vertices.push_back(
-			t.Apply(rx + rx * static_cast<float>(std::cos(a)), ry + ry * static_cast<float>(std::sin(a))));
+		    t.Apply(rx + rx * static_cast<float>(std::cos(a)), ry + ry * static_cast<float>(std::sin(a))));
 	}
 	const int first = static_cast<int>(mesh.indices.size());
 	for (int i = 0; i < segments; ++i) {
@@ -195,18 +201,27 @@ PixmapPtr GrabBackBuffer() {
 	return r.ReadPixels(0, 0, r.OutputWidth(), r.OutputHeight());
 }
 
-PixmapPtr GrabBackBuffer(int x, int y, int width, int height) { return CurrentRenderer().ReadPixels(x, y, width, height); }
+PixmapPtr GrabBackBuffer(int x, int y, int width, int height) {
+	return CurrentRenderer().ReadPixels(x, y, width, height);
+}
 
-void PrecacheImage(const Image& image) { CurrentRenderer().Precache(image); }
+void PrecacheImage(const Image& image) {
+	CurrentRenderer().Precache(image);
+}
 
-bool RenderTargetsSupported() { return CurrentRenderer().SupportsRenderTargets(); }
+bool RenderTargetsSupported() {
+	return CurrentRenderer().SupportsRenderTargets();
+}
 
 void SetRenderTarget(const ImagePtr& target) {
 	auto& g = Gfx();
 	Renderer& r = CurrentRenderer();
-	if (target && (target->FrameCount() == 0 || target->width <= 0 || target->height <= 0)) return;
-	if (!r.SetTarget(target.get())) return;
-	g.target = target;
+	if (!target) {
+		detail::ReleaseTarget();
+		return;
+	}
+	if (target->FrameCount() == 0 || target->width <= 0 || target->height <= 0) return;
+	if (r.SetTarget(target.get())) g.target = target;
 }
 
 } // namespace plat

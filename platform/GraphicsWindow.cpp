@@ -17,22 +17,32 @@ using detail::Gfx;
 
 namespace {
 
-bool RecordingCurrent() { return CurrentRecording() != nullptr; }
+bool RecordingCurrent() {
+	return CurrentRecording() != nullptr;
+}
 
 SDL_Window* OpenWindow() {
 	auto& g = Gfx();
 	return (g.sdl && g.sdl->IsOpen()) ? g.sdl->Window() : nullptr;
 }
 
-bool VideoAvailable() { return detail::EnsureSdlSubsystem(SDL_INIT_VIDEO); }
+bool VideoAvailable() {
+	return detail::EnsureSdlSubsystem(SDL_INIT_VIDEO);
+}
 
 } // namespace
 
 // Every driver the settings can name is drawn by the same SDL renderer (OpenGL, or software when no accelerated one
 // can be made), so each is available wherever there is video at all.
-bool DriverAvailable(Driver) { return RecordingCurrent() || VideoAvailable(); }
-void SelectDriver(Driver driver) { Gfx().driver = driver; }
-Driver SelectedDriver() { return Gfx().driver; }
+bool DriverAvailable(Driver) {
+	return RecordingCurrent() || VideoAvailable();
+}
+void SelectDriver(Driver driver) {
+	Gfx().driver = driver;
+}
+Driver SelectedDriver() {
+	return Gfx().driver;
+}
 
 std::vector<DisplayMode> GraphicsModes() {
 	std::vector<DisplayMode> modes;
@@ -55,28 +65,29 @@ std::vector<DisplayMode> GraphicsModes() {
 	return modes;
 }
 
-int CountGraphicsModes() { return static_cast<int>(GraphicsModes().size()); }
+int CountGraphicsModes() {
+	return static_cast<int>(GraphicsModes().size());
+}
 
 bool GraphicsModeExists(int width, int height, int depth, int hertz) {
 	const auto modes = GraphicsModes();
 	return std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& m) {
 		return m.width == width && m.height == height && (depth == 0 || m.depth == depth) &&
-			   (hertz == 0 || m.hertz == hertz);
+		       (hertz == 0 || m.hertz == hertz);
 	});
 }
 
 bool Graphics(int width, int height, int depth, int hertz, int flags) {
 	auto& g = Gfx();
+	detail::ReleaseTarget();
 	if (RecordingCurrent()) {
 		if (width <= 0 || height <= 0) return false;
 		g.recording = std::make_unique<RecordingRenderer>(width, height);
 		g.current = g.recording.get();
 		g.recordingOpen = true;
-		g.target.reset();
 		detail::DisplayOpened(width, height, depth);
 		return true;
 	}
-	g.target.reset();
 	SdlRenderer& sdl = detail::Sdl();
 	g.current = &sdl;
 	WindowSpec spec;
@@ -96,7 +107,7 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
 
 void EndGraphics() {
 	auto& g = Gfx();
-	g.target.reset();
+	detail::ReleaseTarget();
 	if (RecordingCurrent()) {
 		g.recordingOpen = false;
 	} else if (g.sdl) {
@@ -111,9 +122,15 @@ bool GraphicsOpen() {
 	return g.sdl && g.sdl->IsOpen();
 }
 
-int GraphicsWidth() { return Gfx().displayW; }
-int GraphicsHeight() { return Gfx().displayH; }
-int GraphicsDepth() { return Gfx().displayDepth; }
+int GraphicsWidth() {
+	return Gfx().displayW;
+}
+int GraphicsHeight() {
+	return Gfx().displayH;
+}
+int GraphicsDepth() {
+	return Gfx().displayDepth;
+}
 
 void SetWindowTitle(const std::string& title) {
 	Gfx().title = title;
@@ -149,11 +166,11 @@ void GetWindowPosition(int& x, int& y) {
 }
 
 void ShowMouse() {
-	if (VideoAvailable()) SDL_ShowCursor(SDL_ENABLE);
+	if (!RecordingCurrent() && VideoAvailable()) SDL_ShowCursor(SDL_ENABLE);
 }
 
 void HideMouse() {
-	if (VideoAvailable()) SDL_ShowCursor(SDL_DISABLE);
+	if (!RecordingCurrent() && VideoAvailable()) SDL_ShowCursor(SDL_DISABLE);
 }
 
 void MoveMouse(int realX, int realY) {

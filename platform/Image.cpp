@@ -11,7 +11,9 @@ int gAutoFlags = FILTEREDIMAGE;
 uint32_t gMaskColor = 0x000000;
 uint64_t gNextImageId = 1;
 
-int ResolveFlags(int flags) { return flags == -1 ? gAutoFlags : flags; }
+int ResolveFlags(int flags) {
+	return flags == -1 ? gAutoFlags : flags;
+}
 
 // A new image of that frame size, with its id, flags and (under auto mid-handle) its handle at the centre.
 ImagePtr NewImage(int width, int height, int flags) {
@@ -32,7 +34,7 @@ void ApplyMask(Pixmap& frame) {
 } // namespace
 
 Pixmap::Pixmap(int w, int h, uint32_t fill)
-	: width(std::max(0, w)), height(std::max(0, h)), pixels(static_cast<size_t>(width) * height, fill) {}
+    : width(std::max(0, w)), height(std::max(0, h)), pixels(static_cast<size_t>(width) * height, fill) {}
 
 Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 	const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
@@ -45,10 +47,18 @@ Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 	return out;
 }
 
-void AutoMidHandle(bool on) { gAutoMidHandle = on; }
-bool AutoMidHandleEnabled() { return gAutoMidHandle; }
-void AutoImageFlags(int flags) { gAutoFlags = flags; }
-int AutoImageFlagsValue() { return gAutoFlags; }
+void AutoMidHandle(bool on) {
+	gAutoMidHandle = on;
+}
+bool AutoMidHandleEnabled() {
+	return gAutoMidHandle;
+}
+void AutoImageFlags(int flags) {
+	gAutoFlags = flags;
+}
+int AutoImageFlagsValue() {
+	return gAutoFlags;
+}
 
 void SetMaskColor(int r, int g, int b) {
 	gMaskColor = ARGB(0, std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
@@ -100,6 +110,8 @@ void MidHandleImage(Image& image) {
 	image.handleY = static_cast<float>(image.height) / 2;
 }
 
-void ImageChanged(Image& image) { ++image.version; }
+void ImageChanged(Image& image) {
+	++image.version;
+}
 
 } // namespace plat

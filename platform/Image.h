@@ -40,11 +40,11 @@ enum ImageFlags : int {
 	MASKEDIMAGE = 1,    // pixels of the mask colour become transparent
 	FILTEREDIMAGE = 2,  // linear filtering when scaled
 	MIPMAPPEDIMAGE = 4, // accepted; the backends do not build mipmaps
-	DYNAMICIMAGE = 8,   // pixels may be changed after creation (LockImage)
+	DYNAMICIMAGE = 8,   // pixels may be changed after creation (change the frames, then ImageChanged)
 };
 
 class Image final {
-public:
+  public:
 	int width = 0, height = 0; // size of one frame
 	int flags = 0;
 	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels

@@ -70,7 +70,8 @@ bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<uint8_t>& rgba
 	if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected layout");
 	rgba.resize(static_cast<size_t>(width) * height * 4);
 	rows.resize(height);
-	for (png_uint_32 y = 0; y < height; ++y) rows[y] = &rgba[static_cast<size_t>(y) * width * 4];
+	for (png_uint_32 y = 0; y < height; ++y)
+		rows[y] = &rgba[static_cast<size_t>(y) * width * 4];
 	png_read_image(png, rows.data());
 	png_read_end(png, nullptr);
 	png_destroy_read_struct(&png, &info, nullptr);
@@ -112,7 +113,7 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
 	jpeg_start_decompress(&info);
 	if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
-		info.output_height > kMaxSide) {
+	    info.output_height > kMaxSide) {
 		jpeg_destroy_decompress(&info);
 		return false;
 	}
@@ -175,7 +176,7 @@ bool EncodePngInto(int width, int height, int compression, std::vector<png_bytep
 	png_set_write_fn(png, &sink, PngWrite, PngFlush);
 	png_set_compression_level(png, compression);
 	png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-				 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+	             PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 	png_write_info(png, info);
 	png_write_image(png, rows.data());
 	png_write_end(png, info);
@@ -209,7 +210,7 @@ PixmapPtr LoadPixmap(const std::string& path) {
 std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression) {
 	std::vector<uint8_t> out;
 	if (pixmap.width <= 0 || pixmap.height <= 0 ||
-		pixmap.pixels.size() != static_cast<size_t>(pixmap.width) * pixmap.height)
+	    pixmap.pixels.size() != static_cast<size_t>(pixmap.width) * pixmap.height)
 		return out;
 	std::vector<uint8_t> rgba(pixmap.pixels.size() * 4);
 	for (size_t i = 0; i < pixmap.pixels.size(); ++i) {
@@ -220,7 +221,8 @@ std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression) {
 		rgba[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
 	}
 	std::vector<png_bytep> rows(static_cast<size_t>(pixmap.height));
-	for (int y = 0; y < pixmap.height; ++y) rows[static_cast<size_t>(y)] = &rgba[static_cast<size_t>(y) * pixmap.width * 4];
+	for (int y = 0; y < pixmap.height; ++y)
+		rows[static_cast<size_t>(y)] = &rgba[static_cast<size_t>(y) * pixmap.width * 4];
 	PngSink sink{&out};
 	if (!EncodePngInto(pixmap.width, pixmap.height, std::clamp(compression, 0, 9), rows, sink)) out.clear();
 	return out;

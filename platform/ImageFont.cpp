@@ -22,9 +22,10 @@ std::vector<int> DecodeUtf8(const std::string& text) {
 	for (size_t i = 0; i < n;) {
 		const unsigned c = s[i];
 		int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-		int code = length == 1 ? static_cast<int>(c) : length == 2 ? static_cast<int>(c & 0x1F)
-												   : length == 3 ? static_cast<int>(c & 0x0F)
-																 : static_cast<int>(c & 0x07);
+		int code = length == 1   ? static_cast<int>(c)
+		           : length == 2 ? static_cast<int>(c & 0x1F)
+		           : length == 3 ? static_cast<int>(c & 0x0F)
+		                         : static_cast<int>(c & 0x07);
 		bool ok = length > 0 && i + static_cast<size_t>(length) <= n;
 		for (int k = 1; ok && k < length; ++k) {
 			const unsigned cc = s[i + static_cast<size_t>(k)];
@@ -73,8 +74,8 @@ ImageFontPtr LoadImageFont(const std::string& path, int cellW, int cellH, int fi
 	const int count = std::min(cells, 256 - first);
 	if (count <= 0) return nullptr;
 	// A sheet without any transparency (a JPEG, or a PNG saved without alpha) is light glyphs on black.
-	const bool opaque = std::all_of(picture->pixels.begin(), picture->pixels.end(),
-									[](uint32_t p) { return (p >> 24) == 255; });
+	const bool opaque =
+	    std::all_of(picture->pixels.begin(), picture->pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
 	if (opaque)
 		for (uint32_t& p : picture->pixels)
 			if ((p & 0x00FFFFFFu) == 0) p = 0;
@@ -87,13 +88,15 @@ ImageFontPtr LoadImageFont(const std::string& path, int cellW, int cellH, int fi
 	for (int i = 0; i < count; ++i) {
 		const Pixmap& cell = font->image->frames[static_cast<size_t>(i)];
 		const bool empty =
-			std::all_of(cell.pixels.begin(), cell.pixels.end(), [](uint32_t p) { return (p >> 24) == 0; });
+		    std::all_of(cell.pixels.begin(), cell.pixels.end(), [](uint32_t p) { return (p >> 24) == 0; });
 		font->glyphs[static_cast<size_t>(first + i)] = Glyph{empty ? -1 : i, cellW, 0, 0, cellW, cellH};
 	}
 	return font;
 }
 
-void SetImageFont(ImageFontPtr font) { Gfx().font = font ? std::move(font) : BuiltinFont(); }
+void SetImageFont(ImageFontPtr font) {
+	Gfx().font = font ? std::move(font) : BuiltinFont();
+}
 
 ImageFontPtr GetImageFont() {
 	CurrentFont();
@@ -108,7 +111,9 @@ int TextWidth(const std::string& utf8) {
 	return width;
 }
 
-int TextHeight(const std::string&) { return CurrentFont().height; }
+int TextHeight(const std::string&) {
+	return CurrentFont().height;
+}
 
 void DrawText(const std::string& utf8, float x, float y) {
 	const ImageFont& font = CurrentFont();
@@ -134,7 +139,7 @@ void DrawText(const std::string& utf8, float x, float y) {
 			const auto gx = static_cast<float>(g->x), gy = static_cast<float>(g->y);
 			const auto gw = static_cast<float>(g->w), gh = static_cast<float>(g->h);
 			detail::AddQuad(t, pen + gx, gy, pen + gx + gw, gy + gh, g->frame, gx / iw, gy / ih, (gx + gw) / iw,
-							(gy + gh) / ih);
+			                (gy + gh) / ih);
 		}
 		pen += static_cast<float>(g->advance);
 	}

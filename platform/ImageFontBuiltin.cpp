@@ -90,8 +90,9 @@ std::array<GlyphRows, kGlyphs> ParseDesign() {
 	int band = 0, row = 0;
 	while (std::getline(in, line)) {
 		if (line.empty() || line.rfind("//", 0) == 0) continue;
-		for (int g = 0; g < 16; ++g) glyphs[static_cast<size_t>(band * 16 + g)][static_cast<size_t>(row)] =
-			line.substr(static_cast<size_t>(g) * (kDesignW + 1), kDesignW);
+		for (int g = 0; g < 16; ++g)
+			glyphs[static_cast<size_t>(band * 16 + g)][static_cast<size_t>(row)] =
+			    line.substr(static_cast<size_t>(g) * (kDesignW + 1), kDesignW);
 		if (++row == kDesignH) {
 			row = 0;
 			++band;

@@ -6,18 +6,22 @@
 
 namespace plat {
 
-RecordingRenderer::RecordingRenderer(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {}
+RecordingRenderer::RecordingRenderer(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)) {}
 
-int RecordingRenderer::OutputWidth() const { return hasTarget_ ? targetW_ : width_; }
-int RecordingRenderer::OutputHeight() const { return hasTarget_ ? targetH_ : height_; }
+int RecordingRenderer::OutputWidth() const {
+	return hasTarget_ ? targetW_ : width_;
+}
+int RecordingRenderer::OutputHeight() const {
+	return hasTarget_ ? targetH_ : height_;
+}
 
 void RecordingRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	RecordedCall& rec = calls_.emplace_back();
 	rec.call = call;
 	rec.call.image = nullptr;
 	rec.vertices = mesh.vertices;
-	if (call.kind == DrawKind::Clear)
-		clearColor_ = ARGB(255, call.state.red, call.state.green, call.state.blue);
+	if (call.kind == DrawKind::Clear) clearColor_ = ARGB(255, call.state.red, call.state.green, call.state.blue);
 }
 
 void RecordingRenderer::Present(int sync) {
@@ -40,7 +44,9 @@ bool RecordingRenderer::SetTarget(Image* image) {
 	return true;
 }
 
-void RecordingRenderer::Precache(const Image& image) { precached_.push_back(image.id); }
+void RecordingRenderer::Precache(const Image& image) {
+	precached_.push_back(image.id);
+}
 
 RecordingRenderer* CurrentRecording() {
 	auto& g = detail::Gfx();

@@ -14,7 +14,7 @@ struct RecordedCall {
 };
 
 class RecordingRenderer final : public Renderer {
-public:
+  public:
 	RecordingRenderer(int width, int height);
 	const char* Name() const override { return "recording"; }
 	int OutputWidth() const override;
@@ -34,7 +34,7 @@ public:
 	uint64_t TargetId() const { return targetId_; } // the image drawn into, 0 for the screen
 	const std::vector<uint64_t>& Precached() const { return precached_; }
 
-private:
+  private:
 	int width_, height_;
 	int targetW_ = 0, targetH_ = 0;
 	uint64_t targetId_ = 0;

@@ -41,7 +41,7 @@ struct DrawCall {
 	uint64_t imageId = 0;
 	int frame = 0;
 	float x = 0, y = 0, w = 0, h = 0;
-	float x2 = 0, y2 = 0;                     // the far end of a line
+	float x2 = 0, y2 = 0;                         // the far end of a line
 	float srcX = 0, srcY = 0, srcW = 0, srcH = 0; // the source rectangle in frame pixels
 	float handleX = 0, handleY = 0;
 	std::string text;
@@ -72,7 +72,7 @@ struct Mesh {
 };
 
 class Renderer {
-public:
+  public:
 	virtual ~Renderer() = default;
 	virtual const char* Name() const = 0;
 	// Real pixels of what drawing goes into now (the window or the render target); 0 when nothing is open.

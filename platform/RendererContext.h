@@ -47,6 +47,8 @@ struct GraphicsContext {
 
 GraphicsContext& Gfx();
 SdlRenderer& Sdl(); // created on first use
+// Ends drawing into an image, if any, through the renderer that started it, before the image may be dropped.
+void ReleaseTarget();
 // Sets the size of a newly opened display (or recording surface): virtual resolution, viewport and origin follow it.
 void DisplayOpened(int width, int height, int depth);
 
@@ -64,7 +66,7 @@ void Submit();
 // Appends a quad of the local rectangle (x0, y0)..(x1, y1) to the scratch mesh, sampling the frame's texture
 // rectangle (u0, v0)..(u1, v1); frame -1 for an untextured quad.
 void AddQuad(const Transform& t, float x0, float y0, float x1, float y1, int frame, float u0 = 0, float v0 = 0,
-			 float u1 = 1, float v1 = 1);
+             float u1 = 1, float v1 = 1);
 
 } // namespace detail
 } // namespace plat

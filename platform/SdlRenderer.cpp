@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace plat {
@@ -39,6 +40,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 	return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Runs before SDL's own shutdown (registered after the subsystem started), so the renderer and its textures are
+// destroyed while SDL still knows them.
+void CloseAtExit() {
+	if (gLive) gLive->Close();
+}
+
 bool OpenFullScreen(SDL_Window* window, const WindowSpec& spec) {
 	SDL_DisplayMode wanted{};
 	wanted.w = spec.width;
@@ -48,34 +55,46 @@ bool OpenFullScreen(SDL_Window* window, const WindowSpec& spec) {
 	const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
 	if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
 	if (closest.w != spec.width || closest.h != spec.height) return false;
-	return SDL_SetWindowDisplayMode(window, &closest) == 0 && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+	return SDL_SetWindowDisplayMode(window, &closest) == 0 &&
+	       SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
 }
 
 } // namespace
 
 namespace detail {
-uint64_t LiveSdlGeneration() { return gLiveGeneration; }
-SdlRenderer* LiveSdlRenderer() { return gLive; }
-void PreferSoftwareRenderer(bool on) { gPreferSoftware = on; }
+uint64_t LiveSdlGeneration() {
+	return gLiveGeneration;
+}
+SdlRenderer* LiveSdlRenderer() {
+	return gLive;
+}
+void PreferSoftwareRenderer(bool on) {
+	gPreferSoftware = on;
+}
 } // namespace detail
 
 SdlRenderer::SdlRenderer() : s_(std::make_unique<State>()) {}
 
-SdlRenderer::~SdlRenderer() { Close(); }
+SdlRenderer::~SdlRenderer() {
+	Close();
+}
 
 bool SdlRenderer::Open(const WindowSpec& spec) {
 	Close();
 	if (spec.width <= 0 || spec.height <= 0) return false;
 	if (!detail::EnsureSdlSubsystem(SDL_INIT_VIDEO)) return false;
-	// SDL unloads the GL library with the last GL window; the display driver it pulls in would go with it, and be
-	// loaded again on every reopen. One reference held for the life of the process keeps it.
+	// SDL unloads the GL library with the last window that used it, and the display driver it pulled in goes with
+	// it, to be loaded again on every reopen (and leaving the driver's own allocations unattributable to leak
+	// checkers). One reference held for the life of the process keeps both, whichever renderer is in use.
 	static bool glHeld = false;
-	if (!glHeld && !gPreferSoftware) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+	if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+	static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
+	(void)closesAtExit;
 	Uint32 flags = SDL_WINDOW_HIDDEN;
 	if (!gPreferSoftware) flags |= SDL_WINDOW_OPENGL;
 	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-								  spec.height, flags);
+	                              spec.height, flags);
 	if (!s_->window) return false;
 	if (spec.depth != 0 && !OpenFullScreen(s_->window, spec)) {
 		Close();
@@ -91,7 +110,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	// The sixth blend mode: source x destination + destination x source. Renderers that cannot do it (the software
 	// one) say so here, and PlanFor falls back.
 	s_->mul2x = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
-										   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+	                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 	s_->customBlend = SDL_SetRenderDrawBlendMode(s_->renderer, s_->mul2x) == 0;
 	SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
 	s_->vsync = -1;
@@ -127,11 +146,21 @@ void SdlRenderer::Close() {
 	s_->target = nullptr;
 }
 
-bool SdlRenderer::IsOpen() const { return s_->renderer != nullptr; }
-SDL_Window* SdlRenderer::Window() const { return s_->window; }
-bool SdlRenderer::Accelerated() const { return s_->accelerated; }
-bool SdlRenderer::CustomBlendSupported() const { return s_->customBlend; }
-const char* SdlRenderer::Name() const { return s_->accelerated ? "sdl-opengl" : "sdl-software"; }
+bool SdlRenderer::IsOpen() const {
+	return s_->renderer != nullptr;
+}
+SDL_Window* SdlRenderer::Window() const {
+	return s_->window;
+}
+bool SdlRenderer::Accelerated() const {
+	return s_->accelerated;
+}
+bool SdlRenderer::CustomBlendSupported() const {
+	return s_->customBlend;
+}
+const char* SdlRenderer::Name() const {
+	return s_->accelerated ? "sdl-opengl" : "sdl-software";
+}
 
 int SdlRenderer::OutputWidth() const {
 	int w = 0, h = 0;
@@ -163,7 +192,7 @@ void SdlRenderer::Flush() {
 	else
 		SDL_SetRenderDrawBlendMode(s.renderer, s.batchBlend);
 	SDL_RenderGeometry(s.renderer, s.batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
-					   s.indices.data(), static_cast<int>(s.indices.size()));
+	                   s.indices.data(), static_cast<int>(s.indices.size()));
 	s.vertices.clear();
 	s.indices.clear();
 }
@@ -190,14 +219,19 @@ struct BlendPlan {
 
 BlendPlan PlanFor(const SdlRenderer::State& s, int blend) {
 	switch (blend) {
-	case MASKBLEND: return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Mask, false, true};
-	case SOLIDBLEND: return BlendPlan{SDL_BLENDMODE_NONE, TextureVariant::Plain, false, false};
-	case LIGHTBLEND: return BlendPlan{SDL_BLENDMODE_ADD, TextureVariant::Plain, false, false};
-	case SHADEBLEND: return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
+	case MASKBLEND:
+		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Mask, false, true};
+	case SOLIDBLEND:
+		return BlendPlan{SDL_BLENDMODE_NONE, TextureVariant::Plain, false, false};
+	case LIGHTBLEND:
+		return BlendPlan{SDL_BLENDMODE_ADD, TextureVariant::Plain, false, false};
+	case SHADEBLEND:
+		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
 	case MUL2XBLEND:
 		if (s.customBlend) return BlendPlan{s.mul2x, TextureVariant::Neutral, false, true};
 		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
-	default: return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Plain, false, false};
+	default:
+		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Plain, false, false};
 	}
 }
 
@@ -206,7 +240,7 @@ SDL_Color VertexColor(const DrawState& state, const BlendPlan& plan) {
 	const float weight = plan.premultiplyColor ? alpha : 1.0f;
 	auto channel = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); };
 	return SDL_Color{channel(state.red * weight), channel(state.green * weight), channel(state.blue * weight),
-					 channel(alpha * 255)};
+	                 channel(alpha * 255)};
 }
 
 } // namespace
@@ -242,7 +276,8 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 			const Vertex& v = mesh.vertices[static_cast<size_t>(i)];
 			s.vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, color, SDL_FPoint{v.u, v.v}});
 		}
-		for (auto it = first; it != last; ++it) s.indices.push_back(*it + base);
+		for (auto it = first; it != last; ++it)
+			s.indices.push_back(*it + base);
 	}
 }
 
@@ -267,16 +302,19 @@ PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {
 	if (x1 <= x0 || y1 <= y0) return nullptr;
 	auto pixmap = std::make_shared<Pixmap>(x1 - x0, y1 - y0);
 	const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-	if (SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->pixels.data(),
-							 pixmap->width * 4) != 0)
+	if (SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->pixels.data(), pixmap->width * 4) !=
+	    0)
 		return nullptr;
 	// The screen has no transparency: whatever alpha the window's buffer kept is not part of the picture.
 	if (!s.target)
-		for (uint32_t& p : pixmap->pixels) p |= 0xFF000000u;
+		for (uint32_t& p : pixmap->pixels)
+			p |= 0xFF000000u;
 	return pixmap;
 }
 
-bool SdlRenderer::SupportsRenderTargets() const { return s_->renderer && SDL_RenderTargetSupported(s_->renderer); }
+bool SdlRenderer::SupportsRenderTargets() const {
+	return s_->renderer && SDL_RenderTargetSupported(s_->renderer);
+}
 
 bool SdlRenderer::SetTarget(Image* image) {
 	State& s = *s_;
@@ -288,7 +326,7 @@ bool SdlRenderer::SetTarget(Image* image) {
 		auto& textures = detail::SdlTexturesOf(s, done);
 		const SDL_Rect rect{0, 0, done.width, done.height};
 		if (SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, done.frames[0].pixels.data(),
-								 done.width * 4) == 0) {
+		                         done.width * 4) == 0) {
 			++done.version;
 			SDL_Texture* kept = textures.target;
 			textures.target = nullptr;
@@ -308,7 +346,7 @@ bool SdlRenderer::SetTarget(Image* image) {
 	auto& textures = detail::SdlTexturesOf(s, *image);
 	if (!textures.target) {
 		textures.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-											image->width, image->height);
+		                                    image->width, image->height);
 		if (!textures.target) return false;
 		SDL_UpdateTexture(textures.target, nullptr, image->frames[0].pixels.data(), image->width * 4);
 		SDL_SetTextureScaleMode(textures.target, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -321,7 +359,8 @@ bool SdlRenderer::SetTarget(Image* image) {
 
 void SdlRenderer::Precache(const Image& image) {
 	if (!s_->renderer) return;
-	for (int f = 0; f < image.FrameCount(); ++f) detail::SdlTextureFor(*s_, image, f, TextureVariant::Plain);
+	for (int f = 0; f < image.FrameCount(); ++f)
+		detail::SdlTextureFor(*s_, image, f, TextureVariant::Plain);
 }
 
 } // namespace plat

@@ -22,7 +22,7 @@ struct WindowSpec {
 };
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
 	SdlRenderer();
 	~SdlRenderer() override;
 	SdlRenderer(const SdlRenderer&) = delete;
@@ -34,7 +34,8 @@ public:
 	bool IsOpen() const;
 	SDL_Window* Window() const;
 	bool Accelerated() const;
-	// False on renderers that refuse the source x destination x 2 blend (the software one); see PlanFor in SdlRenderer.cpp.
+	// False on renderers that refuse the source x destination x 2 blend (the software one); see PlanFor in
+	// SdlRenderer.cpp.
 	bool CustomBlendSupported() const;
 	// Sends the batched geometry to SDL.
 	void Flush();
@@ -51,7 +52,7 @@ public:
 
 	struct State; // the SDL objects and the batch, in SdlRendererState.h
 
-private:
+  private:
 	std::unique_ptr<State> s_;
 };
 

@@ -50,7 +50,9 @@ void DestroyAll(std::vector<SDL_Texture*>& textures) {
 
 } // namespace
 
-SdlImageTextures::~SdlImageTextures() { Destroy(); }
+SdlImageTextures::~SdlImageTextures() {
+	Destroy();
+}
 
 void SdlImageTextures::Destroy() {
 	if (generation == 0 || generation != detail::LiveSdlGeneration()) {
@@ -81,8 +83,8 @@ SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image) {
 		image.backendData = textures;
 	}
 	const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
-	if (textures->generation != s.generation || textures->version != image.version ||
-		textures->width != image.width || textures->height != image.height || textures->filtered != filtered) {
+	if (textures->generation != s.generation || textures->version != image.version || textures->width != image.width ||
+	    textures->height != image.height || textures->filtered != filtered) {
 		textures->Destroy();
 		textures->generation = s.generation;
 		textures->version = image.version;
@@ -99,16 +101,16 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	SdlImageTextures& textures = SdlTexturesOf(s, image);
 	if (frame == 0 && textures.target && variant == TextureVariant::Plain) return textures.target;
 	std::vector<SDL_Texture*>& set = variant == TextureVariant::Mask            ? textures.mask
-									 : variant == TextureVariant::Neutral       ? textures.neutral
-									 : variant == TextureVariant::Premultiplied ? textures.premultiplied
-																				: textures.plain;
+	                                 : variant == TextureVariant::Neutral       ? textures.neutral
+	                                 : variant == TextureVariant::Premultiplied ? textures.premultiplied
+	                                                                            : textures.plain;
 	set.resize(static_cast<size_t>(image.FrameCount()), nullptr);
 	SDL_Texture*& texture = set[static_cast<size_t>(frame)];
 	if (texture) return texture;
 	const Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
 	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
-	texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-								image.height);
+	texture =
+	    SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
 	if (!texture) return nullptr;
 	SDL_SetTextureScaleMode(texture, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 	const void* pixels = pixmap.pixels.data();

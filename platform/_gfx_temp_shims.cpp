@@ -70,7 +70,9 @@ bool EnsureSdlSubsystem(uint32_t flags) {
 	return SDL_InitSubSystem(flags) == 0;
 }
 
-bool SdlSubsystemActive(uint32_t flags) { return flags != 0 && SDL_WasInit(flags) == flags; }
+bool SdlSubsystemActive(uint32_t flags) {
+	return flags != 0 && SDL_WasInit(flags) == flags;
+}
 
 } // namespace detail
 } // namespace plat

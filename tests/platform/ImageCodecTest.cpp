@@ -17,14 +17,16 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 void PutBE32(Bytes& out, uint32_t v) {
-	for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+	for (int shift = 24; shift >= 0; shift -= 8)
+		out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 uint32_t Crc32(const uint8_t* data, size_t n) {
 	uint32_t crc = 0xFFFFFFFFu;
 	for (size_t i = 0; i < n; ++i) {
 		crc ^= data[i];
-		for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+		for (int k = 0; k < 8; ++k)
+			crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
 	}
 	return ~crc;
 }
@@ -39,7 +41,7 @@ void PutChunk(Bytes& png, const char* type, const Bytes& data) {
 
 // A PNG of raw scanlines (each already starting with its filter byte), in one stored deflate block.
 Bytes MakePng(int w, int h, int depth, int colorType, const Bytes& scanlines, const Bytes& palette = {},
-			  const Bytes& trns = {}) {
+              const Bytes& trns = {}) {
 	Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 	Bytes ihdr;
 	PutBE32(ihdr, static_cast<uint32_t>(w));
@@ -51,7 +53,7 @@ Bytes MakePng(int w, int h, int depth, int colorType, const Bytes& scanlines, co
 	Bytes z = {0x78, 0x01, 0x01};
 	const auto n = static_cast<uint16_t>(scanlines.size());
 	z.insert(z.end(), {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
-					   static_cast<uint8_t>(~n >> 8)});
+	                   static_cast<uint8_t>(~n >> 8)});
 	z.insert(z.end(), scanlines.begin(), scanlines.end());
 	uint32_t a = 1, b = 0;
 	for (uint8_t c : scanlines) {
@@ -67,7 +69,7 @@ Bytes MakePng(int w, int h, int depth, int colorType, const Bytes& scanlines, co
 // A baseline JPEG of 8 x 8 blocks, each of one flat colour (Y, Cb, Cr), so that only DC coefficients are coded:
 // quantisation 1, a Huffman table giving every DC size a 4-bit code and an AC table holding only end-of-block.
 class DcJpeg {
-public:
+  public:
 	Bytes Make(int blocksX, int blocksY, const std::vector<std::array<int, 3>>& ycc, int components) {
 		Bytes j = {0xFF, 0xD8};
 		Segment(j, 0xDB, [&](Bytes& s) {
@@ -76,21 +78,26 @@ public:
 		});
 		Segment(j, 0xC0, [&](Bytes& s) {
 			s.insert(s.end(), {8, static_cast<uint8_t>(blocksY * 8 >> 8), static_cast<uint8_t>(blocksY * 8),
-							   static_cast<uint8_t>(blocksX * 8 >> 8), static_cast<uint8_t>(blocksX * 8),
-							   static_cast<uint8_t>(components)});
-			for (int c = 0; c < components; ++c) s.insert(s.end(), {static_cast<uint8_t>(c + 1), 0x11, 0});
+			                   static_cast<uint8_t>(blocksX * 8 >> 8), static_cast<uint8_t>(blocksX * 8),
+			                   static_cast<uint8_t>(components)});
+			for (int c = 0; c < components; ++c)
+				s.insert(s.end(), {static_cast<uint8_t>(c + 1), 0x11, 0});
 		});
 		Segment(j, 0xC4, [](Bytes& s) {
 			s.push_back(0x00); // DC table 0: twelve codes of four bits for sizes 0..11
-			for (int len = 1; len <= 16; ++len) s.push_back(len == 4 ? 12 : 0);
-			for (int v = 0; v < 12; ++v) s.push_back(static_cast<uint8_t>(v));
+			for (int len = 1; len <= 16; ++len)
+				s.push_back(len == 4 ? 12 : 0);
+			for (int v = 0; v < 12; ++v)
+				s.push_back(static_cast<uint8_t>(v));
 			s.push_back(0x10); // AC table 0: end-of-block as the one-bit code 0
-			for (int len = 1; len <= 16; ++len) s.push_back(len == 1 ? 1 : 0);
+			for (int len = 1; len <= 16; ++len)
+				s.push_back(len == 1 ? 1 : 0);
 			s.push_back(0x00);
 		});
 		Segment(j, 0xDA, [&](Bytes& s) {
 			s.push_back(static_cast<uint8_t>(components));
-			for (int c = 0; c < components; ++c) s.insert(s.end(), {static_cast<uint8_t>(c + 1), 0x00});
+			for (int c = 0; c < components; ++c)
+				s.insert(s.end(), {static_cast<uint8_t>(c + 1), 0x00});
 			s.insert(s.end(), {0, 63, 0});
 		});
 		int predictor[3] = {0, 0, 0};
@@ -100,22 +107,25 @@ public:
 				const int diff = dc - predictor[c];
 				predictor[c] = dc;
 				int size = 0;
-				for (int m = diff < 0 ? -diff : diff; m; m >>= 1) ++size;
+				for (int m = diff < 0 ? -diff : diff; m; m >>= 1)
+					++size;
 				Bits(static_cast<uint32_t>(size), 4);
 				if (size) Bits(static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << size) - 1), size);
 				Bits(0, 1); // end of block
 			}
-		while (fill_) Bits(1, 1);
+		while (fill_)
+			Bits(1, 1);
 		j.insert(j.end(), data_.begin(), data_.end());
 		j.insert(j.end(), {0xFF, 0xD9});
 		return j;
 	}
 
-private:
+  private:
 	template <class F> static void Segment(Bytes& j, uint8_t marker, F fill) {
 		Bytes s;
 		fill(s);
-		j.insert(j.end(), {0xFF, marker, static_cast<uint8_t>((s.size() + 2) >> 8), static_cast<uint8_t>(s.size() + 2)});
+		j.insert(j.end(),
+		         {0xFF, marker, static_cast<uint8_t>((s.size() + 2) >> 8), static_cast<uint8_t>(s.size() + 2)});
 		j.insert(j.end(), s.begin(), s.end());
 	}
 	void Bits(uint32_t value, int count) {
@@ -136,7 +146,7 @@ private:
 
 // A folder of its own under the system's temporary folder, removed afterwards.
 class TempDir {
-public:
+  public:
 	TempDir() {
 		std::string pattern = (std::filesystem::temp_directory_path() / "karnwyth-image-XXXXXX").string();
 		path_ = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -148,13 +158,13 @@ public:
 	std::string File(const std::string& name) const { return path_ + "/" + name; }
 	const std::string& Path() const { return path_; }
 
-private:
+  private:
 	std::string path_;
 };
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
-	std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-												 static_cast<std::streamsize>(bytes.size()));
+	std::ofstream(path, std::ios::binary)
+	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void ExpectNear(uint32_t actual, uint32_t expected, int tolerance) {
@@ -188,14 +198,16 @@ TEST(ImageCodec, PngColourTypesDecodeToArgb) {
 		std::vector<uint32_t> expected;
 	};
 	const Case cases[] = {
-		{"grey 8", MakePng(2, 1, 8, 0, {0, 0x00, 0x80}), {0xFF000000u, 0xFF808080u}},
-		{"grey + alpha", MakePng(2, 1, 8, 4, {0, 0xFF, 0x40, 0x10, 0xFF}), {0x40FFFFFFu, 0xFF101010u}},
-		{"rgb 8", MakePng(1, 2, 8, 2, {0, 10, 20, 30, 0, 200, 100, 50}), {0xFF0A141Eu, 0xFFC86432u}},
-		{"rgb 16", MakePng(1, 1, 16, 2, {0, 0xAB, 0x00, 0x12, 0x00, 0xFF, 0xFF}), {0xFFAB12FFu}},
-		{"palette with transparency", MakePng(3, 1, 8, 3, {0, 0, 1, 2}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}),
-		 {0x00FF0000u, 0x8000FF00u, 0xFF0000FFu}},
-		{"palette 2-bit", MakePng(4, 1, 2, 3, {0, 0b00011011}, {0, 0, 0, 85, 85, 85, 170, 170, 170, 255, 255, 255}),
-		 {0xFF000000u, 0xFF555555u, 0xFFAAAAAAu, 0xFFFFFFFFu}},
+	    {"grey 8", MakePng(2, 1, 8, 0, {0, 0x00, 0x80}), {0xFF000000u, 0xFF808080u}},
+	    {"grey + alpha", MakePng(2, 1, 8, 4, {0, 0xFF, 0x40, 0x10, 0xFF}), {0x40FFFFFFu, 0xFF101010u}},
+	    {"rgb 8", MakePng(1, 2, 8, 2, {0, 10, 20, 30, 0, 200, 100, 50}), {0xFF0A141Eu, 0xFFC86432u}},
+	    {"rgb 16", MakePng(1, 1, 16, 2, {0, 0xAB, 0x00, 0x12, 0x00, 0xFF, 0xFF}), {0xFFAB12FFu}},
+	    {"palette with transparency",
+	     MakePng(3, 1, 8, 3, {0, 0, 1, 2}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}),
+	     {0x00FF0000u, 0x8000FF00u, 0xFF0000FFu}},
+	    {"palette 2-bit",
+	     MakePng(4, 1, 2, 3, {0, 0b00011011}, {0, 0, 0, 85, 85, 85, 170, 170, 170, 255, 255, 255}),
+	     {0xFF000000u, 0xFF555555u, 0xFFAAAAAAu, 0xFFFFFFFFu}},
 	};
 	for (const Case& c : cases) {
 		const plat::PixmapPtr pixmap = plat::DecodePixmap(c.png);
@@ -236,18 +248,20 @@ TEST(ImageCodec, BrokenOrForeignDataGivesNull) {
 	Bytes ihdr = {'I', 'H', 'D', 'R', 0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 0, 0, 0, 0};
 	std::copy(ihdr.begin() + 4, ihdr.end(), hugePng.begin() + 16);
 	const uint32_t crc = Crc32(ihdr.data(), ihdr.size());
-	for (int i = 0; i < 4; ++i) hugePng[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+	for (int i = 0; i < 4; ++i)
+		hugePng[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
 	const struct {
 		const char* name;
 		Bytes bytes;
 	} cases[] = {
-		{"empty", {}},
-		{"text", {'h', 'e', 'l', 'l', 'o'}},
-		{"truncated PNG", Bytes(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2))},
-		{"truncated JPEG", Bytes(jpeg.begin(), jpeg.begin() + 40)},
-		{"huge PNG", hugePng},
+	    {"empty", {}},
+	    {"text", {'h', 'e', 'l', 'l', 'o'}},
+	    {"truncated PNG", Bytes(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2))},
+	    {"truncated JPEG", Bytes(jpeg.begin(), jpeg.begin() + 40)},
+	    {"huge PNG", hugePng},
 	};
-	for (const auto& c : cases) EXPECT_FALSE(plat::DecodePixmap(c.bytes)) << c.name;
+	for (const auto& c : cases)
+		EXPECT_FALSE(plat::DecodePixmap(c.bytes)) << c.name;
 	EXPECT_TRUE(plat::EncodePNG(plat::Pixmap()).empty());
 }
 
@@ -277,7 +291,8 @@ TEST(ImageCodec, SavedPngReadsBackAndLeavesNoTemporaryFile) {
 	ASSERT_TRUE(back);
 	EXPECT_EQ(back->pixels, pixmap.pixels);
 	int files = 0;
-	for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
+	for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+		++files;
 	EXPECT_EQ(files, 1);
 	EXPECT_FALSE(plat::SavePixmapPNG(pixmap, dir.File("no/such/folder/shot.png")));
 }

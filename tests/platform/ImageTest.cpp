@@ -10,13 +10,14 @@ namespace {
 plat::Pixmap Grid(int cols, int rows, int w, int h) {
 	plat::Pixmap pixmap(cols * w, rows * h);
 	for (int y = 0; y < pixmap.height; ++y)
-		for (int x = 0; x < pixmap.width; ++x) pixmap.Set(x, y, plat::ARGB(255, x % w, y % h, (y / h) * cols + x / w));
+		for (int x = 0; x < pixmap.width; ++x)
+			pixmap.Set(x, y, plat::ARGB(255, x % w, y % h, (y / h) * cols + x / w));
 	return pixmap;
 }
 
 // Restores the module switches a test changes.
 class ImageTest : public ::testing::Test {
-protected:
+  protected:
 	void TearDown() override {
 		plat::AutoMidHandle(false);
 		plat::AutoImageFlags(plat::FILTEREDIMAGE);
