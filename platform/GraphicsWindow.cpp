@@ -44,6 +44,17 @@ Driver SelectedDriver() {
 	return Gfx().driver;
 }
 
+namespace {
+
+// Some video drivers (the headless one among them) know a pixel format or refresh rate only as 0; the picture is
+// 32-bit whatever the display says, and 60 Hz is what a display that does not say runs at.
+DisplayMode ModeOf(const SDL_DisplayMode& m) {
+	const int bytes = static_cast<int>(SDL_BYTESPERPIXEL(m.format));
+	return DisplayMode{m.w, m.h, bytes > 0 ? bytes * 8 : 32, m.refresh_rate > 0 ? m.refresh_rate : 60};
+}
+
+} // namespace
+
 std::vector<DisplayMode> GraphicsModes() {
 	std::vector<DisplayMode> modes;
 	if (RecordingCurrent()) {
@@ -52,16 +63,22 @@ std::vector<DisplayMode> GraphicsModes() {
 		return modes;
 	}
 	if (!VideoAvailable()) return modes;
-	const int count = SDL_GetNumDisplayModes(0);
-	for (int i = 0; i < count; ++i) {
-		SDL_DisplayMode m;
-		if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
-		const DisplayMode mode{m.w, m.h, static_cast<int>(SDL_BYTESPERPIXEL(m.format)) * 8, m.refresh_rate};
+	auto add = [&modes](const SDL_DisplayMode& m) {
+		const DisplayMode mode = ModeOf(m);
+		if (mode.width <= 0 || mode.height <= 0) return;
 		const bool seen = std::any_of(modes.begin(), modes.end(), [&](const DisplayMode& d) {
 			return d.width == mode.width && d.height == mode.height && d.depth == mode.depth && d.hertz == mode.hertz;
 		});
 		if (!seen) modes.push_back(mode);
+	};
+	const int count = SDL_GetNumDisplayModes(0);
+	for (int i = 0; i < count; ++i) {
+		SDL_DisplayMode m;
+		if (SDL_GetDisplayMode(0, i, &m) == 0) add(m);
 	}
+	// A driver that lists nothing usable still has the desktop's own mode.
+	SDL_DisplayMode desktop;
+	if (modes.empty() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) add(desktop);
 	return modes;
 }
 
@@ -90,6 +107,11 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
 	}
 	SdlRenderer& sdl = detail::Sdl();
 	g.current = &sdl;
+	// Full screen only in a size the display lists: some drivers would otherwise fake any size asked for.
+	if (depth != 0 && !GraphicsModeExists(width, height)) {
+		EndGraphics();
+		return false;
+	}
 	WindowSpec spec;
 	spec.width = width;
 	spec.height = height;

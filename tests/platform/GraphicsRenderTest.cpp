@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -267,4 +268,36 @@ TEST_P(GraphicsRenderTest, BuiltinTextShowsOnScreen) {
 	                               [](uint32_t p) { return (p & 0xFFFFFFu) == 0xFFFFFFu; });
 	EXPECT_GT(lit, 40);
 	EXPECT_LT(lit, static_cast<long>(cell->pixels.size()) / 2);
+}
+
+TEST(GraphicsWindow, ModesFullScreenAndWindowServicesWorkHeadless) {
+	plat::UseSdlBackend();
+	const std::vector<plat::DisplayMode> modes = plat::GraphicsModes();
+	ASSERT_FALSE(modes.empty()) << "the game refuses to start without a display mode";
+	EXPECT_EQ(plat::CountGraphicsModes(), static_cast<int>(modes.size()));
+	const plat::DisplayMode mode = modes.front();
+	EXPECT_GT(mode.width, 0);
+	EXPECT_TRUE(plat::GraphicsModeExists(mode.width, mode.height, mode.depth, mode.hertz));
+	EXPECT_TRUE(plat::DriverAvailable(plat::Driver::Direct3D9));
+
+	ASSERT_TRUE(plat::Graphics(mode.width, mode.height, mode.depth, mode.hertz));
+	EXPECT_EQ(plat::GraphicsWidth(), mode.width);
+	EXPECT_EQ(plat::GraphicsDepth(), mode.depth);
+	EXPECT_FALSE(plat::Graphics(mode.width + 7, mode.height, 32)) << "a full-screen size the display does not list";
+	EXPECT_FALSE(plat::GraphicsOpen()) << "a failed open leaves nothing open";
+
+	ASSERT_TRUE(plat::Graphics(320, 200, 0, 60, plat::GRAPHICS_BORDERLESS));
+	EXPECT_EQ(plat::GraphicsDepth(), 0);
+	plat::SetWindowTitle("Karnwyth test");
+	plat::CentreWindow();
+	int x = -1, y = -1;
+	plat::GetClientPosition(x, y);
+	EXPECT_GE(x, 0);
+	plat::HideMouse();
+	plat::ShowMouse();
+	plat::MoveMouse(10, 10);
+	plat::Flip(0);
+	plat::Flip(1);
+	plat::EndGraphics();
+	EXPECT_FALSE(plat::GraphicsOpen());
 }
