@@ -25,6 +25,7 @@ struct DrawState {
 	float lineWidth = 1;
 };
 
+// A Clear call carries the clear colour as the state's colour, with alpha 1 and SOLIDBLEND.
 enum class DrawKind { Clear, Image, ImageRect, SubImage, Rect, Line, Oval, Plot, Text };
 
 // A clip rectangle in real output pixels.
