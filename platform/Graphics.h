@@ -21,7 +21,7 @@ enum BlendMode : int {
 	ALPHABLEND = 3, // source over destination by alpha
 	LIGHTBLEND = 4, // additive
 	SHADEBLEND = 5, // multiply
-	MUL2XBLEND = 6, // source x destination x 2
+	MUL2XBLEND = 6, // source x destination x 2; transparent pixels count as middle grey, the draw alpha is ignored
 };
 
 // The design names three drivers; all of them map onto SDL's accelerated renderer, with the software renderer
@@ -45,6 +45,8 @@ enum GraphicsFlags : int {
 
 // Opens (or reopens) the display: depth 0 is a window, anything else full screen. Returns false on failure,
 // leaving no display open. Images survive a reopen; their textures are rebuilt on the next draw.
+// While the recording backend is current, Graphics only gives it that size, so code that opens the display runs in
+// unit tests without one.
 bool Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = GRAPHICS_BACKBUFFER);
 void EndGraphics();
 bool GraphicsOpen();
@@ -56,6 +58,7 @@ void CentreWindow();
 void MinimiseWindow();
 bool WindowHasFocus();
 void GetWindowPosition(int& x, int& y); // top-left of the window on the desktop
+void GetClientPosition(int& x, int& y); // top-left of the window's drawing area on the desktop
 
 // Virtual resolution: the logical width x height is stretched over the whole window. The game computes its own
 // letterbox (a logical size wider or taller than 1920 x 1080, with an origin offset), see ComputeLetterbox.
@@ -109,7 +112,7 @@ void DrawImage(const Image& image, float x, float y, int frame = 0);
 void DrawImageRect(const Image& image, float x, float y, float w, float h, int frame = 0);
 // Draws the source rectangle (sx, sy, sw, sh) of a frame as a w x h rectangle whose handle is (hx, hy).
 void DrawSubImageRect(const Image& image, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
-					  float hx = 0, float hy = 0, int frame = 0);
+                      float hx = 0, float hy = 0, int frame = 0);
 void DrawRect(float x, float y, float w, float h);
 void DrawLine(float x1, float y1, float x2, float y2, bool drawLastPixel = true);
 void DrawOval(float x, float y, float w, float h);
@@ -124,12 +127,14 @@ struct Glyph {
 	int x = 0, y = 0, w = 0, h = 0; // offset and size of the picture inside the cell
 };
 class ImageFont final {
-public:
+  public:
 	ImagePtr image;            // one frame per glyph that has a picture
 	std::vector<Glyph> glyphs; // indexed by character code (Latin-1)
 	int height = 0;
+	int fallback = -1; // glyph index drawn for characters the font lacks, -1 for none
+	// The glyph index of a character (Latin-1 code), the fallback when the font has none for it.
 	int CharToGlyph(int ch) const;
-	const Glyph* GetGlyph(int index) const;
+	const Glyph* GetGlyph(int index) const; // null when out of range
 };
 ImageFontPtr BuiltinFont(int scale = 1);
 // An image font from a picture of glyphs laid out in a grid of cellW x cellH, characters `first` onward, with
@@ -141,8 +146,11 @@ void DrawText(const std::string& utf8, float x, float y);
 int TextWidth(const std::string& utf8);
 int TextHeight(const std::string& utf8);
 
-// The whole back buffer in real pixels, as the next Flip will show it.
+// The whole back buffer in real pixels, as the next Flip will show it; or a rectangle of it (clipped).
 PixmapPtr GrabBackBuffer();
+PixmapPtr GrabBackBuffer(int x, int y, int width, int height);
+// Makes the textures of every frame now, so that no later frame has to.
+void PrecacheImage(const Image& image);
 
 // Render to texture: drawing goes into the image's first frame until SetRenderTarget(nullptr).
 bool RenderTargetsSupported();
@@ -153,7 +161,7 @@ bool ImagesCollide(const Image& a, float ax, float ay, int aframe, const Image& 
 // Collision layers: CollideImage tests the frame against the layers in collideMask and reports the ids written
 // there, then writes the frame with `id` into the layers of writeMask.
 std::vector<const void*> CollideImage(const Image& image, float x, float y, int frame, uint32_t collideMask,
-									  uint32_t writeMask, const void* id = nullptr);
+                                      uint32_t writeMask, const void* id = nullptr);
 void ResetCollisions(uint32_t mask = 0xFFFFFFFF);
 
 // System pointer.

@@ -40,11 +40,11 @@ enum ImageFlags : int {
 	MASKEDIMAGE = 1,    // pixels of the mask colour become transparent
 	FILTEREDIMAGE = 2,  // linear filtering when scaled
 	MIPMAPPEDIMAGE = 4, // accepted; the backends do not build mipmaps
-	DYNAMICIMAGE = 8,   // pixels may be changed after creation (LockImage)
+	DYNAMICIMAGE = 8,   // pixels may be changed after creation (change the frames, then ImageChanged)
 };
 
 class Image final {
-public:
+  public:
 	int width = 0, height = 0; // size of one frame
 	int flags = 0;
 	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels
@@ -53,8 +53,9 @@ public:
 	int FrameCount() const { return static_cast<int>(frames.size()); }
 	// Bumped whenever the frame pixels change, so that backends refresh their textures.
 	uint64_t version = 0;
-	// Backend-private cache (textures); owned by the backend that created it.
-	std::shared_ptr<void> backendData;
+	// Backend-private cache (textures); owned by the backend that created it. Mutable: drawing a const image may
+	// create its textures.
+	mutable std::shared_ptr<void> backendData;
 	// A per-image unique id for the recording backend and for debugging.
 	uint64_t id = 0;
 };
@@ -63,7 +64,8 @@ using ImagePtr = std::shared_ptr<Image>;
 // New images get their handle at the centre while auto mid-handle is on (off at start).
 void AutoMidHandle(bool on);
 bool AutoMidHandleEnabled();
-// Flags applied to images that are loaded with flags = -1.
+// Flags applied to images that are loaded with flags = -1: FILTEREDIMAGE at start (masking is never implied, so
+// black pixels of a picture stay black unless the loader asks for MASKEDIMAGE).
 void AutoImageFlags(int flags);
 int AutoImageFlagsValue();
 

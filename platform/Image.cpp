@@ -1,0 +1,117 @@
+#include "platform/Image.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+bool gAutoMidHandle = false;
+int gAutoFlags = FILTEREDIMAGE;
+uint32_t gMaskColor = 0x000000;
+uint64_t gNextImageId = 1;
+
+int ResolveFlags(int flags) {
+	return flags == -1 ? gAutoFlags : flags;
+}
+
+// A new image of that frame size, with its id, flags and (under auto mid-handle) its handle at the centre.
+ImagePtr NewImage(int width, int height, int flags) {
+	auto image = std::make_shared<Image>();
+	image->width = width;
+	image->height = height;
+	image->flags = ResolveFlags(flags);
+	image->id = gNextImageId++;
+	if (gAutoMidHandle) MidHandleImage(*image);
+	return image;
+}
+
+void ApplyMask(Pixmap& frame) {
+	for (uint32_t& p : frame.pixels)
+		if ((p & 0x00FFFFFFu) == gMaskColor) p = gMaskColor;
+}
+
+} // namespace
+
+Pixmap::Pixmap(int w, int h, uint32_t fill)
+    : width(std::max(0, w)), height(std::max(0, h)), pixels(static_cast<size_t>(width) * height, fill) {}
+
+Pixmap Pixmap::Window(int x, int y, int w, int h) const {
+	const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
+	const int x1 = std::clamp(x + std::max(0, w), 0, width), y1 = std::clamp(y + std::max(0, h), 0, height);
+	Pixmap out(x1 - x0, y1 - y0);
+	for (int row = 0; row < out.height; ++row) {
+		const auto src = pixels.begin() + static_cast<ptrdiff_t>(y0 + row) * width + x0;
+		std::copy(src, src + out.width, out.pixels.begin() + static_cast<ptrdiff_t>(row) * out.width);
+	}
+	return out;
+}
+
+void AutoMidHandle(bool on) {
+	gAutoMidHandle = on;
+}
+bool AutoMidHandleEnabled() {
+	return gAutoMidHandle;
+}
+void AutoImageFlags(int flags) {
+	gAutoFlags = flags;
+}
+int AutoImageFlagsValue() {
+	return gAutoFlags;
+}
+
+void SetMaskColor(int r, int g, int b) {
+	gMaskColor = ARGB(0, std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+}
+
+ImagePtr LoadImage(const std::string& path, int flags) {
+	const PixmapPtr pixmap = LoadPixmap(path);
+	return pixmap ? LoadImage(*pixmap, flags) : nullptr;
+}
+
+ImagePtr LoadImage(const Pixmap& pixmap, int flags) {
+	if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
+	return LoadAnimImage(pixmap, pixmap.width, pixmap.height, 0, 1, flags);
+}
+
+ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
+	const PixmapPtr pixmap = LoadPixmap(path);
+	return pixmap ? LoadAnimImage(*pixmap, cellW, cellH, first, count, flags) : nullptr;
+}
+
+ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, int count, int flags) {
+	if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+	const int columns = pixmap.width / cellW, rows = pixmap.height / cellH;
+	// Only whole cells count; asking for more frames than the picture holds is a broken strip, not a short one.
+	if (static_cast<long long>(first) + count > static_cast<long long>(columns) * rows) return nullptr;
+	ImagePtr image = NewImage(cellW, cellH, flags);
+	image->frames.reserve(static_cast<size_t>(count));
+	for (int i = first; i < first + count; ++i) {
+		image->frames.push_back(pixmap.Window((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
+		if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
+	}
+	return image;
+}
+
+ImagePtr CreateImage(int width, int height, int frames, int flags) {
+	if (width <= 0 || height <= 0 || frames <= 0) return nullptr;
+	ImagePtr image = NewImage(width, height, flags);
+	image->frames.assign(static_cast<size_t>(frames), Pixmap(width, height));
+	return image;
+}
+
+void SetImageHandle(Image& image, float x, float y) {
+	image.handleX = x;
+	image.handleY = y;
+}
+
+void MidHandleImage(Image& image) {
+	image.handleX = static_cast<float>(image.width) / 2;
+	image.handleY = static_cast<float>(image.height) / 2;
+}
+
+void ImageChanged(Image& image) {
+	++image.version;
+}
+
+} // namespace plat

@@ -1,0 +1,236 @@
+// Decoding PNG (libpng) and JPEG (libjpeg) into pixmaps, told apart by their first bytes, and writing PNG.
+
+#include "platform/Image.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace plat {
+
+namespace {
+
+// Larger pictures than this are refused before any memory is taken for them: a damaged or hostile header must not
+// ask for gigabytes. No texture can be larger anyway.
+constexpr int kMaxSide = 16384;
+
+bool IsPng(const std::vector<uint8_t>& bytes) {
+	return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+}
+
+bool IsJpeg(const std::vector<uint8_t>& bytes) {
+	return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+struct PngSource {
+	const std::vector<uint8_t>* bytes;
+	size_t pos;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t length) {
+	auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+	if (length > source->bytes->size() - source->pos) png_error(png, "truncated");
+	std::memcpy(out, source->bytes->data() + source->pos, length);
+	source->pos += length;
+}
+
+// Decodes into `pixmap` with every colour type, depth and interlacing brought to 8-bit RGBA, sample values as stored
+// (no gamma conversion). Buffers are the caller's so that nothing with a destructor lives in the frame that
+// longjmp returns to.
+bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<uint8_t>& rgba, std::vector<png_bytep>& rows) {
+	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+	if (!png) return false;
+	png_infop info = png_create_info_struct(png);
+	if (!info) {
+		png_destroy_read_struct(&png, nullptr, nullptr);
+		return false;
+	}
+	if (setjmp(png_jmpbuf(png))) {
+		png_destroy_read_struct(&png, &info, nullptr);
+		return false;
+	}
+	png_set_read_fn(png, &source, PngRead);
+	png_set_user_limits(png, kMaxSide, kMaxSide);
+	png_read_info(png, info);
+	const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+	const int colorType = png_get_color_type(png, info);
+	png_set_expand(png);
+	png_set_strip_16(png);
+	if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+	if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+		png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+	png_set_interlace_handling(png);
+	png_read_update_info(png, info);
+	if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected layout");
+	rgba.resize(static_cast<size_t>(width) * height * 4);
+	rows.resize(height);
+	for (png_uint_32 y = 0; y < height; ++y)
+		rows[y] = &rgba[static_cast<size_t>(y) * width * 4];
+	png_read_image(png, rows.data());
+	png_read_end(png, nullptr);
+	png_destroy_read_struct(&png, &info, nullptr);
+	pixmap = Pixmap(static_cast<int>(width), static_cast<int>(height));
+	for (size_t i = 0; i < pixmap.pixels.size(); ++i) {
+		const uint8_t* p = &rgba[i * 4];
+		pixmap.pixels[i] = ARGB(p[3], p[0], p[1], p[2]);
+	}
+	return true;
+}
+
+struct JpegError {
+	jpeg_error_mgr mgr;
+	std::jmp_buf jump;
+};
+
+[[noreturn]] void JpegFail(j_common_ptr info) {
+	std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void JpegSilence(j_common_ptr, int) {}
+
+// Decodes into `pixmap`; the scanline buffer is the caller's so that nothing with a destructor lives in the frame
+// that longjmp returns to.
+bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vector<uint8_t>& line) {
+	jpeg_decompress_struct info;
+	JpegError error;
+	info.err = jpeg_std_error(&error.mgr);
+	error.mgr.error_exit = JpegFail;
+	error.mgr.emit_message = JpegSilence;
+	if (setjmp(error.jump)) {
+		jpeg_destroy_decompress(&info);
+		return false;
+	}
+	jpeg_create_decompress(&info);
+	jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+	jpeg_read_header(&info, TRUE);
+	const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+	info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+	jpeg_start_decompress(&info);
+	if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
+	    info.output_height > kMaxSide) {
+		jpeg_destroy_decompress(&info);
+		return false;
+	}
+	pixmap = Pixmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+	const auto components = static_cast<size_t>(info.output_components);
+	line.resize(static_cast<size_t>(info.output_width) * components);
+	// Adobe's CMYK JPEGs store the inks inverted; that is what the marker tells.
+	const bool inverted = info.saw_Adobe_marker;
+	while (info.output_scanline < info.output_height) {
+		const int row = static_cast<int>(info.output_scanline);
+		JSAMPROW rows[1] = {line.data()};
+		jpeg_read_scanlines(&info, rows, 1);
+		for (int x = 0; x < pixmap.width; ++x) {
+			const uint8_t* p = &line[static_cast<size_t>(x) * components];
+			uint32_t argb;
+			if (cmyk) {
+				int c = p[0], m = p[1], y = p[2], k = p[3];
+				if (!inverted) {
+					c = 255 - c;
+					m = 255 - m;
+					y = 255 - y;
+					k = 255 - k;
+				}
+				argb = ARGB(255, c * k / 255, m * k / 255, y * k / 255);
+			} else {
+				argb = ARGB(255, p[0], p[1], p[2]);
+			}
+			pixmap.Set(x, row, argb);
+		}
+	}
+	jpeg_finish_decompress(&info);
+	jpeg_destroy_decompress(&info);
+	return true;
+}
+
+struct PngSink {
+	std::vector<uint8_t>* out;
+};
+
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+	auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+	sink->out->insert(sink->out->end(), data, data + length);
+}
+
+void PngFlush(png_structp) {}
+
+// Writes the prepared rows; everything that owns memory is the caller's, as for the JPEG decoder.
+bool EncodePngInto(int width, int height, int compression, std::vector<png_bytep>& rows, PngSink& sink) {
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+	if (!png) return false;
+	png_infop info = png_create_info_struct(png);
+	if (!info) {
+		png_destroy_write_struct(&png, nullptr);
+		return false;
+	}
+	if (setjmp(png_jmpbuf(png))) {
+		png_destroy_write_struct(&png, &info);
+		return false;
+	}
+	png_set_write_fn(png, &sink, PngWrite, PngFlush);
+	png_set_compression_level(png, compression);
+	png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+	             PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+	png_write_info(png, info);
+	png_write_image(png, rows.data());
+	png_write_end(png, info);
+	png_destroy_write_struct(&png, &info);
+	return true;
+}
+
+} // namespace
+
+PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
+	auto pixmap = std::make_shared<Pixmap>();
+	if (IsPng(bytes)) {
+		PngSource source{&bytes, 0};
+		std::vector<uint8_t> rgba;
+		std::vector<png_bytep> rows;
+		return DecodePngInto(source, *pixmap, rgba, rows) ? pixmap : nullptr;
+	}
+	if (IsJpeg(bytes)) {
+		std::vector<uint8_t> line;
+		return DecodeJpegInto(bytes, *pixmap, line) ? pixmap : nullptr;
+	}
+	return nullptr;
+}
+
+PixmapPtr LoadPixmap(const std::string& path) {
+	std::vector<uint8_t> bytes;
+	if (!ReadFileBytes(ResolvePath(path), bytes)) return nullptr;
+	return DecodePixmap(bytes);
+}
+
+std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression) {
+	std::vector<uint8_t> out;
+	if (pixmap.width <= 0 || pixmap.height <= 0 ||
+	    pixmap.pixels.size() != static_cast<size_t>(pixmap.width) * pixmap.height)
+		return out;
+	std::vector<uint8_t> rgba(pixmap.pixels.size() * 4);
+	for (size_t i = 0; i < pixmap.pixels.size(); ++i) {
+		const uint32_t p = pixmap.pixels[i];
+		rgba[i * 4] = static_cast<uint8_t>(p >> 16);
+		rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
+		rgba[i * 4 + 2] = static_cast<uint8_t>(p);
+		rgba[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
+	}
+	std::vector<png_bytep> rows(static_cast<size_t>(pixmap.height));
+	for (int y = 0; y < pixmap.height; ++y)
+		rows[static_cast<size_t>(y)] = &rgba[static_cast<size_t>(y) * pixmap.width * 4];
+	PngSink sink{&out};
+	if (!EncodePngInto(pixmap.width, pixmap.height, std::clamp(compression, 0, 9), rows, sink)) out.clear();
+	return out;
+}
+
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression) {
+	const std::vector<uint8_t> bytes = EncodePNG(pixmap, compression);
+	return !bytes.empty() && WriteFileAtomic(path, bytes);
+}
+
+} // namespace plat

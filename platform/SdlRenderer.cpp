@@ -1,0 +1,366 @@
+#include "platform/SdlRenderer.h"
+
+#include "platform/SdlContext.h"
+#include "platform/SdlRendererState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+uint64_t gNextGeneration = 1;
+SdlRenderer* gLive = nullptr;
+uint64_t gLiveGeneration = 0;
+bool gPreferSoftware = false;
+
+int FindRenderDriver(const char* name) {
+	const int count = SDL_GetNumRenderDrivers();
+	for (int i = 0; i < count; ++i) {
+		SDL_RendererInfo info;
+		if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+	}
+	return -1;
+}
+
+// The accelerated OpenGL renderer when it can be had (also headless, through EGL), else the software one.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+	if (!gPreferSoftware) {
+		const int gl = FindRenderDriver("opengl");
+		if (gl >= 0) {
+			if (SDL_Renderer* r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
+				return r;
+		}
+		if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
+			return r;
+	}
+	return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Runs before SDL's own shutdown (registered after the subsystem started), so the renderer and its textures are
+// destroyed while SDL still knows them.
+void CloseAtExit() {
+	if (gLive) gLive->Close();
+}
+
+bool OpenFullScreen(SDL_Window* window, const WindowSpec& spec) {
+	SDL_DisplayMode wanted{};
+	wanted.w = spec.width;
+	wanted.h = spec.height;
+	wanted.refresh_rate = spec.hertz;
+	SDL_DisplayMode closest{};
+	const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+	if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
+	if (closest.w != spec.width || closest.h != spec.height) return false;
+	return SDL_SetWindowDisplayMode(window, &closest) == 0 &&
+	       SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+} // namespace
+
+namespace detail {
+uint64_t LiveSdlGeneration() {
+	return gLiveGeneration;
+}
+SdlRenderer* LiveSdlRenderer() {
+	return gLive;
+}
+void PreferSoftwareRenderer(bool on) {
+	gPreferSoftware = on;
+}
+} // namespace detail
+
+SdlRenderer::SdlRenderer() : s_(std::make_unique<State>()) {}
+
+SdlRenderer::~SdlRenderer() {
+	Close();
+}
+
+bool SdlRenderer::Open(const WindowSpec& spec) {
+	Close();
+	if (spec.width <= 0 || spec.height <= 0) return false;
+	if (!detail::EnsureSdlSubsystem(SDL_INIT_VIDEO)) return false;
+	// SDL unloads the GL library with the last window that used it, and the display driver it pulled in goes with
+	// it, to be loaded again on every reopen (and leaving the driver's own allocations unattributable to leak
+	// checkers). One reference held for the life of the process keeps both, whichever renderer is in use.
+	static bool glHeld = false;
+	if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+	static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
+	(void)closesAtExit;
+	Uint32 flags = SDL_WINDOW_HIDDEN;
+	if (!gPreferSoftware) flags |= SDL_WINDOW_OPENGL;
+	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
+	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
+	                              spec.height, flags);
+	if (!s_->window) return false;
+	if (spec.depth != 0 && !OpenFullScreen(s_->window, spec)) {
+		Close();
+		return false;
+	}
+	s_->renderer = CreateRenderer(s_->window);
+	if (!s_->renderer) {
+		Close();
+		return false;
+	}
+	SDL_RendererInfo info;
+	s_->accelerated = SDL_GetRendererInfo(s_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+	// The sixth blend mode: source x destination + destination x source. Renderers that cannot do it (the software
+	// one) say so here, and PlanFor falls back.
+	s_->mul2x = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+	                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+	s_->customBlend = SDL_SetRenderDrawBlendMode(s_->renderer, s_->mul2x) == 0;
+	SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
+	s_->vsync = -1;
+	s_->generation = gNextGeneration++;
+	s_->clipKnown = false;
+	gLive = this;
+	gLiveGeneration = s_->generation;
+	SDL_ShowWindow(s_->window);
+	SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
+	SDL_RenderClear(s_->renderer);
+	return true;
+}
+
+void SdlRenderer::Close() {
+	if (s_->renderer) {
+		Flush();
+		if (s_->target) SetTarget(nullptr);
+		// Textures go with the renderer; the images' caches see the generation change and forget them.
+		SDL_DestroyRenderer(s_->renderer);
+		s_->renderer = nullptr;
+	}
+	if (s_->window) {
+		SDL_DestroyWindow(s_->window);
+		s_->window = nullptr;
+	}
+	if (gLive == this) {
+		gLive = nullptr;
+		gLiveGeneration = 0;
+	}
+	s_->vertices.clear();
+	s_->indices.clear();
+	s_->batchTexture = nullptr;
+	s_->target = nullptr;
+}
+
+bool SdlRenderer::IsOpen() const {
+	return s_->renderer != nullptr;
+}
+SDL_Window* SdlRenderer::Window() const {
+	return s_->window;
+}
+bool SdlRenderer::Accelerated() const {
+	return s_->accelerated;
+}
+bool SdlRenderer::CustomBlendSupported() const {
+	return s_->customBlend;
+}
+const char* SdlRenderer::Name() const {
+	return s_->accelerated ? "sdl-opengl" : "sdl-software";
+}
+
+int SdlRenderer::OutputWidth() const {
+	int w = 0, h = 0;
+	if (s_->renderer) SDL_GetRendererOutputSize(s_->renderer, &w, &h);
+	return w;
+}
+
+int SdlRenderer::OutputHeight() const {
+	int w = 0, h = 0;
+	if (s_->renderer) SDL_GetRendererOutputSize(s_->renderer, &w, &h);
+	return h;
+}
+
+void SdlRenderer::Flush() {
+	State& s = *s_;
+	if (s.indices.empty() || !s.renderer) {
+		s.vertices.clear();
+		s.indices.clear();
+		return;
+	}
+	if (!s.clipKnown || !(s.appliedClip == s.batchClip)) {
+		const SDL_Rect rect{s.batchClip.x, s.batchClip.y, s.batchClip.w, s.batchClip.h};
+		SDL_RenderSetClipRect(s.renderer, &rect);
+		s.appliedClip = s.batchClip;
+		s.clipKnown = true;
+	}
+	if (s.batchTexture)
+		SDL_SetTextureBlendMode(s.batchTexture, s.batchBlend);
+	else
+		SDL_SetRenderDrawBlendMode(s.renderer, s.batchBlend);
+	SDL_RenderGeometry(s.renderer, s.batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
+	                   s.indices.data(), static_cast<int>(s.indices.size()));
+	s.vertices.clear();
+	s.indices.clear();
+}
+
+namespace {
+
+// How each of the game's six modes is drawn: SDL's blend mode, the texture variant and the vertex colour.
+//  - MASKBLEND: the mask variant (alpha 0 or 255) blended, drawn opaque; a draw alpha under one half fails the test.
+//  - SOLIDBLEND: no blending, source replaces destination.
+//  - ALPHABLEND: source over destination by alpha.
+//  - LIGHTBLEND: additive, weighted by alpha.
+//  - SHADEBLEND: multiply, weighted by alpha (the premultiplied variant and colour), so that the transparent parts of
+//    a picture and a low draw alpha leave the screen alone.
+//  - MUL2XBLEND: 2 x source x destination, on the neutral variant (transparent pixels count as middle grey). The blend
+//    has no alpha term, so the draw alpha does not weaken it and the draw colour tints the whole quad. Where the
+//    renderer refuses the custom mode (the software renderer) it falls back to SHADEBLEND's multiply: the darkening
+//    half of the effect survives, the brightening half (source above middle grey) is lost.
+struct BlendPlan {
+	SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+	TextureVariant variant = TextureVariant::Plain;
+	bool premultiplyColor = false;
+	bool opaque = false;
+};
+
+BlendPlan PlanFor(const SdlRenderer::State& s, int blend) {
+	switch (blend) {
+	case MASKBLEND:
+		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Mask, false, true};
+	case SOLIDBLEND:
+		return BlendPlan{SDL_BLENDMODE_NONE, TextureVariant::Plain, false, false};
+	case LIGHTBLEND:
+		return BlendPlan{SDL_BLENDMODE_ADD, TextureVariant::Plain, false, false};
+	case SHADEBLEND:
+		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
+	case MUL2XBLEND:
+		if (s.customBlend) return BlendPlan{s.mul2x, TextureVariant::Neutral, false, true};
+		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
+	default:
+		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Plain, false, false};
+	}
+}
+
+SDL_Color VertexColor(const DrawState& state, const BlendPlan& plan) {
+	const float alpha = plan.opaque ? 1.0f : state.alpha;
+	const float weight = plan.premultiplyColor ? alpha : 1.0f;
+	auto channel = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); };
+	return SDL_Color{channel(state.red * weight), channel(state.green * weight), channel(state.blue * weight),
+	                 channel(alpha * 255)};
+}
+
+} // namespace
+
+void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
+	State& s = *s_;
+	if (!s.renderer || call.clip.w <= 0 || call.clip.h <= 0) return;
+	if (call.state.blend == MASKBLEND && call.state.alpha < 0.5f) return; // fails the alpha test everywhere
+	const BlendPlan plan = PlanFor(s, call.state.blend);
+	const SDL_Color color = VertexColor(call.state, plan);
+	const SDL_BlendMode blend = plan.mode;
+	const TextureVariant variant = plan.variant;
+	for (const MeshPart& part : mesh.parts) {
+		if (part.indexCount <= 0) continue;
+		SDL_Texture* texture = nullptr;
+		if (part.frame >= 0) {
+			if (!call.image) continue;
+			texture = detail::SdlTextureFor(s, *call.image, part.frame, variant);
+			if (!texture) continue;
+		}
+		if (texture != s.batchTexture || blend != s.batchBlend || !(call.clip == s.batchClip)) {
+			Flush();
+			s.batchTexture = texture;
+			s.batchBlend = blend;
+			s.batchClip = call.clip;
+		}
+		// Copy the part's vertices into the batch and renumber its indices after them.
+		const auto first = mesh.indices.begin() + part.firstIndex;
+		const auto last = first + part.indexCount;
+		const int lo = *std::min_element(first, last), hi = *std::max_element(first, last);
+		const int base = static_cast<int>(s.vertices.size()) - lo;
+		for (int i = lo; i <= hi; ++i) {
+			const Vertex& v = mesh.vertices[static_cast<size_t>(i)];
+			s.vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, color, SDL_FPoint{v.u, v.v}});
+		}
+		for (auto it = first; it != last; ++it)
+			s.indices.push_back(*it + base);
+	}
+}
+
+void SdlRenderer::Present(int sync) {
+	State& s = *s_;
+	if (!s.renderer) return;
+	Flush();
+	const int want = sync == 0 ? 0 : 1;
+	if (want != s.vsync) {
+		SDL_RenderSetVSync(s.renderer, want);
+		s.vsync = want;
+	}
+	SDL_RenderPresent(s.renderer);
+}
+
+PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {
+	State& s = *s_;
+	if (!s.renderer) return nullptr;
+	Flush();
+	const int x0 = std::clamp(x, 0, OutputWidth()), y0 = std::clamp(y, 0, OutputHeight());
+	const int x1 = std::clamp(x + w, 0, OutputWidth()), y1 = std::clamp(y + h, 0, OutputHeight());
+	if (x1 <= x0 || y1 <= y0) return nullptr;
+	auto pixmap = std::make_shared<Pixmap>(x1 - x0, y1 - y0);
+	const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+	if (SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixmap->pixels.data(), pixmap->width * 4) !=
+	    0)
+		return nullptr;
+	// The screen has no transparency: whatever alpha the window's buffer kept is not part of the picture.
+	if (!s.target)
+		for (uint32_t& p : pixmap->pixels)
+			p |= 0xFF000000u;
+	return pixmap;
+}
+
+bool SdlRenderer::SupportsRenderTargets() const {
+	return s_->renderer && SDL_RenderTargetSupported(s_->renderer);
+}
+
+bool SdlRenderer::SetTarget(Image* image) {
+	State& s = *s_;
+	if (!s.renderer) return false;
+	Flush();
+	if (s.target && s.target != image) {
+		// What was drawn into the image becomes its pixels too, so it survives a reopen and collides as drawn.
+		Image& done = *s.target;
+		auto& textures = detail::SdlTexturesOf(s, done);
+		const SDL_Rect rect{0, 0, done.width, done.height};
+		if (SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, done.frames[0].pixels.data(),
+		                         done.width * 4) == 0) {
+			++done.version;
+			SDL_Texture* kept = textures.target;
+			textures.target = nullptr;
+			textures.Destroy();
+			textures.target = kept;
+			textures.version = done.version;
+		}
+		s.target = nullptr;
+	}
+	if (!image) {
+		SDL_SetRenderTarget(s.renderer, nullptr);
+		s.clipKnown = false;
+		return true;
+	}
+	if (image == s.target) return true;
+	if (!SDL_RenderTargetSupported(s.renderer) || image->FrameCount() == 0) return false;
+	auto& textures = detail::SdlTexturesOf(s, *image);
+	if (!textures.target) {
+		textures.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+		                                    image->width, image->height);
+		if (!textures.target) return false;
+		SDL_UpdateTexture(textures.target, nullptr, image->frames[0].pixels.data(), image->width * 4);
+		SDL_SetTextureScaleMode(textures.target, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+	}
+	if (SDL_SetRenderTarget(s.renderer, textures.target) != 0) return false;
+	s.target = image;
+	s.clipKnown = false;
+	return true;
+}
+
+void SdlRenderer::Precache(const Image& image) {
+	if (!s_->renderer) return;
+	for (int f = 0; f < image.FrameCount(); ++f)
+		detail::SdlTextureFor(*s_, image, f, TextureVariant::Plain);
+}
+
+} // namespace plat

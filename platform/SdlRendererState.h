@@ -1,0 +1,57 @@
+#pragma once
+// Internal to the SDL backend: its SDL objects, the pending batch and the per-image texture cache.
+
+#include "platform/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// The textures of one image for one renderer, kept in Image::backendData. Frames are made when first drawn; the
+// other variants only for images drawn in the blend modes that need them.
+struct SdlImageTextures {
+	uint64_t generation = 0; // the renderer that made them; textures of a destroyed renderer are gone with it
+	uint64_t version = 0;    // the image version they show
+	bool filtered = false;
+	int width = 0, height = 0;
+	std::vector<SDL_Texture*> plain, mask, neutral, premultiplied;
+	SDL_Texture* target = nullptr; // frame 0 once drawn into; it then stands for plain[0]
+	~SdlImageTextures();
+	void Destroy();
+};
+
+enum class TextureVariant { Plain, Mask, Neutral, Premultiplied };
+
+struct SdlRenderer::State {
+	SDL_Window* window = nullptr;
+	SDL_Renderer* renderer = nullptr;
+	uint64_t generation = 0;
+	bool accelerated = false;
+	bool customBlend = false;
+	SDL_BlendMode mul2x = SDL_BLENDMODE_NONE;
+	int vsync = -1; // as last set on the renderer, -1 unknown
+	Image* target = nullptr;
+
+	// The pending batch: everything in it shares texture, blend mode and clip.
+	SDL_Texture* batchTexture = nullptr;
+	SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
+	ClipRect batchClip;
+	std::vector<SDL_Vertex> vertices;
+	std::vector<int> indices;
+	bool clipKnown = false; // whether appliedClip is what the renderer has
+	ClipRect appliedClip;
+};
+
+namespace detail {
+// The open SDL renderer's generation, 0 when none is open.
+uint64_t LiveSdlGeneration();
+SdlRenderer* LiveSdlRenderer();
+// The texture of the frame for drawing in that variant, made or remade as needed; null when it cannot be made.
+SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant);
+SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image);
+} // namespace detail
+
+} // namespace plat

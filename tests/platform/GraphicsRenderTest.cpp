@@ -1,0 +1,303 @@
+// The SDL backend drawing for real into a headless window (SDL_VIDEODRIVER=offscreen, through Mesa's EGL), read
+// back pixel by pixel. Every test runs on the accelerated renderer and again on the software fall-back. When no
+// renderer can be opened the tests fail: a machine that cannot draw must not pass them.
+
+#include "platform/Graphics.h"
+#include "platform/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb ColorAt(int x, int y) {
+	const plat::PixmapPtr p = plat::GrabBackBuffer(x, y, 1, 1);
+	if (!p) return {-1, -1, -1};
+	const uint32_t c = p->pixels[0];
+	return {static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255)};
+}
+
+::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, int tolerance = 3) {
+	for (size_t i = 0; i < 3; ++i)
+		if (std::abs(actual[i] - expected[i]) > tolerance)
+			return ::testing::AssertionFailure()
+			       << "got (" << actual[0] << ", " << actual[1] << ", " << actual[2] << "), expected (" << expected[0]
+			       << ", " << expected[1] << ", " << expected[2] << ")";
+	return ::testing::AssertionSuccess();
+}
+
+plat::ImagePtr Solid(int w, int h, uint32_t argb) {
+	const plat::ImagePtr image = plat::CreateImage(w, h, 1, 0);
+	std::fill(image->frames[0].pixels.begin(), image->frames[0].pixels.end(), argb);
+	plat::ImageChanged(*image);
+	return image;
+}
+
+void Clear(const Rgb& c) {
+	plat::SetClsColor(c[0], c[1], c[2]);
+	plat::Cls();
+}
+
+class GraphicsRenderTest : public ::testing::TestWithParam<bool> {
+  protected:
+	void SetUp() override {
+		plat::detail::PreferSoftwareRenderer(Software());
+		plat::UseSdlBackend();
+		ASSERT_TRUE(plat::Graphics(64, 64))
+		    << "No SDL renderer could be opened headless (SDL_VIDEODRIVER=offscreen needs Mesa's EGL)";
+		plat::ResetDrawState();
+	}
+	void TearDown() override {
+		plat::SetRenderTarget(nullptr);
+		plat::EndGraphics();
+		plat::detail::PreferSoftwareRenderer(false);
+	}
+	bool Software() const { return GetParam(); }
+	static plat::SdlRenderer& Sdl() { return dynamic_cast<plat::SdlRenderer&>(plat::CurrentRenderer()); }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Renderers, GraphicsRenderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "Accelerated"; });
+
+TEST_P(GraphicsRenderTest, TheRendererAskedForIsTheOneOpened) {
+	EXPECT_EQ(Sdl().Accelerated(), !Software()) << Sdl().Name();
+	EXPECT_EQ(Sdl().CustomBlendSupported(), !Software());
+	EXPECT_EQ(plat::GraphicsWidth(), 64);
+	const plat::PixmapPtr all = plat::GrabBackBuffer();
+	ASSERT_TRUE(all);
+	EXPECT_EQ(all->width, 64);
+	EXPECT_TRUE(std::all_of(all->pixels.begin(), all->pixels.end(), [](uint32_t p) { return (p >> 24) == 255; }));
+}
+
+TEST_P(GraphicsRenderTest, EachBlendModeGivesItsPixel) {
+	const Rgb dst = {200, 100, 40};
+	const Rgb src = {60, 180, 255};
+	using Formula = std::function<int(int d, int s, float a)>;
+	const Formula over = [](int d, int s, float a) { return static_cast<int>(d + (s - d) * a); };
+	const Formula add = [](int d, int s, float a) { return std::min(255, static_cast<int>(d + s * a)); };
+	const Formula multiply = [](int d, int s, float a) { return static_cast<int>(d * (1 - a) + d * s / 255.0f * a); };
+	const Formula twice = [](int d, int s, float) { return std::min(255, 2 * d * s / 255); };
+	const Formula keep = [](int d, int, float) { return d; };
+	const Formula replace = [](int, int s, float) { return s; };
+	const struct {
+		const char* name;
+		int blend;
+		int srcAlpha;
+		float drawAlpha;
+		Formula expected; // of destination, source and the combined alpha
+	} cases[] = {
+	    {"mask, passing the test", plat::MASKBLEND, 200, 1, replace},
+	    {"mask, failing on the picture's alpha", plat::MASKBLEND, 100, 1, keep},
+	    {"mask, failing on the draw alpha", plat::MASKBLEND, 255, 0.4f, keep},
+	    {"solid", plat::SOLIDBLEND, 128, 0.5f, replace},
+	    {"alpha", plat::ALPHABLEND, 255, 0.5f, over},
+	    {"alpha from the picture", plat::ALPHABLEND, 64, 1, over},
+	    {"light", plat::LIGHTBLEND, 255, 0.6f, add},
+	    {"shade", plat::SHADEBLEND, 255, 1, multiply},
+	    {"shade, half strength", plat::SHADEBLEND, 128, 1, multiply},
+	    {"shade, transparent", plat::SHADEBLEND, 0, 1, keep},
+	    // The software renderer has no custom blend: the sixth mode falls back to the multiply of the fifth.
+	    {"source x destination x 2", plat::MUL2XBLEND, 255, 1, Software() ? multiply : twice},
+	    {"source x destination x 2, transparent", plat::MUL2XBLEND, 0, 1, keep},
+	};
+	for (const auto& c : cases) {
+		const plat::ImagePtr image = Solid(16, 16, plat::ARGB(c.srcAlpha, src[0], src[1], src[2]));
+		plat::ResetDrawState();
+		Clear(dst);
+		plat::SetBlend(c.blend);
+		plat::SetAlpha(c.drawAlpha);
+		plat::DrawImage(*image, 24, 24);
+		const float a = c.srcAlpha / 255.0f * c.drawAlpha;
+		const Rgb expected = {c.expected(dst[0], src[0], a), c.expected(dst[1], src[1], a),
+		                      c.expected(dst[2], src[2], a)};
+		EXPECT_TRUE(Near(ColorAt(32, 32), expected)) << c.name;
+		EXPECT_TRUE(Near(ColorAt(8, 8), dst)) << c.name << ": outside the picture";
+	}
+}
+
+TEST_P(GraphicsRenderTest, ColourTintsAndShapesDrawInIt) {
+	Clear({0, 0, 0});
+	plat::SetColor(255, 128, 0);
+	plat::DrawImage(*Solid(8, 8, 0xFFFFFFFFu), 0, 0);
+	EXPECT_TRUE(Near(ColorAt(4, 4), {255, 128, 0}));
+	plat::SetColor(0, 0, 255);
+	plat::DrawOval(16, 16, 32, 32);
+	EXPECT_TRUE(Near(ColorAt(32, 32), {0, 0, 255}));
+	EXPECT_TRUE(Near(ColorAt(18, 18), {0, 0, 0})) << "outside the ellipse, inside its box";
+	plat::SetColor(0, 255, 0);
+	plat::SetLineWidth(5);
+	plat::DrawLine(8, 56, 56, 56);
+	EXPECT_TRUE(Near(ColorAt(30, 58), {0, 255, 0}));
+	EXPECT_TRUE(Near(ColorAt(30, 60), {0, 0, 0}));
+	plat::Plot(2, 40);
+	EXPECT_TRUE(Near(ColorAt(2, 40), {0, 255, 0}));
+	EXPECT_TRUE(Near(ColorAt(3, 40), {0, 0, 0}));
+}
+
+TEST_P(GraphicsRenderTest, RotationTurnsClockwiseAndScaleGrowsAboutTheHandle) {
+	// Left half red, right half blue; a quarter turn clockwise puts red above the centre and blue below.
+	const plat::ImagePtr image = plat::CreateImage(16, 8, 1, 0);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 16; ++x)
+			image->frames[0].Set(x, y, x < 8 ? 0xFFFF0000u : 0xFF0000FFu);
+	plat::MidHandleImage(*image);
+	Clear({0, 0, 0});
+	plat::SetRotation(90);
+	plat::DrawImage(*image, 32, 32);
+	EXPECT_TRUE(Near(ColorAt(32, 27), {255, 0, 0}));
+	EXPECT_TRUE(Near(ColorAt(32, 37), {0, 0, 255}));
+	EXPECT_TRUE(Near(ColorAt(26, 32), {0, 0, 0})) << "a quarter turn leaves the old width empty";
+
+	Clear({0, 0, 0});
+	plat::SetRotation(0);
+	plat::SetScale(2, 2);
+	plat::DrawImage(*image, 32, 32);
+	EXPECT_TRUE(Near(ColorAt(17, 25), {255, 0, 0}));
+	EXPECT_TRUE(Near(ColorAt(46, 38), {0, 0, 255}));
+	EXPECT_TRUE(Near(ColorAt(32, 42), {0, 0, 0}));
+}
+
+TEST_P(GraphicsRenderTest, VirtualResolutionStretchesAndTheViewportClips) {
+	Clear({0, 0, 0});
+	plat::SetVirtualResolution(32, 32);
+	plat::SetColor(255, 255, 255);
+	plat::DrawRect(8, 8, 8, 8);
+	EXPECT_TRUE(Near(ColorAt(17, 17), {255, 255, 255}));
+	EXPECT_TRUE(Near(ColorAt(31, 31), {255, 255, 255}));
+	EXPECT_TRUE(Near(ColorAt(33, 33), {0, 0, 0}));
+
+	plat::SetViewport(0, 0, 16, 32);
+	plat::SetColor(255, 0, 0);
+	plat::DrawRect(0, 0, 32, 32);
+	EXPECT_TRUE(Near(ColorAt(30, 50), {255, 0, 0}));
+	EXPECT_TRUE(Near(ColorAt(34, 50), {0, 0, 0}));
+	Clear({0, 0, 255});
+	EXPECT_TRUE(Near(ColorAt(10, 10), {0, 0, 255}));
+	EXPECT_TRUE(Near(ColorAt(40, 10), {0, 0, 0})) << "a clear fills the viewport only";
+}
+
+TEST_P(GraphicsRenderTest, ImagesSurviveChangesAndAReopen) {
+	const plat::ImagePtr image = Solid(8, 8, 0xFF00FF00u);
+	Clear({0, 0, 0});
+	plat::DrawImage(*image, 0, 0);
+	plat::SetBlend(plat::MASKBLEND);
+	plat::DrawImage(*image, 16, 0);
+	EXPECT_TRUE(Near(ColorAt(4, 4), {0, 255, 0}));
+
+	std::fill(image->frames[0].pixels.begin(), image->frames[0].pixels.end(), 0xFFFF0000u);
+	plat::ImageChanged(*image);
+	plat::DrawImage(*image, 16, 0);
+	EXPECT_TRUE(Near(ColorAt(20, 4), {255, 0, 0})) << "the mask copy follows the new pixels";
+
+	plat::EndGraphics();
+	ASSERT_TRUE(plat::Graphics(48, 32));
+	plat::ResetDrawState();
+	Clear({0, 0, 0});
+	plat::DrawImage(*image, 0, 0);
+	EXPECT_TRUE(Near(ColorAt(4, 4), {255, 0, 0}));
+	ASSERT_TRUE(plat::Graphics(64, 64)) << "a reopen over an open display";
+	plat::ResetDrawState();
+	Clear({0, 0, 0});
+	plat::DrawImage(*image, 0, 0);
+	EXPECT_TRUE(Near(ColorAt(4, 4), {255, 0, 0}));
+}
+
+TEST_P(GraphicsRenderTest, DrawOrderSurvivesBatchingAndFreedImages) {
+	const plat::ImagePtr red = Solid(8, 8, 0xFFFF0000u);
+	Clear({0, 0, 0});
+	for (int i = 0; i < 40; ++i)
+		plat::DrawImage(*red, static_cast<float>(i), 0);
+	plat::SetColor(0, 0, 255);
+	plat::DrawRect(20, 0, 8, 8);
+	plat::SetColor(255, 255, 255);
+	plat::DrawImage(*red, 24, 0);
+	{
+		// Drawn, then gone before anything reaches the screen.
+		const plat::ImagePtr brief = Solid(4, 4, 0xFF00FF00u);
+		plat::DrawImage(*brief, 0, 20);
+	}
+	EXPECT_TRUE(Near(ColorAt(21, 4), {0, 0, 255}));
+	EXPECT_TRUE(Near(ColorAt(26, 4), {255, 0, 0}));
+	EXPECT_TRUE(Near(ColorAt(2, 22), {0, 255, 0}));
+}
+
+TEST_P(GraphicsRenderTest, RenderTargetsKeepWhatWasDrawnIntoThem) {
+	ASSERT_TRUE(plat::RenderTargetsSupported());
+	const plat::ImagePtr target = plat::CreateImage(16, 16, 1, 0);
+	plat::SetRenderTarget(target);
+	plat::SetColor(255, 0, 0);
+	plat::DrawRect(4, 4, 8, 8);
+	plat::SetRenderTarget(nullptr);
+	EXPECT_EQ(target->frames[0].Get(6, 6), 0xFFFF0000u);
+	EXPECT_EQ(target->frames[0].Get(1, 1) >> 24, 0u) << "untouched pixels stay transparent";
+
+	plat::ResetDrawState();
+	Clear({0, 0, 64});
+	plat::DrawImage(*target, 32, 32);
+	EXPECT_TRUE(Near(ColorAt(40, 40), {255, 0, 0}));
+	EXPECT_TRUE(Near(ColorAt(33, 33), {0, 0, 64}));
+
+	{
+		// Left as the target by its only owner: the layer keeps it until the display closes.
+		const plat::ImagePtr abandoned = plat::CreateImage(8, 8, 1, 0);
+		plat::SetRenderTarget(abandoned);
+		plat::DrawRect(0, 0, 4, 4);
+	}
+	plat::EndGraphics();
+	ASSERT_TRUE(plat::Graphics(64, 64));
+	Clear({0, 0, 0});
+	plat::DrawImage(*target, 0, 0);
+	EXPECT_TRUE(Near(ColorAt(8, 8), {255, 0, 0})) << "the drawing outlives the renderer";
+}
+
+TEST_P(GraphicsRenderTest, BuiltinTextShowsOnScreen) {
+	Clear({0, 0, 0});
+	plat::SetImageFont(nullptr);
+	plat::DrawText("H", 0, 0);
+	const plat::PixmapPtr cell = plat::GrabBackBuffer(0, 0, plat::TextWidth("H"), plat::TextHeight("H"));
+	ASSERT_TRUE(cell);
+	const auto lit = std::count_if(cell->pixels.begin(), cell->pixels.end(),
+	                               [](uint32_t p) { return (p & 0xFFFFFFu) == 0xFFFFFFu; });
+	EXPECT_GT(lit, 40);
+	EXPECT_LT(lit, static_cast<long>(cell->pixels.size()) / 2);
+}
+
+TEST(GraphicsWindow, ModesFullScreenAndWindowServicesWorkHeadless) {
+	plat::UseSdlBackend();
+	const std::vector<plat::DisplayMode> modes = plat::GraphicsModes();
+	ASSERT_FALSE(modes.empty()) << "the game refuses to start without a display mode";
+	EXPECT_EQ(plat::CountGraphicsModes(), static_cast<int>(modes.size()));
+	const plat::DisplayMode mode = modes.front();
+	EXPECT_GT(mode.width, 0);
+	EXPECT_TRUE(plat::GraphicsModeExists(mode.width, mode.height, mode.depth, mode.hertz));
+	EXPECT_TRUE(plat::DriverAvailable(plat::Driver::Direct3D9));
+
+	ASSERT_TRUE(plat::Graphics(mode.width, mode.height, mode.depth, mode.hertz));
+	EXPECT_EQ(plat::GraphicsWidth(), mode.width);
+	EXPECT_EQ(plat::GraphicsDepth(), mode.depth);
+	EXPECT_FALSE(plat::Graphics(mode.width + 7, mode.height, 32)) << "a full-screen size the display does not list";
+	EXPECT_FALSE(plat::GraphicsOpen()) << "a failed open leaves nothing open";
+
+	ASSERT_TRUE(plat::Graphics(320, 200, 0, 60, plat::GRAPHICS_BORDERLESS));
+	EXPECT_EQ(plat::GraphicsDepth(), 0);
+	plat::SetWindowTitle("Karnwyth test");
+	plat::CentreWindow();
+	int x = -1, y = -1;
+	plat::GetClientPosition(x, y);
+	EXPECT_GE(x, 0);
+	plat::HideMouse();
+	plat::ShowMouse();
+	plat::MoveMouse(10, 10);
+	plat::Flip(0);
+	plat::Flip(1);
+	plat::EndGraphics();
+	EXPECT_FALSE(plat::GraphicsOpen());
+}
