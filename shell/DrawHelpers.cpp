@@ -142,10 +142,6 @@ void DrawImageWithShadow(const plat::Image& image, float x, float y, const std::
 	plat::DrawImage(image, x, y, 0);
 }
 
-// The platform makes a frame's texture when the frame is first drawn and offers no way to ask for it earlier, so
-// there is nothing to do ahead of time.
-void PrecacheImage(const plat::Image&) {}
-
 void DrawImagePart(const plat::Image& image, float x, float y, float sx, float sy, float w, float h, int frame) {
 	plat::DrawSubImageRect(image, x, y, w, h, sx, sy, w, h, image.handleX, image.handleY, frame);
 }
@@ -190,8 +186,10 @@ void FlipScreen() {
 	plat::Flip(FlipSync);
 }
 
-// Presenting the frame already waits for the queued drawing, so no read-back is needed to make the driver finish.
-void SyncGraphics() {}
+// Reading a pixel back makes the driver finish the drawing it has queued.
+void SyncGraphics() {
+	plat::GrabBackBuffer(1, 1, 1, 1);
+}
 
 void WriteBMP(plat::WriteStream& stream, const plat::Pixmap& pixmap) {
 	int w = pixmap.width, h = pixmap.height;

@@ -35,7 +35,6 @@ void DimScreen(float alpha);
 void DrawRectOutline(float x, float y, float w, float h);
 void DrawRectWithShadow(float x, float y, float w, float h, const std::shared_ptr<TShadow>& shadow);
 void DrawImageWithShadow(const plat::Image& image, float x, float y, const std::shared_ptr<TShadow>& shadow);
-void PrecacheImage(const plat::Image& image);
 // The w x h part of the frame at (sx, sy), drawn unscaled at (x, y) with the image's own handle.
 void DrawImagePart(const plat::Image& image, float x, float y, float sx, float sy, float w, float h, int frame);
 // Mixes the source over the destination with its top-left at (x, y), clipped to the destination.

@@ -1,7 +1,6 @@
 #include "shell/Screen.h"
 
 #include "platform/Graphics.h"
-#include "shell/DrawHelpers.h"
 #include "shell/ErrorReport.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
@@ -13,7 +12,7 @@ int TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 	Image = LoadImageOrFail(Game->ImagePath + file, flags);
 	if (!Image) return 0;
 	plat::SetImageHandle(*Image, 0, 0);
-	if (precache) PrecacheImage(*Image);
+	if (precache) plat::PrecacheImage(*Image);
 	return 0;
 }
 

@@ -44,35 +44,47 @@ void MinimiseWindow() {
 	plat::MinimiseWindow();
 }
 
-// The platform reports no frame around the window, so the client area is the window.
+namespace {
+
+// The window's frame or its drawing area on the desktop; the platform tells the drawing area's size only.
+TRect WindowSpan(bool client) {
+	TRect rect;
+	if (!plat::GraphicsOpen()) return rect;
+	if (client)
+		plat::GetClientPosition(rect.L, rect.T);
+	else
+		plat::GetWindowPosition(rect.L, rect.T);
+	rect.R = rect.L + plat::GraphicsWidth();
+	rect.B = rect.T + plat::GraphicsHeight();
+	return rect;
+}
+
+} // namespace
+
 std::shared_ptr<TWindowInfo> GetWindowInformation() {
 	auto info = std::make_shared<TWindowInfo>();
 	info->cbSize = 60;
-	auto rect = GetWindowRectangle();
-	info->wl = info->cl = rect->L;
-	info->wt = info->ct = rect->T;
-	info->wr = info->cr = rect->R;
-	info->wb = info->cb = rect->B;
+	TRect window = WindowSpan(false), client = WindowSpan(true);
+	info->wl = window.L;
+	info->wt = window.T;
+	info->wr = window.R;
+	info->wb = window.B;
+	info->cl = client.L;
+	info->ct = client.T;
+	info->cr = client.R;
+	info->cb = client.B;
 	info->dwWindowStatus = plat::WindowHasFocus() ? 1 : 0;
 	return info;
 }
 
 std::shared_ptr<TRect> GetWindowRectangle() {
-	auto rect = std::make_shared<TRect>();
-	int x = 0, y = 0;
-	if (plat::GraphicsOpen()) plat::GetWindowPosition(x, y);
-	rect->L = x;
-	rect->T = y;
-	rect->R = x + (plat::GraphicsOpen() ? plat::GraphicsWidth() : 0);
-	rect->B = y + (plat::GraphicsOpen() ? plat::GraphicsHeight() : 0);
-	return rect;
+	return std::make_shared<TRect>(WindowSpan(false));
 }
 
 std::shared_ptr<TPoint> GetCursorPosition() {
 	if (!plat::GraphicsOpen()) return nullptr;
-	int x = 0, y = 0;
-	plat::GetWindowPosition(x, y);
-	return TPoint::Create(x + plat::MouseX(), y + plat::MouseY());
+	TRect client = WindowSpan(true);
+	return TPoint::Create(client.L + plat::MouseX(), client.T + plat::MouseY());
 }
 
 void SetProcessPriority(int processClass, int threadPriority) {
