@@ -506,11 +506,9 @@ def _(b):
 def _(b):
 	wall(b, 8, 4)
 	b.fit()
-	mid_row = sorted(b.items, key=lambda it: it.y)
-	rows_y = sorted(set(it.y for it in b.items))
-	front = [it for it in b.free()]
 	gate = [g for g in b.gates() if abs(g.x - 960) < 70]
-	lock, key = b.key_lock(VARIANT_POWDER, lock=gate[0], key=None, key_face=1)
+	torch = min(b.free(), key=lambda it: it.x)
+	b.key_lock(VARIANT_POWDER, lock=gate[0], key=torch, key_face=1)
 	b.faces()
 
 
@@ -592,7 +590,7 @@ def _(b):
 
 @hand(6, 3)
 def _(b):
-	spiral(b, 22, start=100, growth=190, step=40, arms=2)
+	spiral(b, 26, start=100, growth=170, step=36, arms=2)
 	finish(b, keys=1, bows=2, locks=[(4, None)])
 
 
@@ -638,7 +636,7 @@ def _(b):
 @hand(6, 10)
 def _(b):
 	windmill(b, 4)
-	wreath_pts = shapes.ring(8, 300, phase=22.5, tangent=True)
+	wreath_pts = shapes.ring(10, 300, phase=18, tangent=True)
 	b.add(wreath_pts, 0, 0, 6)
 	finish(b, lanterns=1, keys=1, bows=2, locks=[(4, None)])
 
@@ -806,7 +804,7 @@ def _(b):
 @hand(9, 1)
 def _(b):
 	stairs(b, 8, 4, drop=70)
-	finish(b, keys=1, bows=3, locks=[(5, None), (4, None)])
+	finish(b, keys=1, bows=4, locks=[(5, None), (5, None), (4, None)])
 
 
 @hand(9, 2)
@@ -842,13 +840,17 @@ def _(b):
 
 @hand(9, 7)
 def _(b):
-	cross(b, arm=3)
+	hourglass(b, 6, 3)
 	finish(b, keys=1, bows=2, locks=[(5, None)])
 
 
 @hand(9, 8)
 def _(b):
 	star(b, 3, 6)
+	b.add(shapes.rows([2]), -400, 290, 6)
+	b.add(shapes.rows([2]), 400, 290, 6)
+	b.add(shapes.rows([2]), -400, -290, 6)
+	b.add(shapes.rows([2]), 400, -290, 6)
 	finish(b, barrels=1, bows=3, locks=[(4, None)])
 
 
@@ -909,7 +911,7 @@ def _(b):
 def _(b):
 	rosettes(b, [(-330, -150), (0, -150), (330, -150), (-330, 170), (0, 170), (330, 170)],
 		petals=5, radius=92)
-	finish(b, story=(6, 0, 80), lanterns=1, bows=3, locks=[(5, None), (4, None)])
+	finish(b, story=(6, 0, 80), lanterns=1, bows=2, locks=[(4, None)])
 
 
 @hand(10, 7)
@@ -964,7 +966,7 @@ def _(b):
 @hand(11, 2)
 def _(b):
 	castle(b, 7, 3, 8, 3)
-	finish(b, lanterns=1, barrels=1, keys=1, bows=3, locks=[(6, None), (5, None)])
+	finish(b, lanterns=1, barrels=1, bows=2, locks=[(5, None)])
 
 
 @hand(11, 3)
