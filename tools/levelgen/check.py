@@ -21,8 +21,8 @@ import campaign
 import deal
 import geometry
 import play
-from layout import (KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, SAVE_Y_MAX, SAVE_Y_MIN, SCREEN_H, SCREEN_W,
-	LayoutError, VARIANT_DARK, VARIANT_POWDER, apply_line, parse_strict, read_game_lines)
+from layout import (KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, SAVE_Y_MAX, SAVE_Y_MIN, SCREEN_W, LayoutError,
+	VARIANT_DARK, apply_line, parse_strict, read_game_lines)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -187,10 +187,8 @@ def check_hand(c, h, slots, rep):
 		locks = sum(1 for s in slots if s.kind == KIND_LOCK and s.value == v)
 		if locks > keys:
 			rep.error(name, "%d locks of variant %d but %d keys" % (locks, v, keys))
-	for i, s in enumerate(slots):
-		if s.back and not any(slots[k].kind == KIND_LOCK and slots[k].value == VARIANT_DARK
-				for k in range(i + 1, n) if table.ov[i][k]):
-			pass  # dark cards may also lie deeper than the lock they sit under
+	if any(s.back for s in slots) and not any(s.kind == KIND_LOCK and s.value == VARIANT_DARK for s in slots):
+		rep.error(name, "dark cards without a dark-card lock to reveal them")
 	if not structurally_clearable(slots, table):
 		rep.error(name, "the table cannot be cleared (a lock without a reachable key?)")
 	if slots and slots[-1].kind != KIND_NORMAL and (c, h) in ((3, 2), (3, 7)):

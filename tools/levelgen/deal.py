@@ -10,7 +10,7 @@ import random
 
 import campaign
 import geometry
-from layout import KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_RECHARGE, KIND_SHIELD, KIND_SKULL, KIND_STORY
+from layout import KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_RECHARGE, KIND_SHIELD, KIND_SKULL
 
 TABLEAU, STOCK, FOUNDATION = "tableau", "stock", "foundation"
 MAX_ATTEMPTS = 999
