@@ -25,3 +25,11 @@ bool SdlSubsystemActive(uint32_t flags) {
 }
 
 } // namespace plat::detail
+
+// Builds with the leak checker (the test build) read this list at start-up. Allocations that the system's graphics
+// and audio drivers keep until the process ends are not ours to free; every other leak still fails the run. It lives
+// here because every program that starts SDL links this file.
+extern "C" const char* __lsan_default_suppressions() {
+	return "leak:libEGL\nleak:libGLX\nleak:libGL.so\nleak:libgallium\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n"
+		   "leak:libfontconfig\nleak:libX11\nleak:libxcb\nleak:libSDL2\n";
+}
