@@ -78,6 +78,13 @@ protected:
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	}
 
+	// The exit status when the process has ended, else -1 (it goes on running).
+	static int Finished(pid_t child) {
+		int status = 0;
+		if (waitpid(child, &status, WNOHANG) != child) return -1;
+		return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+	}
+
 	int Run(const std::vector<std::string>& arguments, const std::string& videoDriver = "offscreen") {
 		return Wait(Start(arguments, videoDriver));
 	}
@@ -131,8 +138,15 @@ TEST_F(ProgramTest, ASecondCopyEndsSilentlyAndASignalEndsTheFirstCleanly) {
 	EXPECT_EQ(Read(lastOutput), "");
 	EXPECT_FALSE(fs::exists(userFolder + "logfile.xml"));
 
-	kill(first, SIGTERM);
-	EXPECT_EQ(Wait(first), 0) << Read(firstOutput);
+	// Events that arrive while the program is still starting are dropped with the rest of the start-up's input, so
+	// the request is repeated until the running loop sees it.
+	int status = -1;
+	for (int attempt = 0; attempt < 100 && status == -1; attempt++) {
+		kill(first, SIGTERM);
+		std::this_thread::sleep_for(std::chrono::milliseconds(200));
+		status = Finished(first);
+	}
+	EXPECT_EQ(status, 0) << Read(firstOutput);
 	EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat"));
 }
 
