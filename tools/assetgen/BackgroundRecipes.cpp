@@ -201,7 +201,7 @@ void Background(PictureJob& job) {
 	double h = s.h, w = s.w;
 	uint64_t seed = job.seed;
 	if (s.Has("mountains")) FillRidge(s, h * 0.62, h * 0.3, w * 0.22, seed + 1, 6, s.Layer(0.72, h * 0.5));
-	if (s.Has("mist")) Mist(s, h * 0.62, h * 0.08, 0.35);
+	if (s.Has("mist")) Mist(s, h * 0.62, h * 0.07, 0.22);
 	if (s.Has("towers")) {
 		double x = w * (0.2 + 0.15 * job.random.Unit());
 		double ground = Ridge(x, h * 0.72, h * 0.12, w * 0.3, seed + 2, 4);
@@ -216,8 +216,8 @@ void Background(PictureJob& job) {
 	}
 	if (s.Has("hills") || s.Has("towers") || s.Has("castle"))
 		FillRidge(s, h * 0.72, h * 0.12, w * 0.3, seed + 2, 4, s.Layer(0.5, h * 0.7));
-	if (s.Has("mist")) Mist(s, h * 0.78, h * 0.06, 0.3);
-	if (s.Has("forest")) Forest(s, h * 0.84, h * 0.08, w * 0.25, seed + 3, s.Layer(0.25, h * 0.85), h * 0.12);
+	if (s.Has("mist")) Mist(s, h * 0.79, h * 0.05, 0.16);
+	if (s.Has("forest")) Forest(s, h * 0.84, h * 0.08, w * 0.25, seed + 3, s.Layer(0.1, h * 0.85), h * 0.12);
 	if (s.Has("hills")) FillRidge(s, h * 0.93, h * 0.08, w * 0.35, seed + 4, 3, s.Layer(0.08, h * 0.95));
 	if (s.Has("vignette")) {
 		cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h * 0.45, h * 0.35, w / 2, h * 0.45, w * 0.75);

@@ -103,9 +103,9 @@ void CardFace(PictureJob& job) {
 			cairo_translate(cr, w, h);
 			cairo_rotate(cr, M_PI);
 		}
-		double x = 17 * s, y = 20 * s;
+		double x = 17 * s, y = 19 * s;
 		Numeral(job, value, x, y, 25 * s, colour, ivory.Shade(0.4), 1.2 * s, 26 * s);
-		DrawSymbol(cr, job.palette, symbol, x, y + 20 * s, 15 * s, look);
+		DrawSymbol(cr, job.palette, symbol, x, y + 22 * s, 19 * s, look);
 		cairo_restore(cr);
 	}
 }

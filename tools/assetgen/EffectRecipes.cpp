@@ -166,18 +166,24 @@ void FlameField(PictureJob& job, double bottom, double height, const Rgba& colou
 		auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
 		for (int x = 0; x < w; ++x) {
 			double across = static_cast<double>(x) / w;
-			double n = PeriodicNoise(across * 4, up * 2.5 - job.phase * 4, 4, job.seed) * 0.65 +
-			           PeriodicNoise(across * 9, up * 6 - job.phase * 8, 8, job.seed + 7) * 0.35;
-			double edge = 0.4 + 0.55 * std::sin(across * M_PI);
-			double heat = std::clamp(edge * (1.15 - up) + (n - 0.5) * 0.9, 0.0, 1.0);
+			// tongues: noise stretched upwards and scrolling up through the cycle, wilder towards the tips
+			double n = PeriodicNoise(across * 7, up * 1.6 - job.phase * 3, 3, job.seed) * 0.6 +
+			           PeriodicNoise(across * 15, up * 3.5 - job.phase * 6, 6, job.seed + 7) * 0.4;
+			double body = (1 - up) * (0.5 + 0.5 * std::sin(across * M_PI));
+			double heat = body + (n - 0.5) * 1.2 * (0.3 + std::max(0.0, up));
 			if (up < 0) heat *= std::clamp(1 + up * 5, 0.0, 1.0);
-			heat = std::clamp((heat - 0.35) / 0.45, 0.0, 1.0);
+			heat = std::clamp((heat - 0.22) / 0.5, 0.0, 1.0);
 			if (heat <= 0) continue;
-			Rgba c = colour.Mix({1, 1, 0.9, 1}, std::pow(heat, 2.5));
-			double a = std::pow(heat, 0.8) * colour.a;
-			uint32_t A = static_cast<uint32_t>(std::lround(a * 255));
-			auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(v * a * 255)); };
-			row[x] = (A << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+			Rgba c = colour.Mix({1, 0.97, 0.85, 1}, 0.85 * std::pow(heat, 4));
+			double a = heat * heat * (3 - 2 * heat) * colour.a;
+			// over what is already drawn, in cairo's premultiplied pixels
+			uint32_t below = row[x], out = 0;
+			const double src[4] = {c.b * a, c.g * a, c.r * a, a};
+			for (int k = 0; k < 4; ++k) {
+				double dst = ((below >> (8 * k)) & 0xFF) / 255.0;
+				out |= static_cast<uint32_t>(std::lround((src[k] + dst * (1 - a)) * 255)) << (8 * k);
+			}
+			row[x] = out;
 		}
 	}
 	cairo_surface_mark_dirty(surface);
@@ -216,10 +222,10 @@ void Anim(PictureJob& job) {
 	} else if (effect == "burn") {
 		// a burning edge that climbs the frame from bottom to top over the strip
 		double edge = h * (1.05 - 1.1 * life);
-		FlameField(job, edge + h * 0.04, h * 0.22, c);
-		cairo_rectangle(cr, 0, edge, w, h - edge);
-		SetVerticalGradient(cr, edge, edge + h * 0.08, {0.1, 0.05, 0.02, 0.9 * (life < 1 ? 1 : 0)}, {0, 0, 0, 0});
+		cairo_rectangle(cr, 0, edge - h * 0.01, w, h * 0.04);
+		SetVerticalGradient(cr, edge - h * 0.01, edge + h * 0.03, {0.12, 0.06, 0.02, 0.85}, {0.12, 0.06, 0.02, 0});
 		cairo_fill(cr);
+		FlameField(job, edge + h * 0.02, h * 0.22, c);
 	} else { // lightning: a fresh jagged bolt each frame, top to bottom
 		Random bolt(job.seed + static_cast<uint64_t>(job.frame) * 977);
 		for (int pass = 0; pass < 2; ++pass) {

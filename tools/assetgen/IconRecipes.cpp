@@ -209,17 +209,20 @@ void Portrait(PictureJob& job) {
 	bool bust = p.Choice("framing") == "bust";
 	Rgba body = p.Colour("colour"), rim = p.Colour("rim");
 
-	if (p.Text("backdrop") != "none") {
+	bool backdrop = p.Text("backdrop") != "none";
+	if (backdrop) {
 		Rgba back = job.palette.Get(p.Text("backdrop"));
 		double r = std::min(w, h) * 0.47;
 		cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);
 		SetRadialGradient(cr, w / 2, h * 0.4, r * 1.2, back.Shade(0.25), back.Shade(-0.45));
-		cairo_fill(cr);
+		cairo_fill_preserve(cr);
+		cairo_save(cr);
+		cairo_clip(cr); // the figure stays inside its round backdrop
 	}
 
 	// the figure's scale: a bust shows head and shoulders, a full figure stands in the frame
-	double unit = bust ? h * 0.5 : h * 0.2; // roughly the torso length
-	double hipX = w / 2, hipY = bust ? h * 1.25 : h * 0.58;
+	double unit = bust ? h * 0.72 : h * 0.2; // roughly the torso length
+	double hipX = w / 2, hipY = bust ? h * 1.45 : h * 0.58;
 	Pose pose = PoseOf(p.Choice("pose"), p.Integer("step"));
 	hipY += pose.crouch * h;
 
@@ -228,8 +231,19 @@ void Portrait(PictureJob& job) {
 	double neckX = hipX + std::sin(pose.lean) * unit * -1, neckY = hipY - std::cos(pose.lean) * unit;
 	double girth = unit * (figure == "brute" || figure == "fungal" ? 0.62 : 0.48);
 	if (!bust) {
-		Limb(cr, hipX - girth * 0.2, hipY, pose.legBack, unit * 0.55, 0.05, unit * 0.55, unit * 0.2);
-		Limb(cr, hipX + girth * 0.2, hipY, pose.legFront, unit * 0.55, -0.05, unit * 0.55, unit * 0.2);
+		if (figure == "hero" || figure == "bandit") { // a cape falling from the shoulders, blown back a little
+			cairo_move_to(cr, neckX - girth * 0.7, neckY + unit * 0.12);
+			cairo_line_to(cr, neckX + girth * 0.5, neckY + unit * 0.12);
+			cairo_curve_to(cr, hipX + girth * 0.2, hipY, hipX - girth * 0.1, hipY + unit * 0.5, hipX - girth * 0.6,
+			               hipY + unit * 0.85);
+			cairo_line_to(cr, hipX - girth * 1.5, hipY + unit * 0.75);
+			cairo_curve_to(cr, hipX - girth * 1.2, hipY, neckX - girth * 1.0, neckY + unit * 0.5, neckX - girth * 0.7,
+			               neckY + unit * 0.12);
+			cairo_close_path(cr);
+			cairo_fill(cr);
+		}
+		Limb(cr, hipX - girth * 0.2, hipY, pose.legBack, unit * 0.55, 0.05, unit * 0.55, unit * 0.24);
+		Limb(cr, hipX + girth * 0.2, hipY, pose.legFront, unit * 0.55, -0.05, unit * 0.55, unit * 0.24);
 	}
 	// torso and a cloak or robe flaring below the shoulders
 	cairo_move_to(cr, neckX - girth * 0.75, neckY + unit * 0.1);
@@ -256,6 +270,8 @@ void Portrait(PictureJob& job) {
 		cairo_stroke(cr);
 	}
 	double headR = unit * 0.24;
+	cairo_rectangle(cr, neckX - headR * 0.55, neckY - headR, headR * 1.1, headR + unit * 0.25);
+	cairo_fill(cr);
 	Head(cr, figure, neckX, neckY - headR * 0.95, headR);
 	cairo_pattern_t* mask = cairo_pop_group(cr);
 
@@ -268,11 +284,13 @@ void Portrait(PictureJob& job) {
 	cairo_t* rc = cairo_create(rimSurface);
 	cairo_set_source(rc, mask);
 	cairo_paint(rc);
+	// what stays of the silhouette after taking away a copy moved right and down is its upper left edge
 	cairo_set_operator(rc, CAIRO_OPERATOR_DEST_OUT);
+	cairo_translate(rc, std::max(1.5, unit * 0.04), std::max(1.0, unit * 0.03));
 	cairo_set_source(rc, mask);
-	cairo_translate(rc, std::max(1.5, unit * 0.035), std::max(1.0, unit * 0.02));
 	cairo_paint(rc);
 	cairo_destroy(rc);
+	BlurSurface(rimSurface, std::max(1.0, unit * 0.012));
 	cairo_save(cr);
 	SetColour(cr, rim.WithAlpha(0.85));
 	cairo_mask_surface(cr, rimSurface, 0, 0);
@@ -298,6 +316,7 @@ void Portrait(PictureJob& job) {
 		cairo_arc(cr, handX, handY, unit * 0.45, 0, 2 * M_PI);
 		cairo_fill(cr);
 	}
+	if (backdrop) cairo_restore(cr);
 	if (p.Flag("frame")) {
 		double r = std::min(w, h) * 0.47;
 		cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);

@@ -39,7 +39,7 @@ void Panel(PictureJob& job) {
 	if (style == "parchment") {
 		SetVerticalGradient(cr, y, y + bh, fill.Shade(0.12), fill.Shade(-0.08));
 		cairo_paint(cr);
-		AddGrain(cr, 0.09, std::max(bw, bh) * 0.05, job.seed);
+		AddGrain(cr, 0.06, std::max(bw, bh) * 0.025, job.seed);
 		// the edges of old paper are darker
 		cairo_append_path(cr, outline);
 		SoftGlow(cr, fill.Shade(-0.55).WithAlpha(0.7), std::min(bw, bh) * 0.08, std::min(bw, bh) * 0.07);
@@ -59,22 +59,28 @@ void Panel(PictureJob& job) {
 	}
 	cairo_restore(cr);
 
-	// double border: a broad bevelled band and a thin inner line
-	double band = std::max(2.0, std::min(bw, bh) * 0.018) * p.Number("borderwidth");
+	// double border: a bevelled band on the edge and a thin line inside it
+	double band = std::max(2.5, std::min(bw, bh) * 0.014) * p.Number("borderwidth");
 	cairo_append_path(cr, outline);
 	SetVerticalGradient(cr, y, y + bh, border.Shade(0.35), border.Shade(-0.35));
-	cairo_set_line_width(cr, band * 2);
+	cairo_set_line_width(cr, band);
 	cairo_stroke(cr);
-	RoundedRect(cr, x + band * 2.2, y + band * 2.2, bw - band * 4.4, bh - band * 4.4, std::max(0.0, radius - band * 2));
-	SetColour(cr, border.WithAlpha(0.55));
-	cairo_set_line_width(cr, std::max(1.0, band * 0.45));
+	cairo_append_path(cr, outline);
+	SetColour(cr, border.Shade(-0.6).WithAlpha(0.8));
+	cairo_set_line_width(cr, std::max(1.0, band * 0.2));
+	cairo_stroke(cr);
+	double in = band * 2.2, innerRadius = std::max(0.0, radius - in);
+	RoundedRect(cr, x + in, y + in, bw - 2 * in, bh - 2 * in, innerRadius);
+	SetColour(cr, border.WithAlpha(0.6));
+	cairo_set_line_width(cr, std::max(1.0, band * 0.35));
 	cairo_stroke(cr);
 	cairo_path_destroy(outline);
 
 	if (p.Flag("corners")) {
-		double d = band * 3.2;
-		for (double cx : {x + band * 2.2, x + bw - band * 2.2})
-			for (double cy : {y + band * 2.2, y + bh - band * 2.2}) {
+		// small diamonds on the inner line's corner arcs
+		double d = band * 1.5, diag = innerRadius * (1 - M_SQRT1_2);
+		for (double cx : {x + in + diag, x + bw - in - diag})
+			for (double cy : {y + in + diag, y + bh - in - diag}) {
 				cairo_move_to(cr, cx, cy - d);
 				cairo_line_to(cr, cx + d, cy);
 				cairo_line_to(cr, cx, cy + d);

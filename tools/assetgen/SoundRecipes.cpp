@@ -283,7 +283,7 @@ std::vector<float> Error(SoundJob& job) {
 		size_t from = static_cast<size_t>(k * step * cue.rate);
 		Oscillator o;
 		Biquad lp;
-		lp.Set(Biquad::Type::Lowpass, notes[k] * 5, 0.7, cue.rate);
+		lp.Set(Biquad::Type::Lowpass, notes[k] * 3, 0.7, cue.rate);
 		for (size_t i = from; i < std::min(cue.Size(), from + static_cast<size_t>(step * 0.9 * cue.rate)); ++i) {
 			double t = (i - from) / cue.rate;
 			cue.Add(i, lp.Process(o.Square(notes[k], cue.rate)) * Hump(t, 0, 0.01, step * 0.9));

@@ -78,6 +78,20 @@ class Painter final {
 		cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 		cairo_stroke(cr);
 	}
+	// Like Body for a path made of overlapping parts: the outline goes under the fill, so only the outer edge shows.
+	void Union(Mat m, double top = -1, double bottom = 1) {
+		Rgba c = Colour(m);
+		if (!Flat()) {
+			SetColour(cr, c.Shade(-0.72));
+			cairo_set_line_width(cr, style.outline * 2);
+			cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+			cairo_stroke_preserve(cr);
+			SetVerticalGradient(cr, top, bottom, c.Shade(0.28), c.Shade(-0.3));
+		} else {
+			SetColour(cr, c.WithAlpha(1));
+		}
+		cairo_fill(cr);
+	}
 	// An engraved line along the current path.
 	void Line(Mat m, double width, double shade = -0.55) {
 		if (Flat()) {
@@ -150,21 +164,21 @@ void StarPath(cairo_t* cr, int points, double outer, double inner, double rotati
 void Sword(Painter& p) {
 	cairo_t* cr = p.cr;
 	cairo_move_to(cr, 0, -1);
-	cairo_line_to(cr, 0.15, -0.72);
-	cairo_line_to(cr, 0.15, 0.36);
-	cairo_line_to(cr, -0.15, 0.36);
-	cairo_line_to(cr, -0.15, -0.72);
+	cairo_line_to(cr, 0.21, -0.7);
+	cairo_line_to(cr, 0.19, 0.33);
+	cairo_line_to(cr, -0.19, 0.33);
+	cairo_line_to(cr, -0.21, -0.7);
 	cairo_close_path(cr);
 	p.Body(Mat::Steel, -1, 0.4);
 	cairo_move_to(cr, 0, -0.78);
-	cairo_line_to(cr, 0, 0.3);
-	p.Line(Mat::Steel, 0.05, -0.35);
-	RoundedRect(cr, -0.5, 0.34, 1.0, 0.15, 0.07);
-	p.Body(Mat::Gold, 0.34, 0.5);
-	RoundedRect(cr, -0.085, 0.48, 0.17, 0.34, 0.05);
-	p.Body(Mat::Wood, 0.48, 0.82);
-	Circle(cr, 0, 0.9, 0.11);
-	p.Body(Mat::Gold, 0.79, 1.0);
+	cairo_line_to(cr, 0, 0.28);
+	p.Line(Mat::Steel, 0.07, -0.35);
+	RoundedRect(cr, -0.6, 0.3, 1.2, 0.2, 0.09);
+	p.Body(Mat::Gold, 0.3, 0.5);
+	RoundedRect(cr, -0.11, 0.48, 0.22, 0.32, 0.06);
+	p.Body(Mat::Wood, 0.48, 0.8);
+	Circle(cr, 0, 0.88, 0.14);
+	p.Body(Mat::Gold, 0.74, 1.0);
 }
 
 void FlamePath(cairo_t* cr, double s) {
@@ -570,7 +584,7 @@ void Cross(Painter& p) {
 		cairo_restore(cr);
 	}
 	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-	p.Body(Mat::Main);
+	p.Union(Mat::Main);
 }
 
 void Check(Painter& p) {
@@ -718,9 +732,10 @@ void Torch(Painter& p) {
 
 void Moon(Painter& p) {
 	cairo_t* cr = p.cr;
+	// the outer edge the long way round the left, then back along a circle through (-0.3, 0)
 	cairo_new_sub_path(cr);
-	cairo_arc(cr, 0, 0, 0.9, 0.9, 2 * M_PI - 0.9 + 2 * M_PI);
-	cairo_arc_negative(cr, 0.38, -0.1, 0.72, 2 * M_PI - 1.25, 1.35);
+	cairo_arc_negative(cr, 0, 0, 0.9, -1.2, 1.2);
+	cairo_arc(cr, 0.575, 0, 0.875, 1.859, 4.424);
 	cairo_close_path(cr);
 	p.Body(Mat::Main);
 }
@@ -738,7 +753,7 @@ void Tree(Painter& p) {
 	Circle(cr, 0.45, 0.0, 0.42);
 	Circle(cr, 0, 0.1, 0.4);
 	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-	p.Body(Mat::Main, -0.85, 0.45);
+	p.Union(Mat::Main, -0.85, 0.45);
 	p.Shine(-0.25, -0.5, 0.25, 0.18, 0.35);
 }
 
@@ -773,7 +788,7 @@ void Hand(Painter& p) {
 	RoundedRect(cr, -0.11, -0.45, 0.22, 0.6, 0.11);
 	cairo_restore(cr);
 	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-	p.Body(Mat::Main);
+	p.Union(Mat::Main);
 }
 
 const std::map<std::string, void (*)(Painter&)>& Table() {
