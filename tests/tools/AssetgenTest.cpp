@@ -238,6 +238,17 @@ TEST_F(ScratchManifest, RemakesOnlyChangedRowsAndRemovesDroppedOnes) {
 	EXPECT_FALSE(fs::exists(dir.path / "out/icons/star.png"));
 }
 
+TEST_F(ScratchManifest, BadPaletteLineNamesFileAndLine) {
+	WriteFile(dir.path / "palette.tsv", ReadFile(kPalette) + "sunset\t#12345\n");
+	Write("icons/coin.png\timage\t32x32\ticon\tsymbol=coin\n");
+	Outcome run = Generate();
+	EXPECT_NE(run.status, 0);
+	int line = 1;
+	for (char c : ReadFile(kPalette))
+		line += c == '\n';
+	EXPECT_NE(run.output.find("palette.tsv:" + std::to_string(line) + ": "), std::string::npos) << run.output;
+}
+
 struct BadRow {
 	const char* row;
 	const char* message;

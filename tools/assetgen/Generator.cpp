@@ -196,7 +196,8 @@ int Prune(const Options& options, const Manifest& manifest) {
 		std::vector<StampEntry> entries;
 		if (ReadStamp(stamp.string(), key, entries))
 			for (const StampEntry& e : entries)
-				if (e.rel.find("..") == std::string::npos && OutputMatches(options.out, e))
+				if (fs::path(e.rel).is_relative() && e.rel.find("..") == std::string::npos &&
+				    OutputMatches(options.out, e))
 					fs::remove(fs::path(options.out) / e.rel, error);
 		fs::remove(stamp, error);
 	}

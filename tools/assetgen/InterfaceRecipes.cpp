@@ -7,6 +7,7 @@
 #include "tools/assetgen/Symbols.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assetgen {
@@ -312,7 +313,28 @@ void Pointer(PictureJob& job) {
 	cairo_set_line_width(cr, std::max(1.5, 2 * s));
 	cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 	cairo_stroke(cr);
-	if (p.Choice("shape") == "arrow") {
+	if (p.Choice("shape") == "gauntlet") {
+		// a steel cuff at the wrist and the creases of the folded fingers
+		cairo_save(cr);
+		cairo_translate(cr, 2 + 33.5 * s, 2 + 39 * s);
+		cairo_rotate(cr, -M_PI / 4);
+		RoundedRect(cr, -7.5 * s, -3.5 * s, 15 * s, 7 * s, 2 * s);
+		cairo_restore(cr);
+		Rgba steel = job.palette.Get("steel");
+		SetVerticalGradient(cr, 34 * s, 48 * s, steel.Shade(0.3), steel.Shade(-0.35));
+		cairo_fill_preserve(cr);
+		SetColour(cr, edge);
+		cairo_set_line_width(cr, std::max(1.0, 1.5 * s));
+		cairo_stroke(cr);
+		for (const auto& crease : {std::array<double, 4>{19, 18, 23, 23}, {25, 20, 28, 25}, {31, 23, 33, 27}}) {
+			cairo_move_to(cr, 2 + crease[0] * s, 2 + crease[1] * s);
+			cairo_line_to(cr, 2 + crease[2] * s, 2 + crease[3] * s);
+		}
+		SetColour(cr, fill.Shade(-0.55));
+		cairo_set_line_width(cr, std::max(1.0, 1.2 * s));
+		cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+		cairo_stroke(cr);
+	} else {
 		cairo_move_to(cr, 5 * s, 7 * s);
 		cairo_line_to(cr, 5 * s, 28 * s);
 		SetColour(cr, {1, 1, 1, 0.45});
