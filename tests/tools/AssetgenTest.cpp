@@ -250,9 +250,12 @@ TEST_F(ScratchManifest, BadPaletteLineNamesFileAndLine) {
 }
 
 struct BadRow {
+	const char* name;
 	const char* row;
 	const char* message;
 };
+
+void PrintTo(const BadRow& bad, std::ostream* out) { *out << bad.row; }
 
 class MalformedRow : public ScratchManifest, public ::testing::WithParamInterface<BadRow> {};
 
@@ -267,18 +270,23 @@ TEST_P(MalformedRow, FailsNamingFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assetgen, MalformedRow,
-    ::testing::Values(
-        BadRow{"icons/a.png\timage\t32x32", "at least"}, BadRow{"icons/a.png\tpicture\t32x32\ticon", "unknown kind"},
-        BadRow{"icons/a.png\timage\t32by32\ticon", "WxH"},
-        BadRow{"icons/a.png\timage\t32x32\tsketch", "unknown recipe"},
-        BadRow{"icons/a.png\timage\t32x32\ticon\tcolor=gold", "unknown parameter 'color'"},
-        BadRow{"icons/a.png\timage\t32x32\ticon\tcolour=mauve", "palette"},
-        BadRow{"cards/a.png\timage\t104x158\tcardface\tvalue=11", "outside"},
-        BadRow{"icons/a.png\timage\t32x32\ticon\tsymbol", "key=value"}, BadRow{"../a.png\timage\t32x32\ticon", "'..'"},
-        BadRow{"/tmp/a.png\timage\t32x32\ticon", "relative"}, BadRow{"icons/a.png\tjpeg\t32x32\tbackground", ".jpg"},
-        BadRow{"ICONS/Good.png\timage\t32x32\ticon", "also written"}, BadRow{"a.wav\twav\tlong\tclick", "duration"},
-        BadRow{"a.wav\twav\t1s\tchime\tnotes=C5,H9", "note name"},
-        BadRow{"a.wav\twav\t1s\ticon", "does not make wav"}));
+    ::testing::Values(BadRow{"TooFewColumns", "icons/a.png\timage\t32x32", "at least"},
+                      BadRow{"UnknownKind", "icons/a.png\tpicture\t32x32\ticon", "unknown kind"},
+                      BadRow{"BadSize", "icons/a.png\timage\t32by32\ticon", "WxH"},
+                      BadRow{"UnknownRecipe", "icons/a.png\timage\t32x32\tsketch", "unknown recipe"},
+                      BadRow{"UnknownParameter", "icons/a.png\timage\t32x32\ticon\tcolor=gold",
+                             "unknown parameter 'color'"},
+                      BadRow{"UnknownColour", "icons/a.png\timage\t32x32\ticon\tcolour=mauve", "palette"},
+                      BadRow{"ValueOutOfRange", "cards/a.png\timage\t104x158\tcardface\tvalue=11", "outside"},
+                      BadRow{"ParameterWithoutValue", "icons/a.png\timage\t32x32\ticon\tsymbol", "key=value"},
+                      BadRow{"PathLeavingTheFolder", "../a.png\timage\t32x32\ticon", "'..'"},
+                      BadRow{"AbsolutePath", "/tmp/a.png\timage\t32x32\ticon", "relative"},
+                      BadRow{"WrongExtension", "icons/a.png\tjpeg\t32x32\tbackground", ".jpg"},
+                      BadRow{"SameFileInOtherCase", "ICONS/Good.png\timage\t32x32\ticon", "also written"},
+                      BadRow{"BadDuration", "a.wav\twav\tlong\tclick", "duration"},
+                      BadRow{"BadNoteName", "a.wav\twav\t1s\tchime\tnotes=C5,H9", "note name"},
+                      BadRow{"RecipeOfAnotherKind", "a.wav\twav\t1s\ticon", "does not make wav"}),
+    [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.name); });
 
 // The game reads a font description by position: the value of each key is the fixed number of characters right
 // after the key's first occurrence in the line. This reader does the same, independently of the generator.
