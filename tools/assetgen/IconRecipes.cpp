@@ -31,8 +31,14 @@ void Icon(PictureJob& job) {
 
 	if (p.Text("glow") != "none" || tone == "bright") {
 		Rgba glow = p.Text("glow") != "none" ? job.palette.Get(p.Text("glow")) : job.palette.Get("gold-light");
-		SetRadialGradient(cr, cx, cy, side / 2, glow.WithAlpha(0.8 * glow.a), glow.WithAlpha(0));
+		double inner = backing != "none" ? 0.34 : 0.0;
+		cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, side * inner, cx, cy, side / 2);
+		cairo_pattern_add_color_stop_rgba(halo, 0, glow.r, glow.g, glow.b, glow.a);
+		cairo_pattern_add_color_stop_rgba(halo, 1, glow.r, glow.g, glow.b, 0);
+		cairo_set_source(cr, halo);
 		cairo_paint(cr);
+		cairo_pattern_destroy(halo);
+		if (tone == "bright") ring = ring.Shade(0.45);
 	}
 	double inner = side * p.Number("scale");
 	if (backing != "none") {
@@ -258,10 +264,12 @@ void Portrait(PictureJob& job) {
 	cairo_arc(cr, neckX + girth * 0.6, neckY + unit * 0.18, girth * 0.32, 0, 2 * M_PI);
 	cairo_fill(cr);
 	double handX = 0, handY = 0;
-	Limb(cr, neckX - girth * 0.6, neckY + unit * 0.2, pose.armBack, unit * 0.45, pose.foreBack, unit * 0.42,
-	     unit * 0.16);
-	Limb(cr, neckX + girth * 0.6, neckY + unit * 0.2, pose.armFront, unit * 0.45, pose.foreFront, unit * 0.42,
-	     unit * 0.16, &handX, &handY);
+	if (!bust) { // a bust shows no arms
+		Limb(cr, neckX - girth * 0.6, neckY + unit * 0.2, pose.armBack, unit * 0.45, pose.foreBack, unit * 0.42,
+		     unit * 0.19);
+		Limb(cr, neckX + girth * 0.6, neckY + unit * 0.2, pose.armFront, unit * 0.45, pose.foreFront, unit * 0.42,
+		     unit * 0.19, &handX, &handY);
+	}
 	if (pose.weapon && !bust) {
 		double a = pose.armFront + pose.foreFront;
 		cairo_move_to(cr, handX, handY);
@@ -298,6 +306,22 @@ void Portrait(PictureJob& job) {
 	cairo_surface_destroy(rimSurface);
 	cairo_pattern_destroy(mask);
 
+	if (figure == "hero" || figure == "bandit" || figure == "wraith") {
+		// the dark opening of the hood, where the face lies in shadow; a bandit's scarf covers its lower half
+		double hx = neckX + headR * 0.12, hy = neckY - headR * 0.85;
+		cairo_save(cr);
+		cairo_translate(cr, hx, hy);
+		cairo_scale(cr, headR * 0.72, headR * 0.88);
+		cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+		cairo_restore(cr);
+		SetRadialGradient(cr, hx, hy - headR * 0.3, headR, body.Shade(-0.75), body.Shade(-0.5));
+		cairo_fill(cr);
+		if (figure == "bandit") {
+			cairo_rectangle(cr, hx - headR, hy + headR * 0.05, headR * 2, headR);
+			SetColour(cr, body.Shade(0.08));
+			cairo_fill(cr);
+		}
+	}
 	if (p.Text("eyes") != "none") {
 		Rgba eyes = job.palette.Get(p.Text("eyes"));
 		for (int side : {-1, 1}) {
