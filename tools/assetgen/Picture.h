@@ -23,7 +23,6 @@ class Picture final {
 	int Height() const { return height; }
 	uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 	const uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-	const std::vector<uint8_t>& Bytes() const { return rgba; }
 
 	// Copies `other` into this picture with its top-left at (x, y), replacing the pixels.
 	void Paste(const Picture& other, int x, int y);

@@ -17,7 +17,6 @@ class Random final {
 	}
 	// Uniform in [0, 1).
 	double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-	double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
 	int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
 	// Uniform in [-1, 1).
 	double Signed() { return Unit() * 2.0 - 1.0; }

@@ -840,10 +840,6 @@ std::vector<std::string> SymbolNames() {
 	return names;
 }
 
-bool IsSymbol(const std::string& name) {
-	return Table().count(name) != 0;
-}
-
 void DrawSymbol(cairo_t* cr, const Palette& palette, const std::string& name, double cx, double cy, double size,
                 const SymbolStyle& style) {
 	auto it = Table().find(name);

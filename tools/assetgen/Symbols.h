@@ -23,7 +23,6 @@ struct SymbolStyle {
 };
 
 std::vector<std::string> SymbolNames();
-bool IsSymbol(const std::string& name);
 // Draws the symbol centred on (cx, cy) within a square of side `size`. Materials come from the palette.
 void DrawSymbol(cairo_t* cr, const Palette& palette, const std::string& name, double cx, double cy, double size,
                 const SymbolStyle& style);
