@@ -1,0 +1,213 @@
+#include "tools/assetgen/Draw.h"
+
+#include "tools/assetgen/FontLibrary.h"
+#include "tools/assetgen/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace assetgen {
+
+void SetColour(cairo_t* cr, const Rgba& c) {
+	cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+	double r = std::min({radius, w / 2, h / 2});
+	cairo_new_sub_path(cr);
+	cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+	cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+	cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+	cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+	cairo_close_path(cr);
+}
+
+void SetVerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom) {
+	cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+	cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+	cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+	cairo_set_source(cr, p);
+	cairo_pattern_destroy(p);
+}
+
+void SetRadialGradient(cairo_t* cr, double cx, double cy, double radius, const Rgba& inner, const Rgba& outer) {
+	cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+	cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
+	cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
+	cairo_set_source(cr, p);
+	cairo_pattern_destroy(p);
+}
+
+namespace {
+
+// One box pass along rows (or columns) of 4-byte pixels with a running sum; edges read as transparent.
+void BoxPass(std::vector<uint8_t>& data, int w, int h, int stride, int radius, bool horizontal) {
+	int length = horizontal ? w : h, lines = horizontal ? h : w;
+	std::vector<uint32_t> line(static_cast<size_t>(length) * 4);
+	int window = 2 * radius + 1;
+	for (int l = 0; l < lines; ++l) {
+		auto at = [&](int i) -> uint8_t* {
+			return horizontal ? &data[static_cast<size_t>(l) * stride + static_cast<size_t>(i) * 4]
+			                  : &data[static_cast<size_t>(i) * stride + static_cast<size_t>(l) * 4];
+		};
+		for (int i = 0; i < length; ++i)
+			for (int c = 0; c < 4; ++c)
+				line[static_cast<size_t>(i) * 4 + c] = at(i)[c];
+		uint32_t sum[4] = {0, 0, 0, 0};
+		for (int i = -radius; i <= radius; ++i)
+			if (i >= 0 && i < length)
+				for (int c = 0; c < 4; ++c)
+					sum[c] += line[static_cast<size_t>(i) * 4 + c];
+		for (int i = 0; i < length; ++i) {
+			for (int c = 0; c < 4; ++c)
+				at(i)[c] = static_cast<uint8_t>((sum[c] + window / 2) / window);
+			int out = i - radius, in = i + radius + 1;
+			for (int c = 0; c < 4; ++c) {
+				if (out >= 0) sum[c] -= line[static_cast<size_t>(out) * 4 + c];
+				if (in < length) sum[c] += line[static_cast<size_t>(in) * 4 + c];
+			}
+		}
+	}
+}
+
+} // namespace
+
+void BlurSurface(cairo_surface_t* surface, double radius) {
+	int r = static_cast<int>(std::lround(radius / 1.7));
+	if (r < 1) return;
+	cairo_surface_flush(surface);
+	int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+	int stride = cairo_image_surface_get_stride(surface);
+	unsigned char* pixels = cairo_image_surface_get_data(surface);
+	std::vector<uint8_t> data(pixels, pixels + static_cast<size_t>(stride) * h);
+	for (int pass = 0; pass < 3; ++pass) {
+		BoxPass(data, w, h, stride, r, true);
+		BoxPass(data, w, h, stride, r, false);
+	}
+	std::copy(data.begin(), data.end(), pixels);
+	cairo_surface_mark_dirty(surface);
+}
+
+namespace {
+
+// Renders the current path (fill or stroke) into a scratch surface of the target's size, blurs it and paints it.
+void BlurredPaint(cairo_t* cr, const Rgba& colour, double blur, double dx, double dy, double strokeWidth, bool fill) {
+	cairo_surface_t* target = cairo_get_target(cr);
+	int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+	cairo_path_t* path = cairo_copy_path(cr);
+	cairo_matrix_t matrix;
+	cairo_get_matrix(cr, &matrix);
+	cairo_new_path(cr);
+
+	cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+	cairo_t* s = cairo_create(scratch);
+	cairo_set_matrix(s, &matrix);
+	cairo_append_path(s, path);
+	cairo_set_source_rgba(s, colour.r, colour.g, colour.b, 1);
+	if (fill) cairo_fill_preserve(s);
+	if (strokeWidth > 0) {
+		cairo_set_line_width(s, strokeWidth);
+		cairo_set_line_join(s, CAIRO_LINE_JOIN_ROUND);
+		cairo_stroke_preserve(s);
+	}
+	cairo_destroy(s);
+	BlurSurface(scratch, blur);
+
+	cairo_save(cr);
+	cairo_identity_matrix(cr);
+	cairo_set_source_surface(cr, scratch, dx, dy);
+	cairo_paint_with_alpha(cr, colour.a);
+	cairo_restore(cr);
+	cairo_surface_destroy(scratch);
+	cairo_path_destroy(path);
+}
+
+} // namespace
+
+void SoftShadow(cairo_t* cr, const Rgba& colour, double blur, double dx, double dy, double spread) {
+	BlurredPaint(cr, colour, blur, dx, dy, spread * 2, true);
+}
+
+void SoftGlow(cairo_t* cr, const Rgba& colour, double width, double blur) {
+	BlurredPaint(cr, colour, blur, 0, 0, width, false);
+}
+
+void AddGrain(cairo_t* cr, double amount, double scale, uint64_t seed) {
+	cairo_surface_t* surface = cairo_get_target(cr);
+	cairo_surface_flush(surface);
+	int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+	int stride = cairo_image_surface_get_stride(surface);
+	unsigned char* data = cairo_image_surface_get_data(surface);
+	Random fine(seed ^ 0x51);
+	for (int y = 0; y < h; ++y) {
+		auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+		for (int x = 0; x < w; ++x) {
+			uint32_t p = row[x];
+			int a = static_cast<int>(p >> 24);
+			if (a == 0) continue;
+			double n = FractalNoise(x / scale, y / scale, 4, seed) - 0.5;
+			double speck = (fine.Unit() - 0.5) * 0.35;
+			double f = 1.0 + amount * (n * 1.6 + speck);
+			uint32_t out = static_cast<uint32_t>(a) << 24;
+			for (int c = 0; c < 3; ++c) {
+				int v = static_cast<int>((p >> (16 - 8 * c)) & 0xFF);
+				int nv = std::clamp(static_cast<int>(std::lround(v * f)), 0, a);
+				out |= static_cast<uint32_t>(nv) << (16 - 8 * c);
+			}
+			row[x] = out;
+		}
+	}
+	cairo_surface_mark_dirty(surface);
+}
+
+double TextWidth(cairo_t* cr, const FontLibrary& fonts, const std::string& text, const TextStyle& style) {
+	fonts.Use(cr, style.face, style.pixels);
+	cairo_text_extents_t extents;
+	cairo_text_extents(cr, text.c_str(), &extents);
+	return extents.x_advance + 2 * style.outlineWidth;
+}
+
+void DrawCaption(cairo_t* cr, const FontLibrary& fonts, const std::string& text, double cx, double cy, double maxWidth,
+                 const TextStyle& style) {
+	if (text.empty()) return;
+	TextStyle fitted = style;
+	double width = TextWidth(cr, fonts, text, fitted);
+	if (width > maxWidth && maxWidth > 0) {
+		fitted.pixels *= maxWidth / width;
+		fitted.outlineWidth *= maxWidth / width;
+		width = TextWidth(cr, fonts, text, fitted);
+	}
+	fonts.Use(cr, fitted.face, fitted.pixels);
+	cairo_text_extents_t caps;
+	cairo_text_extents(cr, "H", &caps);
+	double x = cx - (width - 2 * fitted.outlineWidth) / 2;
+	double y = cy - caps.y_bearing / 2;
+
+	cairo_save(cr);
+	cairo_new_path(cr);
+	cairo_move_to(cr, x, y);
+	cairo_text_path(cr, text.c_str());
+	cairo_path_t* path = cairo_copy_path(cr);
+	if (fitted.shadow.a > 0)
+		SoftShadow(cr, fitted.shadow, fitted.shadowBlur, fitted.shadowOffset, fitted.shadowOffset, fitted.outlineWidth);
+	if (fitted.outline.a > 0 && fitted.outlineWidth > 0) {
+		cairo_new_path(cr);
+		cairo_append_path(cr, path);
+		SetColour(cr, fitted.outline);
+		cairo_set_line_width(cr, fitted.outlineWidth * 2);
+		cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+		cairo_stroke(cr);
+	}
+	cairo_new_path(cr);
+	cairo_append_path(cr, path);
+	if (fitted.fillBottom.a > 0)
+		SetVerticalGradient(cr, y + caps.y_bearing, y, fitted.fill, fitted.fillBottom);
+	else
+		SetColour(cr, fitted.fill);
+	cairo_fill(cr);
+	cairo_path_destroy(path);
+	cairo_restore(cr);
+}
+
+} // namespace assetgen
