@@ -44,6 +44,9 @@ inline int KeyVolumeDown = 189, KeyVolumeUp = 187, KeyQuit = 88, KeyFullScreen =
 // Failed tries of the settings and marker files are reported only with this switch on.
 constexpr int ShowRetryErrors = 0;
 
+// Whether the platform offers a driver; tests put another in its place to see the fall-back from a missing one.
+inline bool (*DriverExists)(plat::Driver driver) = plat::DriverAvailable;
+
 // A user callback of the game object: no arguments, an int result; null means none.
 using TUserFunction = int (*)();
 
@@ -272,6 +275,9 @@ public:
 	int SoundPlaySameChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound);
 	int SoundPlayReturnChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound, float rate);
 	int GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan);
+	// The same at the given volume (0..1) in place of the sound's own: the pool plays its effects at the caller's
+	// volume times its balance.
+	int GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan, float volume);
 	int SoundSetVolume(int percent, int save);
 	int SoundChangeVolume(int delta);
 	int ToggleSound();
