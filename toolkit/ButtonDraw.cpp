@@ -11,10 +11,14 @@
 
 #include <cmath>
 
+// At rest the scaled picture is drawn down to the normal picture's width; a button that cannot grow stays at rest
+// rather than dividing by a growth range of zero.
 float TButton::GetMOScale() {
-	if (!ImageScaled || !image || ImageScaled->w <= image->w || ScaleOnMOMax <= 1) return ScaleOnMO;
+	if (!ImageScaled || !image || ImageScaled->w <= image->w) return ScaleOnMO;
 	const auto a = static_cast<float>(image->w), b = static_cast<float>(ImageScaled->w);
-	return 1 - (1 - (ScaleOnMO - 1) / (ScaleOnMOMax - 1)) * (1 - a / b);
+	const float range = ScaleOnMOMax - 1;
+	const float grown = range != 0 ? (ScaleOnMO - 1) / range : 0.0f;
+	return 1 - (1 - grown) * (1 - a / b);
 }
 
 int TButton::ClampScaledCoords() {
@@ -118,7 +122,7 @@ int TButton::Draw() {
 		ScaleY = savedScaleY;
 	}
 	plat::SetScale(1, 1);
-	if (ScaleOnMODrawUserFunction) ScaleOnMODrawUserFunction(*this, drawScale_, 0);
+	if (ScaleOnMODrawUserFunction) ScaleOnMODrawUserFunction(*this, GetMOScale(), 0);
 	x = savedX;
 	y = savedY;
 	drawGrown_ = 0;

@@ -366,6 +366,19 @@ TEST_F(ButtonTest, AScaledPictureIsDrawnAtTheGrowthOfTheNormalOne) {
 	auto button = MakeButton(100, 100);
 	button->SetImageScaled(TestImage(150, 60));
 	EXPECT_FLOAT_EQ(button->ScaleOnMOMax, 1.5f);
+	// The draw hook puts its texts on the picture at the scale the scaled picture is drawn at, also at rest.
+	std::vector<float> hookScales;
+	button->ScaleOnMODrawUserFunction = [&hookScales](TButton&, float scale, int) {
+		hookScales.push_back(scale);
+		return 0;
+	};
+	button->Draw();
+	button->ScaleOnMOMax = 1;
+	button->Draw();
+	EXPECT_EQ(hookScales.size(), 2u);
+	for (float scale : hookScales)
+		EXPECT_FLOAT_EQ(scale * 150, 100);
+	button->ScaleOnMOMax = 1.5f;
 	button->ScaleOnMO = 1.25f;
 	EXPECT_FLOAT_EQ(button->GetMOScale() * 150, 125);
 	button->ScaleOnMO = 1.5f;
