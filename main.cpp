@@ -2,9 +2,9 @@
 // after N frames and "--escape-after N" presses Esc every N frames, both through the game's real exit paths;
 // "--pause-after N" presses the pause key after N frames and "--screenshot-after N" saves a screenshot after N
 // frames, so that a test can look at what the display shows; "--screenshot-at WHEN FILE" saves the picture about
-// to be shown as a PNG file: WHEN is a frame of the loop (N), a step of the loading bar ("bar:N"), the Nth flip of
-// the whole run ("flip:N", splashes included) or the Nth frame that a screen of that name shows with no fade
-// running ("screen:NAME:N").
+// to be shown as a PNG file: WHEN is a frame of the loop (N), the first loading frame at or after step N of the
+// loading bar ("bar:N"), the Nth flip of the whole run ("flip:N", splashes included) or the Nth frame that a screen
+// of that name shows with no fade running ("screen:NAME:N").
 
 #include "platform/Image.h"
 #include "shell/DrawHelpers.h"
@@ -39,7 +39,8 @@ void TakeScreenshots() {
 		bar = Game->LoadingScreen->LoadingBar->CurrentStep;
 	for (Screenshot& shot : Screenshots) {
 		int now = FrameNumber;
-		if (shot.kind == "bar") now = FrameNumber == 0 ? bar : 0;
+		// The bar is not drawn at every step: its shot is the first drawn at or after that step.
+		if (shot.kind == "bar") now = FrameNumber == 0 && bar >= shot.at ? shot.at : 0;
 		if (shot.kind == "flip") now = Flips;
 		if (shot.kind == "screen") {
 			bool showing =

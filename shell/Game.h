@@ -293,8 +293,11 @@ public:
 	int SetEscapeSound(const std::string& name);
 	int EscapeSoundPlay();
 
-	// The loading bar (GameLoading.cpp).
+	// The loading bar (GameLoading.cpp): one step, shown at most once per MinBarFrameMs.
 	int MoveBar();
+	int MinBarFrameMs = 16;
+	// The clock time of the last bar shown.
+	double LastBarFrame = -1000;
 
 	// The screen fade and the switch (GameScreens.cpp).
 	int Fading();

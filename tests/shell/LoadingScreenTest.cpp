@@ -131,6 +131,22 @@ TEST_F(LoadingScreenTest, TheLoadingPictureShowsWhileLoadingAndTheButtonAfterwar
 	EXPECT_EQ(finished.back(), loading->ClickHereButton->image->image->id) << "the button is drawn last";
 }
 
+TEST_F(LoadingScreenTest, TheBarIsShownAtMostOncePerRefreshButAlwaysAtItsLastStep) {
+	loading->SetSteps(4);
+	auto flips = [] { return plat::CurrentRecording()->Flips(); };
+	int before = flips();
+	Game->MoveBar();
+	EXPECT_EQ(flips(), before + 1);
+	Game->MoveBar();
+	EXPECT_EQ(flips(), before + 1) << "no time has passed";
+	clock.Advance(16);
+	Game->MoveBar();
+	EXPECT_EQ(flips(), before + 2);
+	Game->MoveBar();
+	EXPECT_EQ(loading->LoadingBar->CurrentStep, 4);
+	EXPECT_EQ(flips(), before + 3) << "the full bar always shows";
+}
+
 TEST_F(LoadingScreenTest, ALaterScreensLoadingPictureFollowsTheMusicSetting) {
 	auto picturesDrawn = [this] {
 		plat::CurrentRecording()->ClearCalls();
