@@ -11,10 +11,8 @@ int TPlayer::IncreaseCombo() {
 	lastCombo = Combo;
 	const bool herosTurn = !GameScreen || GameScreen->IsPlayersTurn();
 	if (herosTurn && SaveData) {
-		if (bestCombo < Combo)
-			bestCombo = Combo;
-		if (SaveData->recordCombo < Combo)
-			SaveData->recordCombo = Combo;
+		if (bestCombo < Combo) bestCombo = Combo;
+		if (SaveData->recordCombo < Combo) SaveData->recordCombo = Combo;
 		if (Combo > SaveData->chapterMaxCombo) {
 			SaveData->chapterMaxComboWasModified = 1;
 			SaveData->chapterMaxCombo = Combo;
@@ -22,15 +20,13 @@ int TPlayer::IncreaseCombo() {
 			SaveData->chapterMaxComboWasModified = 0;
 		}
 	}
-	if (Combo == GetComboMin() && GameScreen)
-		GameScreen->StartCombo(0);
+	if (Combo == GetComboMin() && GameScreen) GameScreen->StartCombo(0);
 	return 0;
 }
 
 int TPlayer::LogGoldCollected(int amount, int) {
 	levelGoldCollected += amount;
-	if (SaveData)
-		SaveData->chapterGold += amount;
+	if (SaveData) SaveData->chapterGold += amount;
 	return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/World.h"
 
 #include "campaign/CreditsScreen.h"
+#include "campaign/GameState.h"
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
@@ -40,6 +41,7 @@
 #include "table/GameScreen.h"
 #include "table/Goal.h"
 #include "table/HUDPowerup.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
@@ -74,6 +76,13 @@ void ResetGlobals() {
 	RedirectionScreen = nullptr;
 	Player = nullptr;
 	SaveData = nullptr;
+	Level = nullptr;
+	PackRounds = 30;
+	HandResetCounter = 0;
+	LastPlayedCardValue = 0;
+	MaxTutorialDealAttempts = 10000;
+	FloatingTextCounter = 0;
+	gameMode = 0;
 	StoryMode = nullptr;
 	ChapterGoals = {};
 	ChapterGoalCount = 0;
