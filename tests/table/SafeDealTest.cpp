@@ -259,6 +259,28 @@ TEST_F(SafeDealTest, AKeyWaitsForItsOwnLockWhileAnotherLockIsFree) {
 	EXPECT_EQ(Level->SuitLocksAreBeatable(1), 1);
 }
 
+// The same at the deal: the melee cards the suit lock needs lie under the plain lock, and the key that opens it comes
+// before the card covering that lock while a dark-card lock lies free. Throwing the key away would fail every deal
+// and end the game after the last attempt.
+TEST_F(SafeDealTest, AHandWhoseKeyMustWaitForItsLockCanBeDealt) {
+	Game->DataPrefix = home + "/";
+	std::filesystem::create_directories(home + "/data/levels");
+	std::string layout;
+	for (int card = 0; card < 25; ++card)
+		layout += "500,300,0,0,0,0\r\n";
+	layout += "500,300,1,0,0,0,0,sp2\r\n"
+	          "900,700,1,0,0,0,0,sp1\r\n"
+	          "500,330,1,0,0,0\r\n"
+	          "1200,700,1,0,0,0,1,sp2\r\n"
+	          "1400,300,1,0,0,5,0\r\n";
+	std::ofstream(home + "/data/levels/5-2.txt", std::ios::binary) << layout;
+	PrepareHand(5, 2);
+	SeedRandomInt(9);
+	EXPECT_EQ(Level->GenerateSafeLayout(0), 1);
+	EXPECT_LT(Level->dealAttempts, 20);
+	EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(SafeDealTest, AKeyWithoutALockOfItsKindIsThrownAwayAndFreesTheCardsUnderIt) {
 	Put(500, 500, 7, 2);
 	PutSpecial(500, 520, TCard::SPECIAL_KEY, 2);
