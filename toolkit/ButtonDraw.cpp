@@ -51,8 +51,10 @@ int TButton::Draw() {
 	drawGrown_ = ScaleOnMO > 1 ? 1 : 0;
 	drawScale_ = 1;
 	if (drawGrown_) {
-		drawScale_ = GetMOScale();
-		plat::SetScale(drawScale_, drawScale_);
+		// The picture takes the scale that draws it at the growth; the caption grows by the growth itself.
+		const float s = GetMOScale();
+		drawScale_ = ScaleOnMO;
+		plat::SetScale(s, s);
 		x += static_cast<float>(w) * (1 - ScaleOnMO) / 2;
 		y += static_cast<float>(h) * (1 - ScaleOnMO) / 2;
 		if (ScaleOnMORoundCoords) {
@@ -60,7 +62,7 @@ int TButton::Draw() {
 			y = std::floor(y + 0.5f);
 		}
 		if (ScaleOnMOStayOnScreen) ClampScaledCoords();
-		ScaleX = ScaleY = drawScale_;
+		ScaleX = ScaleY = s;
 	} else {
 		plat::SetScale(ScaleX, ScaleY);
 	}

@@ -1,6 +1,7 @@
 #include "tests/support/World.h"
 
 #include "campaign/CreditsScreen.h"
+#include "campaign/GameState.h"
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
@@ -28,6 +29,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
 #include "shell/LogFile.h"
@@ -40,6 +42,7 @@
 #include "table/GameScreen.h"
 #include "table/Goal.h"
 #include "table/HUDPowerup.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
@@ -74,6 +77,13 @@ void ResetGlobals() {
 	RedirectionScreen = nullptr;
 	Player = nullptr;
 	SaveData = nullptr;
+	Level = nullptr;
+	PackRounds = 30;
+	HandResetCounter = 0;
+	LastPlayedCardValue = 0;
+	MaxTutorialDealAttempts = 10000;
+	FloatingTextCounter = 0;
+	gameMode = 0;
 	StoryMode = nullptr;
 	ChapterGoals = {};
 	ChapterGoalCount = 0;
@@ -112,6 +122,7 @@ void ResetGlobals() {
 	VirtualHeight = 1080;
 	FlipSync = 1;
 	FreezeLogicDuringFade = 1;
+	PrecacheImages = 0;
 	KeyVolumeDown = 189;
 	KeyVolumeUp = 187;
 	KeyMinimise = 66;

@@ -11,6 +11,7 @@
 #include "shell/InputTables.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/World.h"
+#include "tests/toolkit/FontFixture.h"
 #include "toolkit/Box.h"
 #include "toolkit/Label.h"
 #include "toolkit/MousePointer.h"
@@ -393,6 +394,26 @@ TEST_F(ButtonTest, AScaledPictureIsDrawnAtTheGrowthOfTheNormalOne) {
 	EXPECT_EQ(picture.imageId, button->ImageScaled->image->id);
 	EXPECT_FLOAT_EQ(picture.x, 1770);
 	EXPECT_FLOAT_EQ(picture.y, 1020);
+}
+
+// The caption grows with the button, also when a larger picture stands in for the grown normal one and is drawn at a
+// smaller scale.
+TEST_F(ButtonTest, TheCaptionGrowsByTheGrowthWhicheverPictureIsDrawn) {
+	for (const bool scaledPicture : {false, true}) {
+		auto button = MakeButton(100, 100);
+		if (scaledPicture) button->SetImageScaled(TestImage(150, 60));
+		button->SetupCaption("Go", nullptr, nullptr, nullptr, fontfixture::EvenFont(10, 20), nullptr);
+		button->ScaleOnMOMax = 1.5f;
+		button->ScaleOnMO = 1.5f;
+		plat::CurrentRecording()->ClearCalls();
+		button->Draw();
+		const auto& calls = plat::CurrentRecording()->Calls();
+		ASSERT_EQ(calls.size(), 3u) << "the picture and two glyphs";
+		EXPECT_FLOAT_EQ(calls[0].call.state.scaleX, scaledPicture ? 1.0f : 1.5f);
+		EXPECT_EQ(calls[1].call.kind, plat::DrawKind::SubImage);
+		EXPECT_FLOAT_EQ(calls[1].call.state.scaleX, 1.5f) << "scaled picture " << scaledPicture;
+		EXPECT_FLOAT_EQ(calls[2].call.state.scaleY, 1.5f) << "scaled picture " << scaledPicture;
+	}
 }
 
 TEST_F(ButtonTest, BoxesAndCaptionsMoveWithTheButton) {
