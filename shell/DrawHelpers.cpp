@@ -120,8 +120,7 @@ void DrawRectWithShadow(float x, float y, float w, float h, const std::shared_pt
 	if (shadow) {
 		int r, g, b;
 		plat::GetColor(r, g, b);
-		plat::SetColor(0, 0, 0);
-		plat::SetAlpha(shadow->Alpha);
+		shadow->Apply();
 		plat::DrawRect(x + shadow->X, y + shadow->Y, w, h);
 		plat::SetAlpha(1.0f);
 		plat::SetColor(r, g, b);
@@ -133,8 +132,7 @@ void DrawImageWithShadow(const plat::Image& image, float x, float y, const std::
 	if (shadow) {
 		int r, g, b;
 		plat::GetColor(r, g, b);
-		plat::SetColor(0, 0, 0);
-		plat::SetAlpha(shadow->Alpha);
+		shadow->Apply();
 		plat::DrawImage(image, x + shadow->X, y + shadow->Y, 0);
 		plat::SetAlpha(1.0f);
 		plat::SetColor(r, g, b);

@@ -31,9 +31,24 @@ int NextPowerOf2(int n) {
 	return power;
 }
 
+namespace {
+constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
+}
+
+double SinDegrees(double degrees) {
+	return std::sin(degrees * RADIANS_PER_DEGREE);
+}
+
+double CosDegrees(double degrees) {
+	return std::cos(degrees * RADIANS_PER_DEGREE);
+}
+
+double TanDegrees(double degrees) {
+	return std::tan(degrees * RADIANS_PER_DEGREE);
+}
+
 float SineEase(float t) {
-	constexpr double degrees = 3.14159265358979323846 / 180.0;
-	return static_cast<float>(0.5 + std::sin((t - 0.5) * 2.0 * 90.0 * degrees) / 2.0);
+	return static_cast<float>(0.5 + SinDegrees((t - 0.5) * 2.0 * 90.0) / 2.0);
 }
 
 int CalcAnimFrame(float t, float length, int frames, int forwards) {

@@ -12,6 +12,10 @@ void ClampPercent(int& value);
 int ClampInt(int value, int low, int high);
 // The smallest power of two at least n, starting from 1.
 int NextPowerOf2(int n);
+// Trigonometry in degrees, as every angle of the game is given.
+double SinDegrees(double degrees);
+double CosDegrees(double degrees);
+double TanDegrees(double degrees);
 // An ease of t in 0..1 along half a sine wave.
 float SineEase(float t);
 // The frame of an n-frame animation at time t of length L, forwards or backwards, clamped to 0..n - 1.
