@@ -1,0 +1,173 @@
+#include "toolkit/MapNodeList.h"
+
+#include "shell/Game.h"
+#include "shell/MainBody.h"
+#include "shell/Records.h"
+#include "tests/support/World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+std::vector<int> Links(const TMapNode& node) {
+	std::vector<int> ids;
+	for (const auto& link : node.unlockedBy)
+		ids.push_back(link->value);
+	return ids;
+}
+
+std::vector<int> Ids(const std::list<std::shared_ptr<TIntObject>>& list) {
+	std::vector<int> ids;
+	for (const auto& id : list)
+		ids.push_back(id->value);
+	return ids;
+}
+
+class MapNodeListTest : public WorldTest {
+protected:
+	void SetUp() override {
+		WorldTest::SetUp();
+		StartGame();
+		map.Init(0, 0);
+		map.path = home + "/maps/";
+		std::filesystem::create_directories(map.path);
+	}
+	void WriteMap(const std::string& name, const std::string& text) {
+		std::ofstream(map.path + name, std::ios::binary) << text;
+	}
+	TMapNodeList map;
+};
+
+TEST_F(MapNodeListTest, InitStartsWithNothingSelectedInTheLevelsFolder) {
+	TMapNodeList fresh;
+	EXPECT_EQ(fresh.MOIndex, 0);
+	fresh.Init(3, 4);
+	EXPECT_EQ(fresh.path, Game->DataPrefix + "data/levels/");
+	EXPECT_EQ(fresh.MOIndex, -1);
+	EXPECT_EQ(fresh.currentNodeIndex, -1);
+	EXPECT_EQ(fresh.clickedNodeIndex, -1);
+}
+
+TEST_F(MapNodeListTest, ReadsNodesWithTheirLinksUpToTheEndOfTheLine) {
+	struct Case {
+		std::string line;
+		int id, x, y, data;
+		std::vector<int> links;
+	};
+	const std::vector<Case> cases{
+	    {"5,100,200,3,2,4", 5, 100, 200, 3, {2, 4}},
+	    {"5,100,200,3", 5, 100, 200, 3, {}},
+	    {"5,100,200,3,2,,4", 5, 100, 200, 3, {2}},
+	    {"5,100,200,3,", 5, 100, 200, 3, {}},
+	    {"7,-20,x,1,9\r", 7, -20, 0, 1, {9}},
+	    {"8,10", 8, 10, 0, 0, {}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.line);
+		map.Kill();
+		WriteMap("one.txt", c.line + "\n");
+		map.Load("one.txt");
+		ASSERT_EQ(map.size(), 1u);
+		const TMapNode& node = *map.front();
+		EXPECT_EQ(node.ID, c.id);
+		EXPECT_EQ(node.coords->X, c.x);
+		EXPECT_EQ(node.coords->Y, c.y);
+		EXPECT_EQ(node.Data1, c.data);
+		EXPECT_EQ(Links(node), c.links);
+		EXPECT_EQ(node.unlocked, 0);
+	}
+}
+
+TEST_F(MapNodeListTest, TheMapEndsAtAnEmptyLineOrTheEndOfTheFile) {
+	WriteMap("gap.txt", "1,10,10,0\r\n2,20,20,0,1\r\n\r\n3,30,30,0,2\r\n");
+	map.Load("gap.txt");
+	EXPECT_EQ(map.size(), 2u);
+	EXPECT_FALSE(map.FindNodeByID(3));
+
+	map.Kill();
+	WriteMap("noend.txt", "1,10,10,0\n2,20,20,0,1");
+	map.Load("noend.txt");
+	ASSERT_EQ(map.size(), 2u);
+	EXPECT_EQ(Links(*map.back()), std::vector<int>{1});
+}
+
+TEST_F(MapNodeListTest, LoadingAppendsAndAMissingFileLoadsNothing) {
+	WriteMap("a.txt", "1,10,10,0\n");
+	map.Load("a.txt");
+	map.Load("");
+	EXPECT_EQ(map.size(), 2u);
+	EXPECT_EQ(map.fileName, "a.txt");
+	map.Load("missing.txt");
+	EXPECT_EQ(map.size(), 2u);
+	EXPECT_EQ(map.fileName, "missing.txt");
+	EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MapNodeListTest, CompletingANodeUnlocksOnlyTheLockedNodesItUnlocks) {
+	WriteMap("tree.txt", "1,0,0,0\n2,0,0,0,1\n3,0,0,0,1\n4,0,0,0,2,3\n5,0,0,0,9\n");
+	map.Load("tree.txt");
+	map.FindNodeByID(3)->unlocked = 2;
+	EXPECT_EQ(Ids(map.GetUnlockedByIDList(1)), std::vector<int>{2});
+	EXPECT_EQ(map.MarkNodeAsComplete(1), 1);
+	EXPECT_EQ(map.FindNodeByID(1)->unlocked, 2);
+	EXPECT_EQ(map.FindNodeByID(2)->unlocked, 1);
+	EXPECT_EQ(map.FindNodeByID(3)->unlocked, 2);
+	EXPECT_EQ(map.FindNodeByID(4)->unlocked, 0);
+	EXPECT_EQ(map.CountUnlocked(), 3);
+	EXPECT_EQ(map.MarkNodeAsComplete(2), 1);
+	EXPECT_EQ(map.FindNodeByID(4)->unlocked, 1);
+	EXPECT_EQ(map.MarkNodeAsComplete(42), 0);
+	map.UnlockAllNodes();
+	for (const TMapNodePtr& node : map)
+		EXPECT_EQ(node->unlocked, 1);
+}
+
+TEST_F(MapNodeListTest, NodeDataAndLinksChangeOnlyOnNodesThatExist) {
+	WriteMap("d.txt", "4,0,0,7,1,2,1\n");
+	map.Load("d.txt");
+	map.IncrementNodeData(4);
+	map.IncrementNodeData(4);
+	map.DecrementNodeData(4);
+	map.IncrementNodeData(5);
+	EXPECT_EQ(map.FindNodeByID(4)->Data1, 8);
+	TMapNode& node = *map.FindNodeByID(4);
+	EXPECT_EQ(node.UnlockedByExists(2), 1);
+	node.RemoveUnlockedBy(1);
+	EXPECT_EQ(Links(node), (std::vector<int>{2, 1}));
+	map.currentNodeIndex = 4;
+	EXPECT_EQ(map.GetCurrentNode().get(), &node);
+	map.currentNodeIndex = -1;
+	EXPECT_FALSE(map.GetCurrentNode());
+}
+
+TEST_F(MapNodeListTest, EveryAuthoredMapLoads) {
+	const std::string levels = std::string(KARNWYTH_SOURCE_DIR) + "/data/levels/";
+	TMapNodeList chapters;
+	chapters.Init(0, 0);
+	chapters.path = levels;
+	chapters.Load("Chapters.txt");
+	ASSERT_EQ(chapters.size(), 11u);
+	for (int chapter = 1; chapter <= 11; ++chapter) {
+		ASSERT_TRUE(chapters.FindNodeByID(chapter));
+		TMapNodeList hands;
+		hands.Init(0, 0);
+		hands.path = levels;
+		hands.Load("Chapter" + std::to_string(chapter) + ".txt");
+		EXPECT_EQ(static_cast<int>(hands.size()), HandsPerChapter[chapter - 1]) << "chapter " << chapter;
+		for (const TMapNodePtr& node : hands) {
+			EXPECT_GE(node->Data1, 1);
+			EXPECT_LE(node->Data1, 16);
+			for (const auto& link : node->unlockedBy)
+				EXPECT_TRUE(hands.FindNodeByID(link->value)) << "chapter " << chapter << " node " << node->ID;
+		}
+	}
+	TMapNodeList skills;
+	skills.Init(0, 0);
+	skills.path = std::string(KARNWYTH_SOURCE_DIR) + "/data/text/";
+	skills.Load("skillnodes.txt");
+	EXPECT_EQ(skills.size(), 16u);
+}
+
+} // namespace
