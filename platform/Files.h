@@ -40,6 +40,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // Text: 8-bit files are Latin-1; in memory every string is UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);
 std::string Utf8ToLatin1(const std::string& utf8); // characters beyond Latin-1 become '?'
+// The character of the UTF-8 text starting at pos, pos moved past it. A byte that does not start a well-formed
+// sequence is taken as the Latin-1 character it is, so 8-bit text that slipped through still reads.
+int32_t NextUtf8Char(const std::string& utf8, size_t& pos);
 // The whole file as UTF-8 text: a UTF-8 byte-order mark is dropped, UTF-16 LE/BE marks are decoded, anything
 // else is read as Latin-1. False when the file cannot be read.
 bool LoadText(const std::string& path, std::string& utf8);

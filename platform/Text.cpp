@@ -109,14 +109,16 @@ std::string Utf8ToLatin1(const std::string& utf8) {
 	out.reserve(utf8.size());
 	size_t pos = 0;
 	while (pos < utf8.size()) {
-		size_t at = pos;
-		int32_t code = detail::NextUtf8(utf8, pos);
-		if (code < 0)
-			out += utf8[at];
-		else
-			out += code <= 0xFF ? static_cast<char>(code) : '?';
+		int32_t code = NextUtf8Char(utf8, pos);
+		out += code <= 0xFF ? static_cast<char>(code) : '?';
 	}
 	return out;
+}
+
+int32_t NextUtf8Char(const std::string& utf8, size_t& pos) {
+	size_t at = pos;
+	int32_t code = detail::NextUtf8(utf8, pos);
+	return code < 0 ? static_cast<unsigned char>(utf8[at]) : code;
 }
 
 bool LoadText(const std::string& path, std::string& utf8) {

@@ -67,7 +67,7 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 	int y = static_cast<int>((VirtualHeight - height * s) / 2);
 	ResetDrawState();
 	plat::SetImageFont(nullptr);
-	std::vector<std::string> lines = WordWrapLines(SplitLines(message), width - 2 * static_cast<int>(m), {}, 1.0f);
+	std::vector<std::string> lines = WordWrapLines(SplitLines(message), width - 2 * static_cast<int>(m), nullptr, 1.0f);
 	float fontHeight = static_cast<float>(plat::TextHeight("ABCXYZ"));
 	FlushInput();
 	do {

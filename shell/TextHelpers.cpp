@@ -1,6 +1,7 @@
 #include "shell/TextHelpers.h"
 
 #include "platform/Graphics.h"
+#include "toolkit/BitmapFont.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,10 +47,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 	return lines;
 }
 
-std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width, const TextMeasure& measure,
-                                       float scale) {
+std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width,
+                                       const std::shared_ptr<TBitmapFont>& font, float scale) {
 	auto widthOf = [&](const std::string& text) {
-		return measure ? measure(text) : static_cast<double>(plat::TextWidth(text));
+		return font ? font->StringWidth(text) : static_cast<double>(plat::TextWidth(text));
 	};
 	std::vector<std::string> out;
 	for (const std::string& input : lines) {
@@ -57,7 +58,8 @@ std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, in
 			out.emplace_back();
 			continue;
 		}
-		// One pass turns each pair of spaces into one; words are then taken one space apart.
+		// One pass turns each pair of spaces into one; words are then taken one space apart, and the empty words
+		// that longer runs of spaces leave are passed over rather than ending the line there.
 		std::string line;
 		for (size_t i = 0; i < input.size(); i++) {
 			line += input[i];
@@ -68,7 +70,7 @@ std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, in
 		while (!rest.empty()) {
 			std::string word = TextBefore(rest, " ");
 			rest = TextAfter(rest, " ");
-			if (word.empty()) break;
+			if (word.empty()) continue;
 			std::string candidate = current + " " + word;
 			if (widthOf(candidate) * scale > width) {
 				out.push_back(current);

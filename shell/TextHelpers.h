@@ -2,11 +2,12 @@
 // Text, string-array and number-text helpers that every screen and widget uses. Positions are 0-based here;
 // everything accepts any text, "" included, without failing.
 
-#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
+
+class TBitmapFont;
 
 // The text before the first occurrence of the separator, or the whole text when there is none.
 std::string TextBefore(const std::string& text, const std::string& separator);
@@ -18,12 +19,11 @@ std::string SplitNext(std::string& text, char separator);
 // The lines of a text split at LF, a CR just before each LF dropped; no line for text after a final LF.
 std::vector<std::string> SplitLines(const std::string& text);
 
-// Measures a text in pixels at scale 1; an empty function measures with the platform's current image font.
-using TextMeasure = std::function<double(const std::string&)>;
-// Wraps each line to `width` pixels at `scale`: empty lines stay empty, a single word wider than the width stays
-// alone on its line.
-std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width, const TextMeasure& measure,
-                                       float scale);
+// Wraps each line to `width` pixels at `scale`, measured with the bitmap font or, without one, with the platform's
+// current image font: empty lines stay empty, a single word wider than the width stays alone on its line, and a
+// run of spaces separates two words like one space.
+std::vector<std::string> WordWrapLines(const std::vector<std::string>& lines, int width,
+                                       const std::shared_ptr<TBitmapFont>& font, float scale);
 
 std::string PadRight(std::string text, size_t length, const std::string& pad);
 std::string LeadingZeros(std::string text, size_t length);

@@ -1,14 +1,19 @@
 #include "shell/TextHelpers.h"
 
+#include "toolkit/BitmapFont.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Every character is 10 pixels wide, so widths are easy to reason about.
-double TenPerChar(const std::string& text) {
-	return 10.0 * static_cast<double>(text.size());
+// A font whose every character is 10 pixels wide, so widths are easy to reason about.
+std::shared_ptr<TBitmapFont> TenPerCharFont() {
+	auto font = std::make_shared<TBitmapFont>();
+	for (int code = 1; code < 256; code++)
+		font->xAdvance[static_cast<size_t>(code)] = 10;
+	return font;
 }
 
 TEST(TextHelpers, SplitLinesDropsCrBeforeLfOnly) {
@@ -32,14 +37,18 @@ TEST(TextHelpers, SplitNextAndTextBeforeAfter) {
 }
 
 TEST(TextHelpers, WordWrapBreaksAtTheWidthAndKeepsBlankLines) {
+	const auto font = TenPerCharFont();
 	// 60 pixels hold six characters: "aa bb" fits, "aa bb cc" does not.
-	EXPECT_EQ(WordWrapLines({"aa bb cc dd", "", "x"}, 60, TenPerChar, 1.0f), (Lines{"aa bb", "cc dd", "", "x"}));
+	EXPECT_EQ(WordWrapLines({"aa bb cc dd", "", "x"}, 60, font, 1.0f), (Lines{"aa bb", "cc dd", "", "x"}));
 	// The scale counts: at 2x only one word fits a line.
-	EXPECT_EQ(WordWrapLines({"aa bb"}, 60, TenPerChar, 2.0f), (Lines{"aa", "bb"}));
-	// A word wider than the width is never split.
-	EXPECT_EQ(WordWrapLines({"abcdefghij k"}, 30, TenPerChar, 1.0f), (Lines{"abcdefghij", "k"}));
-	// Two spaces count as one.
-	EXPECT_EQ(WordWrapLines({"aa  bb"}, 60, TenPerChar, 1.0f), (Lines{"aa bb"}));
+	EXPECT_EQ(WordWrapLines({"aa bb"}, 60, font, 2.0f), (Lines{"aa", "bb"}));
+	// A word wider than the width is never split, however narrow the width.
+	EXPECT_EQ(WordWrapLines({"abcdefghij k"}, 30, font, 1.0f), (Lines{"abcdefghij", "k"}));
+	EXPECT_EQ(WordWrapLines({"a bcdefghij"}, 1, font, 1.0f), (Lines{"a", "bcdefghij"}));
+	// Runs of spaces count as one, and no word after a long run is lost.
+	EXPECT_EQ(WordWrapLines({"aa  bb"}, 60, font, 1.0f), (Lines{"aa bb"}));
+	EXPECT_EQ(WordWrapLines({"aa   bb     cc dd"}, 80, font, 1.0f), (Lines{"aa bb cc", "dd"}));
+	EXPECT_EQ(WordWrapLines({"   "}, 80, font, 1.0f), (Lines{""}));
 }
 
 TEST(TextHelpers, StringToIntFollowsThePlatformRule) {

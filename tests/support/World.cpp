@@ -44,6 +44,7 @@
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
 #include "table/Tutorial.h"
+#include "toolkit/GameText.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +88,7 @@ void ResetGlobals() {
 	ParticleImages = {};
 	CardParticles = EffectParticles = TopParticles = AnimParticles = HUDParticles = nullptr;
 	LogFile = nullptr;
+	GameText = nullptr;
 
 	ProgressMarker = 0;
 	GameVersion = "1.00";
