@@ -227,6 +227,10 @@ void Background(PictureJob& job) {
 		cairo_paint(job.cr);
 		cairo_pattern_destroy(v);
 	}
+	if (!p.Text("title").empty())
+		DrawTitleBlock(job.cr, job.fonts, p.Text("title"), p.Text("subtitle"), w / 2, h * p.Number("titley"), h * 0.16,
+		               w * 0.8, p.Colour("glow").Shade(0.55), p.Colour("glow").Shade(-0.2), p.Colour("glow"),
+		               "serif-bold");
 }
 
 } // namespace
@@ -254,6 +258,9 @@ void AddBackgroundRecipes(std::vector<Recipe>& book) {
 	                     -1e9,
 	                     1e9,
 	                     "comma-separated parts, back to front"},
+	                    {"title", ParamType::Text, "", {}, -1e9, 1e9, "a product title over the scene; empty for none"},
+	                    {"subtitle", ParamType::Text, "", {}, -1e9, 1e9, "a line under the title"},
+	                    {"titley", ParamType::Number, "0.3", {}, 0, 1, "the title's centre down, 0..1"},
 	                },
 	                Background});
 }

@@ -210,4 +210,49 @@ void DrawCaption(cairo_t* cr, const FontLibrary& fonts, const std::string& text,
 	cairo_restore(cr);
 }
 
+void DrawTitleBlock(cairo_t* cr, const FontLibrary& fonts, const std::string& title, const std::string& subtitle,
+                    double cx, double cy, double height, double maxWidth, const Rgba& fill, const Rgba& fillBottom,
+                    const Rgba& accent, const std::string& face) {
+	TextStyle big;
+	big.face = face;
+	big.pixels = height;
+	big.fill = fill;
+	big.fillBottom = fillBottom;
+	big.outline = {0.03, 0.02, 0.06, 0.95};
+	big.outlineWidth = height * 0.045;
+	big.shadow = {0, 0, 0, 0.75};
+	big.shadowOffset = height * 0.05;
+	big.shadowBlur = height * 0.08;
+	DrawCaption(cr, fonts, title, cx, cy, maxWidth, big);
+
+	// flourishes: two tapering lines meeting at a diamond under the caption
+	double width = std::min(maxWidth, TextWidth(cr, fonts, title, big)) * 0.5;
+	double ly = cy + height * 0.62, d = height * 0.07;
+	for (int side : {-1, 1}) {
+		cairo_move_to(cr, cx + side * d * 2, ly - d * 0.25);
+		cairo_line_to(cr, cx + side * width, ly);
+		cairo_line_to(cr, cx + side * d * 2, ly + d * 0.25);
+		cairo_close_path(cr);
+		SetColour(cr, accent);
+		cairo_fill(cr);
+	}
+	cairo_move_to(cr, cx, ly - d);
+	cairo_line_to(cr, cx + d * 1.3, ly);
+	cairo_line_to(cr, cx, ly + d);
+	cairo_line_to(cr, cx - d * 1.3, ly);
+	cairo_close_path(cr);
+	SetColour(cr, accent.Shade(0.3));
+	cairo_fill(cr);
+
+	if (subtitle.empty()) return;
+	TextStyle small;
+	small.face = "serif-italic";
+	small.pixels = height * 0.26;
+	small.fill = accent.Shade(0.45);
+	small.shadow = {0, 0, 0, 0.7};
+	small.shadowOffset = height * 0.015;
+	small.shadowBlur = height * 0.03;
+	DrawCaption(cr, fonts, subtitle, cx, ly + height * 0.33, maxWidth, small);
+}
+
 } // namespace assetgen

@@ -44,6 +44,12 @@ struct TextStyle {
 // Draws one line of text centred on (cx, cy), capitals centred vertically, shrunk to fit `maxWidth` when needed.
 void DrawCaption(cairo_t* cr, const FontLibrary& fonts, const std::string& text, double cx, double cy, double maxWidth,
                  const TextStyle& style);
+// A product or maker title: a large engraved caption with a gold fill centred on (cx, cy), flourishes of the
+// `accent` colour either side of a diamond under it, and an optional smaller subtitle under the flourishes.
+// `height` is the caption's cap height budget in pixels; the block is shrunk to fit `maxWidth`.
+void DrawTitleBlock(cairo_t* cr, const FontLibrary& fonts, const std::string& title, const std::string& subtitle,
+                    double cx, double cy, double height, double maxWidth, const Rgba& fill, const Rgba& fillBottom,
+                    const Rgba& accent, const std::string& face);
 // The width the text takes at the style's size.
 double TextWidth(cairo_t* cr, const FontLibrary& fonts, const std::string& text, const TextStyle& style);
 

@@ -62,28 +62,34 @@ void Icon(PictureJob& job) {
 		cairo_stroke(cr);
 		inner = std::min(inner, r * 1.45);
 	}
-	if (p.Flag("shadow") && look != SymbolLook::Flat) {
-		// the symbol's own soft shadow: draw it dark, blurred, a little lower
-		cairo_push_group(cr);
-		DrawSymbol(cr, job.palette, p.Text("symbol"), cx, cy + side * 0.03, inner,
-		           {SymbolLook::Flat, {0, 0, 0, 0.5}, 0});
-		cairo_pattern_t* group = cairo_pop_group(cr);
-		cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
-		cairo_t* s = cairo_create(scratch);
-		cairo_set_source(s, group);
-		cairo_paint(s);
-		cairo_destroy(s);
-		BlurSurface(scratch, side * 0.03);
-		cairo_set_source_surface(cr, scratch, 0, 0);
-		cairo_paint(cr);
-		cairo_surface_destroy(scratch);
-		cairo_pattern_destroy(group);
+	// A row of `count` symbols (stars of a rating) shares the picture's width.
+	int count = p.Integer("count");
+	if (count > 1) inner = std::min(inner, w / count * 0.95);
+	for (int i = 0; i < count; ++i) {
+		double sx = cx + (i - (count - 1) / 2.0) * (count > 1 ? w / count : 0);
+		if (p.Flag("shadow") && look != SymbolLook::Flat) {
+			// the symbol's own soft shadow: draw it dark, blurred, a little lower
+			cairo_push_group(cr);
+			DrawSymbol(cr, job.palette, p.Text("symbol"), sx, cy + side * 0.03, inner,
+			           {SymbolLook::Flat, {0, 0, 0, 0.5}, 0});
+			cairo_pattern_t* group = cairo_pop_group(cr);
+			cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
+			cairo_t* s = cairo_create(scratch);
+			cairo_set_source(s, group);
+			cairo_paint(s);
+			cairo_destroy(s);
+			BlurSurface(scratch, side * 0.03);
+			cairo_set_source_surface(cr, scratch, 0, 0);
+			cairo_paint(cr);
+			cairo_surface_destroy(scratch);
+			cairo_pattern_destroy(group);
+		}
+		cairo_save(cr);
+		cairo_translate(cr, sx, cy);
+		cairo_rotate(cr, p.Number("rotate") * M_PI / 180);
+		DrawSymbol(cr, job.palette, p.Text("symbol"), 0, 0, inner, {look, colour, 0.07 * std::max(1.0, 48 / side)});
+		cairo_restore(cr);
 	}
-	cairo_save(cr);
-	cairo_translate(cr, cx, cy);
-	cairo_rotate(cr, p.Number("rotate") * M_PI / 180);
-	DrawSymbol(cr, job.palette, p.Text("symbol"), 0, 0, inner, {look, colour, 0.07 * std::max(1.0, 48 / side)});
-	cairo_restore(cr);
 }
 
 // A figure is a few thick strokes on a skeleton (spine, arms, legs) under a head and a cloak or robe; the pose
@@ -383,6 +389,7 @@ void AddIconRecipes(std::vector<Recipe>& book) {
 	         {"scale", ParamType::Number, "0.9", {}, 0.1, 1.5, "the symbol's size as a fraction of the picture"},
 	         {"rotate", ParamType::Number, "0", {}, -360, 360, "turns the symbol, degrees clockwise"},
 	         {"shadow", ParamType::Flag, "yes", {}, -1e9, 1e9, "a soft shadow under the symbol"},
+	         {"count", ParamType::Integer, "1", {}, 1, 5, "how many symbols side by side (a row of stars)"},
 	     },
 	     Icon});
 	book.push_back(

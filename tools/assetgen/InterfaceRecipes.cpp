@@ -392,6 +392,35 @@ void BigText(PictureJob& job) {
 	DrawCaption(job.cr, job.fonts, p.Text("caption"), job.width / 2.0, job.height / 2.0, job.width - 2 * pad, style);
 }
 
+// A maker's or product's logo on a clear ground: a medallion with a symbol above a title block.
+void Logo(PictureJob& job) {
+	const Params& p = job.params;
+	cairo_t* cr = job.cr;
+	double w = job.width, h = job.height;
+	Rgba colour = p.Colour("colour"), ring = p.Colour("ring");
+	double r = h * 0.2, cx = w / 2, cy = h * 0.3;
+	// a halo that fades out inside the picture, the disc with its ring, the symbol
+	SetRadialGradient(cr, cx, cy, std::min(r * 2.2, cy * 0.98), colour.WithAlpha(0.35), colour.WithAlpha(0));
+	cairo_paint(cr);
+	cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+	SoftShadow(cr, {0, 0, 0, 0.6}, r * 0.12, 0, r * 0.05);
+	cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+	SetRadialGradient(cr, cx, cy - r * 0.4, r * 1.5, p.Colour("backcolour").Shade(0.25),
+	                  p.Colour("backcolour").Shade(-0.45));
+	cairo_fill(cr);
+	cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+	SetVerticalGradient(cr, cy - r, cy + r, ring.Shade(0.4), ring.Shade(-0.35));
+	cairo_set_line_width(cr, r * 0.1);
+	cairo_stroke(cr);
+	cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * M_PI);
+	SetColour(cr, ring.WithAlpha(0.5));
+	cairo_set_line_width(cr, r * 0.025);
+	cairo_stroke(cr);
+	DrawSymbol(cr, job.palette, p.Text("symbol"), cx, cy, r * 1.25, {SymbolLook::Material, colour, 0.05});
+	DrawTitleBlock(cr, job.fonts, p.Text("title"), p.Text("subtitle"), cx, h * 0.64, h * 0.2, w * 0.92,
+	               p.Colour("text"), p.Colour("text2"), ring, p.Choice("face"));
+}
+
 std::vector<std::string> Faces() {
 	return FontLibrary::Names();
 }
@@ -483,6 +512,22 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	                    {"face", ParamType::Choice, "serif-bold", Faces(), -1e9, 1e9, "the typeface"},
 	                },
 	                BigText});
+	book.push_back({"logo",
+	                Family::Picture,
+	                1,
+	                "a logo for a splash: a medallion with a symbol above a title and an optional subtitle, on clear",
+	                {
+	                    {"symbol", ParamType::Choice, "lantern", SymbolNames(), -1e9, 1e9, "the medallion's symbol"},
+	                    {"colour", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the symbol's colour and the halo"},
+	                    {"backcolour", ParamType::Colour, "night", {}, -1e9, 1e9, "the medallion's disc"},
+	                    {"ring", ParamType::Colour, "gold", {}, -1e9, 1e9, "rings and flourishes"},
+	                    {"title", ParamType::Text, "", {}, -1e9, 1e9, "the title"},
+	                    {"subtitle", ParamType::Text, "", {}, -1e9, 1e9, "a line under the title; empty for none"},
+	                    {"text", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the title's fill at the top"},
+	                    {"text2", ParamType::Colour, "gold-dark", {}, -1e9, 1e9, "the title's fill at the bottom"},
+	                    {"face", ParamType::Choice, "serif-bold", Faces(), -1e9, 1e9, "the title's typeface"},
+	                },
+	                Logo});
 }
 
 } // namespace assetgen

@@ -18,6 +18,7 @@ RecipeBook::RecipeBook() {
 	AddBackgroundRecipes(recipes);
 	AddInterfaceRecipes(recipes);
 	AddCardRecipes(recipes);
+	AddItemCardRecipes(recipes);
 	AddIconRecipes(recipes);
 	AddEffectRecipes(recipes);
 	AddFontRecipes(recipes);

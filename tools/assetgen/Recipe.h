@@ -71,6 +71,7 @@ class RecipeBook final {
 void AddBackgroundRecipes(std::vector<Recipe>& book);
 void AddInterfaceRecipes(std::vector<Recipe>& book);
 void AddCardRecipes(std::vector<Recipe>& book);
+void AddItemCardRecipes(std::vector<Recipe>& book);
 void AddIconRecipes(std::vector<Recipe>& book);
 void AddEffectRecipes(std::vector<Recipe>& book);
 void AddFontRecipes(std::vector<Recipe>& book);

@@ -1,0 +1,172 @@
+// Item card recipes: the full-size frames of the gear cards (400 x 608), the art that sits in a frame's window, and
+// the small complete cards of the inventory. All three share one layout in full-size card units, so the art lands in
+// the window whatever the output size, and the small card is the large one scaled down.
+
+#include "tools/assetgen/Draw.h"
+#include "tools/assetgen/Recipe.h"
+#include "tools/assetgen/Symbols.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+// The full-size card the layout is measured in; the game writes the name at (200, 41), the type at (200, 345.5),
+// the rules text from (46, 384), the labels on the line y = 550 and the stat centred on (355, 568).
+constexpr double kCardW = 400, kCardH = 608;
+constexpr double kWinX = 30, kWinY = 80, kWinW = 340, kWinH = 238, kWinR = 16;
+
+const char* KindColour(const std::string& kind) {
+	if (kind == "melee") return "melee";
+	if (kind == "magicattack") return "magic-attack";
+	if (kind == "magicdefence") return "magic-defence";
+	if (kind == "active") return "gold-dark";
+	if (kind == "passive") return "ink-light";
+	if (kind == "bomb") return "bronze";
+	if (kind == "potion") return "mana";
+	if (kind == "joker") return "magic-attack-dark";
+	return "gold";
+}
+
+void Banner(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill, const Rgba& rim) {
+	RoundedRect(cr, x, y, w, h, h * 0.3);
+	SetVerticalGradient(cr, y, y + h, fill.Shade(0.15), fill.Shade(-0.3));
+	cairo_fill_preserve(cr);
+	SetColour(cr, rim);
+	cairo_set_line_width(cr, 3);
+	cairo_stroke(cr);
+}
+
+void Frame(PictureJob& job, const Rgba& kind) {
+	cairo_t* cr = job.cr;
+	const Palette& pal = job.palette;
+	Rgba gold = pal.Get("gold"), ink = pal.Get("ink-deep");
+
+	// The body: the kind's colour darkened, a gold rim and a fine inner line.
+	RoundedRect(cr, 3, 3, kCardW - 6, kCardH - 6, 26);
+	SetVerticalGradient(cr, 0, kCardH, kind.Shade(-0.25), kind.Shade(-0.68));
+	cairo_fill_preserve(cr);
+	cairo_path_t* body = cairo_copy_path(cr);
+	cairo_new_path(cr);
+	AddGrain(cr, 0.05, 30, job.seed);
+	cairo_append_path(cr, body);
+	SetVerticalGradient(cr, 0, kCardH, gold.Shade(0.35), gold.Shade(-0.4));
+	cairo_set_line_width(cr, 6);
+	cairo_stroke(cr);
+	cairo_path_destroy(body);
+	RoundedRect(cr, 12, 12, kCardW - 24, kCardH - 24, 18);
+	SetColour(cr, gold.WithAlpha(0.45));
+	cairo_set_line_width(cr, 1.5);
+	cairo_stroke(cr);
+
+	// The name banner, the art window, the type ribbon, the text box and the stat row.
+	Banner(cr, 36, 16, kCardW - 72, 52, ink, gold);
+	RoundedRect(cr, kWinX - 4, kWinY - 4, kWinW + 8, kWinH + 8, kWinR + 3);
+	SetColour(cr, gold.Shade(-0.2));
+	cairo_fill(cr);
+	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+	SetVerticalGradient(cr, kWinY, kWinY + kWinH, ink.Shade(0.1), ink.Shade(-0.3));
+	cairo_fill(cr);
+	Banner(cr, 52, 327, kCardW - 104, 38, kind.Shade(-0.1), gold);
+	RoundedRect(cr, 30, 372, kCardW - 60, 158, 12);
+	SetVerticalGradient(cr, 372, 530, ink.WithAlpha(0.85), ink.Shade(-0.3).WithAlpha(0.9));
+	cairo_fill_preserve(cr);
+	SetColour(cr, gold.WithAlpha(0.5));
+	cairo_set_line_width(cr, 2);
+	cairo_stroke(cr);
+	RoundedRect(cr, 22, 540, kCardW - 120, 44, 12);
+	SetColour(cr, ink.WithAlpha(0.8));
+	cairo_fill(cr);
+	cairo_arc(cr, 355, 568, 30, 0, 2 * M_PI);
+	SetRadialGradient(cr, 355, 556, 36, kind.Shade(0.1), kind.Shade(-0.55));
+	cairo_fill_preserve(cr);
+	SetColour(cr, gold);
+	cairo_set_line_width(cr, 4);
+	cairo_stroke(cr);
+}
+
+// The picture in the window: a glowing backdrop in the art's colour with the symbol large over it.
+void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop) {
+	const Params& p = job.params;
+	cairo_t* cr = job.cr;
+	cairo_save(cr);
+	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+	cairo_clip(cr);
+	double cx = kWinX + kWinW / 2, cy = kWinY + kWinH / 2;
+	SetVerticalGradient(cr, kWinY, kWinY + kWinH, backdrop.Shade(0.05), backdrop.Shade(-0.55));
+	cairo_paint(cr);
+	AddGrain(cr, 0.08, 40, job.seed + 7);
+	SetRadialGradient(cr, cx, cy - 10, kWinH * 0.62, colour.Shade(0.35).WithAlpha(0.55), colour.WithAlpha(0));
+	cairo_paint(cr);
+	// a faint ring of runes behind the symbol: short strokes on a circle
+	for (int i = 0; i < 24; ++i) {
+		double a = i * M_PI / 12 + job.random.Unit() * 0.1;
+		double r1 = kWinH * 0.4, r2 = r1 + 6 + 6 * job.random.Unit();
+		cairo_move_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
+		cairo_line_to(cr, cx + std::cos(a) * r2, cy + std::sin(a) * r2);
+	}
+	SetColour(cr, colour.Shade(0.5).WithAlpha(0.35));
+	cairo_set_line_width(cr, 2.5);
+	cairo_stroke(cr);
+	double size = kWinH * 0.78;
+	cairo_save(cr);
+	cairo_translate(cr, cx, cy + 4);
+	cairo_rotate(cr, p.Number("rotate") * M_PI / 180);
+	DrawSymbol(cr, job.palette, p.Text("symbol"), 0, 0, size,
+	           {p.Choice("look") == "tinted" ? SymbolLook::Tinted : SymbolLook::Material, colour, 0.05});
+	cairo_restore(cr);
+	// the window's inner shadow keeps the art inside the frame
+	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+	SoftGlow(cr, {0, 0, 0, 0.6}, 10, 8);
+	cairo_restore(cr);
+}
+
+void ItemCard(PictureJob& job) {
+	const Params& p = job.params;
+	cairo_t* cr = job.cr;
+	Rgba kind = job.palette.Get(KindColour(p.Choice("kind")));
+	Rgba colour = p.Given("colour") ? p.Colour("colour") : kind.Shade(0.3);
+	Rgba backdrop = p.Given("backdrop") ? p.Colour("backdrop") : kind.Shade(-0.45);
+	const std::string& part = p.Choice("part");
+	cairo_save(cr);
+	cairo_scale(cr, job.width / kCardW, job.height / kCardH);
+	if (part != "art") Frame(job, kind);
+	if (part != "frame") Art(job, colour, backdrop);
+	cairo_restore(cr);
+}
+
+} // namespace
+
+void AddItemCardRecipes(std::vector<Recipe>& book) {
+	book.push_back(
+	    {"itemcard",
+	     Family::Picture,
+	     1,
+	     "a gear card in full-size card units (400 x 608): its frame, the art of its window alone, or the whole card",
+	     {
+	         {"part",
+	          ParamType::Choice,
+	          "card",
+	          {"frame", "art", "card"},
+	          -1e9,
+	          1e9,
+	          "frame (the empty card), art (only the window's picture, where the frame's window is), or card (both)"},
+	         {"kind",
+	          ParamType::Choice,
+	          "melee",
+	          {"melee", "magicattack", "magicdefence", "active", "passive", "bomb", "potion", "gold", "joker"},
+	          -1e9,
+	          1e9,
+	          "the kind of item: sets the frame's colour"},
+	         {"symbol", ParamType::Choice, "sword", SymbolNames(), -1e9, 1e9, "the art's symbol"},
+	         {"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the symbol's colour (default: from the kind)"},
+	         {"backdrop", ParamType::Colour, "ink", {}, -1e9, 1e9, "the window's backdrop (default: from the kind)"},
+	         {"look", ParamType::Choice, "material", {"material", "tinted"}, -1e9, 1e9, "the symbol's look"},
+	         {"rotate", ParamType::Number, "0", {}, -360, 360, "turns the symbol, degrees clockwise"},
+	     },
+	     ItemCard});
+}
+
+} // namespace assetgen
