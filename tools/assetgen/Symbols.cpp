@@ -791,6 +791,146 @@ void Hand(Painter& p) {
 	p.Union(Mat::Main);
 }
 
+// The story items found on the table (wolf, torc, hare, rabbit's foot, crow; the axe is above).
+void Wolf(Painter& p) {
+	cairo_t* cr = p.cr;
+	// a wolf's head from the front: pointed ears, broad cheeks and a narrow muzzle
+	cairo_move_to(cr, 0, 0.95);
+	cairo_curve_to(cr, -0.18, 0.95, -0.3, 0.7, -0.38, 0.45);
+	cairo_curve_to(cr, -0.62, 0.35, -0.85, 0.15, -0.8, -0.2);
+	cairo_line_to(cr, -0.78, -0.95);
+	cairo_line_to(cr, -0.38, -0.55);
+	cairo_curve_to(cr, -0.15, -0.65, 0.15, -0.65, 0.38, -0.55);
+	cairo_line_to(cr, 0.78, -0.95);
+	cairo_line_to(cr, 0.8, -0.2);
+	cairo_curve_to(cr, 0.85, 0.15, 0.62, 0.35, 0.38, 0.45);
+	cairo_curve_to(cr, 0.3, 0.7, 0.18, 0.95, 0, 0.95);
+	cairo_close_path(cr);
+	p.Body(Mat::Main);
+	cairo_move_to(cr, -0.62, -0.62);
+	cairo_line_to(cr, -0.6, -0.3);
+	cairo_line_to(cr, -0.42, -0.45);
+	cairo_close_path(cr);
+	cairo_move_to(cr, 0.62, -0.62);
+	cairo_line_to(cr, 0.6, -0.3);
+	cairo_line_to(cr, 0.42, -0.45);
+	cairo_close_path(cr);
+	p.Hole();
+	cairo_move_to(cr, -0.48, -0.12);
+	cairo_line_to(cr, -0.18, -0.02);
+	cairo_line_to(cr, -0.36, 0.06);
+	cairo_close_path(cr);
+	cairo_move_to(cr, 0.48, -0.12);
+	cairo_line_to(cr, 0.18, -0.02);
+	cairo_line_to(cr, 0.36, 0.06);
+	cairo_close_path(cr);
+	p.Hole();
+	Ellipse(cr, 0, 0.72, 0.14, 0.1);
+	p.Hole();
+	cairo_move_to(cr, 0, 0.2);
+	cairo_line_to(cr, 0, 0.6);
+	p.Line(Mat::Main, 0.05);
+	p.Shine(-0.35, -0.3, 0.25, 0.18, 0.35);
+}
+
+void Torc(Painter& p) {
+	cairo_t* cr = p.cr;
+	// a neck ring open at the front, its two ends finished with knobs
+	cairo_new_sub_path(cr);
+	cairo_arc(cr, 0, -0.05, 0.78, M_PI * 0.62, M_PI * 2.38);
+	cairo_arc_negative(cr, 0, -0.05, 0.52, M_PI * 2.38, M_PI * 0.62);
+	cairo_close_path(cr);
+	p.Body(Mat::Gold, -0.85, 0.75);
+	for (int i = 0; i < 14; ++i) {
+		const double a = M_PI * 0.7 + i * (M_PI * 1.6) / 13;
+		cairo_move_to(cr, 0.55 * std::cos(a), -0.05 + 0.55 * std::sin(a));
+		cairo_line_to(cr, 0.75 * std::cos(a + 0.12), -0.05 + 0.75 * std::sin(a + 0.12));
+	}
+	p.Line(Mat::Gold, 0.04);
+	for (double side : {-1.0, 1.0}) {
+		const double a = side < 0 ? M_PI * 0.62 : M_PI * 0.38;
+		Circle(cr, 0.65 * std::cos(a), -0.05 + 0.65 * std::sin(a), 0.2);
+		p.Body(Mat::Gold, 0.3, 0.9);
+	}
+	p.Shine(-0.45, -0.55, 0.22, 0.12, 0.5);
+}
+
+void Hare(Painter& p) {
+	cairo_t* cr = p.cr;
+	// a sitting hare seen from the side, long ears laid back
+	Ellipse(cr, 0.05, 0.45, 0.62, 0.45);
+	Ellipse(cr, -0.5, -0.12, 0.3, 0.26, -0.3);
+	Ellipse(cr, -0.22, -0.55, 0.1, 0.42, 0.5);
+	Ellipse(cr, -0.05, -0.5, 0.09, 0.4, 0.75);
+	Ellipse(cr, 0.2, 0.82, 0.42, 0.1);
+	Ellipse(cr, -0.35, 0.85, 0.18, 0.08);
+	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+	p.Union(Mat::Main);
+	Circle(cr, 0.7, 0.42, 0.13);
+	p.Body(Mat::Bone);
+	Circle(cr, -0.58, -0.18, 0.05);
+	p.Hole();
+	cairo_move_to(cr, -0.22, -0.85);
+	cairo_line_to(cr, -0.3, -0.3);
+	p.Line(Mat::Main, 0.04, -0.4);
+	p.Shine(-0.05, 0.25, 0.35, 0.18, 0.35);
+}
+
+void RabbitFoot(Painter& p) {
+	cairo_t* cr = p.cr;
+	// a furry foot on a gold cap with a ring for its chain
+	cairo_move_to(cr, -0.28, -0.35);
+	cairo_curve_to(cr, -0.45, 0.1, -0.5, 0.6, -0.25, 0.88);
+	cairo_curve_to(cr, -0.1, 1.0, 0.1, 1.0, 0.25, 0.88);
+	cairo_curve_to(cr, 0.5, 0.6, 0.45, 0.1, 0.28, -0.35);
+	cairo_close_path(cr);
+	p.Body(Mat::Main);
+	for (double x : {-0.18, 0.0, 0.18}) {
+		cairo_move_to(cr, x, 0.55);
+		cairo_line_to(cr, x * 1.2, 0.85);
+	}
+	p.Line(Mat::Main, 0.04, -0.35);
+	RoundedRect(cr, -0.34, -0.55, 0.68, 0.26, 0.08);
+	p.Body(Mat::Gold, -0.55, -0.29);
+	Circle(cr, 0, -0.75, 0.16);
+	Circle(cr, 0, -0.75, 0.08);
+	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+	p.Body(Mat::Gold, -0.92, -0.58);
+	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+	p.Shine(-0.15, 0.1, 0.12, 0.3, 0.35);
+}
+
+void Crow(Painter& p) {
+	cairo_t* cr = p.cr;
+	// a crow standing in profile, beak to the left
+	Ellipse(cr, 0.08, 0.1, 0.55, 0.36, 0.35);
+	Circle(cr, -0.42, -0.3, 0.25);
+	cairo_move_to(cr, 0.45, 0.2);
+	cairo_line_to(cr, 0.98, 0.62);
+	cairo_line_to(cr, 0.8, 0.72);
+	cairo_line_to(cr, 0.3, 0.45);
+	cairo_close_path(cr);
+	cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+	p.Union(Mat::Main);
+	cairo_move_to(cr, -0.6, -0.38);
+	cairo_line_to(cr, -0.98, -0.22);
+	cairo_line_to(cr, -0.62, -0.18);
+	cairo_close_path(cr);
+	p.Body(Mat::Dark);
+	Circle(cr, -0.45, -0.36, 0.05);
+	p.Body(Mat::Bone);
+	cairo_move_to(cr, -0.15, -0.05);
+	cairo_curve_to(cr, 0.15, 0.0, 0.4, 0.1, 0.55, 0.3);
+	p.Line(Mat::Main, 0.05, -0.5);
+	for (double x : {-0.02, 0.2}) {
+		cairo_move_to(cr, x, 0.42);
+		cairo_line_to(cr, x - 0.05, 0.9);
+		cairo_line_to(cr, x - 0.2, 0.95);
+	}
+	p.Line(Mat::Dark, 0.06, 0);
+	p.Shine(-0.5, -0.42, 0.12, 0.08, 0.4);
+}
+
 const std::map<std::string, void (*)(Painter&)>& Table() {
 	static const std::map<std::string, void (*)(Painter&)> table = {
 	    {"arrow", Arrow},
@@ -802,6 +942,7 @@ const std::map<std::string, void (*)(Painter&)>& Table() {
 	    {"check", Check},
 	    {"coin", Coin},
 	    {"cross", Cross},
+	    {"crow", Crow},
 	    {"crown", Crown},
 	    {"dagger", Dagger},
 	    {"drop", Drop},
@@ -809,6 +950,7 @@ const std::map<std::string, void (*)(Painter&)>& Table() {
 	    {"flame", Flame},
 	    {"gem", Gem},
 	    {"hand", Hand},
+	    {"hare", Hare},
 	    {"heart", Heart},
 	    {"hourglass", Hourglass},
 	    {"joker", Joker},
@@ -817,6 +959,7 @@ const std::map<std::string, void (*)(Painter&)>& Table() {
 	    {"lock", Lock},
 	    {"moon", Moon},
 	    {"potion", Potion},
+	    {"rabbitfoot", RabbitFoot},
 	    {"recharge", Recharge},
 	    {"scroll", Scroll},
 	    {"shield", Shield},
@@ -825,8 +968,10 @@ const std::map<std::string, void (*)(Painter&)>& Table() {
 	    {"star", Star},
 	    {"starburst", Starburst},
 	    {"sword", Sword},
+	    {"torc", Torc},
 	    {"torch", Torch},
 	    {"tree", Tree},
+	    {"wolf", Wolf},
 	};
 	return table;
 }
