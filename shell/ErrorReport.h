@@ -24,6 +24,8 @@ inline std::string ErrorLogFolder;
 inline float MessageScale = 1.0f;
 // Stop in the debugger after reporting; off in every build.
 constexpr int BreakOnError = 0;
+// 1: a name missing from the image, sound or trim registry is a fatal error unless the caller allows the miss.
+inline int FailOnMissingAsset = 1;
 
 // Ends the process at once with the given status; the files the game writes are already complete on disk.
 [[noreturn]] void EndProcess(int status);

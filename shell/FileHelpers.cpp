@@ -65,3 +65,8 @@ bool IsSafeFileName(const std::string& name) {
 void PrintDebugLine(const std::string& text) {
 	if (DebugOutput) std::printf("%s\n", text.c_str());
 }
+
+std::string WithDefaultExtension(const std::string& file, const std::string& defaultExt) {
+	std::string ext = plat::ExtractExt(file);
+	return plat::StripExt(file) + (ext.empty() ? defaultExt : "." + ext);
+}

@@ -30,3 +30,6 @@ int WriteIniValue(const std::string& source, const std::string& destination, con
 // separators, no ".." and no control characters.
 bool IsSafeFileName(const std::string& name);
 void PrintDebugLine(const std::string& text);
+// The file keeping its own extension, or given the default one (with its dot) when it has none; only the last
+// path component can carry an extension.
+std::string WithDefaultExtension(const std::string& file, const std::string& defaultExt);

@@ -272,6 +272,9 @@ public:
 	int SoundPlaySameChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound);
 	int SoundPlayReturnChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound, float rate);
 	int GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan);
+	// The same at the given volume (0..1) in place of the sound's own: the pool plays its effects at the caller's
+	// volume times its balance.
+	int GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan, float volume);
 	int SoundSetVolume(int percent, int save);
 	int SoundChangeVolume(int delta);
 	int ToggleSound();

@@ -1,70 +1,24 @@
-// TGame: music, speech, sound settings and the channel pool. So far the channels are made and released, the
-// driver is chosen, and music and speech are paused, resumed and stopped on their channels; loading and playing
-// tracks, their fades, the escape click and the pooled effects come with the rest of the audio.
+// TGame: sound effects and their volume, the pool of effect channels, speech on its own channel, the escape click
+// and the output driver.
 
 #include "shell/Game.h"
 
 #include "shell/ChannelArray.h"
 #include "shell/FixedRateLogic.h"
+#include "shell/GameFade.h"
+#include "shell/GameSound.h"
 #include "shell/NumberHelpers.h"
 
-int TGame::GetMusicVolume() {
-	return CustomMusicVolume != 0 ? MusicVolume * CustomMusicVolume / 100 : MusicVolume;
+namespace {
+
+// A channel that is taken over while it still plays is turned down first, so the cut is not heard as a click.
+constexpr float TAKEN_OVER_VOLUME = 0.1f;
+
+void TurnDownIfPlaying(const plat::ChannelPtr& channel) {
+	if (channel && channel->Playing()) channel->SetVolume(TAKEN_OVER_VOLUME);
 }
 
-int TGame::MusicStop() {
-	if (Music && MusicChannel && MusicChannel->Playing()) {
-		MusicChannel->Stop();
-		MusicChannel = plat::AllocChannel();
-	}
-	MusicRestart = 1;
-	return 0;
-}
-
-int TGame::MusicSetVolume(int percent, int save) {
-	MusicVolume = percent;
-	ClampPercent(MusicVolume);
-	if (MusicChannel) MusicChannel->SetVolume(static_cast<float>(GetMusicVolume()) / 100.0f);
-	if (save == 1) {
-		IniUpdate(1);
-		FixedRateLogic->Init();
-	}
-	return 0;
-}
-
-int TGame::MusicChangeVolume(int delta) {
-	return MusicSetVolume(ClampInt(MusicVolume + delta, 0, 100), 1);
-}
-
-int TGame::ToggleMusic() {
-	if (Paused) return 0;
-	if (Music)
-		MusicOff();
-	else
-		MusicOn();
-	IniUpdate(1);
-	FixedRateLogic->Init();
-	return 0;
-}
-
-int TGame::MusicOff() {
-	if (SpecialChannel) SpecialChannel->SetPaused(true);
-	if (MusicRestart == 1) return 0;
-	Music = 0;
-	if (MusicChannel) MusicChannel->SetPaused(true);
-	MusicRestart = 0;
-	return 1;
-}
-
-// Loading the track again when it must be restarted comes with the music; until then no track is ever loaded,
-// so music that was switched off is only resumed.
-int TGame::MusicOn() {
-	if (SpecialChannel) SpecialChannel->SetPaused(false);
-	if (Music == 1) return 0;
-	Music = 1;
-	if (MusicChannel && (MusicLooped || !MusicStopped)) MusicChannel->SetPaused(false);
-	return 1;
-}
+} // namespace
 
 int TGame::ChannelsCreate(int count) {
 	Channels = TChannelArray::Create(count);
@@ -85,6 +39,50 @@ int TGame::ChangeSoundDriver(const std::string& name, int save) {
 	IniUpdate(save);
 	FixedRateLogic->Init();
 	return 0;
+}
+
+int TGame::SoundPlay(const plat::SoundPtr& sound) {
+	if (!Sound || !sound) return 0;
+	plat::ChannelPtr channel = plat::CueSound(sound);
+	channel->SetVolume(static_cast<float>(SoundVolume) / 100.0f);
+	channel->SetPaused(false);
+	return 1;
+}
+
+int TGame::SoundPlaySameChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound) {
+	if (!Sound || !sound) return 0;
+	TurnDownIfPlaying(channel);
+	channel = plat::CueSound(sound, channel);
+	channel->SetVolume(static_cast<float>(SoundVolume) / 100.0f);
+	channel->SetPaused(false);
+	return 1;
+}
+
+int TGame::SoundPlayReturnChannel(plat::ChannelPtr& channel, const plat::SoundPtr& sound, float rate) {
+	if (!Sound || !sound) return 0;
+	TurnDownIfPlaying(channel);
+	channel = plat::CueSound(sound);
+	channel->SetVolume(static_cast<float>(SoundVolume) / 100.0f);
+	channel->SetRate(rate);
+	channel->SetPaused(false);
+	return 1;
+}
+
+int TGame::GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan) {
+	return sound ? GameSoundPlay(channel, sound, pan, sound->volume) : 0;
+}
+
+// Every caller passes an allocated channel; without one nothing is played.
+int TGame::GameSoundPlay(plat::ChannelPtr& channel, const std::shared_ptr<TGameSound>& sound, float pan, float volume) {
+	if (!Sound || !channel || !sound || !sound->sound) return 0;
+	TurnDownIfPlaying(channel);
+	plat::CueSound(sound->sound, channel);
+	float fade = GameFade && GameFade->Active ? GameFade->Ratio : 1.0f;
+	channel->SetVolume(static_cast<float>(SoundVolume) / 100.0f * volume * fade);
+	channel->SetPan(pan);
+	channel->SetRate(sound->pitch);
+	channel->SetPaused(false);
+	return 1;
 }
 
 int TGame::SoundSetVolume(int percent, int save) {
@@ -129,6 +127,16 @@ int TGame::SpeechStop() {
 	return 0;
 }
 
+int TGame::SpeechPlay(const std::shared_ptr<TGameSound>& line, int interrupt) {
+	if (!Speech || !SpeechChannel || !line || !line->sound) return 0;
+	if (SpeechChannel->Playing() && !interrupt) return 0;
+	plat::CueSound(line->sound, SpeechChannel);
+	SpeechChannel->SetVolume(static_cast<float>(SpeechVolume) / 100.0f);
+	SpeechChannel->SetPaused(false);
+	SpeechStopped = 0;
+	return 1;
+}
+
 int TGame::SpeechSetVolume(int percent, int save) {
 	SpeechVolume = percent;
 	ClampPercent(SpeechVolume);
@@ -165,11 +173,12 @@ int TGame::StopChannels() {
 	return 0;
 }
 
-// The click is a registered sound; registering and playing it comes with the sound registry.
-int TGame::SetEscapeSound(const std::string&) {
+int TGame::SetEscapeSound(const std::string& name) {
+	EscapeSound = TGameSound::Create(SoundPath + name + ".wav", 0);
 	return 0;
 }
 
 int TGame::EscapeSoundPlay() {
+	if (EscapeSound) EscapeSound->PlayInChannel(EscapeChannel, 0);
 	return 0;
 }

@@ -104,7 +104,9 @@ TEST_F(SettingsTest, TheStartUpForcesSixSettings) {
 }
 
 TEST_F(SettingsTest, WithoutSettingsOrDefaultsTheBuiltInValuesAreWrittenAfterFiveTries) {
-	std::filesystem::current_path(home); // no data/Default.ini here
+	std::filesystem::current_path(home); // no data/Default.ini here, only the click the start-up registers
+	std::filesystem::create_directories(home + "/Data/sound");
+	std::filesystem::copy_file(KARNWYTH_GAME_DIR "/data/sound/buttonclick.wav", home + "/Data/sound/buttonclick.wav");
 	StartGame();
 	EXPECT_EQ(clock.Millisecs(), 5 * 200);
 	EXPECT_EQ(SettingsLines(), FIRST_START_SETTINGS);

@@ -1,0 +1,28 @@
+#include "shell/SoundBank.h"
+
+#include "shell/ErrorReport.h"
+#include "shell/FileHelpers.h"
+#include "shell/GameSound.h"
+#include "shell/TextHelpers.h"
+
+int TSoundBank::SetPath(const std::string& path) {
+	Path = AddSlash(path);
+	return 0;
+}
+
+int TSoundBank::Load(const std::string& file, float pitch, float volume, const std::string& alias, int flags) {
+	auto sound = TGameSound::Create(Path + WithDefaultExtension(file, Ext), flags);
+	sound->pitch = pitch;
+	sound->volume = volume;
+	if (!alias.empty()) sound->name = UpperCase(alias);
+	entries[sound->name] = sound;
+	return 0;
+}
+
+std::shared_ptr<TGameSound> TSoundBank::Find(const std::string& name) {
+	std::string key = UpperCase(name);
+	auto found = entries.find(key);
+	if (found != entries.end()) return found->second;
+	if (FailOnMissingAsset) ShowError("Sound '" + key + "' was not found in the SoundBank", 1, 1);
+	return nullptr;
+}
