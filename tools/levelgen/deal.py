@@ -206,6 +206,11 @@ def count_valid_plays(cards, table, foundation, suit=-1):
 	return n
 
 
+def key_opens(key_variant, lock_variant):
+	"""A key opens the lock of its own variant; the torch (2) also opens the large lock 6."""
+	return key_variant == lock_variant or (key_variant == 2 and lock_variant == 6)
+
+
 def suit_locks_beatable(cards, table):
 	regal = [c for c in cards if c.lock > 0]
 	if not regal:
@@ -226,7 +231,6 @@ def suit_locks_beatable(cards, table):
 				return False
 		return True
 
-	playable = sum(1 for lk in locks if unblocked(lk))
 	collected = [0, 0, 0]
 	while True:
 		while True:
@@ -242,20 +246,18 @@ def suit_locks_beatable(cards, table):
 						collected[c.suit] += 2 if c.bow else 1
 					took = True
 				elif c.kind == KIND_KEY:
-					if playable > 0:
-						for lk in locks:
-							if lk.variant == c.variant and unblocked(lk):
-								locks.remove(lk)
-								alive.remove(lk)
-								playable -= 1
-								break
+					# A key is picked up only when a lock it opens is free; a key whose locks are all covered
+					# waits for them, and a key with no lock it opens left is thrown away.
+					own = [lk for lk in locks if key_opens(c.variant, lk.variant)]
+					free = [lk for lk in own if unblocked(lk)]
+					if free:
+						locks.remove(free[0])
+						alive.remove(free[0])
 						alive.remove(c)
 						took = True
-					elif not locks:
+					elif not own:
 						alive.remove(c)
 						took = True
-			if took and locks:
-				playable = sum(1 for lk in locks if unblocked(lk))
 			if not took or not alive:
 				break
 		freed = [r for r in regal if collected[r.lock_suit] >= r.test_lock]
