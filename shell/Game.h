@@ -44,6 +44,9 @@ inline int KeyVolumeDown = 189, KeyVolumeUp = 187, KeyQuit = 88, KeyFullScreen =
 // Failed tries of the settings and marker files are reported only with this switch on.
 constexpr int ShowRetryErrors = 0;
 
+// Whether the platform offers a driver; tests put another in its place to see the fall-back from a missing one.
+inline bool (*DriverExists)(plat::Driver driver) = plat::DriverAvailable;
+
 // A user callback of the game object: no arguments, an int result; null means none.
 using TUserFunction = int (*)();
 

@@ -209,6 +209,7 @@ void CreateGame() {
 	Game->DebugDisplayY = 5;
 	Game->SlowMotionSpeed = 0.2f;
 	Game->PauseOnLossOfFullScreenFocus = 1;
+	Game->DimWhenPaused = 0;
 	Game->MaxLevels = 11;
 	Game->TerminatedUserFunction = OnGameTerminated;
 	Game->UserExitKeyFunction = OnUserExitKey;
@@ -271,6 +272,11 @@ void RunFrameLoop() {
 			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 			plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
 		}
+		if (frame == PauseAfterFrames) {
+			plat::PushEvent({plat::EVENT_KEYDOWN, KeyPause, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, KeyPause, 0, 0});
+		}
+		if (frame == ScreenshotAfterFrames) Game->TakeScreenshot();
 	}
 }
 

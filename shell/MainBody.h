@@ -65,3 +65,7 @@ void ShowUncaughtError(const std::exception& error);
 inline int CloseAfterFrames = 0;
 // A test-only switch of the program: after this many frames it pushes an Esc key press (0: never).
 inline int EscapeAfterFrames = 0;
+// A test-only switch of the program: after this many frames it pushes a press of the pause key (0: never).
+inline int PauseAfterFrames = 0;
+// A test-only switch of the program: after this many frames it saves a screenshot in the per-user folder (0: never).
+inline int ScreenshotAfterFrames = 0;

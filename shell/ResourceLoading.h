@@ -1,6 +1,7 @@
 #pragma once
 // The loading sequence between opening the graphics mode and the frame loop. So far it clears the screen to the
-// game's colour and makes the title screen current at once; the splashes, the loading screen and the loading of
-// every resource come with the loading sequence.
+// game's colour, registers the paused picture and makes the pause overlay from it, and makes the title screen
+// current at once; the splashes, the loading screen and the loading of every other resource come with the loading
+// sequence.
 
 void StartUp();

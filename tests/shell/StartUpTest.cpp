@@ -61,6 +61,8 @@ TEST_F(WorldTest, TheGameObjectIsSetUpAsTheStartUpOrders) {
 	EXPECT_EQ(Game->Channels->ChannelByIndex(2)->Reserved, 0);
 	EXPECT_TRUE(Game->MusicChannel && Game->SpeechChannel && Game->EscapeChannel);
 	EXPECT_EQ(Game->OSVersion, "Linux");
+	EXPECT_EQ(Game->DimWhenPaused, 0);
+	EXPECT_EQ(Game->PauseOnLossOfFullScreenFocus, 1);
 }
 
 TEST(StartUp, OnlyAWellFormedEarlyVersionIsOld) {

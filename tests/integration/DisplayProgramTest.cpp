@@ -1,0 +1,124 @@
+// The real program's display, headless and under a virtual X server: it opens in the configured mode, and the
+// paused picture, centred on the logical screen, shows on a screenshot at the one scale that keeps the logical
+// screen undistorted, with bars where the display is taller or wider than 16:9.
+
+#include "platform/Image.h"
+#include "tests/integration/ProgramFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The area of the pixels at least this bright; a lone pixel (the pointer's) does not count.
+struct Box {
+	int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+constexpr int LIT = 48;
+
+Box LitBox(const plat::Pixmap& p, bool premultiply) {
+	auto lit = [&](int x, int y) {
+		uint32_t c = p.Get(x, y);
+		int brightest = std::max({(c >> 16) & 255, (c >> 8) & 255, c & 255});
+		return (premultiply ? brightest * static_cast<int>(c >> 24) / 255 : brightest) >= LIT;
+	};
+	std::vector<int> rows(static_cast<size_t>(p.height)), columns(static_cast<size_t>(p.width));
+	for (int y = 0; y < p.height; y++)
+		for (int x = 0; x < p.width; x++)
+			if (lit(x, y)) {
+				rows[static_cast<size_t>(y)]++;
+				columns[static_cast<size_t>(x)]++;
+			}
+	Box box{p.width, p.height, -1, -1};
+	for (int y = 0; y < p.height; y++)
+		for (int x = 0; x < p.width; x++)
+			if (lit(x, y) && rows[static_cast<size_t>(y)] > 2 && columns[static_cast<size_t>(x)] > 2) {
+				box.left = std::min(box.left, x);
+				box.top = std::min(box.top, y);
+				box.right = std::max(box.right, x);
+				box.bottom = std::max(box.bottom, y);
+			}
+	return box;
+}
+
+class DisplayProgramTest : public ProgramTest {
+protected:
+	// Runs the program until it has paused and saved a screenshot; the screenshot, or null. A virtual X server
+	// started at the same moment as another one may pick the same display and fail, so that start is tried again.
+	plat::PixmapPtr PausedScreenshot(const std::string& videoDriver, const std::vector<std::string>& wrapper = {}) {
+		int status = -1;
+		for (int attempt = 0; attempt < 3; attempt++) {
+			status = Run({"--pause-after", "3", "--screenshot-after", "12", "--frames", "16"}, videoDriver, wrapper);
+			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
+		}
+		EXPECT_EQ(status, 0) << Read(lastOutput);
+		std::error_code error;
+		for (const auto& entry : std::filesystem::directory_iterator(userFolder, error))
+			if (entry.path().string().ends_with("screenshot.png")) return plat::LoadPixmap(entry.path().string());
+		return nullptr;
+	}
+	void PreviousRun(const std::string& settings) {
+		std::filesystem::create_directories(userFolder);
+		std::ofstream(userFolder + "karnwyth.ini", std::ios::binary) << settings;
+		std::ofstream(userFolder + "GoodExit.dat", std::ios::binary);
+	}
+	static std::vector<std::string> VirtualScreen(int width, int height) {
+		return {"xvfb-run", "-a", "-s", "-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24"};
+	}
+	static bool HaveVirtualScreen() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+	// The paused picture is drawn at the centre of the logical screen, at the scale of the window's width over the
+	// logical width on both axes.
+	static void ExpectUndistortedAndCentred(const plat::Pixmap& shot, int width, int height) {
+		ASSERT_EQ(shot.width, width);
+		ASSERT_EQ(shot.height, height);
+		auto source = plat::LoadPixmap(KARNWYTH_GAME_DIR "/data/graphics/BigText/paused.png");
+		ASSERT_TRUE(source);
+		Box picture = LitBox(*source, true), shown = LitBox(shot, false);
+		const double scale = width / 1920.0;
+		auto expect = [&](int pictureEdge, int pictureSize, int screenCentre) {
+			return screenCentre + (pictureEdge - pictureSize / 2.0) * scale;
+		};
+		EXPECT_NEAR(shown.left, expect(picture.left, source->width, width / 2), 3);
+		EXPECT_NEAR(shown.right, expect(picture.right, source->width, width / 2), 3);
+		EXPECT_NEAR(shown.top, expect(picture.top, source->height, height / 2), 3);
+		EXPECT_NEAR(shown.bottom, expect(picture.bottom, source->height, height / 2), 3);
+	}
+};
+
+TEST_F(DisplayProgramTest, HeadlessFullScreenLetterboxesTheFourByThreeDesktop) {
+	// The headless video driver's desktop is 1024 x 768.
+	auto shot = PausedScreenshot("offscreen");
+	ASSERT_TRUE(shot);
+	ExpectUndistortedAndCentred(*shot, 1024, 768);
+}
+
+TEST_F(DisplayProgramTest, FullScreenOnFiveByFourAndSixteenByNineDisplays) {
+	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
+	auto fiveByFour = PausedScreenshot("x11", VirtualScreen(1280, 1024));
+	ASSERT_TRUE(fiveByFour);
+	ExpectUndistortedAndCentred(*fiveByFour, 1280, 1024);
+	std::filesystem::remove_all(home);
+
+	auto sixteenByNine = PausedScreenshot("x11", VirtualScreen(1600, 900));
+	ASSERT_TRUE(sixteenByNine);
+	ExpectUndistortedAndCentred(*sixteenByNine, 1600, 900);
+}
+
+TEST_F(DisplayProgramTest, AFramedOrBorderlessWindowAsTheSettingsSay) {
+	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
+	PreviousRun("Full Screen=0\r\nBorderless Window=0\r\n");
+	auto framed = PausedScreenshot("x11", VirtualScreen(1280, 1024));
+	ASSERT_TRUE(framed);
+	ExpectUndistortedAndCentred(*framed, 1280, 720);
+	std::filesystem::remove_all(home);
+
+	PreviousRun("Full Screen=0\r\nBorderless Window=1\r\n");
+	auto borderless = PausedScreenshot("x11", VirtualScreen(1280, 1024));
+	ASSERT_TRUE(borderless);
+	ExpectUndistortedAndCentred(*borderless, 1280, 1024);
+	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("BORDERLESS WINDOW=1\r\n"), std::string::npos);
+}
+
+} // namespace

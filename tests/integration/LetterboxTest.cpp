@@ -1,0 +1,70 @@
+// The logical screen drawn for real into a headless display (SDL_VIDEODRIVER=offscreen) and read back: a picture
+// that fills the logical screen covers exactly the area between the bars, which stay black, in a 4:3 window, a
+// 16:9 window and one wider than 16:9. The pictures are written beside the tests' build for a look.
+
+#include "tests/support/DisplayFixture.h"
+
+#include <string>
+
+namespace {
+
+class LetterboxTest : public DisplayTest {
+protected:
+	void SetUp() override {
+		DisplayTest::SetUp();
+		plat::UseSdlBackend();
+	}
+	void TearDown() override {
+		plat::EndGraphics();
+		DisplayTest::TearDown();
+	}
+	// A borderless window of the desktop's size, as full screen would be, with the logical screen filled white
+	// and the frame read back before it is shown.
+	plat::PixmapPtr DrawWhiteLogicalScreen(int desktopWidth, int desktopHeight, const std::string& name) {
+		SetDesktop(desktopWidth, desktopHeight);
+		Game->FullScreen = 0;
+		Game->BorderlessWindow = 1;
+		Game->GraphicsCreate(0);
+		if (Game->NeedsCLSWidescreen()) Game->CLSWidescreen();
+		plat::ResetDrawState();
+		plat::DrawRect(0, 0, static_cast<float>(VirtualWidth), static_cast<float>(VirtualHeight));
+		auto picture = plat::GrabBackBuffer();
+		if (picture) plat::SavePixmapPNG(*picture, KARNWYTH_GAME_DIR "/../letterbox-" + name + ".png");
+		plat::Flip(0);
+		return picture;
+	}
+	static bool White(const plat::Pixmap& p, int x, int y) { return (p.Get(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+	static bool Black(const plat::Pixmap& p, int x, int y) { return (p.Get(x, y) & 0xFFFFFF) == 0; }
+};
+
+TEST_F(LetterboxTest, AFourByThreeWindowHasBarsAboveAndBelow) {
+	auto p = DrawWhiteLogicalScreen(1024, 768, "4x3");
+	ASSERT_TRUE(p);
+	ASSERT_EQ(p->width, 1024);
+	ASSERT_EQ(p->height, 768);
+	for (int x : {0, 512, 1023}) {
+		EXPECT_TRUE(Black(*p, x, 0) && Black(*p, x, 94)) << x;
+		EXPECT_TRUE(White(*p, x, 97) && White(*p, x, 384) && White(*p, x, 670)) << x;
+		EXPECT_TRUE(Black(*p, x, 673) && Black(*p, x, 767)) << x;
+	}
+}
+
+TEST_F(LetterboxTest, ASixteenByNineWindowIsFilled) {
+	auto p = DrawWhiteLogicalScreen(1280, 720, "16x9");
+	ASSERT_TRUE(p);
+	for (int x : {1, 640, 1278})
+		for (int y : {0, 360, 719})
+			EXPECT_TRUE(White(*p, x, y)) << x << "," << y;
+}
+
+TEST_F(LetterboxTest, AWiderWindowHasBarsLeftAndRight) {
+	auto p = DrawWhiteLogicalScreen(1280, 480, "8x3");
+	ASSERT_TRUE(p);
+	for (int y : {0, 240, 479}) {
+		EXPECT_TRUE(Black(*p, 0, y) && Black(*p, 211, y)) << y;
+		EXPECT_TRUE(White(*p, 215, y) && White(*p, 640, y) && White(*p, 1064, y)) << y;
+		EXPECT_TRUE(Black(*p, 1068, y) && Black(*p, 1279, y)) << y;
+	}
+}
+
+} // namespace
