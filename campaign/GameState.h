@@ -1,7 +1,10 @@
 #pragma once
-// The campaign's callbacks that the shell calls when the game is paused, when the window is closed and when the
-// exit key is pressed. So far they do nothing; rolling back an unfinished hand and stopping the play screen's
-// ambient sounds come with the play screen and the campaign progress.
+// The campaign's shared state and the callbacks that the shell calls when the game is paused, when the window is
+// closed and when the exit key is pressed. So far the callbacks do nothing; rolling back an unfinished hand and
+// stopping the play screen's ambient sounds come with the play screen and the campaign progress.
+
+// The difficulty chosen for the next new game: 0 Normal, 1 Hard, 2 Relaxed; a fresh campaign progress takes it.
+inline int gameMode = 0;
 
 int OnGameTerminated();
 int OnUserExitKey();

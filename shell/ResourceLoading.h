@@ -4,4 +4,13 @@
 // current at once; the splashes, the loading screen and the loading of every other resource come with the loading
 // sequence.
 
+#include <memory>
+
+class TBitmapFont;
+
+// The game's bitmap fonts, loaded by the loading sequence; null until then.
+inline std::shared_ptr<TBitmapFont> FontLargeWhite, FontTutorialHeader, FontButton, FontButtonSmall, FontSubtitle,
+    FontGUISmall, FontStory, FontHeader, FontLargeStat, FontMediumStat, FontSmallStat, FontDamage, FontCardName,
+    FontCardNameSmall, FontNumeric, FontGUI, FontDialog, FontLevelEnd, FontCard, FontCardItalic;
+
 void StartUp();

@@ -1,6 +1,6 @@
 #pragma once
 // The twelve HUD power-ups that worn abilities arm, one object of each kind in HUDPowerups by power-up number.
-// So far only made at start-up; their targeting and effects come with the play screen.
+// So far only made at start-up, with the flag the cards read; their targeting and effects come with the power-ups.
 
 #include <array>
 #include <memory>
@@ -8,6 +8,12 @@
 class THUDPowerup {
 public:
 	virtual ~THUDPowerup() = default;
+
+	// 1 while the power-up is at work on the table.
+	int isActive = 0;
+
+	// A played card charges no power-up: the abilities charge themselves.
+	static int ChargeAllPowerups() { return 0; }
 };
 
 class TShuffleHUD final : public THUDPowerup {};

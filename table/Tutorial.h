@@ -1,8 +1,23 @@
 #pragma once
-// TTutorial: The tutorial tips that card events trigger. So far only made at start-up.
+// TTutorial: the tutorial tips that card events trigger (global Tutorial). So far it answers that no tip is on
+// screen and the cards' requests for hints show nothing; the tips themselves come with the tutorial.
 
 #include <memory>
+#include <string>
 
-class TTutorial final {};
+class TCard;
+
+class TTutorial final {
+public:
+	// The tip that belongs to the card, or null.
+	std::shared_ptr<void> FindCardTip(const TCard&) const { return nullptr; }
+	int IsVisible() const { return 0; }
+	int FadeCardTips() { return 0; }
+	int FadeTips(int) { return 0; }
+	int ShowSpecialCardTip(const std::string&, const std::string&, const std::shared_ptr<TCard>&) { return 0; }
+	int ShowWildcardTip(int, int, const std::shared_ptr<TCard>&) { return 0; }
+	int ShowUndoTip() { return 0; }
+	int ShowKeyArrow(const std::shared_ptr<TCard>&) { return 0; }
+};
 
 inline std::shared_ptr<TTutorial> Tutorial;

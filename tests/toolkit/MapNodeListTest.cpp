@@ -1,9 +1,14 @@
 #include "toolkit/MapNodeList.h"
 
+#include "shell/ChannelArray.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/InputTables.h"
 #include "shell/MainBody.h"
 #include "shell/Records.h"
+#include "shell/SoundBank.h"
 #include "tests/support/World.h"
+#include "toolkit/MousePointer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -168,6 +173,101 @@ TEST_F(MapNodeListTest, EveryAuthoredMapLoads) {
 	skills.path = std::string(KARNWYTH_SOURCE_DIR) + "/data/text/";
 	skills.Load("skillnodes.txt");
 	EXPECT_EQ(skills.size(), 16u);
+}
+
+} // namespace
+
+namespace {
+
+class MapNodeInputTest : public MapNodeListTest {
+protected:
+	void SetUp() override {
+		MapNodeListTest::SetUp();
+		ImageBank->Load("Icons/skill_First_01_enabled", "", -1, 1);
+		SoundBank->Load("buttonMO", 1.0f, 1.0f, "", 0);
+		SoundBank->Load("clicks/InvalidClick", 1.0f, 1.0f, "", 0);
+		// 96 x 96: each node reaches 48 px each way from its point.
+		map.unlockedNode = ImageBank->Find("skill_First_01_enabled", 0);
+		map.soundMouseOver = SoundBank->Find("buttonMO");
+		map.soundClick = SoundBank->Find("buttonMO");
+		map.soundInvalid = SoundBank->Find("InvalidClick");
+		WriteMap("input.txt", "1,100,100,0\n2,140,100,0,1\n3,400,100,0\n");
+		map.Load("input.txt");
+		map.FindNodeByID(1)->unlocked = 1;
+		map.FindNodeByID(3)->unlocked = 2;
+	}
+	int Tick(int x, int y, bool click) {
+		Game->Mouse->x = x;
+		Game->Mouse->y = y;
+		Game->Mouse->h1 = click ? 1 : 0;
+		Game->Mouse->CalcButtonTotals();
+		return map.Manage();
+	}
+	int Sounds() const { return Game->Channels->CountPlaying(); }
+};
+
+TEST_F(MapNodeInputTest, TheHoverSoundPlaysOnEachNewNodeOnly) {
+	Tick(100, 100, false);
+	EXPECT_EQ(map.MOIndex, 1);
+	EXPECT_EQ(Sounds(), 1);
+	Tick(101, 100, false);
+	EXPECT_EQ(Sounds(), 1);
+	Tick(400, 100, false);
+	EXPECT_EQ(map.MOIndex, 3);
+	EXPECT_EQ(Sounds(), 2);
+	Tick(700, 700, false);
+	EXPECT_EQ(map.MOIndex, -1);
+	// Overlapping nodes: the earlier one in the file is the hovered one; the upper edge is outside.
+	Tick(130, 100, false);
+	EXPECT_EQ(map.MOIndex, 1);
+	Tick(148, 100, false);
+	EXPECT_EQ(map.MOIndex, 2);
+	EXPECT_EQ(map.MouseOverNode(1), 0);
+	EXPECT_EQ(map.MouseOverNode(99), 0);
+}
+
+TEST_F(MapNodeInputTest, APickOfALockedNodeIsRefusedAndAnOpenOneBecomesCurrent) {
+	EXPECT_EQ(Tick(170, 100, true), 0);
+	EXPECT_EQ(map.currentNodeIndex, -1);
+	EXPECT_EQ(Game->Mouse->mh, 0);
+	EXPECT_EQ(Tick(100, 100, true), 1);
+	EXPECT_EQ(map.currentNodeIndex, 1);
+	EXPECT_EQ(map.clickedNodeIndex, 1);
+	map.canClickCompleted = 0;
+	map.setClickedNodeIndex = 0;
+	EXPECT_EQ(Tick(400, 100, true), 0);
+	EXPECT_EQ(map.currentNodeIndex, 1);
+	map.canClickCompleted = 1;
+	EXPECT_EQ(Tick(400, 100, true), 3);
+	EXPECT_EQ(map.currentNodeIndex, 3);
+	EXPECT_EQ(map.clickedNodeIndex, 1);
+}
+
+TEST_F(MapNodeInputTest, SpaceOrEnterPicksTheCurrentNodeOnlyWhenThereIsOne) {
+	KeyHitCounts[32] = 1;
+	EXPECT_EQ(Tick(700, 700, false), 0);
+	map.currentNodeIndex = 3;
+	KeyHitCounts[13] = 1;
+	// Space is read first and Enter waits for the next tick.
+	EXPECT_EQ(Tick(700, 700, false), 3);
+	EXPECT_EQ(KeyHitCounts[32], 0);
+	EXPECT_EQ(KeyHitCounts[13], 1);
+	EXPECT_EQ(Tick(700, 700, false), 3);
+	EXPECT_EQ(KeyHitCounts[13], 0);
+	EXPECT_EQ(Tick(700, 700, false), 0);
+}
+
+TEST_F(MapNodeInputTest, NodesAreDrawnWithThePictureOfTheirState) {
+	map.lockedNode = map.completedNode = map.completedNodeCurrent = map.unlockedNodeCurrent = map.unlockedNode;
+	map.showLockedNodes = 0;
+	map.Draw();
+	map.showLockedNodes = 1;
+	map.currentNodeIndex = 1;
+	map.Draw();
+	map.Kill();
+	EXPECT_TRUE(map.empty());
+	EXPECT_FALSE(map.unlockedNode);
+	EXPECT_FALSE(map.soundMouseOver);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "table/SaveData.h"
+
+#include "shell/FileHelpers.h"
+
+#include <string>
+
+namespace {
+
+// The fan keeps its wildcards in this order: a joker first, then 10, then 1 to 9.
+int FanSortKey(int value) {
+	if (value == 0)
+		return -1;
+	return value == 10 ? 0 : value;
+}
+
+} // namespace
+
+int TSaveData::CountEmptyFanSlots() const {
+	int empty = 0;
+	for (int slot : wildcards)
+		if (slot == -1)
+			empty++;
+	return empty;
+}
+
+int TSaveData::CountFullFanSlots() const {
+	return MAX_WILDCARD_SLOTS - CountEmptyFanSlots();
+}
+
+int TSaveData::FanIsFull() const {
+	return CountFullFanSlots() == MAX_WILDCARD_SLOTS ? 1 : 0;
+}
+
+int TSaveData::GetFanSlot(int value) const {
+	if (wildcards[0] == -1)
+		return 0;
+	if (FanIsFull())
+		return -1;
+	const int key = FanSortKey(value);
+	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
+		if (wildcards[slot] == -1 || FanSortKey(wildcards[slot]) > key)
+			return slot;
+	return -1;
+}
+

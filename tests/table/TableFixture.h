@@ -1,0 +1,16 @@
+#pragma once
+// The card table's test world: the game object, the pictures and sounds the cards look up registered from the
+// generated data folder, a fresh campaign progress, the text table and an empty level in Level.
+
+#include "tests/support/World.h"
+
+#include <string>
+
+class TableTest : public WorldTest {
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// Deals chapter-hand as the play screen would: the hand's duel flag from the encounter table.
+	void PrepareHand(int chapter, int hand);
+};
