@@ -208,6 +208,10 @@ public:
 	virtual int LoadGoSprite();
 	virtual int RechargeRandomAbility();
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
+	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
+	int AttackOrHurtAnimRunning() const;
+	// The pointer rests on the Undo button, where a fan wildcard is not taken.
+	int PointerOnUndoButton() const;
 
 private:
 	// The pointer picture a carried key or an armed power-up shows beside the arrow.

@@ -1,5 +1,6 @@
 #include "table/Player.h"
 
+#include "duel/CombatStats.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -25,7 +26,7 @@ int AbilityWorn(int) {
 
 } // namespace
 
-TPlayer::TPlayer() {
+TPlayer::TPlayer() : combatStats(std::make_shared<TCombatStats>()) {
 	for (int slot = 0; slot < MAX_MULTIPLIER_SLOT; ++slot) {
 		MultiplierValues[slot] = 1.0f + static_cast<float>(slot) / 10.0f;
 		char text[8];
