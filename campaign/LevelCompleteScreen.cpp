@@ -12,7 +12,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
-#include "shell/Fonts.h"
+#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"

@@ -17,7 +17,7 @@
 #include "table/Player.h"
 #include "table/SoundTriggers.h"
 #include "toolkit/Animation.h"
-#include "shell/Fonts.h"
+#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/Counter.h"

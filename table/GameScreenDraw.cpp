@@ -20,7 +20,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "toolkit/Animation.h"
-#include "shell/Fonts.h"
+#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/Color.h"

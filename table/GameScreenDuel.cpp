@@ -9,7 +9,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "toolkit/Animation.h"
-#include "shell/Fonts.h"
+#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int IntroFinaleMs = 1000;
 constexpr int WellDoneMs = 3300;
 constexpr int WellDoneMusicFadeMs = 250;
 
@@ -113,13 +112,12 @@ int TGameScreen::ManageIntroAnim() {
 		StopIntroAnim();
 		return 1;
 	}
-	// The hand waits at the second phase until Play (or Duel) is pressed.
+	// The intro stops at its second phase until Play (or Duel) is pressed; meanwhile the buttons take clicks.
 	const float phase2 = Game->CalcAnimLength(introAnimPhase2Start);
-	if (PreDuelDialogShowing) {
-		if (IntroAnim->Counter <= phase2) IntroAnim->Counter = phase2;
-		return 1;
+	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
+		IntroAnim->Counter = phase2;
+		IntroAnim->Active = 0;
 	}
-	(void)IntroFinaleMs;
 	return 1;
 }
 

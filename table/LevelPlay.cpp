@@ -14,6 +14,7 @@
 #include "table/HUDPowerup.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/MousePointer.h"
@@ -95,7 +96,7 @@ int TLevel::CheckMouse() {
 	} else if (clicked) {
 		target->InvalidClick();
 	}
-	(void)glowCleared;
+	if (!target && !glowCleared && Tutorial) Tutorial->FadeCardTips();
 
 	const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 	if (GameKeyHit(plat::VK_SPACE) && GameScreen && !GameScreen->BlockStockInput && !GameScreen->PointerPowerupType &&
@@ -135,7 +136,7 @@ int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 		if (cardList->CountMoving(0, 1) != 0) return 0;
 		if (Player->Level == 1 && SaveData && SaveData->hand == 1)
 			card->InvalidClick();
-		else
+		else if (!screen.PointerOnUndoButton())
 			card->StartFanToFoundationAnim();
 		return 1;
 	}

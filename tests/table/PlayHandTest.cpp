@@ -30,10 +30,7 @@ protected:
 			y = button->y + button->h / 2.0f;
 			return true;
 		};
-		if (screen.PreDuelDialogShowing) {
-			if (screen.IntroAnim->Counter > Game->CalcAnimLength(screen.introAnimPhase2Start) + 1) return false;
-			return centre(screen.DuelButton);
-		}
+		if (screen.PreDuelDialogShowing) return !screen.IntroAnim->Active && centre(screen.DuelButton);
 		if (screen.IntroAnim->Active || screen.BlockInput || Level->cardList->CountMoving(1, 0) > 0) return false;
 		if (screen.EndComboAnimActive || screen.OutroAnim->Active) return false;
 		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it) {

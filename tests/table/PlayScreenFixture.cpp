@@ -56,9 +56,7 @@ void PlayScreenTest::Click(float x, float y) {
 }
 
 void PlayScreenTest::PlayThroughIntro() {
-	ASSERT_TRUE(RunUntil([] {
-		return GameScreen->IntroAnim->Counter <= Game->CalcAnimLength(GameScreen->introAnimPhase2Start);
-	}));
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 	auto& play = *GameScreen->DuelButton;
 	Click(play.x + play.w / 2.0f, play.y + play.h / 2.0f);
 	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
