@@ -7,7 +7,14 @@
 
 class TGameImage;
 
-class TParticleList final {};
+// Stand-in until the particle engine: a layer that holds no particles, so managing, drawing and emptying it do
+// nothing.
+class TParticleList final {
+public:
+	int Manage() { return 0; }
+	int Draw() { return 0; }
+	int Clear() { return 0; }
+};
 
 inline std::shared_ptr<TParticleList> CardParticles, EffectParticles, TopParticles, AnimParticles, HUDParticles;
 // 102 slots; the resource loading fills five of them from the image registry.

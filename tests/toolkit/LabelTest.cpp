@@ -7,6 +7,8 @@
 #include "tests/support/World.h"
 #include "tests/toolkit/FontFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using fontfixture::EvenFont;
@@ -189,6 +191,19 @@ TEST_F(LabelTest, FontAppliesItsLookAndScale) {
 	EXPECT_EQ(sy, 1.0f);
 	image->Kill();
 	EXPECT_EQ(image->ImageFont, nullptr);
+}
+
+TEST_F(LabelTest, SpacedImageFontTextAddsTheGapAfterEachCharacter) {
+	plat::SetImageFont(plat::BuiltinFont(1));
+	const float advance = static_cast<float>(plat::TextWidth("a"));
+	DrawTextSpaced("aaa", 10.5f, 20, 3);
+	auto glyphs = Calls(plat::DrawKind::SubImage);
+	ASSERT_EQ(glyphs.size(), 3u);
+	EXPECT_FLOAT_EQ(glyphs[2].x - glyphs[0].x, 2 * (advance + 3));
+	DrawTextSpacedFloored("aaa", 10.5f, 20, 0.5f);
+	auto floored = Calls(plat::DrawKind::SubImage);
+	ASSERT_EQ(floored.size(), 3u);
+	EXPECT_FLOAT_EQ(floored[1].x - floored[0].x, std::floor(10.5f + advance + 0.5f) - 10);
 }
 
 } // namespace
