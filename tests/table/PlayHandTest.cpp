@@ -20,6 +20,9 @@
 
 namespace {
 
+// What the fixed seed's hand comes to when it is played this way.
+constexpr int ExpectedCardsLeft = -1, ExpectedStars = -1, ExpectedGold = -1, ExpectedBestCombo = -1;
+
 class PlayHandTest : public PlayScreenTest {
 protected:
 	// The next thing a player would click, or false when there is nothing to do this frame.

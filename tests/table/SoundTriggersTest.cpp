@@ -28,7 +28,7 @@ protected:
 			effect->name = name;
 			effect->sound = std::make_shared<plat::Sound>();
 			effect->sound->samples.assign(plat::MIX_RATE, 1000);
-			(*SoundBank)[UpperName(name)] = effect;
+			SoundBank->entries[UpperName(name)] = effect;
 			sounds[name] = effect;
 		}
 		triggers = std::make_shared<TSoundTriggers>();
