@@ -3,6 +3,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
+#include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/GameFade.h"
 #include "shell/Game.h"
@@ -207,7 +208,8 @@ int TGameScreen::ClearGlows() {
 }
 
 int TGameScreen::ClearParticles() {
-	// The five layers fill and empty with the particle engine.
+	for (const auto& layer : {CardParticles, EffectParticles, TopParticles, AnimParticles, HUDParticles})
+		if (layer) layer->Clear();
 	return 1;
 }
 

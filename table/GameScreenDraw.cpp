@@ -5,6 +5,7 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "effects/ParticleList.h"
 #include "platform/Graphics.h"
 #include "shell/DrawHelpers.h"
 #include "shell/Game.h"
@@ -59,6 +60,10 @@ void DrawCentredText(const std::shared_ptr<TBitmapFont>& font, const std::string
 	plat::SetColor(255, 255, 255);
 }
 
+void DrawLayer(const std::shared_ptr<TParticleList>& layer) {
+	if (layer) layer->Draw();
+}
+
 } // namespace
 
 int TGameScreen::Draw() {
@@ -69,17 +74,22 @@ int TGameScreen::Draw() {
 	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
 	if (!results && Level && Level->cardList) {
 		Level->DrawTableau();
+		DrawLayer(CardParticles);
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
 		DrawHUDTopLayer();
 		DimBackground();
+		DrawLayer(EffectParticles);
+		DrawLayer(AnimParticles);
+		DrawLayer(HUDParticles);
 		if (!duelMode) Player->Draw();
 		DrawPreDuelDialog();
 		DrawStatusText();
 	}
 	if (InGameMenu) InGameMenu->Draw();
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
+	DrawLayer(TopParticles);
 	// A carried key rides beside the pointer.
 	if (pointerImage2 && Game->Mouse)
 		pointerImage2->Draw(static_cast<float>(Game->Mouse->x) + 24, static_cast<float>(Game->Mouse->y) + 24, 0,

@@ -5,6 +5,7 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -26,6 +27,10 @@ bool Running(const std::shared_ptr<TAnimation>& anim) {
 	return anim && anim->Active;
 }
 
+
+void MoveLayer(const std::shared_ptr<TParticleList>& layer) {
+	if (layer) layer->Move();
+}
 
 } // namespace
 
@@ -49,9 +54,16 @@ int TGameScreen::Logic() {
 			Level->Manage();
 			ManageHUDEffects();
 			ManageHUDClicks();
+			MoveLayer(CardParticles);
+			if (!(LevelCompleteScreen && LevelCompleteScreen->Active)) MoveLayer(EffectParticles);
+			if (AnimParticles) AnimParticles->Manage();
+			MoveLayer(HUDParticles);
 			if (ChargedCardGlow && !PreDuelDialogShowing) ChargedCardGlow->Manage();
 			ManageToolTip(!Running(OutroAnim));
 		} else {
+			MoveLayer(CardParticles);
+			MoveLayer(EffectParticles);
+			MoveLayer(HUDParticles);
 			Level->cardList->Manage();
 			ManageGoldParticles();
 			ManageToolTip(0);
@@ -73,6 +85,7 @@ int TGameScreen::Logic() {
 }
 
 int TGameScreen::ManageDialogs() {
+	MoveLayer(TopParticles);
 	return 1;
 }
 
@@ -103,6 +116,7 @@ int TGameScreen::ManageIntroAnim() {
 		Level->cardList->FadeInStoryItem();
 		Level->cardList->FlipUpRandomCards();
 		WaitForFlipAnim->Start();
+		if (CardParticles) CardParticles->Clear();
 		return 1;
 	}
 	if (!Running(IntroAnim)) return 0;
