@@ -109,13 +109,6 @@ int TCard::CalcTotalRotation(float start, int back) {
 	return 1;
 }
 
-int TCard::StopMoving() {
-	moving = 0;
-	dx = dy = ygravity = 0;
-	ScaleX = ScaleY = 1;
-	return 1;
-}
-
 int TCard::MarkAsFoundation(int setTop, int toTop) {
 	ClearLocation();
 	foundation = 1;
@@ -459,6 +452,8 @@ int TCard::StartFoundationToStockAnim() {
 }
 
 int TCard::EndFoundationToStock() {
+	// The card that took this one's place as the top of the stock lies under it again.
+	if (Level->topStockCard) Level->topStockCard->inPlay = 0;
 	PlaceOnStock(1, -1);
 	inPlay = 1;
 	Level->topFoundationCard = Level->cardList->GetTopFoundationCard();
@@ -514,6 +509,7 @@ int TCard::StartFanToStockAnim() {
 int TCard::EndFanToStock() {
 	fromStock = 1;
 	fromFan = fromTableau = 0;
+	if (Level->topStockCard) Level->topStockCard->inPlay = 0;
 	PlaceOnStock(1, -1);
 	Rotation = 0;
 	rotationDelta = 0;

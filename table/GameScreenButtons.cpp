@@ -89,7 +89,10 @@ int TGameScreen::IsSafeToCheckButtons() {
 }
 
 int TGameScreen::ManageButtons() {
-	if (EditorMode || duelModeAttackAnim || duelModeHurtAnim) return 0;
+	if (EditorMode || AttackOrHurtAnimRunning()) return 0;
+	// The buttons ride with the HUD; they are placed before they take clicks.
+	GetBottomHUDY();
+	GetPreDuelDialogY();
 	if (MenuButton) MenuButton->Manage();
 
 	if (PreDuelDialogShowing) {

@@ -1,7 +1,11 @@
 // The card moves on a live play screen: a play's flight lands on the foundation, and each kind of undo gives back
 // exactly the table, the combo and the gold that the move changed.
 
+#include "duel/CollectibleCard.h"
+#include "duel/Inventory.h"
+#include "platform/Random.h"
 #include "shell/Game.h"
+#include "shell/NumberHelpers.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -11,27 +15,54 @@
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Button.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-// Everything of the table that a move and its undo touch, card by card in drawing order.
+// Everything of the table that a move and its undo touch, card by card. A card given back to the tableau or the
+// stock comes back on top of the list, which changes neither what it covers nor what the table shows (it was free
+// when it left), so the cards are compared in a fixed order of their own, with whether each is free.
 struct TableState {
-	std::vector<std::tuple<TCard*, int, int, int, int, int, int, int, int, int, int, int>> cards;
+	std::vector<std::tuple<TCard*, int, int, int, int, int, int, int, int, int, int, int, int>> cards;
 	TCard* foundation = nullptr;
 	TCard* stock = nullptr;
 	int combo = 0, gold = 0;
 	bool operator==(const TableState&) const = default;
 };
 
+// What differs between two states, "" when nothing does.
+std::string Difference(const TableState& a, const TableState& b) {
+	std::ostringstream out;
+	if (a.cards.size() != b.cards.size()) out << "cards " << a.cards.size() << " vs " << b.cards.size() << "; ";
+	for (size_t i = 0; i < std::min(a.cards.size(), b.cards.size()); ++i)
+		if (a.cards[i] != b.cards[i]) {
+			const auto& [ca, xa, ya, ra, fa, pa, ta, sa, oa, na, ba, la, ua] = a.cards[i];
+			const auto& [cb, xb, yb, rb, fb, pb, tb, sb, ob, nb, bb, lb, ub] = b.cards[i];
+			out << "card " << i << (ca == cb ? "" : " (another card)") << ": x " << xa << "/" << xb << " y " << ya << "/"
+			    << yb << " rot " << ra << "/" << rb << " faceUp " << fa << "/" << fb << " inPlay " << pa << "/" << pb
+			    << " places " << ta << sa << oa << na << "/" << tb << sb << ob << nb << " bow " << ba << "/" << bb
+			    << " lock " << la << "/" << lb << " free " << ua << "/" << ub << "; ";
+		}
+	if (a.foundation != b.foundation) out << "foundation card; ";
+	if (a.stock != b.stock) out << "stock card; ";
+	if (a.combo != b.combo) out << "combo " << a.combo << " vs " << b.combo << "; ";
+	if (a.gold != b.gold) out << "gold " << a.gold << " vs " << b.gold << "; ";
+	return out.str();
+}
+
 TableState Capture() {
 	TableState state;
+	Level->cardList->CalcListPositions();
 	for (const auto& c : *Level->cardList)
 		state.cards.emplace_back(c.get(), static_cast<int>(std::lround(c->x)), static_cast<int>(std::lround(c->y)),
 		                         static_cast<int>(std::lround(c->Rotation)), c->faceUp, c->inPlay, c->tableau, c->stock,
-		                         c->foundation, c->fan, c->bow, c->lockCounter);
+		                         c->foundation, c->fan, c->bow, c->lockCounter, c->tableau ? c->IsUnblocked(nullptr) : 0);
+	std::sort(state.cards.begin(), state.cards.end());
 	state.foundation = Level->topFoundationCard.get();
 	state.stock = Level->topStockCard.get();
 	state.combo = Player->Combo;
@@ -101,7 +132,7 @@ TEST_F(CardMovesTest, UndoOfATableauPlayGivesBackTheTableTheComboAndTheGold) {
 		Settle();
 		ASSERT_NE(Capture(), before);
 		Undo();
-		EXPECT_EQ(Capture(), before) << round;
+		EXPECT_EQ(Difference(Capture(), before), "") << round;
 		// Play it for real and go on from the new table.
 		Click(card->x, card->y);
 		Frame(5);
@@ -119,7 +150,7 @@ TEST_F(CardMovesTest, UndoOfAStockTurnPutsTheCardBackOnTheStock) {
 	Settle();
 	EXPECT_EQ(Level->topFoundationCard, top);
 	Undo();
-	EXPECT_EQ(Capture(), before);
+	EXPECT_EQ(Difference(Capture(), before), "");
 }
 
 TEST_F(CardMovesTest, ABowCardNeedsTwoPlaysAndTheFirstPaysNothingBackOnUndo) {
@@ -137,15 +168,30 @@ TEST_F(CardMovesTest, ABowCardNeedsTwoPlaysAndTheFirstPaysNothingBackOnUndo) {
 	Undo();
 	EXPECT_EQ(Level->cardList->size(), count);
 	EXPECT_EQ(card->bow, 1);
-	EXPECT_EQ(Capture(), before);
+	EXPECT_EQ(Difference(Capture(), before), "");
 }
 
 TEST_F(CardMovesTest, UndoTakesBackADoubledAwardWhole) {
-	SaveData->prosperity = 100000;
+	// Prosperity doubles an award now and then; the generator is wound on to the next play that doubles.
+	auto prosperity = std::make_shared<TAbility>();
+	prosperity->ID = 502;
+	prosperity->wearing = 1;
+	SaveData->inventory->push_back(prosperity);
+	// A card alone in a corner of the table is the bottom of its own stack, so it pays.
 	auto card = MakePlayable(PlayableCard());
+	card->x = card->ox = 120;
+	card->y = card->oy = 120;
 	card->goldAward = 10;
-	ASSERT_EQ(card->IsBottomOfStack(), 1) << "the card must pay";
+	ASSERT_EQ(card->IsBottomOfStack(), 1);
 	const TableState before = Capture();
+	while (true) {
+		const uint32_t state = plat::Rand15State();
+		RandomInt(1, 100);
+		const bool doubles = RandomInt(1, 100) <= SaveData->GetPercentProsperity(-1);
+		plat::SeedRand15(state);
+		if (doubles) break;
+		RandomInt(1, 100);
+	}
 	Click(card->x, card->y);
 	Frame(5);
 	Settle();

@@ -134,8 +134,8 @@ TEST_F(PlayRuleTest, AnExhaustedStockShowsEndHandWhichEndsTheHand) {
 		auto top = Level->topStockCard;
 		if (GameScreen->EndComboButton->Active) GameScreen->HideComboPanel(1);
 		Click(top->x + top->offx, top->y + top->offy);
-		ASSERT_TRUE(RunUntil([this] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
 		Frame(5);
+		ASSERT_TRUE(RunUntil([this] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
 	}
 	ASSERT_EQ(Level->topStockCard, nullptr);
 	auto& endHand = *GameScreen->EndHandButton;
@@ -147,7 +147,6 @@ TEST_F(PlayRuleTest, AnExhaustedStockShowsEndHandWhichEndsTheHand) {
 }
 
 TEST_F(PlayRuleTest, RetryDealsTheSameHandAgainThroughTheRedirection) {
-	Level->CheckLevelEnd();
 	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
 		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
 	Level->CheckLevelEnd();
@@ -158,16 +157,18 @@ TEST_F(PlayRuleTest, RetryDealsTheSameHandAgainThroughTheRedirection) {
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
 	EXPECT_EQ(LevelCompleteScreen->Active, 0);
 	EXPECT_EQ(SaveData->hand, 1);
-	EXPECT_GT(Level->cardList->CountTableau(), 20);
+	EXPECT_EQ(Level->cardList->CountTableau(), 20);
 	EXPECT_EQ(Player->levelGoldCollected, 0);
 	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1);
 }
 
 TEST_F(PlayRuleTest, NextLeadsToTheNextSolitaireHand) {
+	// Hand 1-2 and hand 2-2 are duels.
 	int chapter = 1, hand = 1;
 	ASSERT_TRUE(NextSolitaireHand(chapter, hand));
-	EXPECT_EQ(chapter, 1);
-	EXPECT_GT(hand, 2) << "hand 1-2 is a duel";
+	EXPECT_EQ(std::pair(chapter, hand), std::pair(2, 1));
+	ASSERT_TRUE(NextSolitaireHand(chapter, hand));
+	EXPECT_EQ(std::pair(chapter, hand), std::pair(2, 3));
 	chapter = 11, hand = 12;
 	EXPECT_FALSE(NextSolitaireHand(chapter, hand));
 }

@@ -22,7 +22,8 @@ void PlayScreenTest::SetUp() {
 	                          "Level/play", "SpecialCards/coin", "SpecialCards/key", "SpecialCards/pickup",
 	                          "SpecialCards/keywasted", "SpecialCards/lock", "SpecialCards/lock_darkcard",
 	                          "SpecialCards/lock_dragon", "SpecialCards/remove_band", "SpecialCards/crate",
-	                          "SpecialCards/regaltick", "SpecialCards/regaltickundo", "buttonclick"})
+	                          "SpecialCards/regaltick", "SpecialCards/regaltickundo", "buttonclick", "HUD/Combo_Start",
+	                          "HUD/ComboEnd", "HUD/pearl", "Level/fight", "clicks/ClickReverse"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 }
 
@@ -57,7 +58,9 @@ void PlayScreenTest::Click(float x, float y) {
 
 void PlayScreenTest::PlayThroughIntro() {
 	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	// One more tick places the Play button on its panel.
+	Frame(5);
 	auto& play = *GameScreen->DuelButton;
 	Click(play.x + play.w / 2.0f, play.y + play.h / 2.0f);
-	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 }
