@@ -142,7 +142,8 @@ int TGame::GraphicsCreate(int forceDX7) {
 	ChooseDriver(*this, forceDX7);
 
 	ProgressMarker = 102;
-	const bool directX = DriverDX7 || DriverDX9;
+	// Refresh rates are read where a DirectX driver exists, whichever driver was chosen.
+	const bool directX = DriverExists(plat::Driver::Direct3D9) || DriverExists(plat::Driver::DirectX7);
 	if (FirstTime) {
 		FirstTime = 0;
 		DesktopRefreshRate = directX ? plat::DesktopHertz() : 60;

@@ -32,6 +32,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/IniFile.h"
 #include "shell/InputHelpers.h"
@@ -152,6 +153,7 @@ void CreateLongLivedObjects() {
 void CreateGame() {
 	ProgressMarker = 901;
 	plat::SetWindowTitle(std::string(PRODUCT_TITLE) + " " + VersionLabel);
+	PrecacheImages = 1;
 	FreezeLogicDuringFade = 1;
 	VirtualWidth = 1920;
 	VirtualHeight = 1080;

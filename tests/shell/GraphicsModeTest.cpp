@@ -3,15 +3,20 @@
 // the pause overlay.
 
 #include "platform/Desktop.h"
+#include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/ErrorReport.h"
 #include "shell/GameImage.h"
+#include "shell/InputHelpers.h"
+#include "shell/InputTables.h"
 #include "shell/MainBody.h"
 #include "shell/ResourceLoading.h"
+#include "shell/Screen.h"
 #include "tests/support/DisplayFixture.h"
 #include "toolkit/Sprite.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,22 @@ TEST_F(GraphicsModeTest, ADriverNumberOtherThanOpenGLStandsForDirectX) {
 	OpenOn(1280, 1024);
 	EXPECT_EQ(Game->DriverDX9, 1);
 	EXPECT_EQ(Game->UsingVirtualResolution, 1);
+}
+
+TEST_F(GraphicsModeTest, TheRefreshRateIsReadWhereADirectXDriverExistsWhicheverIsChosen) {
+	struct Case {
+		bool (*exists)(plat::Driver);
+		int driver;
+		int refreshRate;
+	};
+	for (const Case& c : {Case{OnlyOpenGL, 1, -1}, Case{plat::DriverAvailable, 1, plat::DesktopHertz()},
+	                      Case{OnlyDirectX7, 0, plat::DesktopHertz()}}) {
+		DriverExists = c.exists;
+		Game->Driver = c.driver;
+		OpenOn(1280, 1024);
+		EXPECT_EQ(Game->Driver, c.driver);
+		EXPECT_EQ(Game->GameRefreshRate, c.refreshRate) << "driver " << c.driver;
+	}
 }
 
 TEST_F(GraphicsModeTest, FailuresThatLeaveNoDisplayAreFatal) {
@@ -152,6 +173,21 @@ TEST_F(GraphicsModeTest, TheModeSwitchesReopenTheDisplayAndSurviveARestart) {
 	EXPECT_EQ(Game->screenShake, 40);
 	EXPECT_EQ(Game->Driver, 1);
 	EXPECT_EQ(Game->WideScreen, 1); // the start-up always keeps the picture undistorted
+}
+
+TEST_F(GraphicsModeTest, AltEnterAndWindowsShiftFLeaveFullScreen) {
+	std::make_shared<TScreen>()->PreStart();
+	const std::vector<std::vector<int>> combinations = {
+	    {plat::VK_LMENU, plat::VK_RETURN}, {plat::VK_RMENU, plat::VK_RETURN}, {plat::VK_RWIN, plat::VK_LSHIFT, 'F'}};
+	for (const auto& keys : combinations) {
+		Game->FullScreen = 1;
+		OpenOn(1280, 1024);
+		for (int key : keys)
+			KeyDownStates[static_cast<size_t>(key)] = 1;
+		Game->ReadKeys();
+		EXPECT_EQ(Game->FullScreen, 0) << keys.front();
+		EXPECT_EQ(GameKeyDown(keys.back()), 0); // the keys are flushed, so one press toggles once
+	}
 }
 
 TEST_F(GraphicsModeTest, TheCustomPointerSwitchOnlyFlipsTheSetting) {

@@ -118,6 +118,31 @@ TEST_F(LoopTest, AKeyOrClickFinishesAFadeAtOnce) {
 	EXPECT_FLOAT_EQ(Game->GameFade->FadeCounterBeforeAbort, 1.0f);
 }
 
+TEST_F(LoopTest, EscFinishesAFadeOrEndsThePauseWithoutStartingOne) {
+	auto esc = [] { plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0}); };
+	Game->FixedRateLogic->Init();
+	Game->TogglePause();
+	esc();
+	Frame(5);
+	EXPECT_EQ(Game->Paused, 0);
+	EXPECT_FALSE(Game->Fading());
+
+	Game->GameFade->Init(300, 0, nullptr, 0, 0, nullptr);
+	esc();
+	Frame(5);
+	EXPECT_FALSE(Game->Fading());
+	EXPECT_EQ(Game->GameFade->FadeInAborted, 1);
+	EXPECT_EQ(Game->GameFade->AbortKey, 0);
+
+	auto next = std::make_shared<RecordingScreen>();
+	Game->DestinationTScreen = next;
+	Game->GameFade->Init(300, 1, nullptr, 0, 0, nullptr);
+	esc();
+	Frame(5);
+	EXPECT_EQ(Game->GameFade->FadeInAborted, 0);
+	EXPECT_EQ(Game->CurrentTScreen, next);
+}
+
 TEST_F(LoopTest, WithFadesOffAScreensDestinationTakesEffectInTheSameTick) {
 	Game->Fade = 0;
 	auto next = std::make_shared<RecordingScreen>();

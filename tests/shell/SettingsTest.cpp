@@ -133,6 +133,15 @@ TEST_F(SettingsTest, OnlyASavedChangeMarksTheSettingsChanged) {
 	EXPECT_EQ(SettingsLines()[8], "MUSIC VOLUME=20");
 }
 
+TEST_F(SettingsTest, ASoundDriverThatCannotBeSelectedIsSavedAsNone) {
+	StartGame();
+	Game->ChangeSoundDriver("Imaginary", 1);
+	EXPECT_EQ(Game->SoundDriver, "None");
+	EXPECT_EQ(SettingsLines()[18], "SOUND DRIVER=None");
+	Game->ChangeSoundDriver("OpenAL Generic Software", 1);
+	EXPECT_EQ(SettingsLines()[18], "SOUND DRIVER=OpenAL Generic Software");
+}
+
 TEST_F(SettingsTest, AProfileNameThatCouldLeaveTheProfilesFolderIsDropped) {
 	struct Case {
 		const char* name;

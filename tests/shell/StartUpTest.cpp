@@ -9,6 +9,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
@@ -63,6 +64,7 @@ TEST_F(WorldTest, TheGameObjectIsSetUpAsTheStartUpOrders) {
 	EXPECT_EQ(Game->OSVersion, "Linux");
 	EXPECT_EQ(Game->DimWhenPaused, 0);
 	EXPECT_EQ(Game->PauseOnLossOfFullScreenFocus, 1);
+	EXPECT_EQ(PrecacheImages, 1);
 }
 
 TEST(StartUp, OnlyAWellFormedEarlyVersionIsOld) {

@@ -28,6 +28,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
 #include "shell/LogFile.h"
@@ -111,6 +112,7 @@ void ResetGlobals() {
 	VirtualHeight = 1080;
 	FlipSync = 1;
 	FreezeLogicDuringFade = 1;
+	PrecacheImages = 0;
 	KeyVolumeDown = 189;
 	KeyVolumeUp = 187;
 	KeyMinimise = 66;
