@@ -15,8 +15,7 @@ std::shared_ptr<TGearChapterData> TGearChapterData::Create(int id, int chapterIn
 
 TCollectibleCardPtr TCollectibleCardList::GetTemplate(int id, int report) const {
 	for (const TCollectibleCardPtr& item : library)
-		if (item->ID == id)
-			return item;
+		if (item->ID == id) return item;
 	if (report)
 		ShowError("Could not find card template " + std::to_string(id) + " in the collectible card library!", 1, 1);
 	return nullptr;
@@ -26,10 +25,8 @@ std::list<TGearChapterDataPtr> TCollectibleCardList::GetUnlockedGearList(int bom
 	const int chapter = Player ? Player->Level : 1;
 	std::list<TGearChapterDataPtr> unlocked;
 	for (const TGearChapterDataPtr& gear : gearPerChapterList) {
-		if (gear->chapterIntroduced > chapter)
-			break;
-		if ((gear->bomb == 1 && bombs) || (gear->bomb == 0 && nonBombs))
-			unlocked.push_back(gear);
+		if (gear->chapterIntroduced > chapter) break;
+		if ((gear->bomb == 1 && bombs) || (gear->bomb == 0 && nonBombs)) unlocked.push_back(gear);
 	}
 	return unlocked;
 }

@@ -5,8 +5,7 @@
 #include "table/GameScreen.h"
 
 int TCombatStats::GetDamageBuff() const {
-	if (!Game || !GameScreen || Game->CurrentTScreen != GameScreen)
-		return 0;
+	if (!Game || !GameScreen || Game->CurrentTScreen != GameScreen) return 0;
 	return (attackDebuff > 0 ? -attackDebuffPercent : 0) + damageBuffPercent;
 }
 
@@ -15,8 +14,7 @@ int TCombatStats::GetDefenseBuff() const {
 }
 
 int TCombatStats::GetRoundedBuff(int value, float buff) {
-	if (buff >= 0)
-		return RoundToInt(buff * value);
+	if (buff >= 0) return RoundToInt(buff * value);
 	return -RoundToInt(value * -buff);
 }
 

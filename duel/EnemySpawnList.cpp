@@ -12,6 +12,7 @@ struct TEncounterRow {
 };
 
 // Every enemy dies with its animation and leaves loot; goals count the hero's turns.
+// clang-format off
 constexpr std::array<TEncounterRow, 66> EncounterRows{{
 	{1, 2, "bandit2", "Battle1Bandit", 5, 8, 20},
 	{2, 2, "boar1", "Battle4Vengeance", 6, 9, 10},
@@ -80,6 +81,7 @@ constexpr std::array<TEncounterRow, 66> EncounterRows{{
 	{11, 9, "fey2", "Battle2Boss", 12, 15, 50},
 	{11, 10, "karnwyth", "Battle3Gothic", 11, 15, 100},
 }};
+// clang-format on
 
 } // namespace
 
@@ -102,14 +104,13 @@ std::shared_ptr<TEnemySpawnData> TEnemySpawnData::Create(int chapter, int hand, 
 
 int TEnemySpawnList::Fill() {
 	for (const TEncounterRow& row : EncounterRows)
-		push_back(TEnemySpawnData::Create(row.chapter, row.hand, row.name, row.music, 1, row.goldGoal,
-		                                  row.silverGoal, row.gold, 0));
+		push_back(TEnemySpawnData::Create(row.chapter, row.hand, row.name, row.music, 1, row.goldGoal, row.silverGoal,
+		                                  row.gold, 0));
 	return 0;
 }
 
 TEnemySpawnDataPtr TEnemySpawnList::GetDataForHand(int chapter, int hand) const {
 	for (const TEnemySpawnDataPtr& row : *this)
-		if (row->chapter == chapter && row->hand == hand)
-			return row;
+		if (row->chapter == chapter && row->hand == hand) return row;
 	return nullptr;
 }

@@ -7,8 +7,7 @@ int TInventory::Clear() {
 
 int TInventory::IsWearingAbility(int id) const {
 	for (const TCollectibleCardPtr& item : *this)
-		if (item->ID == id)
-			return dynamic_cast<const TAbility*>(item.get()) && item->wearing != 0 ? 1 : 0;
+		if (item->ID == id) return dynamic_cast<const TAbility*>(item.get()) && item->wearing != 0 ? 1 : 0;
 	return 0;
 }
 
@@ -16,10 +15,8 @@ int TInventory::CountAbilities(int wornMode, int notWorn, int kind1, int kind2) 
 	int count = 0;
 	for (const TCollectibleCardPtr& item : *this) {
 		const auto* ability = dynamic_cast<const TAbility*>(item.get());
-		if (!ability || !((ability->AbilityType == 1 && kind1) || (ability->AbilityType == 2 && kind2)))
-			continue;
-		if (notWorn ? ability->wearing == 0 : (wornMode == 0 || ability->wearing > 0))
-			count++;
+		if (!ability || !((ability->AbilityType == 1 && kind1) || (ability->AbilityType == 2 && kind2))) continue;
+		if (notWorn ? ability->wearing == 0 : (wornMode == 0 || ability->wearing > 0)) count++;
 	}
 	return count;
 }
@@ -30,8 +27,7 @@ int TShopItemList::Clear() {
 }
 
 TCollectibleCardPtr TShopItemList::AddFromTemplate(const TCollectibleCardPtr& item) {
-	if (!item)
-		return nullptr;
+	if (!item) return nullptr;
 	TCollectibleCardPtr copy = item->MakeCopy();
 	push_back(copy);
 	return copy;

@@ -16,8 +16,7 @@ public:
 	// False once the block has ended; the value is left as it was.
 	bool Int(int& value) {
 		const int32_t read = stream_.ReadInt();
-		if (stream_.Failed())
-			return false;
+		if (stream_.Failed()) return false;
 		value = read;
 		return true;
 	}
@@ -31,8 +30,7 @@ public:
 	}
 	template <typename Array> bool Ints(Array& values, size_t count) {
 		for (size_t i = 0; i < count; ++i)
-			if (!Int(values[i]))
-				return false;
+			if (!Int(values[i])) return false;
 		return true;
 	}
 	bool AtEnd() const { return stream_.Eof(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The profile hooks of the campaign progress. So far the new-profile reset does nothing; resetting the save data
-// and its snapshots comes with the campaign progress.
+// The profile hooks of the campaign progress. A new profile object, new or about to be loaded, starts from a
+// freshly initialised campaign progress; the other hooks (loading and saving the campaign block through the
+// profile, selecting and reloading a profile) come with the profiles.
 
 class TProfile;
 

@@ -17,10 +17,10 @@ namespace {
 
 // The skill IDs 1..16 and the names of their node pictures.
 constexpr std::array<const char*, TSaveData::MAX_SKILLS> SkillNodeNames{
-    "First_01",          "CounterAttack_01",    "CounterAttack_02",  "Vengeance_01",
-    "Vengeance_02",      "Combo_01",            "Combo_02",          "Potion_01",
-    "Convalescence_01",  "ThePiercingBlade_01", "DrawPower_01",      "PowerfulAttack_01",
-    "PowerfulDefense_01", "SummonDefence_01",   "NecromaticCharge_01", "Refresh_01"};
+    "First_01",     "CounterAttack_01",  "CounterAttack_02",   "Vengeance_01",     "Vengeance_02",
+    "Combo_01",     "Combo_02",          "Potion_01",          "Convalescence_01", "ThePiercingBlade_01",
+    "DrawPower_01", "PowerfulAttack_01", "PowerfulDefense_01", "SummonDefence_01", "NecromaticCharge_01",
+    "Refresh_01"};
 
 TSnapshotPtr MakeSnapshot(const std::string& name) {
 	auto snapshot = std::make_shared<TSnapshot>();
@@ -52,12 +52,10 @@ int TSaveData::Init() {
 	ChapterGoalCount = 0;
 	ClearChapterStats(0);
 	ClearHandStats();
-	if (inventory)
-		inventory->Clear();
+	if (inventory) inventory->Clear();
 	inventory = std::make_shared<TInventory>();
 	itemDrops.fill(0);
-	if (shopItemList)
-		shopItemList->Clear();
+	if (shopItemList) shopItemList->Clear();
 	shopItemList = std::make_shared<TShopItemList>();
 	characterLevel = 1;
 	attributePointsToSpend = willpower = insight = guile = prosperity = finesse = luck = 0;
@@ -70,8 +68,7 @@ int TSaveData::Init() {
 }
 
 int TSaveData::InitSkillTree() {
-	if (skillNodes)
-		skillNodes->Kill();
+	if (skillNodes) skillNodes->Kill();
 	skillNodes = std::make_shared<TMapNodeList>();
 	TMapNodeList& tree = *skillNodes;
 	tree.Init(0, 0);
@@ -91,15 +88,13 @@ int TSaveData::InitSkillTree() {
 		InitSkillTreeNode(id, SkillNodeNames[id - 1]);
 	tree.currentNodeIndex = 0;
 	skillsUnlocked[0] = 1;
-	if (TMapNodePtr first = tree.FindNodeByID(1))
-		first->unlocked = 1;
+	if (TMapNodePtr first = tree.FindNodeByID(1)) first->unlocked = 1;
 	return 0;
 }
 
 int TSaveData::InitSkillTreeNode(int id, const std::string& name) {
 	TMapNodePtr node = skillNodes ? skillNodes->FindNodeByID(id) : nullptr;
-	if (!node)
-		return 0;
+	if (!node) return 0;
 	node->lockedNode = ImageBank->Find("skill_" + name + "_disabled", 0);
 	node->unlockedNode = node->unlockedNodeCurrent = ImageBank->Find("skill_" + name + "_enabled", 0);
 	node->completedNode = node->completedNodeCurrent = ImageBank->Find("skill_" + name + "_activated", 0);

@@ -29,8 +29,8 @@ public:
 	static constexpr int MAX_HANDS = 220;
 	static constexpr int MAX_ITEM_DROPS = 999;
 	static constexpr int MAX_CONSUMABLES_SEEN = 150;
-	static constexpr int ITEM_DROP_CHEAT1 = 500, ITEM_DROP_CHEAT2 = 501, ITEM_DROP_CHEAT3 = 502,
-	                     ITEM_DROP_CHEAT4 = 503, ITEM_DROP_CHEAT5 = 504;
+	static constexpr int ITEM_DROP_CHEAT1 = 500, ITEM_DROP_CHEAT2 = 501, ITEM_DROP_CHEAT3 = 502, ITEM_DROP_CHEAT4 = 503,
+	                     ITEM_DROP_CHEAT5 = 504;
 	static constexpr int MAX_CHAPTERS = 11;
 	static constexpr int HANDS_PER_CHAPTER_ENTRIES = 20;
 	static constexpr int MAX_SKILLS = 16;

@@ -17,8 +17,8 @@
 int TSaveData::Save(plat::WriteStream& stream) const {
 	PrintDebugLine("SaveData.Save");
 	stream.WriteLine("V" + GameVersion);
-	for (int value : {gaugeLevel, showTips, showBlood, timer, MAX_CHAPTERS, hand, goldCollected, recordCombo,
-	                  recordOverkill})
+	for (int value :
+	     {gaugeLevel, showTips, showBlood, timer, MAX_CHAPTERS, hand, goldCollected, recordCombo, recordOverkill})
 		stream.WriteInt(value);
 	for (int state : chaptersUnlocked)
 		stream.WriteInt(state);
@@ -44,8 +44,8 @@ int TSaveData::Save(plat::WriteStream& stream) const {
 	if (shopItemList)
 		for (const TCollectibleCardPtr& item : *shopItemList)
 			stream.WriteInt(item->ID);
-	for (int value : {characterLevel, attributePointsToSpend, willpower, insight, guile, prosperity, finesse, luck,
-	                  maxHealth})
+	for (int value :
+	     {characterLevel, attributePointsToSpend, willpower, insight, guile, prosperity, finesse, luck, maxHealth})
 		stream.WriteInt(value);
 	for (int seen : consumablesSeen)
 		stream.WriteInt(seen);
@@ -61,8 +61,7 @@ int TSaveData::Load(plat::ReadStream& stream) {
 	    !block.Int(chapters))
 		return -1;
 	// A stored chapter count outside the arrays can only come from a damaged file.
-	if (chapters < 0 || chapters > MAX_CHAPTERS)
-		return -1;
+	if (chapters < 0 || chapters > MAX_CHAPTERS) return -1;
 	chaptersInSaveFile = chapters;
 	const size_t hands = static_cast<size_t>(chapters) * HANDS_PER_CHAPTER_ENTRIES;
 	if (!block.Int(hand) || !block.Int(goldCollected) || !block.Int(recordCombo) || !block.Int(recordOverkill) ||
@@ -71,24 +70,19 @@ int TSaveData::Load(plat::ReadStream& stream) {
 	    !block.Ints(recordStarsHard, hands) || !block.Ints(recordStarsRelaxed, hands))
 		return -1;
 	for (int i = 0; i < HANDS_PER_CHAPTER_ENTRIES; ++i)
-		if (!block.Int(chapterPerfects[i]) || !block.Int(chapterStars[i]))
-			return -1;
+		if (!block.Int(chapterPerfects[i]) || !block.Int(chapterStars[i])) return -1;
 	if (!block.Int(chapterGold) || !block.Int(chapterHealth) || !block.Int(chapterStoryItemFound) ||
 	    !block.Int(chapterBossDefeated) || !block.Int(chapterTrainingComplete) || !block.Int(chapterMaxCombo) ||
 	    !block.Int(chapterMaxMultiplierSlot) || !block.Int(chapterMaxOverkill))
 		return -1;
-	if (chapterSnapshot->Load(stream, chapters) != 0 || handSnapshot->Load(stream, chapters) != 0)
-		return -1;
-	if (!block.Ints(itemDrops, itemDrops.size()))
-		return -1;
+	if (chapterSnapshot->Load(stream, chapters) != 0 || handSnapshot->Load(stream, chapters) != 0) return -1;
+	if (!block.Ints(itemDrops, itemDrops.size())) return -1;
 	int shopItems = 0;
-	if (!block.Count(shopItems, 4))
-		return -1;
+	if (!block.Count(shopItems, 4)) return -1;
 	shopItemList->Clear();
 	for (int i = 0; i < shopItems; ++i) {
 		int id = 0;
-		if (!block.Int(id))
-			return -1;
+		if (!block.Int(id)) return -1;
 		// An item the catalogue no longer knows is left out of the shop rather than refusing every start.
 		if (TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 0))
 			shopItemList->AddFromTemplate(item);
@@ -96,10 +90,9 @@ int TSaveData::Load(plat::ReadStream& stream) {
 			AppendErrorLog("Shop item " + std::to_string(id) + " is not in the collectible card library; skipped");
 	}
 	if (!block.Int(characterLevel) || !block.Int(attributePointsToSpend) || !block.Int(willpower) ||
-	    !block.Int(insight) || !block.Int(guile) || !block.Int(prosperity) || !block.Int(finesse) ||
-	    !block.Int(luck) || !block.Int(maxHealth) || !block.Ints(consumablesSeen, consumablesSeen.size()))
+	    !block.Int(insight) || !block.Int(guile) || !block.Int(prosperity) || !block.Int(finesse) || !block.Int(luck) ||
+	    !block.Int(maxHealth) || !block.Ints(consumablesSeen, consumablesSeen.size()))
 		return -1;
-	if (block.AtEnd())
-		PrintDebugLine("EOF reached: Profile was <VXXX");
+	if (block.AtEnd()) PrintDebugLine("EOF reached: Profile was <VXXX");
 	return 0;
 }

@@ -11,9 +11,12 @@ namespace {
 
 // The fan keeps its wildcards in this order: a joker first, then 10, then 1 to 9.
 int FanSortKey(int value) {
-	if (value == 0)
-		return -1;
+	if (value == 0) return -1;
 	return value == 10 ? 0 : value;
+}
+
+TCardPtr FanCardAt(int slot) {
+	return Level && Level->cardList ? Level->cardList->GetCardAtWildcardSlot(slot) : nullptr;
 }
 
 } // namespace
@@ -21,8 +24,7 @@ int FanSortKey(int value) {
 int TSaveData::CountEmptyFanSlots() const {
 	int empty = 0;
 	for (int slot : wildcards)
-		if (slot == -1)
-			empty++;
+		if (slot == -1) empty++;
 	return empty;
 }
 
@@ -35,15 +37,31 @@ int TSaveData::FanIsFull() const {
 }
 
 int TSaveData::GetFanSlot(int value) const {
-	if (wildcards[0] == -1)
-		return 0;
-	if (FanIsFull())
-		return -1;
+	if (wildcards[0] == -1) return 0;
+	if (FanIsFull()) return -1;
 	const int key = FanSortKey(value);
 	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
-		if (wildcards[slot] == -1 || FanSortKey(wildcards[slot]) > key)
-			return slot;
+		if (wildcards[slot] == -1 || FanSortKey(wildcards[slot]) > key) return slot;
 	return -1;
+}
+
+// Filling the fan is also an achievement; it joins the achievement list.
+int TSaveData::InsertWildcard(TCard& card) {
+	PrintDebugLine("Insert fan slot " + std::to_string(card.fanSlot));
+	if (FanIsFull() || card.fanSlot < 0 || card.fanSlot >= MAX_WILDCARD_SLOTS) {
+		PrintDebugLine("Insert aborted due to full fan");
+		return 0;
+	}
+	for (int slot = MAX_WILDCARD_SLOTS - 2; slot >= card.fanSlot; --slot) {
+		wildcards[slot + 1] = wildcards[slot];
+		if (wildcards[slot] != -1)
+			if (TCardPtr moved = FanCardAt(slot); moved && moved.get() != &card) {
+				moved->fanSlot = slot + 1;
+				moved->SetFanCoords();
+			}
+	}
+	wildcards[card.fanSlot] = card.value;
+	return 1;
 }
 
 int TSaveData::RemoveWildcard(int slot) {

@@ -34,8 +34,7 @@ int TSaveData::ClearChapterStats(int resetMultiplier) {
 	chapterStoryItemFound = chapterBossDefeated = chapterTrainingComplete = 0;
 	if (GameScreen && GameScreen->showStoryOnHand1 == 1)
 		chapterMaxCombo = chapterMaxMultiplierSlot = chapterMaxOverkill = 0;
-	if (resetMultiplier)
-		chapterMaxMultiplierSlot = Player ? Player->GetMultiplierBoost() : 0;
+	if (resetMultiplier) chapterMaxMultiplierSlot = Player ? Player->GetMultiplierBoost() : 0;
 	backupChapterGold = backupChapterHealth = backupChapterStoryItemFound = backupChapterBossDefeated =
 	    backupChapterTrainingComplete = backupChapterMaxCombo = 0;
 	backupChapterMaxMultiplierSlot = chapterMaxMultiplierSlot;
@@ -82,8 +81,7 @@ int TSaveData::GetPercentInsight(int value) const {
 }
 
 int TSaveData::GetPercentLuck(int value) const {
-	if (InFirstHandOfCampaign(*this))
-		return 0;
+	if (InFirstHandOfCampaign(*this)) return 0;
 	return value == -1 ? GetLuck() : value;
 }
 

@@ -45,12 +45,10 @@ int TSnapshot::Save(plat::WriteStream& stream) const {
 int TSnapshot::Load(plat::ReadStream& stream, int chapters) {
 	std::cout << "LOAD SNAPSHOT " << name << std::endl;
 	Init(0);
-	if (chapters < 0 || chapters * HandsPerChapterEntries > HAND_ENTRIES)
-		return -1;
+	if (chapters < 0 || chapters * HandsPerChapterEntries > HAND_ENTRIES) return -1;
 	TBlockReader reader(stream);
 	int records = 0;
-	if (!reader.Count(records, InventoryRecordBytes))
-		return -1;
+	if (!reader.Count(records, InventoryRecordBytes)) return -1;
 	for (int i = 0; i < records; ++i) {
 		auto record = std::make_shared<TInventoryData>();
 		if (!reader.Int(record->ID) || !reader.Int(record->location) || !reader.Int(record->wearing) ||
@@ -58,7 +56,6 @@ int TSnapshot::Load(plat::ReadStream& stream, int chapters) {
 			return -1;
 		InventoryDataList->push_back(record);
 	}
-	if (!reader.Ints(wildcards, FAN_SLOTS))
-		return -1;
+	if (!reader.Ints(wildcards, FAN_SLOTS)) return -1;
 	return reader.Ints(subLevelsUnlocked, static_cast<size_t>(chapters) * HandsPerChapterEntries) ? 0 : -1;
 }

@@ -30,8 +30,7 @@ int TMapNode::RemoveUnlockedBy(int id) {
 
 int TMapNode::UnlockedByExists(int id) const {
 	for (const auto& link : unlockedBy)
-		if (link->value == id)
-			return 1;
+		if (link->value == id) return 1;
 	return 0;
 }
 
@@ -55,8 +54,7 @@ TMapNodePtr ParseNodeLine(std::string line) {
 	node->Data1 = StringToInt(SplitNext(line, ','));
 	while (!line.empty()) {
 		const std::string field = SplitNext(line, ',');
-		if (field.empty())
-			break;
+		if (field.empty()) break;
 		node->unlockedBy.push_back(TIntObject::Create(StringToInt(field)));
 	}
 	return node;
@@ -65,16 +63,13 @@ TMapNodePtr ParseNodeLine(std::string line) {
 } // namespace
 
 int TMapNodeList::Load(const std::string& name) {
-	if (!name.empty())
-		fileName = name;
+	if (!name.empty()) fileName = name;
 	const std::string file = path + fileName;
-	if (!FileExists(file))
-		return 0;
+	if (!FileExists(file)) return 0;
 	std::unique_ptr<plat::ReadStream> stream = ReadFileOrFail(file);
 	while (stream && !stream->Eof()) {
 		const std::string line = stream->ReadLine();
-		if (line.empty())
-			break;
+		if (line.empty()) break;
 		push_back(ParseNodeLine(line));
 	}
 	return 0;
@@ -82,8 +77,7 @@ int TMapNodeList::Load(const std::string& name) {
 
 TMapNodePtr TMapNodeList::FindNodeByID(int id) const {
 	for (const TMapNodePtr& node : *this)
-		if (node->ID == id)
-			return node;
+		if (node->ID == id) return node;
 	return nullptr;
 }
 
@@ -94,15 +88,13 @@ TMapNodePtr TMapNodeList::GetCurrentNode() const {
 int TMapNodeList::CountUnlocked() const {
 	int count = 0;
 	for (const TMapNodePtr& node : *this)
-		if (node->unlocked > 0)
-			count++;
+		if (node->unlocked > 0) count++;
 	return count;
 }
 
 int TMapNodeList::MarkNodeAsComplete(int id) {
 	TMapNodePtr completed = FindNodeByID(id);
-	if (!completed)
-		return 0;
+	if (!completed) return 0;
 	completed->unlocked = 2;
 	int newlyUnlocked = 0;
 	for (const TMapNodePtr& node : *this)
@@ -116,8 +108,7 @@ int TMapNodeList::MarkNodeAsComplete(int id) {
 std::list<std::shared_ptr<TIntObject>> TMapNodeList::GetUnlockedByIDList(int id) const {
 	std::list<std::shared_ptr<TIntObject>> ids;
 	for (const TMapNodePtr& node : *this)
-		if (node->unlocked == 0 && node->UnlockedByExists(id))
-			ids.push_back(TIntObject::Create(node->ID));
+		if (node->unlocked == 0 && node->UnlockedByExists(id)) ids.push_back(TIntObject::Create(node->ID));
 	return ids;
 }
 
@@ -128,14 +119,12 @@ int TMapNodeList::UnlockAllNodes() {
 }
 
 int TMapNodeList::IncrementNodeData(int id) {
-	if (TMapNodePtr node = FindNodeByID(id))
-		node->Data1++;
+	if (TMapNodePtr node = FindNodeByID(id)) node->Data1++;
 	return 0;
 }
 
 int TMapNodeList::DecrementNodeData(int id) {
-	if (TMapNodePtr node = FindNodeByID(id))
-		node->Data1--;
+	if (TMapNodePtr node = FindNodeByID(id)) node->Data1--;
 	return 0;
 }
 

@@ -26,8 +26,7 @@ int TMapNodeList::Draw() {
 			plat::SetAlpha(1);
 		}
 	}
-	if (MapEditorEnabled && editorMode)
-		DrawEditorLinks();
+	if (MapEditorEnabled && editorMode) DrawEditorLinks();
 	return 0;
 }
 
@@ -45,15 +44,12 @@ int TMapNodeList::DrawNode(const TMapNodePtr& node) {
 	};
 	auto drawInColour = [&](const std::shared_ptr<TColor>& colour, const std::shared_ptr<TGameImage>& own,
 	                        const std::shared_ptr<TGameImage>& listDefault) {
-		if (colour)
-			colour->ApplyNoAlpha();
+		if (colour) colour->ApplyNoAlpha();
 		drawPicture(own, listDefault);
-		if (colour)
-			TColor::Restore();
+		if (colour) TColor::Restore();
 	};
 	if (node->ID == currentNodeIndex && highlightCurrentNode == 1) {
-		if (node->ID == MOIndex || node->ID == clickedNodeIndex)
-			glowAngle = 90;
+		if (node->ID == MOIndex || node->ID == clickedNodeIndex) glowAngle = 90;
 		const float pulse = 1 + 0.05f * static_cast<float>(std::sin(glowAngle * DegreesToRadians));
 		plat::SetScale(pulse * scale, pulse * scale);
 		if (node->unlocked == 2)
@@ -76,8 +72,7 @@ int TMapNodeList::DrawNode(const TMapNodePtr& node) {
 }
 
 int TMapNodeList::DrawNodeLabel(const TMapNodePtr& node, float x, float y) {
-	if (!drawNodeIDLabel || editorMode != 0)
-		return 0;
+	if (!drawNodeIDLabel || editorMode != 0) return 0;
 	drawNodeIDLabel->X = x;
 	drawNodeIDLabel->Y = y;
 	drawNodeIDLabel->Text = std::to_string(node->ID);

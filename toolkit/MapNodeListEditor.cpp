@@ -18,43 +18,33 @@ constexpr int KeyX = 88, KeyS = 83, KeyDelete = 46, KeyInsert = 45, KeyU = 85, K
 
 TMapNodePtr TMapNodeList::NodeUnderPointer() const {
 	for (const TMapNodePtr& node : *this)
-		if (MouseOverNode(node->ID))
-			return node;
+		if (MouseOverNode(node->ID)) return node;
 	return nullptr;
 }
 
 int TMapNodeList::CheckEditorKeys() {
-	if (!MapEditorEnabled)
-		return 0;
-	if (GameKeyHit(KeyX))
-		editorMode = editorMode ? 0 : 1;
-	if (!editorMode)
-		return 0;
+	if (!MapEditorEnabled) return 0;
+	if (GameKeyHit(KeyX)) editorMode = editorMode ? 0 : 1;
+	if (!editorMode) return 0;
 	const TMapNodePtr under = NodeUnderPointer();
-	if (GameKeyHit(KeyS))
-		Save();
+	if (GameKeyHit(KeyS)) Save();
 	if (GameKeyHit(KeyDelete)) {
 		if (ShiftDown())
 			DeleteUnlockedByList();
 		else
 			DeleteNode();
 	}
-	if (GameKeyHit(KeyInsert))
-		AddNode();
-	if (CtrlDown() && Game->Mouse->GetMh(2))
-		DeleteUnlockedBy();
-	if (CtrlDown() && Game->Mouse->GetMh(1))
-		AddUnlockedBy();
+	if (GameKeyHit(KeyInsert)) AddNode();
+	if (CtrlDown() && Game->Mouse->GetMh(2)) DeleteUnlockedBy();
+	if (CtrlDown() && Game->Mouse->GetMh(1)) AddUnlockedBy();
 	if (GameKeyHit(KeyU)) {
 		if (under)
 			MarkNodeAsComplete(under->ID);
 		else
 			UnlockAllNodes();
 	}
-	if (under && GameKeyHit(KeyPageUp))
-		IncrementNodeData(under->ID);
-	if (under && GameKeyHit(KeyPageDown))
-		DecrementNodeData(under->ID);
+	if (under && GameKeyHit(KeyPageUp)) IncrementNodeData(under->ID);
+	if (under && GameKeyHit(KeyPageDown)) DecrementNodeData(under->ID);
 	return 0;
 }
 
@@ -62,8 +52,7 @@ int TMapNodeList::AddNode() {
 	int id = 1;
 	while (id <= maxNodes && FindNodeByID(id))
 		id++;
-	if (id > maxNodes)
-		id = 1;
+	if (id > maxNodes) id = 1;
 	TMapNodePtr node = TMapNode::Create();
 	node->ID = id;
 	node->coords->Set(static_cast<float>(Game->Mouse->x) - offsetX, static_cast<float>(Game->Mouse->y) - offsetY);
@@ -75,33 +64,28 @@ int TMapNodeList::AddNode() {
 int TMapNodeList::AddUnlockedBy() {
 	const TMapNodePtr under = NodeUnderPointer();
 	const TMapNodePtr current = GetCurrentNode();
-	if (under && current && under != current)
-		current->unlockedBy.push_back(TIntObject::Create(under->ID));
+	if (under && current && under != current) current->unlockedBy.push_back(TIntObject::Create(under->ID));
 	return 0;
 }
 
 int TMapNodeList::DeleteUnlockedBy() {
 	const TMapNodePtr under = NodeUnderPointer();
 	const TMapNodePtr current = GetCurrentNode();
-	if (under && current && under != current)
-		current->RemoveUnlockedBy(under->ID);
+	if (under && current && under != current) current->RemoveUnlockedBy(under->ID);
 	return 0;
 }
 
 int TMapNodeList::DeleteUnlockedByList() {
-	if (const TMapNodePtr under = NodeUnderPointer())
-		under->unlockedBy.clear();
+	if (const TMapNodePtr under = NodeUnderPointer()) under->unlockedBy.clear();
 	return 0;
 }
 
 int TMapNodeList::DeleteNode() {
 	const TMapNodePtr under = NodeUnderPointer();
-	if (!under)
-		return 0;
+	if (!under) return 0;
 	for (const TMapNodePtr& node : *this)
 		node->unlockedBy.remove_if([&](const std::shared_ptr<TIntObject>& link) { return link->value == under->ID; });
-	if (currentNodeIndex == under->ID)
-		currentNodeIndex = -1;
+	if (currentNodeIndex == under->ID) currentNodeIndex = -1;
 	remove(under);
 	return 0;
 }
@@ -151,9 +135,10 @@ int TMapNodeList::DrawControls() {
 	}
 	y += 20;
 	plat::SetColor(255, 255, 0);
-	for (const char* line : {"Mouse over Node:", "U = Unlock node", "DEL = Delete Node", "SHIFT + LEFT DRAG = move node",
-	                         "SHIFT + DEL = Delete unlocked by list", "CTRL + LMB = Add unlocked by this node",
-	                         "CTRL + RMB = Del unlocked by this node", "PAGE UP/DOWN = Change data value"}) {
+	for (const char* line :
+	     {"Mouse over Node:", "U = Unlock node", "DEL = Delete Node", "SHIFT + LEFT DRAG = move node",
+	      "SHIFT + DEL = Delete unlocked by list", "CTRL + LMB = Add unlocked by this node",
+	      "CTRL + RMB = Del unlocked by this node", "PAGE UP/DOWN = Change data value"}) {
 		plat::DrawText(line, left + 10, y);
 		y += 20;
 	}

@@ -17,17 +17,18 @@ inline void RegisterCardAssets() {
 		images.push_back("Cards/special/suitlock" + std::to_string(suit));
 		images.push_back("Cards/special/mask" + std::to_string(suit));
 	}
-	for (const char* name : {"Cards/wildcards/joker", "Cards/special/key card", "Cards/special/lock card",
-	                         "Cards/special/key1", "Cards/special/key2", "Cards/special/lock1", "Cards/special/lock2",
-	                         "Cards/special/skullcard", "Cards/special/shieldcard", "Cards/special/rechargecard",
-	                         "Cards/special/event card", "Cards/Card Back1", "Cards/Dark Card"})
+	for (const char* name :
+	     {"Cards/wildcards/joker", "Cards/special/key card", "Cards/special/lock card", "Cards/special/key1",
+	      "Cards/special/key2", "Cards/special/lock1", "Cards/special/lock2", "Cards/special/skullcard",
+	      "Cards/special/shieldcard", "Cards/special/rechargecard", "Cards/special/event card", "Cards/Card Back1",
+	      "Cards/Dark Card", "Cards/CardGlow", "Cards/largecardglow", "Cards/TestCard"})
 		images.push_back(name);
 	for (int value = 1; value <= 10; ++value)
 		images.push_back("Cards/wildcards/w" + std::to_string(value));
-	for (const char* skill : {"First_01", "CounterAttack_01", "CounterAttack_02", "Vengeance_01", "Vengeance_02",
-	                          "Combo_01", "Combo_02", "Potion_01", "Convalescence_01", "ThePiercingBlade_01",
-	                          "DrawPower_01", "PowerfulAttack_01", "PowerfulDefense_01", "SummonDefence_01",
-	                          "NecromaticCharge_01", "Refresh_01"})
+	for (const char* skill :
+	     {"First_01", "CounterAttack_01", "CounterAttack_02", "Vengeance_01", "Vengeance_02", "Combo_01", "Combo_02",
+	      "Potion_01", "Convalescence_01", "ThePiercingBlade_01", "DrawPower_01", "PowerfulAttack_01",
+	      "PowerfulDefense_01", "SummonDefence_01", "NecromaticCharge_01", "Refresh_01"})
 		for (const char* state : {"_activated", "_disabled", "_enabled"})
 			images.push_back(std::string("Icons/skill_") + skill + state);
 	for (const std::string& image : images)

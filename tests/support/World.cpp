@@ -1,6 +1,7 @@
 #include "tests/support/World.h"
 
 #include "campaign/CreditsScreen.h"
+#include "campaign/GameState.h"
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
@@ -41,6 +42,7 @@
 #include "table/GameScreen.h"
 #include "table/Goal.h"
 #include "table/HUDPowerup.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
@@ -75,6 +77,13 @@ void ResetGlobals() {
 	RedirectionScreen = nullptr;
 	Player = nullptr;
 	SaveData = nullptr;
+	Level = nullptr;
+	PackRounds = 30;
+	HandResetCounter = 0;
+	LastPlayedCardValue = 0;
+	MaxTutorialDealAttempts = 10000;
+	FloatingTextCounter = 0;
+	gameMode = 0;
 	StoryMode = nullptr;
 	ChapterGoals = {};
 	ChapterGoalCount = 0;

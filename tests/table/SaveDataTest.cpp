@@ -5,6 +5,8 @@
 #include "duel/Inventory.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
+#include "shell/Profile.h"
+#include "table/ProfileHooks.h"
 #include "tests/table/TableFixture.h"
 #include "toolkit/MapNodeList.h"
 
@@ -94,12 +96,31 @@ TEST_F(SaveDataTest, ABlockComesBackByteForByte) {
 	TSaveData& save = *SaveData;
 	// Every field gets a value of its own, so that a field read into the wrong place shows.
 	int next = 1;
-	for (int* field : {&save.gaugeLevel, &save.showTips, &save.showBlood, &save.timer, &save.hand,
-	                   &save.goldCollected, &save.recordCombo, &save.recordOverkill, &save.chapterGold,
-	                   &save.chapterHealth, &save.chapterStoryItemFound, &save.chapterBossDefeated,
-	                   &save.chapterTrainingComplete, &save.chapterMaxCombo, &save.chapterMaxMultiplierSlot,
-	                   &save.chapterMaxOverkill, &save.characterLevel, &save.attributePointsToSpend, &save.willpower,
-	                   &save.insight, &save.guile, &save.prosperity, &save.finesse, &save.luck, &save.maxHealth})
+	for (int* field : {&save.gaugeLevel,
+	                   &save.showTips,
+	                   &save.showBlood,
+	                   &save.timer,
+	                   &save.hand,
+	                   &save.goldCollected,
+	                   &save.recordCombo,
+	                   &save.recordOverkill,
+	                   &save.chapterGold,
+	                   &save.chapterHealth,
+	                   &save.chapterStoryItemFound,
+	                   &save.chapterBossDefeated,
+	                   &save.chapterTrainingComplete,
+	                   &save.chapterMaxCombo,
+	                   &save.chapterMaxMultiplierSlot,
+	                   &save.chapterMaxOverkill,
+	                   &save.characterLevel,
+	                   &save.attributePointsToSpend,
+	                   &save.willpower,
+	                   &save.insight,
+	                   &save.guile,
+	                   &save.prosperity,
+	                   &save.finesse,
+	                   &save.luck,
+	                   &save.maxHealth})
 		*field = next++;
 	for (int& value : save.chaptersUnlocked)
 		value = next++ % 3;
@@ -157,8 +178,7 @@ TEST_F(SaveDataTest, ABlockOfFewerChaptersLeavesTheLaterEntriesAsInitGaveThem) {
 	std::vector<int32_t> ints{0, 1, 1, 0, 2, 3, 500, 4, 5};
 	ints.insert(ints.end(), {2, 1});
 	for (int run = 0; run < 4; ++run) {
-		if (run == 1)
-			ints.insert(ints.end(), 16, 2);
+		if (run == 1) ints.insert(ints.end(), 16, 2);
 		for (int entry = 0; entry < 40; ++entry)
 			ints.push_back(run == 0 ? 2 : 3);
 	}
@@ -257,6 +277,19 @@ TEST(SnapshotTest, ARecordTakesItsSizeAndComesBack) {
 		record->ID = 40 + records;
 		snapshot.InventoryDataList->push_back(record);
 	}
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveDataTest, EveryNewProfileObjectStartsFromAFreshRecord) {
+	SaveData->goldCollected = 900;
+	SaveData->wildcards[0] = 4;
+	TProfile profile;
+	ResetSaveDataForNewProfile(profile);
+	EXPECT_EQ(SaveData->goldCollected, 0);
+	EXPECT_EQ(SaveData->wildcards[0], -1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "toolkit/GameText.h"
@@ -17,13 +18,18 @@ void TableTest::SetUp() {
 	RegisterCardAssets();
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
+	Level = std::make_shared<TLevel>();
+	Level->cardList = std::make_shared<TCardList>();
+	Level->InitPositionGlobals();
 }
 
 void TableTest::TearDown() {
+	Level = nullptr;
 	WorldTest::TearDown();
 }
 
 void TableTest::PrepareHand(int chapter, int hand) {
 	Player->Level = chapter;
 	SaveData->hand = hand;
+	GameScreen->duelMode = EnemySpawnList->GetDataForHand(chapter, hand) ? 1 : 0;
 }

@@ -1,0 +1,118 @@
+// The safe deal of every hand of the campaign: deals per second and the attempts each hand needs, and the suit-lock
+// check of the hands that have suit locks.
+
+#include "duel/EnemySpawnList.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "shell/ErrorReport.h"
+#include "shell/Game.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/support/CardAssets.h"
+#include "toolkit/GameText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct THand {
+	int chapter, hand;
+};
+
+std::vector<THand> AllHands() {
+	std::vector<THand> hands;
+	for (int chapter = 1; chapter <= 11; ++chapter)
+		for (int hand = 1; hand <= HandsPerChapter[chapter - 1]; ++hand)
+			hands.push_back({chapter, hand});
+	return hands;
+}
+
+// A game world as the start-up makes it, in a temporary home, with the card pictures registered.
+void MakeWorld() {
+	static plat::FakeClock clock;
+	static bool made = false;
+	if (made) return;
+	made = true;
+	char pattern[] = "/tmp/karnwyth-bench-XXXXXX";
+	if (!mkdtemp(pattern) || chdir(KARNWYTH_GAME_DIR) != 0) std::abort();
+	setenv("HOME", pattern, 1);
+	plat::SetClock(&clock);
+	plat::UseRecordingBackend();
+	SetErrorTestHook([](const std::string&, int) {});
+	FillHandsPerChapter();
+	CreateLongLivedObjects();
+	CreateGame();
+	RegisterCardAssets();
+	GameText = TGameText::Create("gametext.txt");
+	SaveData->Init();
+}
+
+void Deal(const THand& hand) {
+	Player->Level = hand.chapter;
+	SaveData->hand = hand.hand;
+	GameScreen->duelMode = EnemySpawnList->GetDataForHand(hand.chapter, hand.hand) ? 1 : 0;
+	Level = std::make_shared<TLevel>();
+	Level->GenerateSafeLayout(0);
+}
+
+void BM_SafeDealEveryLayout(benchmark::State& state) {
+	MakeWorld();
+	const std::vector<THand> hands = AllHands();
+	uint32_t seed = 1;
+	int64_t deals = 0, attempts = 0;
+	for (auto _ : state) {
+		for (const THand& hand : hands) {
+			SeedRandomInt(seed++);
+			Deal(hand);
+			attempts += Level->dealAttempts;
+			deals++;
+		}
+	}
+	state.SetItemsProcessed(deals);
+	state.counters["deals/s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
+	state.counters["attempts/hand"] = static_cast<double>(attempts) / static_cast<double>(deals);
+}
+BENCHMARK(BM_SafeDealEveryLayout)->Unit(benchmark::kMillisecond);
+
+// One hand at a time, so that the slow hands stand out: the argument is the hand's index in the campaign.
+void BM_SafeDealHand(benchmark::State& state) {
+	MakeWorld();
+	const THand hand = AllHands()[static_cast<size_t>(state.range(0))];
+	state.SetLabel(std::to_string(hand.chapter) + "-" + std::to_string(hand.hand));
+	uint32_t seed = 1;
+	int64_t deals = 0, attempts = 0;
+	for (auto _ : state) {
+		SeedRandomInt(seed++);
+		Deal(hand);
+		attempts += Level->dealAttempts;
+		deals++;
+	}
+	state.counters["attempts/hand"] = static_cast<double>(attempts) / static_cast<double>(deals);
+}
+BENCHMARK(BM_SafeDealHand)->DenseRange(0, 107, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_SuitLockCheck(benchmark::State& state) {
+	MakeWorld();
+	// Hand 9-9 has suit locks, keys and locks.
+	SeedRandomInt(5);
+	Deal({9, 9});
+	for (auto _ : state) {
+		for (const TCardPtr& card : *Level->cardList)
+			card->testLockCounter = card->lockCounter;
+		benchmark::DoNotOptimize(Level->SuitLocksAreBeatable(0));
+	}
+}
+BENCHMARK(BM_SuitLockCheck)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

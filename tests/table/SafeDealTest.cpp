@@ -1,0 +1,289 @@
+#include "table/Level.h"
+
+#include "duel/Inventory.h"
+#include "shell/ErrorReport.h"
+#include "shell/Game.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "table/GameScreen.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/table/TableFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+class SafeDealTest : public TableTest {
+protected:
+	// A card of the checker's tableau at (x, y), in list order.
+	TCardPtr Put(float x, float y, int value, int suit) {
+		TCardPtr card = TCard::CreateNormal(value, suit);
+		card->x = x;
+		card->y = y;
+		card->tableau = 1;
+		Level->cardList->push_back(card);
+		return card;
+	}
+	TCardPtr PutSpecial(float x, float y, int kind, int variant) {
+		TCardPtr card = TCard::CreateSpecialCard(kind, 0);
+		card->specialSubType = variant;
+		card->x = x;
+		card->y = y;
+		card->tableau = 1;
+		Level->cardList->push_back(card);
+		return card;
+	}
+	static void Lock(const TCardPtr& card, int counter, int suit) {
+		card->lockCounter = card->testLockCounter = card->originalLockCounter = counter;
+		card->lockSuit = suit;
+	}
+	std::vector<std::tuple<int, int, int, int, float, float>> Snapshot() const {
+		std::vector<std::tuple<int, int, int, int, float, float>> cards;
+		for (const TCardPtr& card : *Level->cardList)
+			cards.emplace_back(card->value, card->suit, card->specialType, card->tableau, card->x, card->y);
+		return cards;
+	}
+};
+
+// Every hand of the campaign is dealt with many seeds, as the hero arrives at it with an empty fan; every deal must
+// pass its checks well inside the game's limit. Seeds vary with the hand so that the whole table sees many deals.
+TEST_F(SafeDealTest, EveryAuthoredHandDealsSafelyWithManySeeds) {
+	constexpr int Seeds = 12;
+	int worstAttempts = 0;
+	std::string worstHand;
+	for (int chapter = 1; chapter <= 11; ++chapter)
+		for (int hand = 1; hand <= HandsPerChapter[chapter - 1]; ++hand) {
+			const std::string name = std::to_string(chapter) + "-" + std::to_string(hand);
+			SCOPED_TRACE(name);
+			PrepareHand(chapter, hand);
+			for (int seed = 1; seed <= Seeds; ++seed) {
+				SeedRandomInt(static_cast<uint32_t>(seed * 7919 + chapter * 131 + hand));
+				Level = std::make_shared<TLevel>();
+				ASSERT_EQ(Level->GenerateSafeLayout(0), 1);
+				int tutorial = 0;
+				EXPECT_EQ(Level->FirstFailedCheck(chapter, hand, tutorial), "");
+				EXPECT_GT(Level->cardList->CountTableau(), 0);
+				if (Level->dealAttempts > worstAttempts) {
+					worstAttempts = Level->dealAttempts;
+					worstHand = name;
+				}
+			}
+		}
+	// The game gives up after 999 deals; a healthy layout needs a small fraction of that.
+	EXPECT_LT(worstAttempts, 250) << "worst hand " << worstHand;
+	EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SafeDealTest, TheDealIsReproducibleFromTheSeed) {
+	PrepareHand(4, 5);
+	SeedRandomInt(42);
+	Level->GenerateSafeLayout(0);
+	const auto first = Snapshot();
+	Level = std::make_shared<TLevel>();
+	SeedRandomInt(42);
+	Level->GenerateSafeLayout(0);
+	EXPECT_EQ(Snapshot(), first);
+	Level = std::make_shared<TLevel>();
+	SeedRandomInt(43);
+	Level->GenerateSafeLayout(0);
+	EXPECT_NE(Snapshot(), first);
+}
+
+TEST_F(SafeDealTest, ADuelGetsOneSkullAndShieldPerTenTableauCards) {
+	PrepareHand(4, 5);
+	SeedRandomInt(3);
+	Level->GenerateSafeLayout(0);
+	int skulls = 0, shields = 0, multiplied = 0;
+	for (const TCardPtr& card : *Level->cardList) {
+		skulls += card->specialType == TCard::SPECIAL_SKULL;
+		shields += card->specialType == TCard::SPECIAL_SHIELD;
+		if (card->HasMultiplierValue() && card->value > 1) multiplied++;
+		EXPECT_FALSE(card->wildcard && card->stock);
+	}
+	const int tableau = Level->cardList->CountTableau();
+	EXPECT_EQ(skulls, tableau * 10 / 100);
+	EXPECT_EQ(shields, tableau * 10 / 100);
+	EXPECT_LE(multiplied, 2);
+	// The displaced cards went to the stock; the tableau keeps its size.
+	EXPECT_EQ(Level->cardList->CountStock() + tableau + 1, static_cast<int>(Level->cardList->size()));
+}
+
+TEST_F(SafeDealTest, RedealingADuelKeepsTheFoundationCard) {
+	PrepareHand(3, 3);
+	SeedRandomInt(11);
+	Level->GenerateSafeLayout(0);
+	const int value = Level->topFoundationCard->value, suit = Level->topFoundationCard->suit;
+	for (int redeal = 0; redeal < 5; ++redeal) {
+		Level->GenerateSafeLayout(1);
+		EXPECT_EQ(Level->topFoundationCard->value, value);
+		EXPECT_EQ(Level->topFoundationCard->suit, suit);
+	}
+}
+
+TEST_F(SafeDealTest, JokersJoinThePackByChanceAndAlwaysAfterTwoResets) {
+	PrepareHand(5, 2);
+	int withJoker = 0;
+	// Seeds far apart: the first value after a small seed is always small.
+	for (uint32_t seed = 1; seed <= 40; ++seed) {
+		SeedRandomInt(seed * 2654435761u);
+		Level = std::make_shared<TLevel>();
+		Level->GenerateSafeLayout(0);
+		for (const TCardPtr& card : *Level->cardList)
+			if (card->IsJoker()) {
+				withJoker++;
+				break;
+			}
+	}
+	EXPECT_GT(withJoker, 4);
+	EXPECT_LT(withJoker, 36);
+	// The worn guile ability (50 %) raises 4000 to 6000, and two resets add 6000: every roll makes a joker.
+	auto guile = std::make_shared<TAbility>();
+	guile->ID = 507;
+	guile->AbilityType = 2;
+	guile->wearing = 4;
+	SaveData->inventory->push_back(guile);
+	EXPECT_EQ(SaveData->GetPercentGuile(-1), 50);
+	HandResetCounter = 2;
+	for (int seed = 1; seed <= 10; ++seed) {
+		SeedRandomInt(static_cast<uint32_t>(seed));
+		Level = std::make_shared<TLevel>();
+		Level->Load(5, 2, 0, 0, 0, "");
+		EXPECT_TRUE(std::any_of(Level->cardList->begin(), Level->cardList->end(),
+		                        [](const TCardPtr& card) { return card->IsJoker(); }));
+	}
+	// A full fan leaves no room for a joker, not even in hand 2-1.
+	HandResetCounter = 0;
+	SaveData->wildcards.fill(3);
+	Level = std::make_shared<TLevel>();
+	Level->Load(2, 1, 0, 0, 0, "");
+	EXPECT_EQ(Level->cardList->GetWildcardsOnFanList()->size(), 9u);
+	EXPECT_FALSE(std::any_of(Level->cardList->begin(), Level->cardList->end(),
+	                         [](const TCardPtr& card) { return card->IsJoker(); }));
+}
+
+TEST_F(SafeDealTest, HandTwoOneHidesItsJokerUnderOtherCards) {
+	PrepareHand(2, 1);
+	for (int seed = 1; seed <= 5; ++seed) {
+		SeedRandomInt(static_cast<uint32_t>(seed));
+		Level = std::make_shared<TLevel>();
+		Level->GenerateSafeLayout(0);
+		Level->cardList->CalcListPositions();
+		int jokers = 0;
+		for (const TCardPtr& card : *Level->cardList)
+			if (card->IsJoker()) {
+				jokers++;
+				EXPECT_TRUE(card->tableau);
+			}
+		EXPECT_EQ(jokers, 1);
+	}
+}
+
+TEST_F(SafeDealTest, AnUndealableLayoutEndsTheGameAfterItsLastAttempt) {
+	Game->DataPrefix = home + "/";
+	std::filesystem::create_directories(home + "/data/levels");
+	// The suit lock asks for more melee cards than the tableau holds.
+	std::ofstream(home + "/data/levels/5-2.txt", std::ios::binary) << "500,300,1,0,0,9,0\r\n";
+	PrepareHand(5, 2);
+	EXPECT_THROW(Level->GenerateSafeLayout(0), TFatalError);
+	ASSERT_FALSE(messages.empty());
+	EXPECT_EQ(messages.back(), "Sorry: Failed to generate beatable level in 1000 attempts");
+	EXPECT_NE(ReadUserFile("ErrorLog.txt").find("1000 attempts"), std::string::npos);
+}
+
+TEST_F(SafeDealTest, ATutorialHandThatCanNeverTeachEndsWithAClearErrorInsteadOfHanging) {
+	Game->DataPrefix = home + "/";
+	std::filesystem::create_directories(home + "/data/levels");
+	// Hand 3-2 wants its last tableau card to be a melee neighbour of the foundation; a key never is.
+	std::ofstream(home + "/data/levels/3-2.txt", std::ios::binary) << "500,300,1,0,0,0,0,sp1\r\n";
+	PrepareHand(3, 2);
+	EXPECT_EQ(MaxTutorialDealAttempts, 10000);
+	MaxTutorialDealAttempts = 300;
+	EXPECT_THROW(Level->GenerateSafeLayout(0), TFatalError);
+	ASSERT_FALSE(messages.empty());
+	EXPECT_EQ(messages.back(), "Sorry: Failed to generate beatable level in 300 attempts");
+}
+
+TEST_F(SafeDealTest, ASuitLockIsBeatableWhenEnoughCardsOfItsSuitCanBeFreed) {
+	struct Case {
+		const char* what;
+		int plain, bows, counter, beatable;
+	};
+	for (const Case& c :
+	     {Case{"four free cards", 4, 0, 4, 1}, Case{"three free cards", 3, 0, 4, 0}, Case{"two bows", 0, 2, 4, 1},
+	      Case{"one bow and one card", 1, 1, 4, 0}, Case{"counter nine", 5, 2, 9, 1}}) {
+		SCOPED_TRACE(c.what);
+		Level->cardList->clear();
+		Lock(Put(1200, 300, 5, 0), c.counter, 1);
+		float x = 300;
+		for (int i = 0; i < c.plain + c.bows; ++i, x += 150)
+			Put(x, 700, 2, 1)->testBow = i >= c.plain;
+		EXPECT_EQ(Level->SuitLocksAreBeatable(1), c.beatable);
+	}
+}
+
+TEST_F(SafeDealTest, CardsFreedByOneSuitLockCountTowardsTheNext) {
+	// The first lock needs one melee card; the card it frees is the magic-defence card the second lock needs.
+	TCardPtr melee = Put(300, 500, 3, 0);
+	TCardPtr first = Put(600, 500, 4, 2);
+	Lock(first, 1, 0);
+	TCardPtr second = Put(900, 500, 6, 1);
+	Lock(second, 1, 2);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(0), 1);
+	EXPECT_EQ(first->testLockCounter, 0);
+	EXPECT_EQ(second->testLockCounter, 0);
+	// The live counters are the game's, not the checker's.
+	EXPECT_EQ(first->lockCounter, 1);
+
+	Level->cardList->clear();
+	Lock(Put(600, 500, 4, 2), 1, 0);
+	Lock(Put(900, 500, 6, 1), 2, 2);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(0), 0);
+}
+
+// The key picked up first must wait for its own lock: a free lock of another variant does not make it useless.
+// Here the plain key lies before the card that covers the plain lock, so the first pass meets the key while only
+// the dark-card lock is free; the melee card the suit lock needs lies under the plain lock.
+TEST_F(SafeDealTest, AKeyWaitsForItsOwnLockWhileAnotherLockIsFree) {
+	TCardPtr needed = Put(400, 400, 7, 0);
+	PutSpecial(400, 400, TCard::SPECIAL_LOCK, 0);
+	PutSpecial(800, 700, TCard::SPECIAL_KEY, 0);
+	Put(400, 420, 2, 1);
+	PutSpecial(1100, 700, TCard::SPECIAL_LOCK, 1);
+	Lock(Put(1400, 400, 9, 2), 1, 0);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(1), 1);
+}
+
+TEST_F(SafeDealTest, AKeyWithoutALockOfItsKindIsThrownAwayAndFreesTheCardsUnderIt) {
+	Put(500, 500, 7, 2);
+	PutSpecial(500, 520, TCard::SPECIAL_KEY, 2);
+	PutSpecial(900, 520, TCard::SPECIAL_LOCK, 1);
+	Lock(Put(1300, 500, 1, 0), 1, 2);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(0), 1);
+}
+
+TEST_F(SafeDealTest, ACoveredLockKeepsItsCardsWhenNoKeyCanReachIt) {
+	// The melee card lies under a lock that lies under the lantern meant for it: neither can ever be taken.
+	Put(500, 500, 7, 0);
+	PutSpecial(500, 510, TCard::SPECIAL_LOCK, 1);
+	PutSpecial(500, 520, TCard::SPECIAL_KEY, 1);
+	Lock(Put(1300, 500, 1, 1), 1, 0);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(0), 0);
+}
+
+TEST_F(SafeDealTest, TheTorchAlsoOpensTheLargestLock) {
+	Put(500, 500, 7, 0);
+	TCardPtr lock = PutSpecial(500, 500, TCard::SPECIAL_LOCK, 6);
+	lock->visibleW = TCard::LARGE_LOCK_WIDTH;
+	lock->visibleH = TCard::LARGE_LOCK_HEIGHT;
+	PutSpecial(1000, 500, TCard::SPECIAL_KEY, 2);
+	Lock(Put(1300, 800, 1, 1), 1, 0);
+	EXPECT_EQ(Level->SuitLocksAreBeatable(0), 1);
+}
+
+} // namespace
