@@ -14,9 +14,12 @@
 
 void PlayScreenTest::SetUp() {
 	TableTest::SetUp();
-	for (const char* image : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
-	                          "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play",
-	                          "BigText/Fight", "KeyCursor", "KeyCursor2", "LanternCursor", "Cards/CardGlow"})
+	// The HUD panels hang from their top-left corners, the other pictures from their middles, as the loading has them.
+	for (const char* panel : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
+	                          "HUD/CharacterPanel", "HUD/WildcardHolder"})
+		ImageBank->Load(panel, "", -1, 0);
+	for (const char* image : {"HUD/UndoGlow", "BigText/Play", "BigText/Fight", "KeyCursor", "KeyCursor2",
+	                          "LanternCursor", "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
 	for (const char* sound : {"Cards/flip", "Cards/land", "Cards/arcundo", "Cards/shuffle", "Cards/dropoff",
 	                          "Level/play", "SpecialCards/coin", "SpecialCards/key", "SpecialCards/pickup",
