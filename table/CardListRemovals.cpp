@@ -2,9 +2,14 @@
 
 #include "duel/Inventory.h"
 #include "effects/CardEffects.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
+#include "shell/ChannelArray.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -12,8 +17,10 @@
 #include "table/SoundTriggers.h"
 #include "table/Tutorial.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/Color.h"
 #include "toolkit/GameText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -238,5 +245,52 @@ int TCardList::WiggleMissedCards() {
 	} else if (missed == 0 && key) {
 		Tutorial->ShowKeyArrow(key);
 	}
+	return 0;
+}
+
+namespace {
+
+// One particle of the deal-in: from below the middle of the screen straight to the card's place.
+TParticlePtr FlyTo(const TCardPtr& card, const std::shared_ptr<TGameImage>& picture, float startY, bool dimmed) {
+	const float startX = static_cast<float>(VirtualWidth / 2);
+	const float height = static_cast<float>(VirtualHeight);
+	const float ticks = std::max(1.0f, std::sqrt(card->x * card->x + (height - card->y) * (height - card->y)) / 18);
+	const TParticlePtr particle =
+	    CardParticles->AddNew(static_cast<int>(startX), static_cast<int>(startY), picture, (card->x - startX) / ticks,
+	                          (card->y - startY) / ticks, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+	particle->Rotation = card->Rotation;
+	particle->DestX = static_cast<int>(card->x);
+	particle->DestY = static_cast<int>(card->y);
+	particle->NoOutOfBounds = 1;
+	particle->DestinationReached = OnFlyOnCardArrived;
+	particle->DataObject = card;
+	if (dimmed) particle->Color = TColor::Create(TCard::DIM_CARD, TCard::DIM_CARD, TCard::DIM_CARD);
+	return particle;
+}
+
+} // namespace
+
+int TCardList::FlyOnCards() {
+	SetVisible(0);
+	const float height = static_cast<float>(VirtualHeight);
+	for (const TCardPtr& card : *this) {
+		if (!card->tableau || card->specialType == TCard::SPECIAL_STORY) continue;
+		const bool large = card->specialType == TCard::SPECIAL_LOCK &&
+		                   card->specialSubType >= TCard::FIRST_LARGE_LOCK &&
+		                   card->specialSubType <= TCard::LAST_LARGE_LOCK;
+		const float startY = height + 100 + (large ? 150 : 0);
+		FlyTo(card, card->image, startY, card->faceUp && !card->inPlay);
+		if (card->lockCounter > 0) {
+			const TParticlePtr lock =
+			    FlyTo(card, ImageBank->Find("suitlock" + std::to_string(card->lockSuit), 0), startY, false);
+			lock->Label = card->GetSuitLockNumberLabel(lock->x, lock->y);
+		}
+		if (card->faceUp && card->HasMultiplierValue() && card->GetMultiplierValue() > 1) {
+			const TParticlePtr multiplier = FlyTo(card, nullptr, startY, false);
+			multiplier->Label = card->GetMultiplierNumberLabel(multiplier->x, multiplier->y);
+		}
+		if (card->bow) FlyTo(card, ImageBank->Find("mask" + std::to_string(card->suit), 0), startY, !card->inPlay);
+	}
+	Game->Channels->PlayGameSound(SoundBank->Find("shuffle"), nullptr, 0.8f, 0.0f);
 	return 0;
 }

@@ -33,6 +33,7 @@ inline void RegisterCardAssets() {
 			images.push_back(std::string("Icons/skill_") + skill + state);
 	for (const std::string& image : images)
 		ImageBank->Load(image, "", -1, 1);
-	for (const char* sound : {"Cards/arc1", "Cards/arc2", "clicks/InvalidClick", "SpecialCards/suit_lock", "buttonMO"})
+	for (const char* sound :
+	     {"Cards/arc1", "Cards/arc2", "Cards/shuffle", "clicks/InvalidClick", "SpecialCards/suit_lock", "buttonMO"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 }

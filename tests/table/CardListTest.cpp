@@ -2,6 +2,8 @@
 
 #include "devtools/LevelEditor.h"
 #include "duel/Inventory.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "shell/NumberHelpers.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
@@ -247,6 +249,41 @@ TEST_F(CardListTest, TheEditorCentresAndMirrorsTheSelection) {
 	cards().ClearMultiSelect();
 	EXPECT_EQ(right->multiSelect, 0);
 	EXPECT_TRUE(LevelEditor->EditorSelectionList.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardListTest, TheDealInFliesEveryTableauCardToItsPlaceFromBelowTheScreen) {
+	TCardPtr plain = Tableau(300, 200, 2, 0);
+	plain->Rotation = 30;
+	TCardPtr locked = Tableau(800, 500, 4, 1);
+	locked->lockCounter = 3;
+	locked->bow = 1;
+	TCardPtr crate = TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 1);
+	crate->tableau = 1;
+	cards().push_back(crate);
+	Stock(5, 2);
+	CardParticles->Clear();
+	cards().FlyOnCards();
+	for (const TCardPtr& card : cards())
+		EXPECT_EQ(card->visible, 0);
+	// The plain card; the locked card, its lock and counter, and its bow.
+	ASSERT_EQ(CardParticles->Count(), 4u);
+	const TParticlePtr first = CardParticles->Items().front();
+	EXPECT_EQ(first->x, 960);
+	EXPECT_EQ(first->y, 1080 + 100);
+	EXPECT_EQ(first->Rotation, 30);
+	for (int tick = 0; tick < 400; ++tick)
+		CardParticles->Move();
+	EXPECT_EQ(CardParticles->Count(), 4u);
+	EXPECT_EQ(first->x, 300);
+	EXPECT_EQ(first->y, 200);
+	EXPECT_EQ(first->dx, 0);
+	EXPECT_FALSE(first->DestinationReached);
+	EXPECT_EQ(SoundTriggers->TriggerCardLand, 1);
+	EXPECT_EQ(plain->visible, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "table/Level.h"
 
+#include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
@@ -51,30 +52,52 @@ protected:
 	}
 };
 
-// Every hand of the campaign is dealt with many seeds, as the hero arrives at it with an empty fan; every deal must
-// pass its checks well inside the game's limit. Seeds vary with the hand so that the whole table sees many deals.
+// Every hand of the campaign is dealt with many seeds, once by a hero who arrives with nothing and once by one who
+// wears an active ability (a recharge card joins every duel), has learned the two skills that add skulls and
+// strengthen shields and carries a joker and two wildcards on the fan. Every deal must pass its checks well inside
+// the game's limit. Seeds vary with the hand so that the whole table sees many deals.
 TEST_F(SafeDealTest, EveryAuthoredHandDealsSafelyWithManySeeds) {
-	constexpr int Seeds = 12;
+	constexpr int Seeds = 8;
 	int worstAttempts = 0;
 	std::string worstHand;
-	for (int chapter = 1; chapter <= 11; ++chapter)
-		for (int hand = 1; hand <= HandsPerChapter[chapter - 1]; ++hand) {
-			const std::string name = std::to_string(chapter) + "-" + std::to_string(hand);
-			SCOPED_TRACE(name);
-			PrepareHand(chapter, hand);
-			for (int seed = 1; seed <= Seeds; ++seed) {
-				SeedRandomInt(static_cast<uint32_t>(seed * 7919 + chapter * 131 + hand));
-				Level = std::make_shared<TLevel>();
-				ASSERT_EQ(Level->GenerateSafeLayout(0), 1);
-				int tutorial = 0;
-				EXPECT_EQ(Level->FirstFailedCheck(chapter, hand, tutorial), "");
-				EXPECT_GT(Level->cardList->CountTableau(), 0);
-				if (Level->dealAttempts > worstAttempts) {
-					worstAttempts = Level->dealAttempts;
-					worstHand = name;
+	int recharges = 0;
+	for (int equipped = 0; equipped <= 1; ++equipped) {
+		SaveData->Init();
+		if (equipped) {
+			auto ability = std::make_shared<TAbility>();
+			ability->ID = 400;
+			ability->AbilityType = 1;
+			ability->wearing = 1;
+			SaveData->inventory->push_back(ability);
+			SaveData->skillsUnlocked[13] = SaveData->skillsUnlocked[14] = 2;
+			SaveData->wildcards[0] = 0;
+			SaveData->wildcards[1] = 10;
+			SaveData->wildcards[2] = 5;
+		}
+		for (int chapter = 1; chapter <= 11; ++chapter)
+			for (int hand = 1; hand <= HandsPerChapter[chapter - 1]; ++hand) {
+				const std::string name = std::to_string(chapter) + "-" + std::to_string(hand);
+				SCOPED_TRACE(name);
+				PrepareHand(chapter, hand);
+				for (int seed = 1; seed <= Seeds; ++seed) {
+					SeedRandomInt(static_cast<uint32_t>(seed * 7919 + chapter * 131 + hand + equipped * 104729));
+					Level = std::make_shared<TLevel>();
+					ASSERT_EQ(Level->GenerateSafeLayout(0), 1);
+					int tutorial = 0;
+					EXPECT_EQ(Level->FirstFailedCheck(chapter, hand, tutorial), "");
+					EXPECT_GT(Level->cardList->CountTableau(), 0);
+					EXPECT_EQ(static_cast<int>(Level->cardList->GetWildcardsOnFanList()->size()), equipped * 3);
+					for (const TCardPtr& card : *Level->cardList)
+						recharges += card->specialType == TCard::SPECIAL_RECHARGE;
+					if (Level->dealAttempts > worstAttempts) {
+						worstAttempts = Level->dealAttempts;
+						worstHand = name;
+					}
 				}
 			}
-		}
+	}
+	// Each duel of the equipped hero has its recharge card.
+	EXPECT_EQ(recharges, static_cast<int>(EnemySpawnList->size()) * Seeds);
 	// The game gives up after 999 deals; a healthy layout needs a small fraction of that.
 	EXPECT_LT(worstAttempts, 250) << "worst hand " << worstHand;
 	EXPECT_TRUE(messages.empty());
@@ -257,6 +280,28 @@ TEST_F(SafeDealTest, AKeyWaitsForItsOwnLockWhileAnotherLockIsFree) {
 	PutSpecial(1100, 700, TCard::SPECIAL_LOCK, 1);
 	Lock(Put(1400, 400, 9, 2), 1, 0);
 	EXPECT_EQ(Level->SuitLocksAreBeatable(1), 1);
+}
+
+// The same at the deal: the melee cards the suit lock needs lie under the plain lock, and the key that opens it comes
+// before the card covering that lock while a dark-card lock lies free. Throwing the key away would fail every deal
+// and end the game after the last attempt.
+TEST_F(SafeDealTest, AHandWhoseKeyMustWaitForItsLockCanBeDealt) {
+	Game->DataPrefix = home + "/";
+	std::filesystem::create_directories(home + "/data/levels");
+	std::string layout;
+	for (int card = 0; card < 25; ++card)
+		layout += "500,300,0,0,0,0\r\n";
+	layout += "500,300,1,0,0,0,0,sp2\r\n"
+	          "900,700,1,0,0,0,0,sp1\r\n"
+	          "500,330,1,0,0,0\r\n"
+	          "1200,700,1,0,0,0,1,sp2\r\n"
+	          "1400,300,1,0,0,5,0\r\n";
+	std::ofstream(home + "/data/levels/5-2.txt", std::ios::binary) << layout;
+	PrepareHand(5, 2);
+	SeedRandomInt(9);
+	EXPECT_EQ(Level->GenerateSafeLayout(0), 1);
+	EXPECT_LT(Level->dealAttempts, 20);
+	EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SafeDealTest, AKeyWithoutALockOfItsKindIsThrownAwayAndFreesTheCardsUnderIt) {
