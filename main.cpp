@@ -1,12 +1,73 @@
-// Karnwyth: the program. Four switches exist for the headless tests only: "--frames N" asks the window to close
-// after N frames and "--escape-after N" presses Esc after N frames, both through the game's real exit paths;
+// Karnwyth: the program. Five switches exist for the headless tests only: "--frames N" asks the window to close
+// after N frames and "--escape-after N" presses Esc every N frames, both through the game's real exit paths;
 // "--pause-after N" presses the pause key after N frames and "--screenshot-after N" saves a screenshot after N
-// frames, so that a test can look at what the display shows.
+// frames, so that a test can look at what the display shows; "--screenshot-at WHEN FILE" saves the picture about
+// to be shown as a PNG file: WHEN is a frame of the loop (N), a step of the loading bar ("bar:N"), the Nth flip of
+// the whole run ("flip:N", splashes included) or the Nth frame that a screen of that name shows with no fade
+// running ("screen:NAME:N").
 
+#include "platform/Image.h"
+#include "shell/DrawHelpers.h"
+#include "shell/Game.h"
+#include "shell/LoadingBar.h"
+#include "shell/LoadingScreen.h"
 #include "shell/MainBody.h"
+#include "shell/Screen.h"
 #include "shell/TextHelpers.h"
 
 #include <string>
+#include <vector>
+
+namespace {
+
+struct Screenshot {
+	std::string kind; // "frame", "bar", "flip" or "screen"
+	std::string screen;
+	int at = 0;
+	int seen = 0; // frames of the named screen so far
+	std::string file;
+	bool taken = false;
+};
+
+std::vector<Screenshot> Screenshots;
+int Flips = 0;
+
+void TakeScreenshots() {
+	Flips++;
+	int bar = 0;
+	if (Game && Game->LoadingScreen && Game->LoadingScreen->LoadingBar)
+		bar = Game->LoadingScreen->LoadingBar->CurrentStep;
+	for (Screenshot& shot : Screenshots) {
+		int now = FrameNumber;
+		if (shot.kind == "bar") now = FrameNumber == 0 ? bar : 0;
+		if (shot.kind == "flip") now = Flips;
+		if (shot.kind == "screen") {
+			bool showing =
+			    FrameNumber > 0 && Game->CurrentTScreen && Game->CurrentTScreen->name == shot.screen && !Game->Fading();
+			now = showing ? ++shot.seen : 0;
+		}
+		if (shot.taken || now != shot.at) continue;
+		shot.taken = true;
+		if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, shot.file);
+	}
+}
+
+Screenshot ParseScreenshot(const std::string& when, const std::string& file) {
+	Screenshot shot;
+	shot.file = file;
+	size_t colon = when.find(':');
+	shot.kind = colon == std::string::npos ? "frame" : when.substr(0, colon);
+	std::string rest = colon == std::string::npos ? when : when.substr(colon + 1);
+	if (shot.kind == "screen") {
+		size_t second = rest.find(':');
+		shot.screen = rest.substr(0, second);
+		rest = second == std::string::npos ? "" : rest.substr(second + 1);
+	}
+	shot.at = StringToInt(rest);
+	return shot;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
 	for (int i = 1; i + 1 < argc; i++) {
@@ -19,6 +80,11 @@ int main(int argc, char** argv) {
 			PauseAfterFrames = StringToInt(argv[++i]);
 		else if (option == "--screenshot-after")
 			ScreenshotAfterFrames = StringToInt(argv[++i]);
+		else if (option == "--screenshot-at" && i + 2 < argc) {
+			Screenshots.push_back(ParseScreenshot(argv[i + 1], argv[i + 2]));
+			i += 2;
+		}
 	}
+	if (!Screenshots.empty()) BeforeFlipHook = TakeScreenshots;
 	return MainInit(argc > 0 ? argv[0] : nullptr);
 }

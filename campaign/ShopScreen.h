@@ -6,6 +6,12 @@
 
 #include <memory>
 
-class TShopScreen final : public TScreen {};
+class TImageBank;
+
+class TShopScreen final : public TScreen {
+public:
+	// The image registry's hook at the start of the start-up's image loading; the shop registers nothing there.
+	int LoadData(const std::shared_ptr<TImageBank>&) { return 0; }
+};
 
 inline std::shared_ptr<TShopScreen> ShopScreen;

@@ -181,6 +181,7 @@ void ClearScreenToColorAndFlip(int r, int g, int b) {
 }
 
 void FlipScreen() {
+	if (BeforeFlipHook) BeforeFlipHook();
 	plat::Flip(FlipSync);
 }
 

@@ -42,6 +42,8 @@ void PixmapDrawAlpha(const plat::Pixmap& source, plat::Pixmap& destination, int 
 
 void ClearScreenToColor(int r, int g, int b);
 void ClearScreenToColorAndFlip(int r, int g, int b);
+// A test-only hook of the program, called before every flip of FlipScreen (null: none).
+inline void (*BeforeFlipHook)() = nullptr;
 // Flips with the flip-sync setting.
 void FlipScreen();
 void SyncGraphics();

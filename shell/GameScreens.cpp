@@ -18,6 +18,10 @@ int TGame::FadeOff() {
 
 int TGame::ScreenChange() {
 	if (!GameFade->GetDone() || !GameFade->Out) return 0;
+	// A screen cannot switch to itself (the play screen re-enters itself through the redirection screen), so a
+	// screen that names itself is a fault in that screen, reported like a missing destination.
+	if (DestinationTScreen == CurrentTScreen)
+		ShowError("Screen '" + CurrentTScreen->name + "' cannot switch to itself!", 1, 1);
 	if (!CurrentTScreen->StopKill) CurrentTScreen->Kill();
 	if (!DestinationTScreen)
 		ShowError("Screen '" + CurrentTScreen->name + "' does not have a destination screen set!", 1, 1);

@@ -263,6 +263,7 @@ int MainBody() {
 
 void RunFrameLoop() {
 	for (int frame = 1;; frame++) {
+		FrameNumber = frame;
 		ProgressMarker = 950;
 		if (Game->MainLogicLoop() == -1) return;
 		ProgressMarker = 951;
@@ -270,7 +271,7 @@ void RunFrameLoop() {
 		Game->ScreenDraw();
 		if (SteamEnabled) SteamUpdate();
 		if (frame == CloseAfterFrames) plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
-		if (frame == EscapeAfterFrames) {
+		if (EscapeAfterFrames > 0 && frame % EscapeAfterFrames == 0) {
 			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 			plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
 		}

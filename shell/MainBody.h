@@ -63,9 +63,11 @@ void ShowUncaughtError(const std::exception& error);
 
 // A test-only switch of the program: after this many frames it pushes a window-close event (0: never).
 inline int CloseAfterFrames = 0;
-// A test-only switch of the program: after this many frames it pushes an Esc key press (0: never).
+// A test-only switch of the program: every this many frames it pushes an Esc key press (0: never).
 inline int EscapeAfterFrames = 0;
 // A test-only switch of the program: after this many frames it pushes a press of the pause key (0: never).
 inline int PauseAfterFrames = 0;
 // A test-only switch of the program: after this many frames it saves a screenshot in the per-user folder (0: never).
 inline int ScreenshotAfterFrames = 0;
+// The frame the loop is drawing, counted from 1; 0 before the loop starts.
+inline int FrameNumber = 0;

@@ -1,14 +1,214 @@
 #include "shell/ResourceLoading.h"
 
+#include "campaign/IntroScreen.h"
+#include "campaign/GameDialogs.h"
+#include "campaign/MapScreen.h"
+#include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/ItemDropList.h"
+#include "effects/ParticleList.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
 #include "shell/DrawHelpers.h"
+#include "shell/ErrorReport.h"
+#include "shell/FileHelpers.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "shell/InputHelpers.h"
+#include "shell/LoadingBar.h"
+#include "shell/LoadingScreen.h"
+#include "shell/SoundBank.h"
+#include "shell/SplashScreen.h"
+#include "shell/SystemServices.h"
+#include "shell/TextHelpers.h"
+#include "shell/TrimDataMap.h"
+#include "table/GameScreen.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
 #include "toolkit/Color.h"
+#include "toolkit/GameText.h"
+#include "toolkit/MousePointer.h"
+
+#include <utility>
+
+namespace {
+
+int DoNothing() {
+	return 0;
+}
+
+// Whether the window had the focus when the loading began.
+bool ForegroundAtStart = false;
+
+// The window lost its focus while loading: the game suspends at its first tick. A window that never had the focus
+// (no window manager gives it any, as on a headless display) is not a window in the background, and suspending it
+// would stop the game for good, since no focus will ever come to wake it.
+void SuspendWhenInBackground() {
+	if (ForegroundAtStart && !plat::WindowHasFocus()) Game->SuspendedEvent = 1;
+}
+
+} // namespace
 
 void StartUp() {
+	ForegroundAtStart = plat::WindowHasFocus();
+	plat::AutoMidHandle(true);
 	ClearScreenToColorAndFlip(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
+	auto& loading = Game->LoadingScreen;
+	loading->SpecialLoad("Backgrounds/LoadingScreen.jpg", "LoadingScreen/LoadingBar.png", "BigText/loading.png");
+	plat::SetBlend(plat::ALPHABLEND);
+	Game->Mouse->Off();
+	loading->DrawLoading(1);
+	SoundBank->Load("buttonclick", 1.0f, 1.0f, "", 0);
+	SoundBank->Load("buttonMO", 1.0f, 1.0f, "", 0);
 	ImageBank->Load("BigText/paused", "", -1, 1);
 	Game->SpritePausedCreate(ImageBank->Find("paused", 0));
-	TitleScreen->PreStart();
+	loading->CustomDrawFunction = DoNothing;
+	loading->CustomKillFunction = DoNothing;
+	ShowSplashScreens();
+	Game->CurrentTScreen = loading;
+	IntroScreen->Destination = MapScreen;
+	Game->MusicLoad("title.ogg", 1);
+	Game->MusicPlay(0, 0, 0);
+	LoadResources();
+	SuspendWhenInBackground();
+}
+
+void ShowSplashScreens() {
+	plat::AutoMidHandle(false);
+	if (Game->PortalSplash) ShowPortalSplash(750, 750, 750, 0, 0);
+	ShowSplashFolder("branding", 750, 750, 750);
+	if (Game->Fade) ShowMakerSplash(Game->Sound, 0, 1.0f);
+	plat::AutoMidHandle(true);
+}
+
+void LoadResources() {
+	auto& loading = Game->LoadingScreen;
+	Game->VSync = 0;
+	Game->SetFlipSync();
+
+	loading->SetSteps(LoadingSteps);
+	loading->LoadingBar->Centre(VirtualHeight - 95);
+	loading->LoadingBar->Mode = 1;
+	loading->LoadingBar->DrawEmptyUnderFinal = 1;
+	loading->LoadingY = VirtualHeight - 155;
+	loading->Draw();
+
+	loading->EscapeCloses = 0;
+	Game->IgnoreEscapeKey = 1;
+	loading->Destination = TitleScreen;
+	loading->Draw();
+
+	PrintDebugLine("Loading text");
+	LoadGameText();
+	Game->MoveBar();
+	PrintDebugLine("Story text");
+	StoryMode->Load();
+	Game->MoveBar();
+	PrintDebugLine("Loading trim offsets");
+	LoadTrimOffsets();
+	Game->MoveBar();
+	PrintDebugLine("Filling Collectible Card Library");
+	CollectibleCardList->Fill();
+	CollectibleCardList->FillGearPerChapterList();
+	Game->MoveBar();
+	PrintDebugLine("Filling item drops");
+	ItemDropList->Fill();
+	Game->MoveBar();
+	PrintDebugLine("Loading sounds");
+	LoadSounds();
+	PrintDebugLine("Loading images");
+	LoadImages();
+	LoadParticleImages();
+	PrintDebugLine("Loading fonts");
+	LoadFonts();
+	Game->MoveBar();
+	PrintDebugLine("Loading Title Screen");
+	TitleScreen->LoadSpecial(1, 0);
+	Game->MoveBar();
+	Game->MoveBar();
+	TGameScreen::FillColorArray();
+	PrintDebugLine("Loading DONE");
+
+	const std::string button = "../Menus/ButtonLong";
+	loading->SetClickHereButton(button, button + "MO", "buttonMO", "buttonClick", VirtualHeight - 115);
+	loading->ClickHereButton->LoadMouseClick(button + "Down", 350);
+	SetButtonCaption(loading->ClickHereButton, GameText->FindString("Continue"), 196, 1.0f, nullptr, 0, 0, 0);
+	loading->ClickHereButton->SetFixedGlowOnMO(0.2f, 0.007f, 0);
+	Game->MoveBar();
+
+	SuspendWhenInBackground();
+	Game->Mouse->UpdateCoords();
+	Game->Mouse->On();
+	FlushInput();
+	Game->FixedRateLogic->Init();
+	// The bar's flips did not wait for the vertical blank; from here on they do, whatever the setting said.
+	Game->VSync = 1;
+	Game->SetFlipSync();
+}
+
+void LoadGameText() {
+	GameText = TGameText::Create("gametext.txt");
+}
+
+void LoadTrimOffsets() {
+	for (const char* file : {"CollectibleCards\\Large\\offsets.ini", "Player\\Idle\\offsets.ini",
+	                         "Player\\Hurt\\offsets.ini", "Player\\Melee1\\offsets.ini", "Player\\Magic1\\offsets.ini",
+	                         "Player\\Throw\\offsets.ini", "Player\\Buff\\offsets.ini"})
+		TrimDataMap->LoadDataFile(Game->ImagePath + file);
+}
+
+void LoadParticleImages() {
+	const std::pair<int, const char*> slots[] = {
+	    {0, "VeskSparkle"}, {1, "Sparkle"}, {2, "sparklegold"}, {4, "MagicHighlight"}, {5, "WhiteDust"}};
+	for (const auto& [slot, name] : slots)
+		ParticleImages[static_cast<size_t>(slot)] = ImageBank->Find(name, 0);
+}
+
+void LoadFonts() {
+	const std::pair<std::shared_ptr<TBitmapFont>*, const char*> fonts[] = {
+	    {&FontLargeWhite, "LargeWhite"},   {&FontTutorialHeader, "TutorialHeader"},
+	    {&FontButton, "Button"},           {&FontButtonSmall, "ButtonSmall"},
+	    {&FontSubtitle, "SubtitleFont"},   {&FontGUISmall, "GUIFontSmall"},
+	    {&FontStory, "storyfont"},         {&FontHeader, "Header"},
+	    {&FontLargeStat, "largestatfont"}, {&FontMediumStat, "mediumstatfont"},
+	    {&FontSmallStat, "smallstatfont"}, {&FontDamage, "damagefont"},
+	    {&FontCardName, "cardNameFont"},   {&FontCardNameSmall, "cardNameFontSmall"},
+	    {&FontNumeric, "NumericFont"},     {&FontGUI, "GUIFont"},
+	    {&FontDialog, "DialogFont"},       {&FontLevelEnd, "LevelEndFont"},
+	    {&FontCard, "cardfont"},           {&FontCardItalic, "cardfontitalic"},
+	};
+	for (const auto& [font, name] : fonts) {
+		*font = TBitmapFont::Create(Game->FontPath + name, -1, 1, 0);
+		(*font)->DrawOffsetY += 1;
+		if (font == &FontNumeric) FontNumeric->TestString = "012356789";
+		Game->MoveBar();
+	}
+}
+
+int TDemoGeneric::ReadURLsfile() {
+	std::string path = Game->DataPrefix + "data/branding/URLs.txt";
+	if (!FileExists(path)) return 0;
+	auto stream = plat::ReadStream::Open(plat::ResolvePath(path));
+	if (!stream) return 0;
+	while (!stream->Eof()) {
+		std::string line = stream->ReadLine();
+		size_t equals = line.find('=');
+		if (line.empty() || equals == std::string::npos) continue;
+		std::string key = UpperCase(line.substr(0, equals));
+		std::string value = line.substr(equals + 1);
+		if (key == "PURCHASE URL")
+			PurchaseUrl = value;
+		else if (key == "SHOW MORE GAMES")
+			ShowMoreGames = StringToInt(value);
+		else if (key == "HB URL")
+			HBUrl = value;
+		else if (key == "OZ URL")
+			OZUrl = value;
+	}
+	return 0;
 }

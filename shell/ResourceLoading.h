@@ -1,8 +1,17 @@
 #pragma once
-// The loading sequence between opening the graphics mode and the frame loop. So far it clears the screen to the
-// game's colour, registers the paused picture and makes the pause overlay from it, and makes the title screen
-// current at once; the splashes, the loading screen and the loading of every other resource come with the loading
-// sequence.
+// The loading sequence between opening the graphics mode and the frame loop: the splash pictures, then the loading
+// screen whose bar advances once per loaded resource (the text table, the story, the trim offsets, the item tables,
+// every sound, image and font, the title screen), then the wait for the player's "Continue".
+
+#include <memory>
+#include <string>
+
+class TGameImage;
+
+// The number of bar steps the loading makes; the lists below add up to it.
+constexpr int LoadingSteps = 362;
+// Loads the pictures of every story item up front instead of when a card first needs them (off).
+constexpr int PreloadStoryItemImages = 0;
 
 #include <memory>
 
@@ -14,3 +23,28 @@ inline std::shared_ptr<TBitmapFont> FontLargeWhite, FontTutorialHeader, FontButt
     FontCardNameSmall, FontNumeric, FontGUI, FontDialog, FontLevelEnd, FontCard, FontCardItalic;
 
 void StartUp();
+void LoadResources();
+void LoadGameText();
+void LoadTrimOffsets();
+void LoadSounds();
+void LoadImages();
+void LoadParticleImages();
+void LoadFonts();
+// Registers a picture of the graphics folder; its handle comes from its trim data or sits at the top-left.
+std::shared_ptr<TGameImage> LoadImageWithHandle(const std::string& file, int trimmed, int step);
+// A gear card's small picture (top-left handle) and its large art (trim handle); one bar step.
+void LoadCardArt(const std::string& name);
+void LoadCardArtUntrimmed(const std::string& name);
+// The branding splashes and, with fades on, the maker's splash; the intro screen shows them again.
+void ShowSplashScreens();
+
+// The optional branding file "data/branding/URLs.txt" and the values it sets for the title screen.
+class TDemoGeneric final {
+public:
+	static int ReadURLsfile();
+};
+
+inline std::string PurchaseUrl;
+inline int ShowMoreGames = 0;
+inline std::string HBUrl;
+inline std::string OZUrl;

@@ -4,8 +4,11 @@
 #include "shell/ErrorReport.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/InputHelpers.h"
+#include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/Sprite.h"
 
 int TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 	if (Game->UsingVirtualResolution) flags = plat::FILTEREDIMAGE;
@@ -16,8 +19,10 @@ int TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 	return 0;
 }
 
-// The header is a sprite; it is loaded once sprites exist.
-int TScreen::HeaderLoad(const std::string&, float, float, int) {
+int TScreen::HeaderLoad(const std::string& file, float x, float y, int precache) {
+	auto image = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
+	Header = TSprite::Create(image, x, y);
+	if (precache && image) image->Precache();
 	return 0;
 }
 
@@ -47,9 +52,9 @@ int TScreen::Start() {
 	return CoreStart();
 }
 
-// The menu's silent refresh of its buttons joins this once menus exist.
 int TScreen::CoreStart() {
 	Game->CurrentTScreen = shared_from_this();
+	if (Menu) Menu->ManageNoSound(0, 0);
 	FlushInput();
 	Game->Mouse->ClearButtons();
 	Game->FixedRateLogic->Init();
@@ -64,25 +69,31 @@ int TScreen::PostFadeOut() {
 	return 0;
 }
 
-// Menus release their buttons here once they exist.
 int TScreen::Kill() {
 	Image = nullptr;
 	Header = nullptr;
-	Menu = nullptr;
+	if (Menu) {
+		Menu->Kill();
+		Menu = nullptr;
+	}
 	return 0;
 }
 
-// The base logic runs the screen's menu, once menus exist.
 int TScreen::Logic() {
+	if (Menu) Menu->Manage(0, 0);
 	return 0;
 }
 
-// The header sprite and the menu are drawn here once sprites and menus exist.
 int TScreen::Draw() {
 	if (Image) {
 		plat::SetBlend(plat::SOLIDBLEND);
 		plat::DrawImage(*Image, 0, 0);
 	}
+	if (Header) {
+		plat::SetBlend(plat::ALPHABLEND);
+		Header->Draw();
+	}
+	if (Menu) Menu->Draw(0, 0);
 	return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "table/SoundTriggers.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/Color.h"
 #include "toolkit/Counter.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/SineCounter.h"
@@ -59,6 +60,14 @@ const std::array<const char*, 17> AmbienceNames = {"",
 
 TGameScreen::TGameScreen() {
 	name = "game";
+}
+
+int TGameScreen::FillColorArray() {
+	const int rgb[7][3] = {{255, 59, 9},   {255, 174, 8},  {252, 215, 13}, {76, 222, 4},
+	                       {15, 227, 255}, {66, 132, 255}, {154, 118, 255}};
+	for (size_t i = 0; i < ColorArray.size(); i++)
+		ColorArray[i] = TColor::Create(rgb[i][0], rgb[i][1], rgb[i][2], 1.0f);
+	return 0;
 }
 
 int TGameScreen::Load() {

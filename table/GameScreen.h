@@ -100,6 +100,9 @@ public:
 	// Gold amounts on their way to the HUD counter (value = gold).
 	std::shared_ptr<TCounterList> GoldParticleDelay;
 
+	// Fills the shared ColorArray of the burst recipes, once at start-up.
+	static int FillColorArray();
+
 	// Screen life cycle (GameScreen.cpp).
 	int Load() override;
 	int Start() override;

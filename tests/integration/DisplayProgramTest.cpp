@@ -44,18 +44,36 @@ Box LitBox(const plat::Pixmap& p, bool premultiply) {
 
 class DisplayProgramTest : public ProgramTest {
 protected:
-	// Runs the program until it has paused and saved a screenshot; the screenshot, or null. A virtual X server
-	// started at the same moment as another one may pick the same display and fail, so that start is tried again.
+	// Runs the program until it has paused and saved a screenshot; what the pause added to the screen, or null: the
+	// screenshot brightened by the paused picture against one taken before the pause, darker pixels counting as
+	// black, so that the screen behind the picture drops out. A virtual X server started at the same moment as
+	// another one may pick the same display and fail, so that start is tried again.
 	plat::PixmapPtr PausedScreenshot(const std::string& videoDriver, const std::vector<std::string>& wrapper = {}) {
 		int status = -1;
+		std::string before = home + "/before.png";
 		for (int attempt = 0; attempt < 3; attempt++) {
-			status = Run({"--pause-after", "3", "--screenshot-after", "12", "--frames", "16"}, videoDriver, wrapper);
+			status = Run(
+			    {"--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after", "12", "--frames", "16"},
+			    videoDriver, wrapper);
 			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
 		}
 		EXPECT_EQ(status, 0) << Read(lastOutput);
+		auto unpaused = plat::LoadPixmap(before);
 		std::error_code error;
 		for (const auto& entry : std::filesystem::directory_iterator(userFolder, error))
-			if (entry.path().string().ends_with("screenshot.png")) return plat::LoadPixmap(entry.path().string());
+			if (entry.path().string().ends_with("screenshot.png")) {
+				auto paused = plat::LoadPixmap(entry.path().string());
+				if (!paused || !unpaused || paused->width != unpaused->width) return paused;
+				for (size_t i = 0; i < paused->pixels.size(); i++) {
+					uint32_t now = paused->pixels[i], was = unpaused->pixels[i], added = 0xFF000000u;
+					for (int shift : {0, 8, 16}) {
+						int gain = static_cast<int>((now >> shift) & 255) - static_cast<int>((was >> shift) & 255);
+						added |= static_cast<uint32_t>(std::max(gain, 0)) << shift;
+					}
+					paused->pixels[i] = added;
+				}
+				return paused;
+			}
 		return nullptr;
 	}
 	void PreviousRun(const std::string& settings) {

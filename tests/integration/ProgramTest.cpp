@@ -39,10 +39,10 @@ TEST_F(ProgramTest, ASecondCopyEndsSilentlyAndASignalEndsTheFirstCleanly) {
 	EXPECT_EQ(Read(lastOutput), "");
 	EXPECT_FALSE(fs::exists(userFolder + "logfile.xml"));
 
-	// Events that arrive while the program is still starting are dropped with the rest of the start-up's input, so
-	// the request is repeated until the running loop sees it.
+	// Events that arrive while the program is still starting (its splashes and loading screen) are dropped with the
+	// rest of the start-up's input, so the request is repeated until the running loop sees it.
 	int status = -1;
-	for (int attempt = 0; attempt < 100 && status == -1; attempt++) {
+	for (int attempt = 0; attempt < 250 && status == -1; attempt++) {
 		kill(first, SIGTERM);
 		std::this_thread::sleep_for(std::chrono::milliseconds(200));
 		status = Finished(first);

@@ -105,7 +105,8 @@ void ResetGlobals() {
 	VersionLabel = "V1.00";
 	DefaultFadeMs = 500;
 	ExitURL.clear();
-	CloseAfterFrames = EscapeAfterFrames = 0;
+	CloseAfterFrames = EscapeAfterFrames = FrameNumber = 0;
+	BeforeFlipHook = nullptr;
 	GraphicsActive = 0;
 	ErrorLogFolder.clear();
 	MessageScale = 1.0f;

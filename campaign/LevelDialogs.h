@@ -1,0 +1,9 @@
+#pragma once
+// LevelDialogs: the table of scripted level messages, each tied to a chapter, a hand and a moment of the campaign.
+// So far a stand-in for the start-up's filling of the table; the table itself comes with the level dialogs.
+
+class LevelDialogs final {
+public:
+	// A stand-in: registering the scripted messages comes with the level dialogs.
+	static int CreateDialogData() { return 0; }
+};
