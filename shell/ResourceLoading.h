@@ -13,14 +13,8 @@ constexpr int LoadingSteps = 362;
 // Loads the pictures of every story item up front instead of when a card first needs them (off).
 constexpr int PreloadStoryItemImages = 0;
 
-#include <memory>
-
-class TBitmapFont;
-
 // The game's bitmap fonts, loaded by the loading sequence; null until then.
-inline std::shared_ptr<TBitmapFont> FontLargeWhite, FontTutorialHeader, FontButton, FontButtonSmall, FontSubtitle,
-    FontGUISmall, FontStory, FontHeader, FontLargeStat, FontMediumStat, FontSmallStat, FontDamage, FontCardName,
-    FontCardNameSmall, FontNumeric, FontGUI, FontDialog, FontLevelEnd, FontCard, FontCardItalic;
+#include "shell/Fonts.h"
 
 void StartUp();
 void LoadResources();
