@@ -23,6 +23,8 @@ int TTitleScreen::Logic() {
 
 int TTitleScreen::PlayFirstHand() {
 	if (Game->GameFade->Active || Game->DestinationTScreen == GameScreen) return 0;
+	// Without the profiles' screens every start is a new campaign.
+	SaveData->Init();
 	Player->Level = 1;
 	SaveData->hand = 1;
 	Game->DestinationTScreen = GameScreen;
