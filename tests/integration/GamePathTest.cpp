@@ -4,7 +4,6 @@
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -20,8 +19,6 @@
 #include "tests/support/World.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -81,18 +78,9 @@ TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHa
 	ClickButton(*GameScreen->DuelButton);
 	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 
-	bool pictured = false;
 	for (int frame = 0; frame < 40000 && !LevelCompleteScreen->Active; ++frame) {
 		if (frame % 3 == 0) PlayOn();
 		Frame();
-		// A picture of the hand half played, for a person to look at.
-		if (!pictured && Level->cardList->CountTableau() <= 12 && Level->cardList->CountMoving(0, 0) > 0) {
-			pictured = true;
-			plat::Cls();
-			Game->CurrentTScreen->Draw();
-			if (const char* keep = std::getenv("KARNWYTH_KEEP_PICTURE"))
-				if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, keep);
-		}
 	}
 	ASSERT_EQ(LevelCompleteScreen->Active, 1);
 	EXPECT_EQ(LevelCompleteScreen->Stars, Player->GetStarsFromCardsRemaining());
