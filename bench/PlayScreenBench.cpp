@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,7 @@ void StartTable(bool sdl) {
 	                          "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play",
 	                          "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
+	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
 	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 	GameText = TGameText::Create("gametext.txt");
@@ -66,8 +68,11 @@ void StartTable(bool sdl) {
 
 // Sends every free tableau card on its way to the foundation, so that the tick moves many cards at once.
 void LaunchFlights() {
-	for (auto& card : *Level->cardList)
-		if (card->tableau && card->inPlay) card->StartTableauToFoundationAnim(0, 0, 0, 0, 0, 0);
+	// A play moves its card to the end of the list, so the cards are picked first.
+	std::vector<TCardPtr> free;
+	for (const auto& card : *Level->cardList)
+		if (card->tableau && card->inPlay) free.push_back(card);
+	for (const auto& card : free) card->StartTableauToFoundationAnim(0, 0, 0, 0, 0, 0);
 }
 
 void BM_PlayScreenTick(benchmark::State& state) {
