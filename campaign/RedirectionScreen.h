@@ -1,12 +1,23 @@
 #pragma once
-// TRedirectionScreen: The screen the play screen passes through to start itself again, since a screen cannot switch to
-// itself. So far a plain screen with the base behaviour; its own pictures, logic and drawing come with the screen
-// itself.
+// TRedirectionScreen: an empty, black pass-through that leads straight back to the play screen. The play screen
+// cannot switch to itself, so a retry or the next hand is a visit here and a new visit of the play screen.
 
 #include "shell/Screen.h"
 
 #include <memory>
 
-class TRedirectionScreen final : public TScreen {};
+class TRedirectionScreen final : public TScreen {
+public:
+	TRedirectionScreen() { name = "redirection"; }
+
+	int Load() override;
+	int Start() override;
+	int Kill() override;
+	int Logic() override;
+	int Draw() override;
+	int SetEscDestination() override;
+	// Fades out towards the play screen; nothing while that fade runs.
+	int Close();
+};
 
 inline std::shared_ptr<TRedirectionScreen> RedirectionScreen;

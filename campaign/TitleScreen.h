@@ -17,6 +17,7 @@ public:
 
 	int PreStart() override;
 	int Kill() override;
+	int Logic() override;
 	int Draw() override;
 
 	// Loads the title picture; the start-up calls it with (1, 0) while it loads, later arrivals with (0, restart).
@@ -26,6 +27,8 @@ public:
 	int RestartMusicTest();
 	// A stand-in: loading the last profile or asking for a player name comes with the profiles' screens.
 	int PromptForNameOrLoadProfile();
+	// A stand-in for the menu and the map: a click, Enter or Space starts the campaign's first hand.
+	int PlayFirstHand();
 };
 
 inline std::shared_ptr<TTitleScreen> TitleScreen;

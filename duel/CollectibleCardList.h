@@ -25,15 +25,14 @@ public:
 	std::list<TCollectibleCardPtr> library;
 	std::list<TGearChapterDataPtr> gearPerChapterList;
 
+	// Stand-ins: the item templates and the gear handed out per chapter come with the item catalogue.
+	int Fill() { return 0; }
+	int FillGearPerChapterList() { return 0; }
 	// The template with that ID, or null; with report set a missing template is a fatal, logged error.
 	TCollectibleCardPtr GetTemplate(int id, int report) const;
 	// The gear list in order up to the first entry introduced after the hero's chapter, keeping the bombs and/or
 	// the other gear as the flags ask.
 	std::list<TGearChapterDataPtr> GetUnlockedGearList(int bombs, int nonBombs) const;
-	// Stand-ins for the start-up's filling: the item templates and the gear handed out per chapter come with the
-	// item catalogue.
-	int Fill() { return 0; }
-	int FillGearPerChapterList() { return 0; }
 };
 
 inline std::shared_ptr<TCollectibleCardList> CollectibleCardList;

@@ -167,16 +167,61 @@ public:
 	int DrawMultiplierValue();
 	int DrawReveal();
 
-	// Placements and moves (CardMoves.cpp).
+	// Moves and their placements (CardMoves.cpp): a move starts, runs a tick at a time in ManageAnims and ends by
+	// placing the card. A move's ratio rises from 0 to 1 over its length.
+	float GetTableauToFoundationAnimRatio();
+	float GetFoundationToTableauAnimRatio();
+	float GetStockToFoundationAnimRatio();
+	float GetFoundationToStockAnimRatio();
+	float GetFlipAnimRatio();
+	float GetFlipBackAnimRatio();
+	float GetFanToStockAnimRatio();
+	float GetStockToFanAnimRatio();
+	// The spin of a flight: at least two whole turns, arriving upright (back: at the dealt rotation).
+	int CalcTotalRotation(float start, int back);
 	int ManageAnims();
 	int StartFlipAnim(int inPlayAfter);
 	int StartFlipBackAnim();
-	int StartStoryItemRevealed();
 	int StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int tutorial, int charge, int recordValue);
+	int EndTableauToFoundation();
+	int StartStockToFoundationAnim();
+	int EndStockToFoundation();
+	int StartFanToFoundationAnim();
+	int EndFanToFoundation();
+	int StartTableauToFanAnim();
+	int EndTableauToFan();
+	int StartStockToFanAnim();
+	int EndStockToFan();
+	int StartFoundationToTableauAnim();
+	int EndFoundationToTableau();
+	int StartFoundationToStockAnim();
+	int EndFoundationToStock();
+	int StartFoundationToFanAnim();
+	int EndFoundationToFan();
+	int StartFanToStockAnim();
+	int EndFanToStock();
+	// Leaves a copy without the bow in the card's place; the card itself loses its bow.
+	int RemoveBow();
 	int MarkAsFoundation(int setTop, int toTop);
 	int PlaceOnFoundation(int sound, int tip);
 	int MarkAndPlaceOnFoundation();
 	int PlaceOnStock(int sound, int index);
+	int PlaceOnFan();
+
+	// Pickups of special cards and the reveal of a story item (CardPickups.cpp).
+	int StartPickupKey();
+	int StartUnlockLock();
+	int StartPickupEventCard();
+	int StartPickupSkull();
+	int StartPickupShield();
+	int StartPickupRecharge();
+	int StartStoryItemRevealed();
+
+private:
+	// A wildcard's growth, pause and flight to the fan.
+	int ManageWildcardFlight();
+	// What every pickup does first: undo cleared, gold paid, the card off the table's places.
+	int PickupPrologue();
 };
 using TCardPtr = std::shared_ptr<TCard>;
 

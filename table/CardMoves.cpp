@@ -1,94 +1,112 @@
+// TCard's moves: every change of a card's place on the table is an animated move of the card itself, started by its
+// Start operation, run a tick at a time by ManageAnims and ended by its End operation, which places the card and
+// hands control back to the play screen.
+
 #include "table/Card.h"
 
+#include "shell/ChannelArray.h"
 #include "shell/FixedRateLogic.h"
+#include "shell/InputHelpers.h"
 #include "shell/Game.h"
+#include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "toolkit/MousePointer.h"
 
 #include <algorithm>
 
-// The placements of the card moves. So far every move ends at once, without its flight or its turning
-// animation: a flip shows the other side straight away, a played card is put on the foundation and a revealed
-// story item leaves the table. The animated flights, the undo moves and the pickups come with the card moves.
-
 namespace {
+
+float L(int ms) {
+	return Game->CalcAnimLength(ms);
+}
+
+void PlaySound(const std::string& name, float volume, float pan) {
+	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
+		Game->Channels->PlayGameSound(sound, nullptr, volume, pan);
+}
 
 std::shared_ptr<TCard> Self(TCard& card) {
 	return std::static_pointer_cast<TCard>(card.shared_from_this());
 }
 
+void BlockAllInput(int block) {
+	if (GameScreen) GameScreen->BlockInput = block;
+}
+
+// The gold the last tableau play paid to the hero, so that its undo takes back exactly that: nothing for a play
+// that only took a bow off, the doubled amount for a doubled award.
+struct TLastPlayPayment {
+	std::weak_ptr<TCard> card;
+	int gold = 0;
+};
+TLastPlayPayment LastPlayPayment;
+
+// Aims a flight of t ticks under gravity g from the card's position to (tx, ty).
+void AimArc(TCard& card, float tx, float ty, float t) {
+	constexpr float g = 0.11f;
+	card.dx = (tx - card.x) / t;
+	card.ygravity = g;
+	card.dy = (ty - card.y - 0.5f * g * t * t) / t;
+}
+
+// Aims a straight flight of t ticks to (tx, ty).
+void AimStraight(TCard& card, float tx, float ty, float t) {
+	card.dx = (tx - card.x) / t;
+	card.dy = (ty - card.y) / t;
+	card.ygravity = 0;
+}
+
+// Counts a move counter down; 1 on the tick it runs out.
+bool CountDown(float& counter) {
+	if (counter <= 0) return false;
+	counter -= LogicDelta;
+	if (counter > 0) return false;
+	counter = 0;
+	return true;
+}
+
 } // namespace
 
-int TCard::ManageAnims() {
-	if (mouseOverGlow > 0) {
-		mouseOverGlow -= LogicDelta;
-		if (mouseOverGlow < 0) mouseOverGlow = 0;
-	}
-	if (wiggleCounter > 0) {
-		wiggleCounter -= LogicDelta;
-		if (wiggleCounter <= 0) ClearWiggle();
-	}
-	return 0;
+float TCard::GetTableauToFoundationAnimRatio() {
+	return 1.0f - tableauToFoundationCounter / L(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+}
+float TCard::GetFoundationToTableauAnimRatio() {
+	return 1.0f - foundationToTableauCounter / L(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+}
+float TCard::GetStockToFoundationAnimRatio() {
+	return 1.0f - stockToFoundationCounter / L(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+}
+float TCard::GetFoundationToStockAnimRatio() {
+	return 1.0f - foundationToStockCounter / L(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+}
+float TCard::GetFlipAnimRatio() {
+	return 1.0f - flipCounter / L(FLIP_ANIM_LENGTH);
+}
+float TCard::GetFlipBackAnimRatio() {
+	return 1.0f - flipBackCounter / L(FLIP_ANIM_LENGTH);
+}
+float TCard::GetFanToStockAnimRatio() {
+	return 1.0f - fanToStockCounter / L(FAN_TO_STOCK_ANIM_LENGTH);
+}
+float TCard::GetStockToFanAnimRatio() {
+	return 1.0f - stockToFanCounter / L(STOCK_TO_FAN_ANIM_LENGTH);
 }
 
-int TCard::StartFlipAnim(int inPlayAfter) {
-	SoundTriggers->TriggerFlipCard++;
-	SoundTriggers->TriggerFlipCardPan += CalcPan();
-	inPlayAfterFlip = inPlayAfter;
-	ClearReveal();
-	ClearWiggle();
-	SetFaceUp(0);
-	if (inPlayAfterFlip) inPlay = 1;
-	StopMoving();
-	return 0;
-}
-
-int TCard::StartFlipBackAnim() {
-	SoundTriggers->TriggerFlipCard++;
-	SoundTriggers->TriggerFlipCardPan += CalcPan();
-	inPlay = 0;
-	ClearWiggle();
-	SetFaceDown();
-	StopMoving();
-	return 0;
-}
-
-int TCard::StartStoryItemRevealed() {
-	const std::shared_ptr<TCard> self = Self(*this);
-	Level->cardList->remove(self);
-	Level->cardList->UnblockCards(self);
-	return 0;
-}
-
-int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int, int charge, int recordValue) {
-	FloatingTextCounter = 0;
-	if (bow && bowOff) {
-		// The first play of a card with a bow only takes the bow off: a copy without it stays in the card's place.
-		const std::shared_ptr<TCard> copy = MakeCopy();
-		copy->bow = 0;
-		auto place = std::find(Level->cardList->begin(), Level->cardList->end(), Self(*this));
-		Level->cardList->insert(place, copy);
-		Level->cardList->lastBowCard = copy;
-		bow = 0;
-		SoundTriggers->TriggerBowDropOff = 1;
+int TCard::CalcTotalRotation(float start, int back) {
+	if (dx > 0) {
+		totalRotation = back ? start + ROTATION_TOTAL : ROTATION_TOTAL - start;
+		if (totalRotation < ROTATION_TOTAL) totalRotation += 360;
 	} else {
-		Level->cardList->lastBowCard = nullptr;
-		AwardGoldCoin();
+		totalRotation = back ? -(ROTATION_TOTAL - start) : -(start + ROTATION_TOTAL);
+		if (totalRotation > -ROTATION_TOTAL) totalRotation -= 360;
 	}
-	MarkAsFoundation(setTop, 1);
-	Level->cardsCleared++;
-	ClearWiggle();
-	if (combo) IncreaseComboFunc(setTop);
-	if (charge) IncreaseChargeFunc();
-	if (normal) {
-		Level->cardList->ReduceLockCounters(suit);
-		if (recordValue) TLevel::SetPlayedCardValue(value);
-	}
-	Level->stockCardDraws = 0;
-	PlaceOnFoundation(0, 0);
-	return 0;
+	return 1;
 }
 
 int TCard::MarkAsFoundation(int setTop, int toTop) {
@@ -99,7 +117,13 @@ int TCard::MarkAsFoundation(int setTop, int toTop) {
 	mouseOverGlow = 0;
 	if (setTop) Level->topFoundationCard = Self(*this);
 	if (toTop) Level->cardList->MoveCardToTop(Self(*this));
-	return 0;
+	return 1;
+}
+
+int TCard::MarkAndPlaceOnFoundation() {
+	MarkAsFoundation(1, 1);
+	PlaceOnFoundation(0, 0);
+	return 1;
 }
 
 int TCard::PlaceOnFoundation(int sound, int) {
@@ -108,17 +132,24 @@ int TCard::PlaceOnFoundation(int sound, int) {
 	StopMoving();
 	Rotation = 0;
 	SetFaceUp(0);
+	Level->CheckLevelEnd();
+	auto& list = *Level->cardList;
+	if (GameScreen && !GameScreen->storyItemAnimInProgress && !thisCardRevealedStoryItem) {
+		if (GameScreen->duelMode && (fromStock || !GameScreen->IsPlayersTurn())) {
+			GameScreen->SetUndoButtonState(0);
+			GameScreen->glowUndo = 0;
+		} else if (list.lastMoveBlocksUndo) {
+			list.lastMoveBlocksUndo = 0;
+			GameScreen->SetUndoButtonState(0);
+		} else {
+			GameScreen->SetUndoButtonState(1);
+		}
+	}
 	if (sound) {
 		SoundTriggers->TriggerCardLand = 1;
 		SoundTriggers->TriggerCardLandPan = 0;
 	}
-	return 0;
-}
-
-int TCard::MarkAndPlaceOnFoundation() {
-	MarkAsFoundation(1, 1);
-	PlaceOnFoundation(0, 0);
-	return 0;
+	return 1;
 }
 
 int TCard::PlaceOnStock(int sound, int index) {
@@ -133,5 +164,476 @@ int TCard::PlaceOnStock(int sound, int index) {
 		SoundTriggers->TriggerCardLand = 1;
 		SoundTriggers->TriggerCardLandPan = 0;
 	}
-	return 0;
+	return 1;
+}
+
+int TCard::RemoveBow() {
+	auto copy = MakeCopy();
+	copy->bow = 0;
+	auto& list = *Level->cardList;
+	list.insert(std::find(list.begin(), list.end(), Self(*this)), copy);
+	list.lastBowCard = copy;
+	bow = 0;
+	// The copy stays under the pointer, so it takes over the hover that the played card had.
+	if (GameScreen && GameScreen->PointerIsTarget() && Game->Mouse &&
+	    copy->MouseOverFunc(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y), 0)) {
+		copy->mouseOverCard = mouseOverCard;
+		copy->mouseOverGlow = mouseOverGlow;
+		copy->mouseOverCounter = mouseOverCounter;
+	}
+	return 1;
+}
+
+int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int tutorial, int charge,
+                                        int recordValue) {
+	FloatingTextCounter = 0;
+	const bool bowCameOff = bow && bowOff;
+	if (bowCameOff) {
+		RemoveBow();
+		LastPlayPayment = {Self(*this), 0};
+	} else {
+		Level->cardList->lastBowCard = nullptr;
+		const int before = Player->levelGoldCollected;
+		AwardGoldCoin();
+		LastPlayPayment = {Self(*this), Player->levelGoldCollected - before};
+	}
+
+	MarkAsFoundation(setTop, 1);
+	const float t = L(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+	tableauToFoundationCounter = t;
+	moving = 1;
+	AimArc(*this, static_cast<float>(FoundationX), static_cast<float>(FoundationY), t);
+	++Level->cardsCleared;
+	if (GameScreen) GameScreen->glowUndo = 0;
+	ClearWiggle();
+	CalcTotalRotation(Rotation, 0);
+
+	if (combo) IncreaseComboFunc(setTop);
+	if (charge) IncreaseChargeFunc();
+	if (bowCameOff) SoundTriggers->TriggerBowDropOff = 1;
+	if (normal) {
+		Level->cardList->ReduceLockCounters(suit);
+		if (recordValue) TLevel::SetPlayedCardValue(value);
+	}
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	if (GameScreen) GameScreen->BlockStockInput = 1;
+	(void)tutorial;
+	Level->stockCardDraws = 0;
+	return 1;
+}
+
+int TCard::EndTableauToFoundation() {
+	PlaceOnFoundation(1, 1);
+	if (GameScreen) GameScreen->BlockStockInput = 0;
+	return 1;
+}
+
+int TCard::StartStockToFoundationAnim() {
+	if (GameScreen) GameScreen->glowUndo = 0;
+	if (GameScreen && !GameScreen->duelMode) Level->cardList->WiggleMissedCards();
+	MarkAsFoundation(!wildcard, 0);
+	ClearWiggle();
+	++SoundTriggers->TriggerFlipCard;
+	Player->ClearCombo();
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	if (GameScreen) {
+		if (wildcard || GameScreen->duelMode)
+			GameScreen->BlockInput = 1;
+		else
+			GameScreen->BlockTableauInput = 1;
+	}
+	const float t = L(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+	stockToFoundationCounter = t;
+	moving = 1;
+	AimStraight(*this, static_cast<float>(FoundationX), y, t);
+	return 1;
+}
+
+int TCard::EndStockToFoundation() {
+	if (wildcard) return StartStockToFanAnim();
+	PlaceOnFoundation(1, 2);
+	if (GameScreen) {
+		GameScreen->BlockTableauInput = 0;
+		GameScreen->BlockInput = 0;
+		GameScreen->stockRevealed = 0;
+		if (GameScreen->duelMode) GameScreen->StartDuelModeNextTurn();
+	}
+	return 1;
+}
+
+int TCard::StartFanToFoundationAnim() {
+	if (SaveData) SaveData->RemoveWildcard(fanSlot);
+	if (GameScreen) GameScreen->glowUndo = 0;
+	ClearWiggle();
+	fanSlot = -1;
+	const float t = L(FAN_TO_FOUNDATION_ANIM_LENGTH);
+	fanToFoundationCounter = t;
+	moving = 1;
+	AimStraight(*this, static_cast<float>(FoundationX), static_cast<float>(FoundationY), t);
+	rotationDelta = -Rotation / t;
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	PlaySound("arc2", 1.0f, 0.5f);
+	BlockAllInput(1);
+	return 1;
+}
+
+int TCard::EndFanToFoundation() {
+	fromFan = 1;
+	fromStock = fromTableau = 0;
+	rotationDelta = 0;
+	MarkAsFoundation(1, 1);
+	PlaceOnFoundation(1, 0);
+	BlockAllInput(0);
+	return 1;
+}
+
+int TCard::StartTableauToFanAnim() {
+	const bool heroMoves = !GameScreen || GameScreen->IsPlayersTurn();
+	if (heroMoves) fanSlot = SaveData ? SaveData->GetFanSlot(value) : -1;
+	else {
+		fanSlot = -1;
+		enemyOwned = 1;
+	}
+
+	if (heroMoves && fanSlot == -1) {
+		// The fan is full: the wildcard is taken off the table instead, as a removal that pays its gold.
+		const int stockBlock = GameScreen ? GameScreen->BlockStockInput : 0;
+		StartTableauToFoundationAnim(0, 0, 0, 1, 1, 1);
+		tableauToFoundationCounter = 0;
+		StopMoving();
+		if (GameScreen) GameScreen->BlockStockInput = stockBlock;
+		auto self = Self(*this);
+		auto& list = *Level->cardList;
+		list.UnblockCards(self);
+		list.remove(self);
+		list.ClearUndoVariables();
+		if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
+		if (GameScreen) GameScreen->SetUndoButtonState(0);
+		SoundTriggers->TriggerCardDropOff = 1;
+		Level->CheckLevelEnd();
+		return 1;
+	}
+
+	AwardGoldCoin();
+	wildcardExpandCounter = L(WILDCARD_EXPAND_ANIM_LENGTH);
+	tableauToFanCounter = L(TABLEAU_TO_FAN_ANIM_LENGTH);
+	ClearLocation();
+	fan = 1;
+	moving = 1;
+	rotationDelta = -Rotation / wildcardExpandCounter;
+	Level->cardList->MoveCardToTop(Self(*this));
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	if (GameScreen) {
+		GameScreen->SetUndoButtonState(0);
+		GameScreen->glowUndo = 0;
+	}
+	PlaySound("arc1", 1.0f, CalcPan());
+	BlockAllInput(1);
+	return 1;
+}
+
+int TCard::EndTableauToFan() {
+	return PlaceOnFan();
+}
+
+int TCard::StartStockToFanAnim() {
+	fanSlot = SaveData ? SaveData->GetFanSlot(value) : 0;
+	if (fanSlot == -1) fanSlot = 0;
+	wildcardExpandCounter = L(WILDCARD_EXPAND_ANIM_LENGTH);
+	stockToFanCounter = L(STOCK_TO_FAN_ANIM_LENGTH);
+	ClearLocation();
+	fan = 1;
+	dx = 0, dy = -0.8f, ygravity = 0;
+	moving = 1;
+	auto self = Self(*this);
+	Level->cardList->MoveCardToTop(self);
+	Level->cardList->lastMoveWasStockWildcardToFan = 1;
+	Level->cardList->lastFanWildcard = self;
+	if (GameScreen) GameScreen->glowUndo = 0;
+	PlaySound("arc1", 1.0f, CalcPan());
+	return 1;
+}
+
+int TCard::EndStockToFan() {
+	return PlaceOnFan();
+}
+
+int TCard::PlaceOnFan() {
+	StopMoving();
+	Rotation = 0;
+	rotationDelta = 0;
+	SoundTriggers->TriggerCardLand = 1;
+	SoundTriggers->TriggerCardLandPan = 0;
+	auto self = Self(*this);
+	if (!enemyOwned) {
+		if (SaveData) SaveData->InsertWildcard(*this);
+		SetFanCoords();
+		Level->ZOrderFanCards();
+		inPlay = 1;
+	} else {
+		Level->cardList->remove(self);
+	}
+	Level->CheckLevelEnd();
+	if (GameScreen) {
+		if (fromStock && !GameScreen->duelMode) {
+			GameScreen->SetUndoButtonState(1);
+		} else {
+			GameScreen->SetUndoButtonState(0);
+			GameScreen->glowUndo = 0;
+		}
+		GameScreen->BlockInput = 0;
+	}
+	FlushInput();
+	return 1;
+}
+
+int TCard::StartFoundationToTableauAnim() {
+	const float t = L(TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+	foundationToTableauCounter = t;
+	ClearWiggle();
+	moving = 1;
+	playedLockCounterUndoSound = 0;
+	AimArc(*this, ox, oy, t);
+	CalcTotalRotation(originalRotation, 1);
+	Player->Combo -= 1;
+	Player->lastCombo = Player->Combo;
+	if (Player->Combo < Player->ComboMin && GameScreen) GameScreen->HideComboPanel(1);
+	if (SaveData && SaveData->chapterMaxComboWasModified) {
+		SaveData->chapterMaxCombo -= 1;
+		SaveData->chapterMaxComboWasModified = 0;
+	}
+	TLevel::SetPlayedCardValue(Level->cardList->lastCardValue);
+	PlaySound("arcundo", 1.0f, CalcPan());
+	return 1;
+}
+
+int TCard::EndFoundationToTableau() {
+	auto self = Self(*this);
+	const int paid = LastPlayPayment.card.lock() == self ? LastPlayPayment.gold : 0;
+	LastPlayPayment = {};
+	if (paid) Player->LogCoinCollected(-paid, -1);
+	SoundTriggers->TriggerCardLand = 1;
+	SoundTriggers->TriggerCardLandPan = CalcPan();
+	x = ox, y = oy;
+	StopMoving();
+	Rotation = originalRotation;
+	ClearLocation();
+	tableau = 1;
+	inPlay = 1;
+	auto& list = *Level->cardList;
+	if (originalBow && !bow && list.lastBowCard) {
+		bow = originalBow;
+		list.remove(list.lastBowCard);
+		list.lastBowCard = nullptr;
+	}
+	list.RestoreLockCounters(suit);
+	Level->topFoundationCard = list.GetTopFoundationCard();
+	for (auto& card : list.lastFlipped) card->StartFlipBackAnim();
+	for (auto& card : list.lastMadeInPlay) card->inPlay = 0;
+	if (list.CountFlipping() == 0 && std::none_of(list.begin(), list.end(), [](const auto& c) {
+		    return c->flipBackCounter > 0;
+	    }))
+		BlockAllInput(0);
+	return 1;
+}
+
+int TCard::StartFoundationToStockAnim() {
+	const float t = L(STOCK_TO_FOUNDATION_ANIM_LENGTH);
+	foundationToStockCounter = t;
+	moving = 1;
+	AimStraight(*this, ox, y, t);
+	ClearWiggle();
+	++SoundTriggers->TriggerFlipCard;
+	return 1;
+}
+
+int TCard::EndFoundationToStock() {
+	// The card that took this one's place as the top of the stock lies under it again.
+	if (Level->topStockCard) Level->topStockCard->inPlay = 0;
+	PlaceOnStock(1, -1);
+	inPlay = 1;
+	Level->topFoundationCard = Level->cardList->GetTopFoundationCard();
+	if (GameScreen) GameScreen->HideEndHandButton();
+	Player->RestoreCombo();
+	BlockAllInput(0);
+	return 1;
+}
+
+int TCard::StartFoundationToFanAnim() {
+	fanSlot = SaveData ? SaveData->GetFanSlot(value) : 0;
+	if (fanSlot == -1) fanSlot = 0;
+	fromFan = fromStock = fromTableau = 0;
+	ClearLocation();
+	fan = 1;
+	const float t = L(FAN_TO_FOUNDATION_ANIM_LENGTH);
+	foundationToFanCounter = t;
+	moving = 1;
+	AimStraight(*this, static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),
+	            static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)), t);
+	rotationDelta = (Level->CalcFanWildcardRotation(fanSlot) - Rotation) / t;
+	Level->cardList->MoveCardToTop(Self(*this));
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	PlaySound("arcundo", 1.0f, CalcPan());
+	return 1;
+}
+
+int TCard::EndFoundationToFan() {
+	fromFan = 0;
+	PlaceOnFan();
+	Level->topFoundationCard = Level->cardList->GetTopFoundationCard();
+	BlockAllInput(0);
+	return 1;
+}
+
+int TCard::StartFanToStockAnim() {
+	if (SaveData) SaveData->RemoveWildcard(fanSlot);
+	ClearWiggle();
+	fanSlot = -1;
+	const float t = L(FAN_TO_STOCK_ANIM_LENGTH);
+	fanToStockCounter = t;
+	moving = 1;
+	AimStraight(*this, ox, static_cast<float>(StockPileY), t);
+	rotationDelta = -Rotation / t;
+	Level->cardList->lastMoveWasStockWildcardToFan = 0;
+	Level->cardList->lastFanWildcard = nullptr;
+	PlaySound("flip", 1.0f, CalcPan());
+	PlaySound("arcundo", 1.0f, CalcPan());
+	return 1;
+}
+
+int TCard::EndFanToStock() {
+	fromStock = 1;
+	fromFan = fromTableau = 0;
+	if (Level->topStockCard) Level->topStockCard->inPlay = 0;
+	PlaceOnStock(1, -1);
+	Rotation = 0;
+	rotationDelta = 0;
+	inPlay = 1;
+	Level->topFoundationCard = Level->cardList->GetTopFoundationCard();
+	if (GameScreen) GameScreen->HideEndHandButton();
+	Player->RestoreCombo();
+	BlockAllInput(0);
+	return 1;
+}
+
+int TCard::StartFlipAnim(int inPlayAfter) {
+	flipCounter = L(FLIP_ANIM_LENGTH);
+	++SoundTriggers->TriggerFlipCard;
+	SoundTriggers->TriggerFlipCardPan += CalcPan();
+	inPlayAfterFlip = inPlayAfter;
+	ClearReveal();
+	ClearWiggle();
+	return 1;
+}
+
+int TCard::StartFlipBackAnim() {
+	flipBackCounter = L(FLIP_ANIM_LENGTH);
+	++SoundTriggers->TriggerFlipCard;
+	inPlay = 0;
+	ClearWiggle();
+	return 1;
+}
+
+int TCard::ManageAnims() {
+	CountDown(mouseOverGlow);
+	if (CountDown(wiggleCounter)) ClearWiggle();
+
+	if (flipCounter > 0) {
+		if (!faceUp && GetFlipAnimRatio() >= 0.5f) SetFaceUp(0);
+		if (CountDown(flipCounter)) {
+			if (!faceUp) SetFaceUp(0);
+			if (inPlayAfterFlip) inPlay = 1;
+			StopMoving();
+		}
+	}
+	if (flipBackCounter > 0) {
+		if (faceUp && GetFlipBackAnimRatio() >= 0.5f) SetFaceDown();
+		if (CountDown(flipBackCounter)) {
+			if (faceUp) SetFaceDown();
+			StopMoving();
+			BlockAllInput(0);
+		}
+	}
+
+	if (CountDown(fanToFoundationCounter)) EndFanToFoundation();
+	if (fanToStockCounter > 0) {
+		if (faceUp && GetFanToStockAnimRatio() >= 0.5f) SetFaceDown();
+		if (CountDown(fanToStockCounter)) EndFanToStock();
+	}
+	if (CountDown(foundationToFanCounter)) EndFoundationToFan();
+	if (foundationToStockCounter > 0) {
+		if (faceUp && GetFoundationToStockAnimRatio() >= 0.5f) SetFaceDown();
+		if (CountDown(foundationToStockCounter)) EndFoundationToStock();
+	}
+
+	if (foundationToTableauCounter > 0) {
+		const float ratio = GetFoundationToTableauAnimRatio();
+		Rotation = ratio * totalRotation;
+		if (ratio > 0.85f && !playedLockCounterUndoSound) {
+			playedLockCounterUndoSound = 1;
+			if (Level->cardList->LockCountersExist(suit)) SoundTriggers->TriggerRegalTickUndo = 1;
+		}
+		if (CountDown(foundationToTableauCounter)) EndFoundationToTableau();
+	}
+
+	if (stockToFoundationCounter > 0) {
+		if (!faceUp && GetStockToFoundationAnimRatio() >= 0.5f) {
+			SetFaceUp(0);
+			Level->cardList->MoveCardToTop(Self(*this));
+		}
+		if (CountDown(stockToFoundationCounter)) EndStockToFoundation();
+	}
+
+	if (tableauToFoundationCounter > 0) {
+		Rotation = originalRotation + GetTableauToFoundationAnimRatio() * totalRotation;
+		if (CountDown(tableauToFoundationCounter)) EndTableauToFoundation();
+	}
+
+	if (CountDown(burnCounter)) visible = 0;
+
+	ManageWildcardFlight();
+	return 1;
+}
+
+int TCard::ManageWildcardFlight() {
+	const bool fromTableauFlight = tableauToFanCounter > 0;
+	if (wildcardExpandCounter > 0) {
+		const float expand = L(WILDCARD_EXPAND_ANIM_LENGTH);
+		ScaleX = ScaleY = 1.0f + (1.0f - wildcardExpandCounter / expand) * WILDCARD_EXPANDED_SCALE;
+		if (CountDown(wildcardExpandCounter)) {
+			wildcardPauseCounter =
+			    L(fromTableauFlight ? WILDCARD_TABLEAU_PAUSE_ANIM_LENGTH : WILDCARD_STOCK_PAUSE_ANIM_LENGTH);
+			Rotation = rotationDelta = dx = dy = 0;
+		}
+		return 1;
+	}
+	if (wildcardPauseCounter > 0) {
+		if (CountDown(wildcardPauseCounter)) {
+			const float t = fromTableauFlight ? tableauToFanCounter : stockToFanCounter;
+			if (enemyOwned) {
+				// The enemy stands at (width - 400, 190); its wildcards fly into its hand.
+				AimStraight(*this, static_cast<float>(VirtualWidth - 200), 490.0f, t);
+				rotationDelta = 0;
+			} else {
+				AimStraight(*this, static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),
+				            static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)), t);
+				rotationDelta = Level->CalcFanWildcardRotation(fanSlot) / t;
+			}
+			PlaySound("arc2", 1.0f, CalcPan());
+		}
+		return 1;
+	}
+	if (tableauToFanCounter > 0) {
+		ScaleX = ScaleY = 1.0f + tableauToFanCounter / L(TABLEAU_TO_FAN_ANIM_LENGTH) * WILDCARD_EXPANDED_SCALE;
+		if (CountDown(tableauToFanCounter)) EndTableauToFan();
+	} else if (stockToFanCounter > 0) {
+		ScaleX = ScaleY = 1.0f + stockToFanCounter / L(STOCK_TO_FAN_ANIM_LENGTH) * WILDCARD_EXPANDED_SCALE;
+		if (CountDown(stockToFanCounter)) EndStockToFan();
+	}
+	return 1;
 }

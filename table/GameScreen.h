@@ -1,55 +1,226 @@
 #pragma once
-// TGameScreen: the play screen: one hand of the game on the table (global GameScreen). So far a plain screen with
-// the state that the cards, the deal and the campaign progress read and set, and the start-up's filling of the
-// rainbow colours; its pictures, logic, drawing, buttons and the duel's turn flow come with the screen itself.
+// TGameScreen: the play screen (global GameScreen), the one screen on which a hand is dealt, played and ended. It is
+// reused for every hand. It owns the hand's buttons and HUD animations, the pre-duel panel, the pointer state and the
+// input blocks that the cards read, runs the results overlay and the pause menu inside its own tick, and takes a hand
+// from its deal through the intro and play to the well-done phase, the outro and the results. Its operations are
+// split by theme: life cycle (GameScreen.cpp), per-tick logic, intro and outro (GameScreenLogic.cpp), drawing and
+// the HUD (GameScreenDraw.cpp), buttons, undo and the combo panel (GameScreenButtons.cpp) and the duel's turn
+// (GameScreenDuel.cpp).
 
 #include "shell/Screen.h"
-#include "toolkit/Animation.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
+class TAnimation;
+class TButton;
 class TCombatStats;
+class TCounterList;
+class TDialogOK;
+class TDialogYesNo;
 class TEnemy;
+class TGameImage;
+class TGameSound;
 class THUDPowerup;
+class TSineCounter;
+class TSprite;
 
 class TGameScreen final : public TScreen {
 public:
-	// 1 in a duel hand; then duelModePlayersTurn says whose turn it is.
-	int duelMode = 0;
-	int duelModePlayersTurn = 1;
-	// Duel re-deals of the table in this hand, and 1 while one runs.
-	int duelModeRefreshCount = 0;
-	int duelModeRefreshingLayout = 0;
-	std::shared_ptr<TAnimation> duelModeAttackAnim = std::make_shared<TAnimation>();
-	std::shared_ptr<TAnimation> duelModeHurtAnim = std::make_shared<TAnimation>();
-	std::shared_ptr<TEnemy> enemy;
-	// The top stock card was revealed by a hover.
-	int stockRevealed = 0;
-	// Clicks blocked: all of them, or those on the stock or the tableau while cards move.
-	int BlockInput = 0, BlockStockInput = 0, BlockTableauInput = 0;
-	int PreDuelDialogShowing = 0, PreDuelDialogSlidingOff = 0;
-	// The Undo button glows as a hint.
-	int glowUndo = 0;
-	// The pointer carries a key card of that variant.
-	int PointerIsKey = 0, PointerSubType = 0;
-	// The armed power-up whose target the pointer chooses, or null.
-	std::shared_ptr<THUDPowerup> PointerPowerupType;
-	// The layout editor runs inside the screen.
-	int EditorMode = 0;
-	// The hand's story scene may be shown.
-	int showStoryOnHand1 = 1;
+	// HUD button homes and build switches.
+	static constexpr int UNDO_X = 1127, UNDO_Y = 1012;
+	static constexpr int REFRESH_X = 748, REFRESH_Y = 944;
+	static constexpr int MULTIPLIER_X = 236, MULTIPLIER_Y = 36;
+	static constexpr int CHARACTER_CARD_Y = 190;
+	static constexpr int MAX_PEARLS = 30;
+	static constexpr int ENEMY_PLAYS_CARDS = 0;
+	static constexpr int CHARGE_WEAPONS_ON_END_TURN = 1;
+	static constexpr int REFRESH_BUTTON_ENDS_TURN = 1;
 
-	int IsPlayersTurn() const { return duelMode == 0 || duelModePlayersTurn == 1 ? 1 : 0; }
-	int PointerIsTarget() const { return PointerPowerupType ? 1 : 0; }
-	// The hero's duel numbers on the hero's turn, the enemy's otherwise.
-	std::shared_ptr<TCombatStats> GetCurrentCombatStats() const;
-	int AttackOrHurtAnimRunning() const { return duelModeAttackAnim->Active || duelModeHurtAnim->Active ? 1 : 0; }
-	// The pointer rests on the Undo button; the buttons come with the screen.
-	int PointerOnUndoButton() const { return 0; }
-	// The combo display; it comes with the screen.
-	int StartCombo(int) { return 0; }
+	TGameScreen();
+
+	std::shared_ptr<TEnemy> enemy;
+	int PreDuelDialogShowing = 0;
+	int PreDuelDialogSlidingOff = 0;
+	int PreduelTipsShown = 0;
+	int duelMode = 0;
+	std::shared_ptr<TAnimation> duelModeAttackAnim;
+	std::shared_ptr<TAnimation> duelModeHurtAnim;
+	int duelModePlayersTurn = 1;
+	int duelModePlayerTurnsTaken = 0;
+	int duelModeCurrentTurn = 1;
+	int oldDuelModePlayersTurn = 1;
+	int duelModeRefreshingLayout = 0;
+	int duelModeRefreshCount = 0;
+	int stockRevealed = 0;
+	int duelModeDisplayInEditor = 0;
+
+	std::shared_ptr<TSprite> Go;
+	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
+	    TopPanelImage, MultiplierPanelImage;
+	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton;
+
+	std::shared_ptr<TAnimation> CardsAppearAnim, IntroAnim, OutroAnim, WaitForFlipAnim, WellDoneAnim;
+	float lastRatio = 0, newRatio = 0;
+	std::shared_ptr<TSineCounter> comboPanelCounter;
+	int introAnimLength = 0;
+	int introAnimPhase2Start = 0;
+	int wellDoneLength = 0;
+	float wellDoneMusicFadeCounter = 0;
+	float EndComboAnimCounter = 0;
+	int EndComboAnimActive = 0;
+	std::shared_ptr<TSineCounter> ChargedCardGlow;
+	int glowUndo = 0, glowRefresh = 0;
+	std::shared_ptr<TGameSound> backgroundAmbience;
+	std::string BackgroundFileName;
+	int backgroundID = 0;
+	int BlockInput = 0;
+	int BlockStockInput = 0, BlockTableauInput = 0;
+	int EditorMode = 0;
+	int FadingIn = 0;
+	int FirstTime = 1;
+	int HUDSliding = 0;
+	int MouseUpFlag = 0;
+	int PlayShown = 0;
+	int showComboPanel = 0;
+	int showStoryOnHand1 = 1;
+	float StockPileDelay = 0;
+	int storyItemAnimInProgress = 0;
+	int exitingGameScreen = 0;
+	int ShownGoalsMessage = 0, ShownCharacterMessage = 0, ShownStartMessage = 0, ShownWrongDefenseMessage = 0,
+	    ShownNewItemMessage = 0;
+	std::shared_ptr<TDialogOK> MessageDialog;
+	std::shared_ptr<TDialogYesNo> yesNoDialog;
+	int PointerIsKey = 0;
+	int PointerSubType = 0;
+	std::shared_ptr<THUDPowerup> PointerPowerupType;
+	int HUDPowerDragging = 0;
+	int HUDPowerupBlockInput = 0;
+	// Gold amounts on their way to the HUD counter (value = gold).
+	std::shared_ptr<TCounterList> GoldParticleDelay;
+
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();
+
+	// Screen life cycle (GameScreen.cpp).
+	int Load() override;
+	int Start() override;
+	int CoreStart() override;
+	int PostFadeIn() override;
+	int PostFadeOut() override;
+	int Kill() override;
+	int Logic() override;
+	int Draw() override;
+	int SetEscDestination() override;
+	int SpecificKeys() override;
+
+	virtual int StartLevel(int restarting);
+	virtual int RestartLevel(int rollBack, int clearWildcards);
+	virtual int ClearAll();
+	virtual int ClearAnims();
+	virtual int ClearCounters();
+	virtual int ClearGlows();
+	static int ClearParticles();
+	virtual int KillGameObjects();
+	virtual int LoadBackground();
+	virtual int LoadBackgroundLoop();
+	virtual int PlayBackgroundLoop(int setVolume);
+	virtual int PlayAmbientSounds();
+
+	// Per tick, intro, outro and the hand's end (GameScreenLogic.cpp).
+	virtual int ManageDialogs();
+	virtual int ManageSubScreens();
+	virtual int StartIntroAnim();
+	virtual int ManageIntroAnim();
+	virtual int StopIntroAnim();
+	virtual int StartOutroAnim();
+	virtual int ManageOutroAnim();
+	virtual int StopOutroAnim();
+	virtual int EndHand();
+	virtual int SetMusicAndAmbienceVolumes(float music, float ambience);
+	virtual int StartLevelEndParticles();
+	virtual int CheckTestKeys();
+	virtual int JumpToLevelEndUsed();
+
+	// Drawing, HUD geometry and the pointer (GameScreenDraw.cpp).
+	virtual int DrawHUD();
+	virtual int DrawHUDTopLayer();
+	virtual int DrawMultiplierPanel();
+	virtual int DrawCombo();
+	virtual int DrawPreDuelDialog();
+	virtual int DrawStatusText();
+	virtual int DimBackground();
+	virtual float GetDimBackgroundAlpha();
+	virtual float GetIntroOutroRatio();
+	virtual float GetTopHUDY();
+	virtual float GetBottomHUDY();
+	virtual float GetBottomHUDOffsetY();
+	virtual float GetBottomHUDOffsetX();
+	virtual float GetPowerupIntroY();
+	virtual int GetComboY();
+	virtual float GetPreDuelDialogY();
+	virtual float GetPreDuelRatio(int isSigned);
+	virtual int ManageHUDSlide();
+	virtual int PositionSpecialCards();
+	virtual int RestorePointer();
+	virtual int SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
+	                            int full, int subType);
+	virtual int SetPointerSubType(int subType);
+	virtual std::string GetCursorName(int subType);
+	virtual int PointerIsTarget();
+	virtual int ClearHUDPointer(int sound);
+	virtual int ManageToolTip(int enabled);
+
+	// Buttons, undo and the combo panel (GameScreenButtons.cpp).
+	virtual int LoadMenu();
+	virtual int LoadButtons();
+	virtual int ResetButtons();
+	virtual int ManageButtons();
+	virtual int IsSafeToCheckButtons();
+	virtual int ShowEndHandButton();
+	virtual int HideEndHandButton();
+	virtual int SetUndoButtonState(int enable);
+	virtual int SetUndoButtonCaption();
+	virtual int UndoClicked();
+	virtual int StartUndo();
+	virtual int SetRefreshButtonState(int enable);
+	virtual int SetRefreshButtonCaption();
+	virtual int ShowRefreshButtonDialog();
+	virtual int StartCombo(int silent);
+	virtual int ComboPanelIsVisible();
+	virtual int HideComboPanel(int hideEndCombo);
+	virtual int ResetComboPanel();
+	virtual int StartEndComboAnim();
+	virtual int ManageEndComboAnim();
+	virtual int StopEndComboAnim();
+	virtual int StopEndComboAnimPart2();
+	virtual int ManageHUDEffects();
+	virtual int ManageGoldParticles();
+	virtual int ManageHUDClicks();
+	virtual int StopStoryItemRevealed();
+
+	// The duel's turn (GameScreenDuel.cpp).
+	virtual int CalcDuelModeBasedOnHand();
+	virtual int HidePreDuelDialog();
+	virtual int IsPlayersTurn();
+	virtual int StartDuelModeNextTurn();
+	virtual int StartDuelModeRefreshLayout(int dueToEndTurn);
+	virtual int EndTurn();
+	virtual int DuelModeGetPlayerWon();
+	virtual int LoadGoSprite();
+	virtual int RechargeRandomAbility();
+	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
+	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
+	int AttackOrHurtAnimRunning() const;
+	// The pointer rests on the Undo button, where a fan wildcard is not taken.
+	int PointerOnUndoButton() const;
+
+private:
+	// The pointer picture a carried key or an armed power-up shows beside the arrow.
+	std::shared_ptr<TGameImage> pointerImage2;
+	// The gold of the hand that the combo cash-in has paid, kept so an undo cannot pay it again.
+	int comboCashedWithNoStock = 0;
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;

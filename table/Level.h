@@ -95,6 +95,24 @@ public:
 	// 1 when a click on the card plays it: a held key opens only its locks, an armed power-up takes tableau
 	// cards, otherwise a neighbour of the foundation value (any card on a joker) and the special cards.
 	int ValidPlay(const TCard& card) const;
+
+	// Clicks, the level's tick, the end of the hand and drawing (LevelPlay.cpp).
+	int CheckMouse();
+	// The chance in percent that the next stock turn is finessed.
+	int FinesseChance() const;
+	int CheckLevelEnd();
+	int Manage();
+	int Draw();
+	int DrawTableau();
+	int DrawStock();
+	int DrawFan();
+	int SetFoundationCardsOffsetY(float offset);
+	int SetStockCardsOffsetY(float offset);
+	int SetWildcardsOffsetY(float offset);
+
+private:
+	// A click on a card the pointer may take plays it by its kind.
+	int PlayCard(const TCardPtr& card);
 };
 
 inline std::shared_ptr<TLevel> Level;

@@ -33,17 +33,6 @@ int TLevel::SetStockPileCoords() {
 	return placed;
 }
 
-// So far only the card that starts the hand is turned, straight onto the foundation; turning the stock during
-// play, with its finessing, comes with the play rule.
-TCardPtr TLevel::DrawCardFromStock(int first) {
-	if (!first || !cardList->GetTopStockCard()) return nullptr;
-	const TCardPtr turned = topStockCard ? topStockCard : cardList->GetTopStockCard();
-	turned->MarkAndPlaceOnFoundation();
-	topStockCard = cardList->GetTopStockCard();
-	if (topStockCard) topStockCard->inPlay = 1;
-	return turned;
-}
-
 int TLevel::CalcFanWildcardX(int slot) {
 	return FAN_X + slot * FAN_GAP;
 }

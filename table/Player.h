@@ -1,37 +1,114 @@
 #pragma once
-// TPlayer: the hero and the run state of the hand being played (global Player). So far it holds what the deal, the
-// cards and the campaign progress read and change: the hero's chapter, the combo, the hand's gold and coins, the
-// undos left, the passive sight abilities and the duel numbers; the hero's picture, the hand's set-up and the
-// duel stance come with the hero.
+// TPlayer: the hero (global Player). It is the sprite drawn on the play screen and the holder of the run state of
+// the hand in progress: combo and multiplier, undos and refreshes left, the hand's gold, coins and time, the tip
+// flags and which ability slots were used. It also carries the profile header fields (name, chapter, play time).
 
+#include "toolkit/Sprite.h"
+
+#include <array>
 #include <memory>
+#include <string>
 
 class TCombatStats;
+class TAI;
+class TProfile;
 
-class TPlayer final {
+class TPlayer final : public TSprite {
 public:
+	// Hands that hold story items, read by the campaign code.
+	static constexpr int STORY_ITEM_GROG_BOMB_HAND = 1;
+	static constexpr int STORY_ITEM_WOLF_HAND = 2;
+	static constexpr int STORY_ITEM_LUCKY_TORC_HAND = 4;
+	static constexpr int STORY_ITEM_HARE_HAND = 4;
+	static constexpr int STORY_ITEM_RABBIT_FOOT_HAND = 7;
+	static constexpr int STORY_ITEM_AXE_HAND = 9;
+	static constexpr int STORY_ITEM_CROW = 6;
+	// The last multiplier slot (x5).
+	static constexpr int MAX_MULTIPLIER_SLOT = 30;
+
 	TPlayer();
 
-	// The current chapter, 1..11.
+	int Alive = 1;
+	std::string Name;
 	int Level = 1;
+	int Unlocked = 1;
+	int UnlockedBackup = 0;
+	double TotalTimeTaken = 0;
+	int levelGoldInTransit = 0;
 	int levelGoldCollected = 0;
 	int levelCoinsCollected = 0;
-	int UndosLeft = 0;
+	float LevelTimeLeft = 0;
+	float LevelTimeTaken = 0;
+	int MultiplierStage = 0;
+	std::array<float, MAX_MULTIPLIER_SLOT + 1> MultiplierValues{};
+	std::array<std::string, MAX_MULTIPLIER_SLOT + 1> MultiplierText;
+	int IncreaseMultiplierValue = 0, MultiplerStageTemp = 0;
+	int UndosLeft = 0, RefreshesLeft = 0;
 	int ComboMin = 6;
 	int Combo = 0;
 	int lastCombo = 0;
+	int ComboEndedWithNoStockCards = 0;
 	int bestCombo = 0;
+	int bestEnemyCombo = 0;
+	int storyItemFound = 0;
 	int hasOwlVision = 0;
 	int hasXrayStock = 0;
 	std::shared_ptr<TCombatStats> combatStats;
+	std::shared_ptr<TAI> ai;
+	int aristocratMode = 0;
+	int UndoTipShown = 0, WildcardTipShown = 0, JokerTipShown = 0;
+	int UsedPowerup1 = 0, UsedPowerup2 = 0, UsedPowerup3 = 0;
 
-	// No passive ability raises the starting multiplier slot.
-	int GetMultiplierBoost() const { return 0; }
-	int GetComboMin() const { return ComboMin; }
-	// A card played: the combo grows and the records follow it on the hero's turn.
-	int IncreaseCombo();
-	int LogGoldCollected(int amount, int checkGoal);
-	int LogCoinCollected(int amount, int coins);
+	int Draw() override;
+
+	// Hand set-up and run state.
+	virtual int CalcComboMin();
+	virtual int CalcPassiveAbilityFlags();
+	virtual int CalcRefreshesLeft();
+	virtual int CalcUndosLeft();
+	virtual int ClearCombo();
+	virtual int ClearTipFlags();
+	virtual int DefenseAndHealthAreVisible();
+	virtual int GetComboMin();
+	virtual int GetDuelModeStars();
+	virtual int GetMultiplierBoost();
+	virtual int GetMultiplierInProgress();
+	virtual std::string GetMultiplierText(int slot);
+	virtual int GetOverkillBonus();
+	virtual int GetReducedGoldValue();
+	virtual int GetStarBonusGold(int stars);
+	virtual int GetStarsFromCardsRemaining();
+	virtual int IncreaseCombo();
+	virtual int InitNewLevelStats();
+	virtual int IsTrainingLevel();
+	virtual int LevelUpCharacter();
+	virtual int LogGoldCollected(int amount, int checkGoal);
+	virtual int LogCoinCollected(int amount, int coins);
+	virtual int Manage();
+	virtual int ManageTime();
+	virtual int RestoreCombo();
+	virtual int UpdateLevelEndData();
+	virtual int UpdateTotals();
+
+	// Positions.
+	virtual int InitDuelModePosition();
+	virtual int InitGameScreenPosition();
+	virtual int InitInventoryPosition();
+	virtual int InitStoryPosition(int right);
+
+	// Drawing.
+	virtual int DrawBankedCoins(float x, float y);
+	virtual int DrawLevelCoins(float x, float y);
+	virtual int DrawInventoryMode(int prerender, int ignored, int usePrerendered, const std::string& imageName);
+	virtual std::string GetPlayerReadyFilename();
+
+	// Profile header.
+	virtual int ReadProfile(const std::shared_ptr<TProfile>& profile, int load);
+	virtual int WriteProfile(const std::shared_ptr<TProfile>& profile);
+
+private:
+	// Draws a gold total as five digits with leading zeros in the HUD number font.
+	int DrawGoldNumber(int gold, float x, float y);
 };
 
 inline std::shared_ptr<TPlayer> Player;

@@ -105,10 +105,12 @@ public:
 	int GetGuile() const;
 	int GetInsight() const;
 	int GetLuck() const;
+	int GetFinesse() const;
 	int GetProsperity() const;
 	int GetPercentGuile(int value) const;
 	int GetPercentInsight(int value) const;
 	int GetPercentLuck(int value) const;
+	int GetPercentFinesse(int value) const;
 	int GetPercentProsperity(int value) const;
 
 	// Gold and the wildcard fan (SaveDataFan.cpp).
@@ -120,6 +122,8 @@ public:
 	int GetFanSlot(int value) const;
 	// Inserts the card's value at its fanSlot, moving the later slots and their fan cards up by one.
 	int InsertWildcard(TCard& card);
+	// Takes the slot out of the fan and closes the gap.
+	int RemoveWildcard(int slot);
 	int GetGoldBasedOnMode(int gold) const { return gold; }
 };
 

@@ -63,3 +63,18 @@ int TSaveData::InsertWildcard(TCard& card) {
 	wildcards[card.fanSlot] = card.value;
 	return 1;
 }
+
+int TSaveData::RemoveWildcard(int slot) {
+	if (slot < 0 || slot >= MAX_WILDCARD_SLOTS)
+		return 0;
+	for (int i = slot; i < MAX_WILDCARD_SLOTS - 1; ++i) {
+		if (wildcards[i + 1] != -1 && Level && Level->cardList)
+			if (auto card = Level->cardList->GetCardAtWildcardSlot(i + 1)) {
+				card->fanSlot = i;
+				card->SetFanCoords();
+			}
+		wildcards[i] = wildcards[i + 1];
+	}
+	wildcards[MAX_WILDCARD_SLOTS - 1] = -1;
+	return 1;
+}

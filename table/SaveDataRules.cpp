@@ -64,6 +64,10 @@ int TSaveData::GetLuck() const {
 	return WornAttribute(inventory, AbilityLuck);
 }
 
+int TSaveData::GetFinesse() const {
+	return finesse;
+}
+
 int TSaveData::GetProsperity() const {
 	return WornAttribute(inventory, AbilityProsperity);
 }
@@ -79,6 +83,12 @@ int TSaveData::GetPercentInsight(int value) const {
 int TSaveData::GetPercentLuck(int value) const {
 	if (InFirstHandOfCampaign(*this)) return 0;
 	return value == -1 ? GetLuck() : value;
+}
+
+int TSaveData::GetPercentFinesse(int value) const {
+	if (InFirstHandOfCampaign(*this))
+		return 0;
+	return 2 * (value == -1 ? GetFinesse() : value);
 }
 
 int TSaveData::GetPercentProsperity(int value) const {

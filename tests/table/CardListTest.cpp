@@ -19,6 +19,11 @@ namespace {
 class CardListTest : public TableTest {
 protected:
 	TCardList& cards() { return *Level->cardList; }
+	// A flip takes its animation's length; this runs the cards' moves until every flip has ended.
+	void FinishFlips() {
+		for (int tick = 0; tick < 200 && cards().CountFlipping() > 0; ++tick)
+			for (const TCardPtr& card : cards()) card->ManageAnims();
+	}
 	TCardPtr Tableau(float x, float y, int value, int suit) {
 		TCardPtr card = TCard::CreateNormal(value, suit);
 		card->x = x;
@@ -65,6 +70,7 @@ TEST_F(CardListTest, ASuitLockCountsDownFreesItsCardAndUndoLocksItAgain) {
 	EXPECT_EQ(locked->lockCounter, 1);
 	cards().ReduceLockCounters(0);
 	EXPECT_EQ(locked->lockCounter, 0);
+	FinishFlips();
 	EXPECT_EQ(locked->faceUp, 1);
 	EXPECT_EQ(locked->inPlay, 1);
 	SoundTriggers->TriggerRegalTick = 0;
@@ -80,6 +86,7 @@ TEST_F(CardListTest, ASuitLockCountsDownFreesItsCardAndUndoLocksItAgain) {
 	cards().RestoreLockCounters(0);
 	EXPECT_EQ(locked->lockCounter, 1);
 	EXPECT_EQ(locked->inPlay, 0);
+	for (int tick = 0; tick < 200 && locked->flipBackCounter > 0; ++tick) locked->ManageAnims();
 	EXPECT_EQ(locked->faceUp, 0);
 }
 
@@ -95,6 +102,7 @@ TEST_F(CardListTest, RemovingACardFreesExactlyTheCardsItWasTheLastToCover) {
 	cards().CalcListPositions();
 	removed->MarkAsFoundation(1, 1);
 	cards().UnblockCards(removed);
+	FinishFlips();
 	EXPECT_EQ(faceDown->faceUp, 1);
 	EXPECT_EQ(faceDown->inPlay, 1);
 	EXPECT_EQ(faceUp->inPlay, 1);

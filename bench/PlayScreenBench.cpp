@@ -1,0 +1,114 @@
+// The play screen's hot paths: one logic tick with a full table and cards in flight, and one frame drawn, on the
+// recording backend and on the headless SDL renderer.
+
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/ErrorReport.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/ImageBank.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/support/CardAssets.h"
+#include "toolkit/Animation.h"
+#include "toolkit/GameText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+plat::FakeClock benchClock;
+
+// A started game on hand 1-1 past its intro, with the foundation's neighbours in flight.
+void StartTable(bool sdl) {
+	if (chdir(KARNWYTH_GAME_DIR) != 0) std::abort();
+	setenv("HOME", "/tmp", 0);
+	plat::SetClock(&benchClock);
+	if (sdl)
+		plat::Graphics(1920, 1080, 0, 60, 0);
+	else
+		plat::UseRecordingBackend();
+	SetErrorTestHook([](const std::string&, int) {});
+	FillHandsPerChapter();
+	CreateLongLivedObjects();
+	CreateGame();
+	SeedRandomInt(3);
+	RegisterCardAssets();
+	for (const char* image : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
+	                          "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play",
+	                          "Cards/CardGlow"})
+		ImageBank->Load(image, "", -1, 1);
+	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
+	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick"})
+		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	GameText = TGameText::Create("gametext.txt");
+	SaveData->Init();
+	Player->Level = 1;
+	SaveData->hand = 1;
+	Game->DestinationTScreen = GameScreen;
+	GameScreen->PreStart();
+	Game->GameFade->Finish();
+	GameScreen->IntroAnim->Stop();
+	GameScreen->CardsAppearAnim->Stop();
+	GameScreen->PreDuelDialogShowing = 0;
+	Level->cardList->SetVisible(1);
+}
+
+// Sends every free tableau card on its way to the foundation, so that the tick moves many cards at once.
+void LaunchFlights() {
+	// A play moves its card to the end of the list, so the cards are picked first.
+	std::vector<TCardPtr> free;
+	for (const auto& card : *Level->cardList)
+		if (card->tableau && card->inPlay) free.push_back(card);
+	for (const auto& card : free) card->StartTableauToFoundationAnim(0, 0, 0, 0, 0, 0);
+}
+
+void BM_PlayScreenTick(benchmark::State& state) {
+	StartTable(false);
+	LaunchFlights();
+	for (auto _ : state) {
+		GameScreen->Logic();
+		// The flights are kept in the air so every tick carries the same load.
+		for (auto& card : *Level->cardList)
+			if (card->tableauToFoundationCounter > 0 && card->tableauToFoundationCounter < 5)
+				card->tableauToFoundationCounter = Game->CalcAnimLength(TCard::TABLEAU_TO_FOUNDATION_ANIM_LENGTH);
+	}
+}
+BENCHMARK(BM_PlayScreenTick);
+
+void BM_PlayScreenFrameRecording(benchmark::State& state) {
+	StartTable(false);
+	for (auto _ : state) {
+		GameScreen->Draw();
+		if (auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer())) recording->ClearCalls();
+	}
+}
+BENCHMARK(BM_PlayScreenFrameRecording);
+
+void BM_PlayScreenFrameSdl(benchmark::State& state) {
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	StartTable(true);
+	for (auto _ : state) {
+		plat::Cls();
+		GameScreen->Draw();
+		plat::Flip(0);
+	}
+	plat::EndGraphics();
+}
+BENCHMARK(BM_PlayScreenFrameSdl);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+// TCard's pickups: the special cards that a click takes off the table without a flight to the foundation (keys,
+// locks, event cards, skulls, shields, recharge cards) and the reveal of an uncovered story item.
+
+#include "table/Card.h"
+
+#include "shell/ChannelArray.h"
+#include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/SoundBank.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "table/SoundTriggers.h"
+
+namespace {
+
+void PlaySound(const std::string& name) {
+	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
+		Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
+}
+
+std::shared_ptr<TCard> Self(TCard& card) {
+	return std::static_pointer_cast<TCard>(card.shared_from_this());
+}
+
+bool HeroMoves() {
+	return !GameScreen || GameScreen->IsPlayersTurn();
+}
+
+// Undo cannot step back over a pickup; a landing still under way must not enable it again either.
+void ClearUndoForPickup() {
+	auto& list = *Level->cardList;
+	list.ClearUndoVariables();
+	if (GameScreen) {
+		GameScreen->SetUndoButtonState(0);
+		GameScreen->glowUndo = 0;
+	}
+	if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
+}
+
+} // namespace
+
+int TCard::PickupPrologue() {
+	ClearUndoForPickup();
+	AwardGoldCoin();
+	ClearLocation();
+	inPlay = 0;
+	mouseOverCard = 0;
+	mouseOverGlow = 0;
+	Level->cardList->MoveCardToTop(Self(*this));
+	return 1;
+}
+
+int TCard::StartPickupKey() {
+	const int variant = specialSubType;
+	auto& list = *Level->cardList;
+	const bool wasted = list.CountLocks(0, nullptr, variant) == 0;
+	if (!wasted) {
+		if (list.CountLocks(1, nullptr, variant) == 0) {
+			InvalidClick();
+			return 0;
+		}
+		if (GameScreen) {
+			if (HeroMoves()) {
+				GameScreen->SetPointerImage(ImageBank->Find(GameScreen->GetCursorName(variant), 0), nullptr, 0, 0);
+				GameScreen->SetPointerSubType(variant);
+				GameScreen->PointerIsKey = 1;
+			} else {
+				GameScreen->PointerSubType = variant;
+			}
+		}
+	}
+	PickupPrologue();
+	list.remove(Self(*this));
+	if (wasted) {
+		PlaySound("keywasted");
+		Level->CheckLevelEnd();
+	} else {
+		PlaySound(variant == 0 || variant == 3 ? "key" : "pickup");
+	}
+	return 1;
+}
+
+int TCard::StartUnlockLock() {
+	auto self = Self(*this);
+	auto& list = *Level->cardList;
+	ClearLocation();
+	inPlay = 0;
+	list.MoveCardToTop(self);
+	if (GameScreen) {
+		if (HeroMoves()) {
+			if (GameScreen->PointerIsKey) {
+				GameScreen->RestorePointer();
+				GameScreen->PointerIsKey = 0;
+			} else if (list.FoundationIsJoker()) {
+				// A lock opened with a joker on the foundation takes the joker with it.
+				list.remove(Level->topFoundationCard);
+				Level->topFoundationCard = list.GetTopFoundationCard();
+			}
+		} else {
+			GameScreen->PointerSubType = 0;
+		}
+	}
+	if (specialSubType == 2) list.DropCardsOffInRow(x, y, GUNPOWDER_BARREL_RADIUS, 0, nullptr);
+	list.remove(self);
+	if (GameScreen) {
+		GameScreen->SetUndoButtonState(0);
+		GameScreen->glowUndo = 0;
+	}
+	list.ClearUndoVariables();
+	if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
+	static const char* const sounds[] = {"lock", "lock_darkcard", "lock_dragon"};
+	PlaySound(specialSubType >= 0 && specialSubType <= 2 ? sounds[specialSubType] : "lock");
+	return 1;
+}
+
+int TCard::StartPickupEventCard() {
+	AwardGoldCoin();
+	ClearLocation();
+	inPlay = 0;
+	mouseOverCard = 0;
+	mouseOverGlow = 0;
+	auto self = Self(*this);
+	Level->cardList->MoveCardToTop(self);
+	Level->cardList->remove(self);
+	if (GameScreen) {
+		GameScreen->SetUndoButtonState(0);
+		GameScreen->glowUndo = 0;
+	}
+	return 1;
+}
+
+// Skulls, shields and recharge cards are dealt only into duels, whose combatants come with the duel driver; until
+// then their pickup takes the card off the table without an effect on a combatant.
+int TCard::StartPickupSkull() {
+	PickupPrologue();
+	Level->cardList->remove(Self(*this));
+	PlaySound("bleed");
+	Level->CheckLevelEnd();
+	return 1;
+}
+
+int TCard::StartPickupShield() {
+	PickupPrologue();
+	Level->cardList->remove(Self(*this));
+	PlaySound("deflect");
+	Level->CheckLevelEnd();
+	return 1;
+}
+
+int TCard::StartPickupRecharge() {
+	PickupPrologue();
+	Level->cardList->remove(Self(*this));
+	if (!GameScreen || !GameScreen->RechargeRandomAbility()) SoundTriggers->TriggerCardDropOff = 1;
+	Level->CheckLevelEnd();
+	return 1;
+}
+
+int TCard::StartStoryItemRevealed() {
+	auto self = Self(*this);
+	auto& list = *Level->cardList;
+	list.remove(self);
+	list.UnblockCards(self);
+	if (GameScreen) {
+		GameScreen->SetUndoButtonState(0);
+		GameScreen->glowUndo = 0;
+		GameScreen->BlockInput = 1;
+		GameScreen->storyItemAnimInProgress = 1;
+	}
+	list.ClearUndoVariables();
+	PlaySound("crate");
+	if (HeroMoves()) {
+		if (SaveData) ++SaveData->chapterStoryItemFound;
+		Player->storyItemFound = 1;
+	}
+	// The reveal effect that flies the item to the hero and opens its dialog comes with the particle effects; until
+	// then the item counts as collected at once.
+	if (GameScreen) GameScreen->StopStoryItemRevealed();
+	return 1;
+}

@@ -1,0 +1,344 @@
+// The play screen's controls: the Menu, Undo, End Combo, End Hand and Play buttons, the one-step undo, and the combo
+// panel with the cash-in of a solitaire combo.
+
+#include "table/GameScreen.h"
+
+#include "campaign/InGameMenu.h"
+#include "shell/ChannelArray.h"
+#include "platform/Input.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/InputHelpers.h"
+#include "shell/MainBody.h"
+#include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SoundTriggers.h"
+#include "toolkit/Animation.h"
+#include "shell/ResourceLoading.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
+#include "toolkit/Counter.h"
+#include "toolkit/GameText.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/SineCounter.h"
+
+namespace {
+
+constexpr int EndComboMs = 500;
+
+void PlaySound(const std::string& name) {
+	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
+		Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
+}
+
+std::shared_ptr<TButton> MakeButton(const std::string& up, const std::string& down, const std::string& disabled,
+                                    const std::string& buttonName, int downMs) {
+	auto button = std::make_shared<TButton>();
+	button->UseMenuPath = 1;
+	button->Load(up, "", "buttonMO", "buttonclick", 0, 0, 1);
+	button->name = buttonName;
+	button->LoadMouseClick(down, downMs);
+	if (!disabled.empty()) button->LoadDisabled(disabled, 1);
+	button->SetFixedGlowOnMO(0.2f, 0.007f, 1);
+	button->MoveTo(-100, -100);
+	return button;
+}
+
+void SetCaption(const std::shared_ptr<TButton>& button, const std::string& text,
+                const std::shared_ptr<TBitmapFont>& font) {
+	if (button) button->SetupCaption(text, nullptr, nullptr, nullptr, font, nullptr);
+}
+
+bool Running(const std::shared_ptr<TAnimation>& anim) {
+	return anim && anim->Active;
+}
+
+} // namespace
+
+int TGameScreen::LoadMenu() {
+	MenuButton = MakeButton("Menu", "MenuDown", "", "menu", 350);
+	return 1;
+}
+
+int TGameScreen::LoadButtons() {
+	UndoButton = MakeButton("Undo", "UndoDown", "UndoDisabled", "undo", 350);
+	UndoButton->SetCircularCollision(35);
+	UndoButton->MoveTo(UNDO_X, UNDO_Y);
+	EndComboButton = MakeButton("EndCombo", "EndComboDown", "", "endcombo", 100000);
+	SetCaption(EndComboButton, GameText->FindString("Button End Combo"), FontButton);
+	EndHandButton = MakeButton("EndHand", "EndHandDown", "", "endhand", 100000);
+	SetCaption(EndHandButton, GameText->FindString("Button End Hand"), FontButton);
+	DuelButton = MakeButton("Button", "ButtonDown", "", "duel", 350);
+	return 1;
+}
+
+int TGameScreen::ResetButtons() {
+	if (EndComboButton) EndComboButton->Active = EndComboButton->visible = 0;
+	if (EndHandButton) EndHandButton->Active = EndHandButton->visible = 0;
+	SetUndoButtonState(0);
+	return 1;
+}
+
+int TGameScreen::IsSafeToCheckButtons() {
+	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
+	if (Running(OutroAnim) || pointerImage2 || HUDPowerupBlockInput || EndComboAnimActive) return 0;
+	return IsPlayersTurn();
+}
+
+int TGameScreen::ManageButtons() {
+	if (EditorMode || AttackOrHurtAnimRunning()) return 0;
+	// The buttons ride with the HUD; they are placed before they take clicks.
+	GetBottomHUDY();
+	GetPreDuelDialogY();
+	if (MenuButton) MenuButton->Manage();
+
+	if (PreDuelDialogShowing) {
+		if (!DuelButton) return 0;
+		DuelButton->Manage();
+		const bool keyed = GameKeyHit(plat::VK_SPACE) || GameKeyHit(plat::VK_RETURN);
+		if (keyed) DuelButton->PlayClick();
+		if (DuelButton->Clicked || keyed) {
+			DuelButton->ClearClick();
+			HidePreDuelDialog();
+			return 1;
+		}
+		return 0;
+	}
+
+	const bool safe = IsSafeToCheckButtons();
+	for (auto& button : {UndoButton, EndComboButton, EndHandButton}) {
+		if (!button) continue;
+		if (safe)
+			button->Manage();
+		else
+			button->ManageGlow();
+	}
+	if (Running(OutroAnim)) return 0;
+
+	if (MenuButton && MenuButton->Clicked) {
+		MenuButton->ClearClick();
+		if (InGameMenu) InGameMenu->Show(1);
+		return 1;
+	}
+	if (!safe) return 0;
+	if (UndoButton && UndoButton->Clicked) {
+		UndoClicked();
+	} else if (EndComboButton && EndComboButton->Clicked) {
+		StartEndComboAnim();
+	} else if (EndHandButton && EndHandButton->Clicked) {
+		EndHand();
+	} else {
+		return 0;
+	}
+	SoundTriggers->ProcessSoundTriggers();
+	return 1;
+}
+
+int TGameScreen::ShowEndHandButton() {
+	if (duelMode || !EndHandButton) return 0;
+	EndHandButton->Active = EndHandButton->visible = 1;
+	EndHandButton->MoveTo(static_cast<float>(StockPileX) - EndHandButton->w / 2.0f,
+	                      static_cast<float>(StockPileY) - EndHandButton->h / 2.0f);
+	return 1;
+}
+
+int TGameScreen::HideEndHandButton() {
+	if (!EndHandButton) return 0;
+	EndHandButton->Active = EndHandButton->visible = 0;
+	return 1;
+}
+
+int TGameScreen::SetUndoButtonState(int enable) {
+	if (!UndoButton) return 0;
+	UndoButton->Disabled = enable == 1 && Player && Player->UndosLeft != 0 ? 0 : 1;
+	return 1;
+}
+
+int TGameScreen::SetUndoButtonCaption() {
+	SetCaption(UndoButton, std::to_string(Player->UndosLeft), FontButton);
+	return 1;
+}
+
+int TGameScreen::UndoClicked() {
+	if (!UndoButton->Disabled && Player->UndosLeft > 0) {
+		--Player->UndosLeft;
+		SetUndoButtonCaption();
+		SetUndoButtonState(0);
+		StartUndo();
+	}
+	UndoButton->ClearClick();
+	glowUndo = 0;
+	return 1;
+}
+
+int TGameScreen::StartUndo() {
+	auto& list = *Level->cardList;
+	if (Player->ComboEndedWithNoStockCards) {
+		Player->RestoreCombo();
+		return 1;
+	}
+	if (list.lastMoveWasStockWildcardToFan && list.lastFanWildcard) {
+		list.lastFanWildcard->StartFanToStockAnim();
+	} else {
+		auto top = Level->topFoundationCard;
+		if (!top) return 0;
+		if (top->fromStock)
+			top->StartFoundationToStockAnim();
+		else if (top->fromFan)
+			top->StartFoundationToFanAnim();
+		else
+			top->StartFoundationToTableauAnim();
+	}
+	BlockInput = 1;
+	return 1;
+}
+
+int TGameScreen::SetRefreshButtonState(int) {
+	// Refresh belongs to duels, which are not offered yet.
+	return 0;
+}
+
+int TGameScreen::SetRefreshButtonCaption() {
+	return 0;
+}
+
+int TGameScreen::ShowRefreshButtonDialog() {
+	return 0;
+}
+
+int TGameScreen::StartCombo(int silent) {
+	if (!silent) PlaySound("combo_start");
+	showComboPanel = 1;
+	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
+	if (!duelMode && EndComboButton) {
+		EndComboButton->Active = EndComboButton->visible = 1;
+		EndComboButton->ClearClick();
+		const auto& top = Level->topStockCard;
+		const float cx = top ? top->x : static_cast<float>(StockPileX);
+		const float cy = top ? top->y : static_cast<float>(StockPileY);
+		EndComboButton->MoveTo(cx - EndComboButton->w / 2.0f, cy - EndComboButton->h / 2.0f);
+		if (top) top->inPlay = 0;
+		if (EndHandButton) EndHandButton->Active = 0;
+	}
+	return 1;
+}
+
+int TGameScreen::ComboPanelIsVisible() {
+	return comboPanelCounter ? 1 : 0;
+}
+
+int TGameScreen::HideComboPanel(int hideEndCombo) {
+	comboPanelCounter = TSineCounter::Create(90, 180, 1.5f, 1);
+	comboPanelCounter->Manage();
+	if (EndComboButton) {
+		EndComboButton->Active = 0;
+		if (hideEndCombo) EndComboButton->visible = 0;
+	}
+	// The top of the stock lay under End Combo and can be turned again.
+	if (hideEndCombo && Level && Level->topStockCard) Level->topStockCard->inPlay = 1;
+	return 1;
+}
+
+int TGameScreen::ResetComboPanel() {
+	showComboPanel = 0;
+	comboPanelCounter = nullptr;
+	return 1;
+}
+
+int TGameScreen::StartEndComboAnim() {
+	HideComboPanel(0);
+	BlockInput = 1;
+	EndComboAnimCounter = Game->CalcAnimLength(EndComboMs);
+	const int gold = Player->Combo * 10;
+	Player->LogCoinCollected(gold, 0);
+	if (GoldParticleDelay) GoldParticleDelay->AddNewWithValue(EndComboMs + 20, gold);
+	Player->levelGoldInTransit += gold;
+	// The cashed combo is paid for good: neither the undo of the card before it nor of the next stock turn may bring
+	// it back to be cashed a second time.
+	Player->lastCombo = 0;
+	SetUndoButtonState(0);
+	glowUndo = 0;
+	PlaySound("comboend");
+	EndComboAnimActive = 1;
+	return 1;
+}
+
+int TGameScreen::ManageEndComboAnim() {
+	if (!EndComboAnimActive) return 0;
+	EndComboAnimCounter -= LogicDelta;
+	if (EndComboAnimCounter > 0) return 0;
+	EndComboAnimCounter = 0;
+	StopEndComboAnim();
+	return 1;
+}
+
+int TGameScreen::StopEndComboAnim() {
+	PlaySound("pearl");
+	return StopEndComboAnimPart2();
+}
+
+int TGameScreen::StopEndComboAnimPart2() {
+	Player->IncreaseMultiplierValue = Player->MultiplerStageTemp = 0;
+	BlockInput = 0;
+	EndComboAnimActive = 0;
+	if (EndComboButton) EndComboButton->visible = 0;
+	if (Running(OutroAnim)) {
+		Player->Combo = 0;
+		return 1;
+	}
+	if (!Level->cardList->GetTopStockCard()) {
+		if (EndHandButton) EndHandButton->Active = 1;
+		Player->ComboEndedWithNoStockCards = 1;
+		Player->Combo = 0;
+	} else {
+		Level->DrawCardFromStock(0);
+		Player->ComboEndedWithNoStockCards = 0;
+	}
+	return 1;
+}
+
+int TGameScreen::ManageHUDEffects() {
+	ManageGoldParticles();
+	if (comboPanelCounter) {
+		comboPanelCounter->Manage();
+		if (showComboPanel && !comboPanelCounter->Active && comboPanelCounter->Counter >= 180) ResetComboPanel();
+	}
+	return 1;
+}
+
+int TGameScreen::ManageGoldParticles() {
+	if (!GoldParticleDelay) return 0;
+	for (auto it = GoldParticleDelay->begin(); it != GoldParticleDelay->end();) {
+		auto counter = std::dynamic_pointer_cast<TCounterWithValue>(*it);
+		if ((*it)->Manage() || (*it)->Counter <= 0) {
+			if (counter) Player->levelGoldInTransit -= counter->value;
+			it = GoldParticleDelay->erase(it);
+		} else {
+			++it;
+		}
+	}
+	return 1;
+}
+
+int TGameScreen::ManageHUDClicks() {
+	// The worn abilities and their power-ups come with the HUD power-ups.
+	MouseUpFlag = Game->Mouse && !Game->Mouse->b1;
+	return 0;
+}
+
+int TGameScreen::PointerOnUndoButton() const {
+	if (!UndoButton || !Game->Mouse) return 0;
+	const float dx = static_cast<float>(Game->Mouse->x) - (UndoButton->x + UndoButton->w / 2.0f);
+	const float dy = static_cast<float>(Game->Mouse->y) - (UndoButton->y + UndoButton->h / 2.0f);
+	return dx * dx + dy * dy <= 35.0f * 35.0f ? 1 : 0;
+}
+
+int TGameScreen::StopStoryItemRevealed() {
+	BlockInput = 0;
+	storyItemAnimInProgress = 0;
+	Level->CheckLevelEnd();
+	return 1;
+}

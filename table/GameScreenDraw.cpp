@@ -1,0 +1,350 @@
+// The play screen's frame: the table in its layer order, the HUD that slides in during the intro and out at the
+// end, the pre-duel panel, the intro word, the outro dimming and the pointer state.
+
+#include "table/GameScreen.h"
+
+#include "campaign/InGameMenu.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "effects/ParticleList.h"
+#include "platform/Graphics.h"
+#include "shell/DrawHelpers.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/ChannelArray.h"
+#include "shell/ImageBank.h"
+#include "shell/SoundBank.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "table/CardList.h"
+#include "table/HUDPowerup.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "toolkit/Animation.h"
+#include "shell/ResourceLoading.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
+#include "toolkit/Color.h"
+#include "toolkit/GameText.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/SineCounter.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int IntroFinaleMs = 1000;
+constexpr int HUDSlideOffMs = 1000;
+
+float Ease(float t) {
+	constexpr float deg = 3.14159265f / 180.0f;
+	return std::sin(90.0f * deg * std::sin(90.0f * deg * t));
+}
+
+bool Running(const std::shared_ptr<TAnimation>& anim) {
+	return anim && anim->Active;
+}
+
+void DrawPicture(const std::shared_ptr<TGameImage>& image, float x, float y) {
+	if (image) image->Draw(x, y, 0, nullptr);
+}
+
+// Text in a bitmap font, centred on (x, y), in a light grey; y stays fractional while the HUD slides.
+void DrawCentredText(const std::shared_ptr<TBitmapFont>& font, const std::string& text, float x, float y, float scale,
+                     int r, int g, int b, bool roundY) {
+	if (!font) return;
+	plat::SetColor(r, g, b);
+	plat::SetScale(scale, scale);
+	font->DrawAligned(text, x, y, 3, 1, roundY ? 1 : 0, 0);
+	plat::SetScale(1, 1);
+	plat::SetColor(255, 255, 255);
+}
+
+void DrawLayer(const std::shared_ptr<TParticleList>& layer) {
+	if (layer) layer->Draw();
+}
+
+} // namespace
+
+int TGameScreen::Draw() {
+	plat::SetBlend(plat::SOLIDBLEND);
+	if (Image) plat::DrawImage(*Image, 0, 0, 0);
+	plat::SetBlend(plat::ALPHABLEND);
+
+	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
+	if (!results && Level && Level->cardList) {
+		Level->DrawTableau();
+		DrawLayer(CardParticles);
+		DrawHUD();
+		Level->DrawStock();
+		Level->DrawFan();
+		DrawHUDTopLayer();
+		DimBackground();
+		DrawLayer(EffectParticles);
+		DrawLayer(AnimParticles);
+		DrawLayer(HUDParticles);
+		if (!duelMode) Player->Draw();
+		DrawPreDuelDialog();
+		DrawStatusText();
+	}
+	if (InGameMenu) InGameMenu->Draw();
+	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
+	DrawLayer(TopParticles);
+	// A carried key rides beside the pointer.
+	if (pointerImage2 && Game->Mouse)
+		pointerImage2->Draw(static_cast<float>(Game->Mouse->x) + 24, static_cast<float>(Game->Mouse->y) + 24, 0,
+		                    nullptr);
+	return 1;
+}
+
+float TGameScreen::GetIntroOutroRatio() {
+	if (EditorMode) return 0;
+	if (Running(OutroAnim) && !OutroAnim->Finished) {
+		const float length = Game->CalcAnimLength(HUDSlideOffMs);
+		if (OutroAnim->Counter < length) {
+			HUDSliding = 1;
+			return 1.0f - Ease(OutroAnim->Counter / length);
+		}
+	}
+	if (Running(IntroAnim)) {
+		const float l = Game->CalcAnimLength(introAnimLength), p = Game->CalcAnimLength(introAnimPhase2Start);
+		const float c = IntroAnim->Counter;
+		if (c >= p && c <= l) {
+			HUDSliding = 1;
+			return Ease(1.0f - Ease(1.0f - (c - p) / (l - p)));
+		}
+		if (c < p) HUDSliding = 0;
+		return 0;
+	}
+	if (FadingIn || (LevelCompleteScreen && LevelCompleteScreen->Active)) {
+		HUDSliding = 1;
+		return 1;
+	}
+	HUDSliding = 0;
+	return 0;
+}
+
+float TGameScreen::GetTopHUDY() {
+	const float r = duelModeRefreshingLayout ? 0.0f : GetIntroOutroRatio();
+	const float y = MultiplierPanelImage ? -r * static_cast<float>(MultiplierPanelImage->h) : 0.0f;
+	if (MenuButton) MenuButton->MoveTo(static_cast<float>(VirtualWidth - MenuButton->w), y);
+	return y;
+}
+
+float TGameScreen::GetBottomHUDOffsetY() {
+	const float h = BottomPanelImage ? static_cast<float>(BottomPanelImage->h) : 0.0f;
+	return GetIntroOutroRatio() * (h + 8);
+}
+
+float TGameScreen::GetBottomHUDY() {
+	const float h = BottomPanelImage ? static_cast<float>(BottomPanelImage->h) : 0.0f;
+	const float y = static_cast<float>(VirtualHeight) - h + GetIntroOutroRatio() * h;
+	const float off = GetBottomHUDOffsetY();
+	if (UndoButton) UndoButton->MoveTo(UNDO_X, UNDO_Y + off);
+	if (EndHandButton)
+		EndHandButton->MoveTo(static_cast<float>(StockPileX) - EndHandButton->w / 2.0f,
+		                      static_cast<float>(StockPileY) + off - EndHandButton->h / 2.0f);
+	return y;
+}
+
+float TGameScreen::GetBottomHUDOffsetX() {
+	return -310.0f * GetIntroOutroRatio();
+}
+
+float TGameScreen::GetPowerupIntroY() {
+	return static_cast<float>(VirtualHeight - 920) * GetIntroOutroRatio();
+}
+
+int TGameScreen::GetComboY() {
+	return RoundToInt(GetBottomHUDY() + 29);
+}
+
+float TGameScreen::GetPreDuelRatio(int isSigned) {
+	const float span = Game->CalcAnimLength(introAnimLength) - Game->CalcAnimLength(introAnimPhase2Start);
+	float r = IntroAnim && span > 0 ? IntroAnim->Counter / span : 0.0f;
+	if (r > 1) r = 1;
+	const float s = std::sin((r - 0.5f) * 2.0f * 90.0f * 3.14159265f / 180.0f);
+	return isSigned ? 2 * s - 1 : s;
+}
+
+float TGameScreen::GetPreDuelDialogY() {
+	const float h = BottomPanelImage ? static_cast<float>(BottomPanelImage->h) : 0.0f;
+	float y = static_cast<float>(VirtualHeight - 187) + h * GetIntroOutroRatio();
+	const float d = PreDuelDialogSlidingOff ? (1.0f - GetPreDuelRatio(0)) * 2.0f * h : 0.0f;
+	y += d;
+	if (DuelButton)
+		DuelButton->MoveTo((static_cast<float>(VirtualWidth) - DuelButton->w) / 2.0f,
+		                   static_cast<float>(VirtualHeight - 162) + GetBottomHUDOffsetY() + d);
+	return y;
+}
+
+int TGameScreen::ManageHUDSlide() {
+	if (newRatio == lastRatio || !Level || !Level->cardList) return 0;
+	Level->SetStockCardsOffsetY(GetBottomHUDOffsetY());
+	Level->SetFoundationCardsOffsetY(GetBottomHUDOffsetY());
+	Level->SetWildcardsOffsetY(GetPowerupIntroY());
+	return 1;
+}
+
+int TGameScreen::PositionSpecialCards() {
+	Level->SetStockCardsOffsetY(GetBottomHUDOffsetY());
+	Level->SetFoundationCardsOffsetY(GetBottomHUDOffsetY());
+	Level->SetWildcardsOffsetY(GetPowerupIntroY());
+	return 1;
+}
+
+int TGameScreen::DrawHUD() {
+	if (LevelCompleteScreen && LevelCompleteScreen->Active) return 0;
+	const float top = GetTopHUDY(), bottom = GetBottomHUDY();
+	DrawMultiplierPanel();
+	Player->DrawLevelCoins(77, top + 26);
+	if (TopPanelImage) DrawPicture(TopPanelImage, static_cast<float>(VirtualWidth / 2 - TopPanelImage->w / 2), top);
+
+	std::string title = GameText->FindString("Chapter " + std::to_string(Player->Level)) + "   ";
+	const int hand = SaveData ? SaveData->hand : 0;
+	title += std::to_string(hand) + "/";
+	if (hand != 0 && Player->Level >= 1 && Player->Level <= 11)
+		title += std::to_string(HandsPerChapterHUD[static_cast<size_t>(Player->Level - 1)]);
+	if (FontHeader) {
+		const float width = static_cast<float>(FontHeader->StringWidth(title)) * 0.7f;
+		const float scale = width > 450 ? 0.7f * 450 / width : 0.7f;
+		DrawCentredText(FontHeader, title, static_cast<float>(VirtualWidth) / 2, top + 42, scale, 220, 220, 220,
+		                !HUDSliding);
+	}
+
+	if (!duelMode) {
+		DrawPicture(CharacterPanelImage, 0, bottom + 46);
+		Player->offx = GetBottomHUDOffsetX();
+	}
+	if (BottomPanelImage)
+		DrawPicture(BottomPanelImage, static_cast<float>((VirtualWidth - BottomPanelImage->w) / 2), bottom);
+	DrawCombo();
+	DrawCentredText(FontButton, std::to_string(Level->cardList->CountStock()), 759, 1051 + GetBottomHUDOffsetY(), 1,
+	                220, 220, 220, !HUDSliding);
+	if (EndHandButton) EndHandButton->Draw();
+	return 1;
+}
+
+int TGameScreen::DrawMultiplierPanel() {
+	const float top = GetTopHUDY();
+	if (Player->MultiplierStage == TPlayer::MAX_MULTIPLIER_SLOT)
+		DrawPicture(ImageBank->Find("MultiplierPanel5XGlow", 0), 0, top);
+	else
+		DrawPicture(MultiplierPanelImage, 0, top);
+	return 1;
+}
+
+int TGameScreen::DrawCombo() {
+	const std::string text = GameText->FindString("Combo") + ": " + std::to_string(Player->Combo);
+	if (!FontButton) return 0;
+	const float width = static_cast<float>(FontButton->StringWidth(text));
+	const float scale = width > 190 ? 190 / width : 1.0f;
+	const bool reached = Player->Combo >= Player->GetComboMin();
+	DrawCentredText(FontButton, text, static_cast<float>(VirtualWidth) / 2, static_cast<float>(GetComboY() + 46),
+	                scale, reached ? 86 : 220, reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
+	return 1;
+}
+
+int TGameScreen::DrawHUDTopLayer() {
+	if (WildcardHolderImage && BottomPanelImage) {
+		const float bottom = GetBottomHUDY();
+		DrawPicture(WildcardHolderImage,
+		            static_cast<float>((VirtualWidth - BottomPanelImage->w) / 2 + BottomPanelImage->w -
+		                               WildcardHolderImage->w - 2),
+		            bottom + static_cast<float>(BottomPanelImage->h - WildcardHolderImage->h));
+	}
+	if (MenuButton) MenuButton->Draw();
+	if (EndComboButton) EndComboButton->Draw();
+	if (UndoButton) UndoButton->Draw();
+	if (glowUndo && UndoButton && !UndoButton->Disabled && ChargedCardGlow) {
+		plat::SetAlpha(std::fabs(ChargedCardGlow->ratio));
+		DrawPicture(ImageBank->Find("UndoGlow", 0), UndoButton->x + UndoButton->w / 2.0f,
+		            UndoButton->y + UndoButton->h / 2.0f + 1);
+		plat::SetAlpha(1);
+	}
+	return 1;
+}
+
+int TGameScreen::DrawPreDuelDialog() {
+	if (!PreDuelDialogShowing && !PreDuelDialogSlidingOff) return 0;
+	if (PreDuelDialogImage)
+		DrawPicture(PreDuelDialogImage, static_cast<float>(VirtualWidth / 2 - PreDuelDialogImage->w / 2),
+		            GetPreDuelDialogY());
+	if (DuelButton) DuelButton->Draw();
+	return 1;
+}
+
+int TGameScreen::DrawStatusText() {
+	if (!Running(IntroAnim) || !Go) return 0;
+	const float finale = Game->CalcAnimLength(IntroFinaleMs);
+	if (IntroAnim->Counter >= finale) return 0;
+	if (!PlayShown) {
+		PlayShown = 1;
+		if (auto sound = SoundBank->Find(duelMode ? "fight" : "play"); sound && Game->Channels)
+			Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
+	}
+	const float r = IntroAnim->Counter / finale;
+	Go->SetScaleXY(0.5f + r, 0.5f + r);
+	Go->Alpha = r > 0.85f ? (1 - r) / 0.15f : 2 * r;
+	Go->Draw();
+	plat::SetAlpha(1);
+	return 1;
+}
+
+float TGameScreen::GetDimBackgroundAlpha() {
+	if (!Running(WellDoneAnim)) return 0;
+	const float r = WellDoneAnim->GetRatio();
+	if (r >= 0.9f) return 0.3f * (1 - (r - 0.9f) / 0.1f);
+	if (r > 0.1f) return 0.3f;
+	return 0.3f * r / 0.1f;
+}
+
+int TGameScreen::DimBackground() {
+	DimScreen(GetDimBackgroundAlpha());
+	return 1;
+}
+
+int TGameScreen::RestorePointer() {
+	pointerImage2 = nullptr;
+	PointerPowerupType = nullptr;
+	PointerSubType = 0;
+	return 1;
+}
+
+int TGameScreen::SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
+                                 int full, int subType) {
+	pointerImage2 = picture;
+	PointerPowerupType = powerUp;
+	if (full) SetPointerSubType(subType);
+	return 1;
+}
+
+int TGameScreen::SetPointerSubType(int subType) {
+	PointerSubType = subType;
+	return 1;
+}
+
+std::string TGameScreen::GetCursorName(int subType) {
+	if (subType == -1) subType = PointerSubType;
+	if (subType == 1) return "lanterncursor";
+	if (subType == 2) return "keycursor2";
+	return "keycursor";
+}
+
+int TGameScreen::PointerIsTarget() {
+	if (!PointerPowerupType) return 0;
+	for (int index : {1, 3, 4, 5, 6, 8, 9, 10})
+		if (PointerPowerupType == HUDPowerups[static_cast<size_t>(index)]) return 1;
+	return 0;
+}
+
+int TGameScreen::ClearHUDPointer(int) {
+	if (!PointerPowerupType) return 0;
+	HUDPowerDragging = 0;
+	RestorePointer();
+	return 1;
+}
+
+int TGameScreen::ManageToolTip(int) {
+	return 0;
+}

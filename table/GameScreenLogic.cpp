@@ -1,0 +1,218 @@
+// The play screen's tick: the order of everything it manages, the intro that deals the hand and slides the HUD in,
+// the well-done phase and outro after the hand's end, and the results overlay that follows.
+
+#include "table/GameScreen.h"
+
+#include "campaign/InGameMenu.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "effects/ParticleList.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/InputHelpers.h"
+#include "table/CardList.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SoundTriggers.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+#include "toolkit/SineCounter.h"
+
+namespace {
+
+constexpr int WellDoneMs = 3300;
+constexpr int WellDoneMusicFadeMs = 250;
+
+bool Running(const std::shared_ptr<TAnimation>& anim) {
+	return anim && anim->Active;
+}
+
+
+void MoveLayer(const std::shared_ptr<TParticleList>& layer) {
+	if (layer) layer->Move();
+}
+
+} // namespace
+
+int TGameScreen::Logic() {
+	PlayAmbientSounds();
+	if (!ManageDialogs()) return 0;
+	ManageSubScreens();
+	GetTopHUDY();
+	SoundTriggers->ClearSoundTriggers();
+
+	const bool menu = InGameMenu && InGameMenu->Active;
+	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
+	if (!menu && !results && !MessageDialog && !yesNoDialog) {
+		if (!Running(IntroAnim)) {
+			if (ManageButtons()) return 0;
+			if (CheckTestKeys()) return 0;
+			if (Player->Manage() == -1) {
+				SoundTriggers->ProcessSoundTriggers();
+				return -1;
+			}
+			Level->Manage();
+			ManageHUDEffects();
+			ManageHUDClicks();
+			MoveLayer(CardParticles);
+			if (!(LevelCompleteScreen && LevelCompleteScreen->Active)) MoveLayer(EffectParticles);
+			if (AnimParticles) AnimParticles->Manage();
+			MoveLayer(HUDParticles);
+			if (ChargedCardGlow && !PreDuelDialogShowing) ChargedCardGlow->Manage();
+			ManageToolTip(!Running(OutroAnim));
+		} else {
+			MoveLayer(CardParticles);
+			MoveLayer(EffectParticles);
+			MoveLayer(HUDParticles);
+			Level->cardList->Manage();
+			ManageGoldParticles();
+			ManageToolTip(0);
+		}
+		newRatio = GetIntroOutroRatio();
+		ManageIntroAnim();
+		ManageOutroAnim();
+		ManageHUDSlide();
+		lastRatio = newRatio;
+		ManageEndComboAnim();
+	} else {
+		ManageToolTip(0);
+	}
+
+	SoundTriggers->ProcessSoundTriggers();
+	StockPileDelay -= LogicDelta;
+	if (StockPileDelay < 0) StockPileDelay = 0;
+	return 1;
+}
+
+int TGameScreen::ManageDialogs() {
+	MoveLayer(TopParticles);
+	return 1;
+}
+
+int TGameScreen::ManageSubScreens() {
+	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
+	if (!results && InGameMenu) InGameMenu->Logic();
+	if (LevelCompleteScreen) LevelCompleteScreen->Logic();
+	return 1;
+}
+
+int TGameScreen::StartIntroAnim() {
+	Player->InitGameScreenPosition();
+	if (EditorMode) return 1;
+	duelModeDisplayInEditor = 0;
+	Game->FixedRateLogic->Init();
+	IntroAnim->Start();
+	CardsAppearAnim->Start();
+	Level->cardList->FlyOnCards();
+	ShownGoalsMessage = ShownCharacterMessage = ShownStartMessage = 0;
+	return 1;
+}
+
+int TGameScreen::ManageIntroAnim() {
+	if (Running(CardsAppearAnim)) {
+		CardsAppearAnim->Manage();
+		if (Running(CardsAppearAnim)) return 1;
+		Level->cardList->SetVisible(1);
+		Level->cardList->FadeInStoryItem();
+		Level->cardList->FlipUpRandomCards();
+		WaitForFlipAnim->Start();
+		if (CardParticles) CardParticles->Clear();
+		return 1;
+	}
+	if (!Running(IntroAnim)) return 0;
+
+	IntroAnim->Manage();
+	if (!Running(IntroAnim)) {
+		StopIntroAnim();
+		return 1;
+	}
+	// The intro stops at its second phase until Play (or Duel) is pressed; meanwhile the buttons take clicks.
+	const float phase2 = Game->CalcAnimLength(introAnimPhase2Start);
+	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
+		IntroAnim->Counter = phase2;
+		IntroAnim->Active = 0;
+	}
+	return 1;
+}
+
+int TGameScreen::StopIntroAnim() {
+	PreDuelDialogSlidingOff = 0;
+	if (IntroAnim) IntroAnim->Active = 0;
+	return 1;
+}
+
+int TGameScreen::EndHand() {
+	if (EndHandButton) EndHandButton->ClearClick();
+	if (!StartOutroAnim()) return 0;
+	RestorePointer();
+	Level->cardList->RevealOff();
+	return 1;
+}
+
+int TGameScreen::StartOutroAnim() {
+	if (!Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
+	OutroAnim->Start();
+	wellDoneLength = WellDoneMs;
+	const int stars = duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();
+	if (stars == 1) wellDoneLength = 2550;
+	if (stars == 0) wellDoneLength = 2000;
+	WellDoneAnim = TAnimation::Create(wellDoneLength, 0, 0, 0, 0);
+	WellDoneAnim->Start();
+	wellDoneMusicFadeCounter = Game->CalcAnimLength(WellDoneMusicFadeMs);
+	Level->cardList->FadeOutCards();
+	return 1;
+}
+
+int TGameScreen::SetMusicAndAmbienceVolumes(float, float) {
+	// Only a duel has music of its own to cross-fade with the ambience.
+	return 1;
+}
+
+int TGameScreen::StartLevelEndParticles() {
+	return 1;
+}
+
+int TGameScreen::ManageOutroAnim() {
+	if (Game->GameFade && Game->GameFade->Active) return 0;
+	if (Running(WellDoneAnim)) {
+		if (wellDoneMusicFadeCounter > 0) {
+			wellDoneMusicFadeCounter -= LogicDelta;
+			if (wellDoneMusicFadeCounter >= 0) {
+				const float x = wellDoneMusicFadeCounter / Game->CalcAnimLength(WellDoneMusicFadeMs);
+				SetMusicAndAmbienceVolumes(x, 1 - x);
+			} else {
+				wellDoneMusicFadeCounter = 0;
+				SetMusicAndAmbienceVolumes(0, 1);
+				StartLevelEndParticles();
+			}
+		}
+		WellDoneAnim->Manage();
+		if (!Running(WellDoneAnim)) {
+			if (EndComboButton && EndComboButton->Active) {
+				EndComboButton->SimulateClick();
+				StartEndComboAnim();
+			}
+			SetMusicAndAmbienceVolumes(0, 1);
+		}
+		return 0;
+	}
+	if (EndComboAnimActive) return 0;
+	if (!Running(OutroAnim) || OutroAnim->Finished) return 0;
+	OutroAnim->Manage();
+	if (OutroAnim->Finished) StopOutroAnim();
+	return 1;
+}
+
+int TGameScreen::StopOutroAnim() {
+	FlushInput();
+	if (LevelCompleteScreen) LevelCompleteScreen->Show();
+	return 1;
+}
+
+int TGameScreen::CheckTestKeys() {
+	return 0;
+}
+
+int TGameScreen::JumpToLevelEndUsed() {
+	return LevelCompleteScreen ? LevelCompleteScreen->JumpToLevelEndUsed : 0;
+}

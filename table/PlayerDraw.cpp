@@ -1,0 +1,70 @@
+// The hero's pictures: the standing hero beside the table of a solitaire hand, and the gold counters of the HUD.
+
+#include "table/Player.h"
+
+#include "platform/Graphics.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
+#include "table/GameScreen.h"
+#include "table/SaveData.h"
+#include "toolkit/BitmapFont.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The hero's character-level stage, 1 for levels 1-4, 2 for 5-8, 3 for 9-11.
+int CharacterLevelIndex() {
+	const int level = SaveData ? SaveData->characterLevel : 0;
+	return std::max(1, static_cast<int>(std::ceil(static_cast<float>(level) / 4.0f)));
+}
+
+} // namespace
+
+std::string TPlayer::GetPlayerReadyFilename() {
+	return "PlayerReady" + std::to_string(CharacterLevelIndex());
+}
+
+int TPlayer::Draw() {
+	// The duel stance and the prerendered inventory picture come with the duel and the shop; beside a solitaire
+	// table the hero stands in the picture of his character level.
+	return DrawInventoryMode(0, 0, 0, "");
+}
+
+int TPlayer::DrawInventoryMode(int, int, int, const std::string& imageName) {
+	const std::string name =
+	    imageName.empty() || imageName == "playerready" ? GetPlayerReadyFilename() : imageName;
+	auto picture = ImageBank->Find(name, 0);
+	if (!picture) return 0;
+	plat::SetScale(ScaleX, ScaleY);
+	plat::SetAlpha(Alpha);
+	picture->Draw(x + offx, y + offy, 0, nullptr);
+	plat::SetScale(1, 1);
+	plat::SetAlpha(1);
+	return 1;
+}
+
+int TPlayer::DrawGoldNumber(int gold, float gx, float gy) {
+	if (!FontNumeric) return 0;
+	char text[16];
+	std::snprintf(text, sizeof text, "%05d", gold);
+	plat::SetColor(220, 220, 220);
+	plat::SetScale(0.7f, 0.7f);
+	const bool sliding = GameScreen && GameScreen->HUDSliding;
+	FontNumeric->DrawAligned(text, gx, gy, 0, 1, sliding ? 0 : 1, sliding ? 0 : 1);
+	plat::SetScale(1, 1);
+	plat::SetColor(255, 255, 255);
+	return 1;
+}
+
+int TPlayer::DrawBankedCoins(float bx, float by) {
+	return DrawGoldNumber(SaveData ? SaveData->goldCollected : 0, bx, by);
+}
+
+int TPlayer::DrawLevelCoins(float lx, float ly) {
+	return DrawGoldNumber(GetReducedGoldValue(), lx, ly);
+}

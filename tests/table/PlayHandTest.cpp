@@ -1,0 +1,82 @@
+// A whole hand on the play screen, driven through the main loop by pushed mouse events as a player would: Play on
+// the pre-duel panel, then every playable card, the stock, End Combo and finally End Hand, on a fixed seed.
+
+#include "campaign/LevelCompleteScreen.h"
+#include "platform/Input.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/NumberHelpers.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/table/PlayScreenFixture.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+#include "toolkit/MousePointer.h"
+
+namespace {
+
+// What the fixed seed's hand comes to when it is played this way.
+constexpr int ExpectedCardsLeft = 0, ExpectedStars = 3, ExpectedGold = 80, ExpectedBestCombo = 6;
+
+class PlayHandTest : public PlayScreenTest {
+protected:
+	// The next thing a player would click, or false when there is nothing to do this frame.
+	bool NextClick(float& x, float& y) {
+		auto& screen = *GameScreen;
+		auto centre = [&](const std::shared_ptr<TButton>& button) {
+			x = button->x + button->w / 2.0f;
+			y = button->y + button->h / 2.0f;
+			return true;
+		};
+		if (screen.PreDuelDialogShowing) return !screen.IntroAnim->Active && centre(screen.DuelButton);
+		if (screen.IntroAnim->Active || screen.BlockInput || Level->cardList->CountMoving(1, 0) > 0) return false;
+		if (screen.EndComboAnimActive || screen.OutroAnim->Active) return false;
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it) {
+			const auto& card = *it;
+			if (card->tableau && card->inPlay && card->normal && Level->ValidPlay(*card) && card->IsUnblocked(nullptr)) {
+				x = card->x, y = card->y;
+				return true;
+			}
+		}
+		if (screen.EndComboButton->Active && screen.EndComboButton->visible) return centre(screen.EndComboButton);
+		if (Level->topStockCard && Level->topStockCard->inPlay) {
+			x = Level->topStockCard->x + Level->topStockCard->offx;
+			y = Level->topStockCard->y + Level->topStockCard->offy;
+			return true;
+		}
+		if (screen.EndHandButton->Active) return centre(screen.EndHandButton);
+		return false;
+	}
+};
+
+TEST_F(PlayHandTest, ASolitaireHandIsPlayedByClicksFromTheDealToTheResults) {
+	StartHand(1, 1);
+	int clicks = 0;
+	for (int frame = 0; frame < 60000 && !LevelCompleteScreen->Active; ++frame) {
+		float x = 0, y = 0;
+		if (frame % 4 == 0 && NextClick(x, y)) {
+			Click(x, y);
+			++clicks;
+		}
+		Frame(5);
+	}
+	ASSERT_EQ(LevelCompleteScreen->Active, 1);
+	const int left = Level->cardList->CountTableau();
+	EXPECT_EQ(Player->GetStarsFromCardsRemaining(), left == 0 ? 3 : left <= 2 ? 2 : left <= 4 ? 1 : 0);
+	EXPECT_GE(clicks, 20);
+	EXPECT_GT(Player->bestCombo, 0);
+	EXPECT_GT(Player->levelGoldCollected, 0);
+	EXPECT_EQ(Player->levelGoldInTransit, 0);
+	// The fixed seed deals and plays the same hand every time.
+	EXPECT_EQ(left, ExpectedCardsLeft);
+	EXPECT_EQ(Player->GetStarsFromCardsRemaining(), ExpectedStars);
+	EXPECT_EQ(Player->levelGoldCollected, ExpectedGold);
+	EXPECT_EQ(Player->bestCombo, ExpectedBestCombo);
+}
+
+} // namespace

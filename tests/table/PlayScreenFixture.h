@@ -1,0 +1,21 @@
+#pragma once
+// The play screen's test world: the card table's world with the play screen's own pictures and sounds registered,
+// the screen loaded and started on a hand, and the main loop run on the fake clock with pushed mouse events.
+
+#include "tests/table/TableFixture.h"
+
+class PlayScreenTest : public TableTest {
+protected:
+	void SetUp() override;
+
+	// Loads and starts the play screen on chapter-hand, as the screen switch would.
+	void StartHand(int chapter, int hand);
+	// One frame of the main loop that took `ms` of the clock.
+	int Frame(int ms);
+	// Frames until the condition holds, at most `limit` of 5 ms; false when it never did.
+	bool RunUntil(const std::function<bool()>& condition, int limit = 20000);
+	// A left click at a point of the logical screen, as the window would report it.
+	void Click(float x, float y);
+	// The intro run through to play, Play pressed on the pre-duel panel.
+	void PlayThroughIntro();
+};

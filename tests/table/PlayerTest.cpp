@@ -1,0 +1,113 @@
+#include "table/Player.h"
+
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/SaveData.h"
+#include "tests/support/World.h"
+
+#include <tuple>
+
+namespace {
+
+class PlayerTest : public WorldTest {
+protected:
+	void SetUp() override {
+		WorldTest::SetUp();
+		StartGame();
+		GameScreen = nullptr;
+	}
+};
+
+TEST_F(PlayerTest, MultiplierSlotGrowsWithTheComboBeyondItsMinimumUpToFive) {
+	TPlayer hero;
+	hero.ComboMin = 6;
+	for (auto [combo, slot, text] : {std::tuple{5, 0, "1.0"}, {6, 1, "1.1"}, {7, 2, "1.2"}, {35, 30, "5"}, {40, 30, "5"}}) {
+		hero.Combo = combo;
+		EXPECT_EQ(hero.GetMultiplierInProgress(), slot) << combo;
+		EXPECT_EQ(hero.GetMultiplierText(hero.GetMultiplierInProgress()), text) << combo;
+	}
+	EXPECT_FLOAT_EQ(hero.MultiplierValues[29], 3.9f);
+	EXPECT_EQ(hero.MultiplierText[29], "3.9");
+}
+
+TEST_F(PlayerTest, ClearingTheComboTwiceForgetsItSoUndoRestoresNothing) {
+	TPlayer hero;
+	hero.Combo = 4;
+	hero.lastCombo = 4;
+	hero.ClearCombo();
+	EXPECT_EQ(hero.Combo, 0);
+	EXPECT_EQ(hero.lastCombo, 4);
+	hero.ClearCombo();
+	EXPECT_EQ(hero.lastCombo, 0);
+	hero.RestoreCombo();
+	EXPECT_EQ(hero.Combo, 0);
+}
+
+TEST_F(PlayerTest, ComboRecordsFollowTheLongestCombo) {
+	TPlayer hero;
+	for (int i = 0; i < 7; ++i) hero.IncreaseCombo();
+	hero.ClearCombo();
+	hero.IncreaseCombo();
+	EXPECT_EQ(hero.bestCombo, 7);
+	EXPECT_EQ(SaveData->recordCombo, 7);
+	EXPECT_EQ(SaveData->chapterMaxCombo, 7);
+	EXPECT_EQ(SaveData->chapterMaxComboWasModified, 0);
+}
+
+TEST_F(PlayerTest, HandStartGivesOneUndoAndTheStandardComboMinimum) {
+	TPlayer hero;
+	hero.levelGoldCollected = 90;
+	hero.Combo = 3;
+	hero.InitNewLevelStats();
+	EXPECT_EQ(hero.UndosLeft, 1);
+	EXPECT_EQ(hero.RefreshesLeft, 1);
+	EXPECT_EQ(hero.ComboMin, 6);
+	EXPECT_EQ(hero.Combo, 0);
+	EXPECT_EQ(hero.levelGoldCollected, 0);
+}
+
+TEST_F(PlayerTest, GoldOfTheHandCountsForTheChapterAndTheCoinsApart) {
+	TPlayer hero;
+	hero.LogCoinCollected(20, 1);
+	hero.LogCoinCollected(-10, -1);
+	EXPECT_EQ(hero.levelGoldCollected, 10);
+	EXPECT_EQ(hero.levelCoinsCollected, 0);
+	EXPECT_EQ(SaveData->chapterGold, 10);
+	hero.levelGoldInTransit = 4;
+	EXPECT_EQ(hero.GetReducedGoldValue(), 6);
+}
+
+TEST_F(PlayerTest, StarsFollowTheTableauCardsLeft) {
+	TPlayer hero;
+	Level = std::make_shared<TLevel>();
+	Level->cardList = std::make_shared<TCardList>();
+	for (auto [left, stars] : {std::pair{0, 3}, {1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 0}, {9, 0}}) {
+		Level->cardList->clear();
+		for (int i = 0; i < left; ++i) {
+			auto card = TCard::CreateNormal(1, 0);
+			card->tableau = 1;
+			Level->cardList->push_back(card);
+		}
+		EXPECT_EQ(hero.GetStarsFromCardsRemaining(), stars) << left;
+	}
+	EXPECT_EQ(hero.GetStarBonusGold(3), 250);
+	EXPECT_EQ(hero.GetStarBonusGold(0), 0);
+	Level = nullptr;
+}
+
+TEST_F(PlayerTest, LevelUpStopsAtElevenAndTimeCountsOnlyWhileAlive) {
+	TPlayer hero;
+	SaveData->characterLevel = 10;
+	hero.LevelUpCharacter();
+	hero.LevelUpCharacter();
+	EXPECT_EQ(SaveData->characterLevel, 11);
+	hero.Manage();
+	hero.Alive = 0;
+	hero.Manage();
+	EXPECT_FLOAT_EQ(hero.LevelTimeTaken, 1.0f);
+	hero.UpdateLevelEndData();
+	EXPECT_DOUBLE_EQ(hero.TotalTimeTaken, 1.0);
+}
+
+} // namespace
