@@ -54,6 +54,8 @@ bool PeekEvent(Event& event);
 // Tests and the game itself put events in the queue. The queue keeps the latest 8192 events when nothing drains it.
 void PushEvent(const Event& event);
 void FlushEvents(); // empties the queue; the polled state stays
+// Whether the system has asked the program to end (the window closed, a terminating signal) since it started.
+bool CloseRequested();
 
 // Windows virtual-key codes the game uses.
 enum VirtualKey : int {

@@ -8,6 +8,9 @@ namespace plat {
 
 namespace {
 
+// Sticky, so that a wait that drains the queue without reading it (a message box) still sees a close.
+bool CloseWanted = false;
+
 int ButtonNumber(uint8_t sdlButton) {
 	switch (sdlButton) {
 	case SDL_BUTTON_LEFT:
@@ -55,6 +58,7 @@ void Translate(const SDL_Event& e) {
 	switch (e.type) {
 	case SDL_QUIT:
 	case SDL_APP_TERMINATING:
+		CloseWanted = true;
 		PushEvent({EVENT_APPTERMINATE});
 		break;
 	case SDL_WINDOWEVENT:
@@ -94,6 +98,10 @@ void PollSystem() {
 	SDL_Event event;
 	while (SDL_PollEvent(&event))
 		Translate(event);
+}
+
+bool CloseRequested() {
+	return CloseWanted;
 }
 
 } // namespace plat

@@ -51,6 +51,8 @@ void ShowError(const std::string& message, int fatal, int log) {
 		UsePolledInput();
 	else
 		UseFrameworkInput();
+	// The box swallowed the close request with the rest of the queue; the loop must still see it.
+	if (plat::CloseRequested()) plat::PushEvent({plat::EVENT_APPTERMINATE});
 }
 
 void ShowSystemMessage(const std::string& message) {
@@ -92,7 +94,7 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 		FlipScreen();
 		plat::Delay(MESSAGE_POLL_MS);
 		plat::PollSystem();
-	} while (!(AnyKeyHit() || AnyMouseHit()));
+	} while (!(AnyKeyHit() || AnyMouseHit() || plat::CloseRequested()));
 	plat::SetColor(255, 255, 255);
 	FlushInput();
 }

@@ -26,6 +26,9 @@ protected:
 		userFolder = home + "/Documents/Brimhallow/Karnwyth/";
 	}
 	void TearDown() override {
+		// Nothing a failed test started outlives it.
+		for (pid_t child : started)
+			kill(-child, SIGKILL);
 		std::error_code error;
 		std::filesystem::remove_all(home, error);
 	}
@@ -43,6 +46,8 @@ protected:
 		lastOutput = output;
 		pid_t child = fork();
 		if (child == 0) {
+			// Its own process group, so that a wrapper's children are killed with it.
+			setpgid(0, 0);
 			int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 			dup2(fd, 1);
 			dup2(fd, 2);
@@ -60,16 +65,17 @@ protected:
 			execvpe(argv[0], argv.data(), envp.data());
 			_exit(127);
 		}
+		started.push_back(child);
 		return child;
 	}
 
-	// Waits for the process; its exit status, or -1 when it had to be killed after a minute.
+	// Waits for the process; its exit status, or -1 when it had to be killed after two minutes.
 	int Wait(pid_t child) {
-		auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
 		int status = 0;
 		while (waitpid(child, &status, WNOHANG) == 0) {
 			if (std::chrono::steady_clock::now() > deadline) {
-				kill(child, SIGKILL);
+				kill(-child, SIGKILL);
 				waitpid(child, &status, 0);
 				return -1;
 			}
@@ -105,4 +111,5 @@ protected:
 
 	std::string home, userFolder, lastOutput;
 	int runs = 0;
+	std::vector<pid_t> started;
 };

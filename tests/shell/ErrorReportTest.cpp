@@ -6,6 +6,7 @@
 #include "shell/TextHelpers.h"
 #include "tests/support/World.h"
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 
@@ -121,6 +122,17 @@ TEST_F(ErrorReportTest, MessageBoxDrawsUntilAKeyAndSwallowsIt) {
 	EXPECT_FALSE(plat::PollEvent(event));
 	EXPECT_FALSE(plat::KeyHit(plat::VK_SPACE));
 	EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), (std::vector<std::string>{"drawn in the window"}));
+}
+
+TEST_F(ErrorReportTest, AMessageBoxGivesWayToACloseRequestWhichStillReachesTheGame) {
+	SetErrorTestHook({});
+	GraphicsActive = 1;
+	plat::PollSystem(); // the event system, and with it its handler of terminating signals
+	std::raise(SIGTERM);
+	ShowError("nobody presses a key", 0, 1);
+	plat::Event event;
+	ASSERT_TRUE(plat::PollEvent(event));
+	EXPECT_EQ(event.id, plat::EVENT_APPTERMINATE);
 }
 
 } // namespace
