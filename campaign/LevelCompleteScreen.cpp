@@ -115,11 +115,11 @@ int TLevelCompleteScreen::Draw() {
 	const float cx = static_cast<float>(VirtualWidth) / 2, cy = static_cast<float>(VirtualHeight) / 2;
 	std::string title = GameText->FindString("Hand XX Complete");
 	if (auto at = title.find("XX"); at != std::string::npos) title.replace(at, 2, std::to_string(MessageHand));
-	if (FontHeader) FontHeader->DrawAligned(title, cx, cy - 120, 3, 1, 1, 1);
+	if (FontHeader) FontHeader->DrawAlignedWithShadow(title, cx, cy - 120, 3, 1, 1);
 	if (FontButton) {
-		FontButton->DrawAligned(GameText->FindString("Stars") + ": " + std::to_string(Stars), cx, cy - 40, 3, 1, 1, 1);
-		FontButton->DrawAligned(GameText->FindString("Gold") + ": " + std::to_string(HandGoldTotal), cx, cy + 10, 3, 1, 1, 1);
-		FontButton->DrawAligned(GameText->FindString("Best Combo") + ": " + std::to_string(Player->bestCombo), cx, cy + 60, 3, 1, 1, 1);
+		FontButton->DrawAlignedWithShadow(GameText->FindString("Stars") + ": " + std::to_string(Stars), cx, cy - 40, 3, 1, 1);
+		FontButton->DrawAlignedWithShadow(GameText->FindString("Gold") + ": " + std::to_string(HandGoldTotal), cx, cy + 10, 3, 1, 1);
+		FontButton->DrawAlignedWithShadow(GameText->FindString("Best Combo") + ": " + std::to_string(Player->bestCombo), cx, cy + 60, 3, 1, 1);
 	}
 	NextButton->Draw();
 	RetryButton->Draw();

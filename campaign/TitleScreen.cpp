@@ -2,12 +2,19 @@
 
 #include "campaign/CreditsScreen.h"
 #include "campaign/GameFinishedScreen.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
 #include "shell/FixedRateLogic.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "shell/LoadingScreen.h"
 #include "table/GameScreen.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/GameText.h"
+
+#include <cmath>
 
 int TTitleScreen::PreStart() {
 	if (Game->CurrentTScreen != Game->LoadingScreen) LoadSpecial(0, RestartMusicTest());
@@ -52,5 +59,15 @@ int TTitleScreen::Kill() {
 
 int TTitleScreen::Draw() {
 	if (ForegroundImage) ForegroundImage->Draw(0, 0, 0, nullptr);
+	// Until the title menu exists the only way on is a click, so the screen says so, breathing slowly.
+	if (FontButton && GameText) {
+		const double phase = static_cast<double>(plat::Millisecs() % 2400) / 2400.0 * 2 * 3.14159265358979;
+		plat::SetAlpha(static_cast<float>(0.65 + 0.35 * std::sin(phase)));
+		plat::SetColor(235, 215, 170);
+		FontButton->DrawAlignedWithShadow(GameText->FindString("Title Click To Play"), VirtualWidth / 2.0,
+		                                  VirtualHeight - 150.0, 3, 1, 1);
+		plat::SetColor(255, 255, 255);
+		plat::SetAlpha(1);
+	}
 	return 0;
 }

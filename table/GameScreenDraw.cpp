@@ -234,14 +234,22 @@ int TGameScreen::DrawMultiplierPanel() {
 	return 1;
 }
 
+namespace {
+
+constexpr float ComboTextX = 560;
+
+} // namespace
+
 int TGameScreen::DrawCombo() {
 	const std::string text = GameText->FindString("Combo") + ": " + std::to_string(Player->Combo);
 	if (!FontButton) return 0;
 	const float width = static_cast<float>(FontButton->StringWidth(text));
 	const float scale = width > 190 ? 190 / width : 1.0f;
 	const bool reached = Player->Combo >= Player->GetComboMin();
-	DrawCentredText(FontButton, text, static_cast<float>(VirtualWidth) / 2, static_cast<float>(GetComboY() + 46),
-	                scale, reached ? 86 : 220, reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
+	// The stock and the foundation lie where the panel's centre would be, so the line sits in the panel's free left
+	// well, where the cards never cover it.
+	DrawCentredText(FontButton, text, ComboTextX, static_cast<float>(GetComboY() + 46), scale, reached ? 86 : 220,
+	                reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
 	return 1;
 }
 

@@ -55,7 +55,10 @@ int TPlayer::DrawGoldNumber(int gold, float gx, float gy) {
 	plat::SetColor(220, 220, 220);
 	plat::SetScale(0.7f, 0.7f);
 	const bool sliding = GameScreen && GameScreen->HUDSliding;
-	FontNumeric->DrawAligned(text, gx, gy, 0, 1, sliding ? 0 : 1, sliding ? 0 : 1);
+	if (sliding)
+		FontNumeric->DrawAligned(text, gx, gy, 0, 1, 0, 0);
+	else
+		FontNumeric->DrawAlignedWithShadow(text, gx, gy, 0, 1, 1);
 	plat::SetScale(1, 1);
 	plat::SetColor(255, 255, 255);
 	return 1;
