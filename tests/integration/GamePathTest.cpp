@@ -15,23 +15,15 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
-#include "tests/support/SteppingClock.h"
+#include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 
 namespace {
 
-class GamePathTest : public WorldTest {
+class GamePathTest : public StartedGameTest {
 protected:
-	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
-		StartUp();
-	}
-	int Frame() { return Game->MainLogicLoop(); }
 	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
 		for (int i = 0; i < limit && !condition(); ++i) Frame();
 		return condition();
@@ -61,7 +53,6 @@ protected:
 			return Click(Level->topStockCard->x, Level->topStockCard->y + Level->topStockCard->offy);
 		if (screen.EndHandButton->Active) ClickButton(*screen.EndHandButton);
 	}
-	SteppingClock stepping;
 };
 
 TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHand) {

@@ -19,7 +19,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/SoundBank.h"
 #include "shell/TrimDataMap.h"
-#include "tests/support/SteppingClock.h"
+#include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
@@ -31,24 +31,14 @@
 
 namespace {
 
-class LoadingSequenceTest : public WorldTest {
+class LoadingSequenceTest : public StartedGameTest {
 protected:
-	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
-		StartUp();
-	}
-	// One frame of the loop as the program runs it.
-	int Frame() { return Game->MainLogicLoop(); }
 	// Frames until the title screen is current and its fade-in has ended, at most a second of them.
 	bool ReachTitle() {
 		for (int i = 0; i < 200 && (Game->CurrentTScreen != TitleScreen || Game->Fading()); i++)
 			Frame();
 		return Game->CurrentTScreen == TitleScreen && !Game->Fading();
 	}
-	SteppingClock stepping;
 };
 
 TEST_F(LoadingSequenceTest, EveryNamedAssetLoadsUnderItsNameAndTheBarMakesExactlyItsSteps) {
