@@ -187,6 +187,9 @@ int TCard::RemoveBow() {
 int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int tutorial, int charge,
                                         int recordValue) {
 	FloatingTextCounter = 0;
+	// A cash-in of a combo with the stock empty is no longer the last move once another card is taken, so an undo
+	// after this play must take this play back rather than look for that combo.
+	Player->ComboEndedWithNoStockCards = 0;
 	const bool bowCameOff = bow && bowOff;
 	if (bowCameOff) {
 		RemoveBow();
@@ -230,6 +233,7 @@ int TCard::EndTableauToFoundation() {
 }
 
 int TCard::StartStockToFoundationAnim() {
+	Player->ComboEndedWithNoStockCards = 0;
 	if (GameScreen) GameScreen->glowUndo = 0;
 	if (GameScreen && !GameScreen->duelMode) Level->cardList->WiggleMissedCards();
 	MarkAsFoundation(!wildcard, 0);
@@ -264,6 +268,7 @@ int TCard::EndStockToFoundation() {
 }
 
 int TCard::StartFanToFoundationAnim() {
+	Player->ComboEndedWithNoStockCards = 0;
 	if (SaveData) SaveData->RemoveWildcard(fanSlot);
 	if (GameScreen) GameScreen->glowUndo = 0;
 	ClearWiggle();
@@ -369,17 +374,24 @@ int TCard::PlaceOnFan() {
 	SoundTriggers->TriggerCardLand = 1;
 	SoundTriggers->TriggerCardLandPan = 0;
 	auto self = Self(*this);
-	if (!enemyOwned) {
-		if (SaveData) SaveData->InsertWildcard(*this);
+	auto& list = *Level->cardList;
+	const bool inserted = !enemyOwned && (!SaveData || SaveData->InsertWildcard(*this));
+	if (inserted) {
 		SetFanCoords();
 		Level->ZOrderFanCards();
 		inPlay = 1;
 	} else {
-		Level->cardList->remove(self);
+		list.remove(self);
+		// A stock wildcard that found the fan full is gone; its undo would fly a card that is no longer on the
+		// table back to the stock and take another wildcard out of the saved fan.
+		if (list.lastFanWildcard == self) {
+			list.lastMoveWasStockWildcardToFan = 0;
+			list.lastFanWildcard = nullptr;
+		}
 	}
 	Level->CheckLevelEnd();
 	if (GameScreen) {
-		if (fromStock && !GameScreen->duelMode) {
+		if (inserted && fromStock && !GameScreen->duelMode) {
 			GameScreen->SetUndoButtonState(1);
 		} else {
 			GameScreen->SetUndoButtonState(0);
@@ -399,9 +411,11 @@ int TCard::StartFoundationToTableauAnim() {
 	playedLockCounterUndoSound = 0;
 	AimArc(*this, ox, oy, t);
 	CalcTotalRotation(originalRotation, 1);
+	// Only a combo that counted has a panel and an End Combo button to take away.
+	const bool comboCounted = Player->Combo >= Player->ComboMin;
 	Player->Combo -= 1;
 	Player->lastCombo = Player->Combo;
-	if (Player->Combo < Player->ComboMin && GameScreen) GameScreen->HideComboPanel(1);
+	if (comboCounted && Player->Combo < Player->ComboMin && GameScreen) GameScreen->HideComboPanel(1);
 	if (SaveData && SaveData->chapterMaxComboWasModified) {
 		SaveData->chapterMaxCombo -= 1;
 		SaveData->chapterMaxComboWasModified = 0;
@@ -434,9 +448,9 @@ int TCard::EndFoundationToTableau() {
 	Level->topFoundationCard = list.GetTopFoundationCard();
 	for (auto& card : list.lastFlipped) card->StartFlipBackAnim();
 	for (auto& card : list.lastMadeInPlay) card->inPlay = 0;
-	if (list.CountFlipping() == 0 && std::none_of(list.begin(), list.end(), [](const auto& c) {
-		    return c->flipBackCounter > 0;
-	    }))
+	// A card turning face down lifts the block when it has turned; a card turning face up never does, so it must
+	// not keep the block on.
+	if (std::none_of(list.begin(), list.end(), [](const auto& c) { return c->flipBackCounter > 0; }))
 		BlockAllInput(0);
 	return 1;
 }

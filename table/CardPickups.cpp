@@ -113,6 +113,9 @@ int TCard::StartUnlockLock() {
 	if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
 	static const char* const sounds[] = {"lock", "lock_darkcard", "lock_dragon"};
 	PlaySound(specialSubType >= 0 && specialSubType <= 2 ? sounds[specialSubType] : "lock");
+	// The lock (or the barrel with the row it blew away) may have been the last of the tableau; no landing follows
+	// that would notice.
+	Level->CheckLevelEnd();
 	return 1;
 }
 
@@ -129,6 +132,8 @@ int TCard::StartPickupEventCard() {
 		GameScreen->SetUndoButtonState(0);
 		GameScreen->glowUndo = 0;
 	}
+	// The event card may have been the last card of the tableau.
+	Level->CheckLevelEnd();
 	return 1;
 }
 

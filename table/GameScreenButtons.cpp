@@ -237,8 +237,11 @@ int TGameScreen::HideComboPanel(int hideEndCombo) {
 		EndComboButton->Active = 0;
 		if (hideEndCombo) EndComboButton->visible = 0;
 	}
-	// The top of the stock lay under End Combo and can be turned again.
+	// The top of the stock lay under End Combo and can be turned again; with the stock used up, End Hand, which the
+	// combo made inactive, is the way out again.
 	if (hideEndCombo && Level && Level->topStockCard) Level->topStockCard->inPlay = 1;
+	if (hideEndCombo && Level && !Level->topStockCard && EndHandButton && EndHandButton->visible && !duelMode)
+		EndHandButton->Active = 1;
 	return 1;
 }
 

@@ -5,9 +5,11 @@
 #include "table/Level.h"
 
 #include "platform/Input.h"
+#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
 #include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -84,9 +86,10 @@ int TLevel::CheckMouse() {
 			for (auto& card : *cardList)
 				if (card->MouseOverFunc(mx, my, 0)) under = card;
 			const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
-			if (under && (under->lockCounter > 0 || (under->foundation && !preDuel)))
+			const bool refused = under && (under->lockCounter > 0 || under->foundation);
+			if (refused && (under->lockCounter > 0 || !preDuel))
 				under->InvalidClick();
-			else if (!under && GameScreen && GameScreen->PointerPowerupType) {
+			else if (!refused && GameScreen && GameScreen->PointerPowerupType) {
 				GameScreen->ClearHUDPointer(0);
 				GameScreen->MouseUpFlag = 0;
 			}
@@ -134,8 +137,9 @@ int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 	}
 	if (card->wildcard && card->fan) {
 		if (cardList->CountMoving(0, 1) != 0) return 0;
+		// The first hand teaches the table before the fan: the click is refused by sound alone.
 		if (Player->Level == 1 && SaveData && SaveData->hand == 1)
-			card->InvalidClick();
+			Game->Channels->PlayGameSound(SoundBank->Find("InvalidClick"), nullptr, 1.0f, 0.0f);
 		else if (!screen.PointerOnUndoButton())
 			card->StartFanToFoundationAnim();
 		return 1;

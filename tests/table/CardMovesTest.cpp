@@ -88,6 +88,12 @@ protected:
 				return *it;
 		return nullptr;
 	}
+	// A free normal card of the tableau, whatever its value.
+	TCardPtr FreeCard() {
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && (*it)->normal && (*it)->IsUnblocked(nullptr)) return *it;
+		return nullptr;
+	}
 	// A normal tableau card of the value the foundation needs, made playable where it lies.
 	TCardPtr MakePlayable(const TCardPtr& card) {
 		card->value = Level->topFoundationCard->value % 10 + 1;
@@ -239,6 +245,62 @@ TEST_F(CardMovesTest, ACashedComboWithTheStockEmptyCannotBeRestoredAndPaidAgain)
 	GameScreen->StartUndo();
 	EXPECT_EQ(Player->Combo, 0);
 	EXPECT_EQ(GameScreen->EndComboButton->Active, 0);
+}
+
+TEST_F(CardMovesTest, WithTheStockUsedUpTheComboButtonsGiveWayToEndHandAndUndoStillTakesBackPlays) {
+	while (Level->topStockCard) {
+		Level->cardList->remove(Level->topStockCard);
+		Level->topStockCard = Level->cardList->GetTopStockCard();
+	}
+	GameScreen->ShowEndHandButton();
+	auto& endHand = *GameScreen->EndHandButton;
+	auto& endCombo = *GameScreen->EndComboButton;
+	// A play that makes the combo count puts End Combo over the stock; its undo gives End Hand back.
+	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+	auto card = MakePlayable(FreeCard());
+	Click(card->x, card->y);
+	Frame(5);
+	Settle();
+	ASSERT_EQ(endCombo.Active, 1);
+	EXPECT_EQ(endHand.Active, 0);
+	Undo();
+	EXPECT_EQ(endCombo.Active, 0);
+	EXPECT_EQ(endHand.Active, 1);
+	// Played again and cashed: the next play is then the last move, and undo takes it back to the tableau.
+	Click(card->x, card->y);
+	Frame(5);
+	Settle();
+	Click(endCombo.x + endCombo.w / 2.0f, endCombo.y + endCombo.h / 2.0f);
+	Frame(5);
+	Settle();
+	ASSERT_EQ(Player->ComboEndedWithNoStockCards, 1);
+	auto next = MakePlayable(FreeCard());
+	const TableState before = Capture();
+	Click(next->x, next->y);
+	Frame(5);
+	Settle();
+	ASSERT_EQ(Level->topFoundationCard, next);
+	Undo();
+	EXPECT_EQ(next->tableau, 1);
+	EXPECT_EQ(Difference(Capture(), before), "");
+}
+
+TEST_F(CardMovesTest, AStockWildcardThatFindsTheFanFullLeavesTheTableAndCannotBeUndone) {
+	Settle();
+	SaveData->wildcards.fill(5);
+	const auto savedFan = SaveData->wildcards;
+	auto top = Level->topStockCard;
+	top->normal = 0;
+	top->wildcard = 1;
+	top->value = 3;
+	GameScreen->UndoButton->Disabled = 0;
+	Click(top->x + top->offx, top->y + top->offy);
+	Frame(5);
+	Settle();
+	EXPECT_EQ(std::count(Level->cardList->begin(), Level->cardList->end(), top), 0);
+	EXPECT_EQ(SaveData->wildcards, savedFan);
+	EXPECT_EQ(Level->cardList->lastMoveWasStockWildcardToFan, 0);
+	EXPECT_EQ(GameScreen->UndoButton->Disabled, 1);
 }
 
 } // namespace

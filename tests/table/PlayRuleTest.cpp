@@ -128,6 +128,29 @@ TEST_F(PlayRuleTest, AnEmptyTableauEndsTheHandAndTheResultsFollowTheOutro) {
 	EXPECT_EQ(SaveData->goldCollected, Player->levelGoldCollected + 250);
 }
 
+TEST_F(PlayRuleTest, TakingTheLastTableauCardAsAPickupEndsTheHand) {
+	// An event card and a lock opened with its key leave no landing behind them that would notice the empty table.
+	for (auto [kind, key] : {std::pair{TCard::SPECIAL_EVENT, 0}, {TCard::SPECIAL_LOCK, 1}}) {
+		GameScreen->RestartLevel(0, 0);
+		PlayThroughIntro();
+		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+		auto last = FreeTableauCard();
+		ASSERT_NE(last, nullptr);
+		for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+			it = (*it)->tableau && *it != last ? Level->cardList->erase(it) : std::next(it);
+		last->normal = 0;
+		last->specialType = kind;
+		last->specialSubType = 0;
+		last->CalcImage();
+		GameScreen->PointerIsKey = key;
+		GameScreen->PointerSubType = 0;
+		Click(last->x, last->y);
+		Frame(5);
+		EXPECT_EQ(Level->cardList->CountTableau(), 0) << kind;
+		EXPECT_TRUE(GameScreen->OutroAnim->Active) << kind;
+	}
+}
+
 TEST_F(PlayRuleTest, AnExhaustedStockShowsEndHandWhichEndsTheHand) {
 	int turns = 0;
 	while (Level->topStockCard && turns++ < 100) {
