@@ -548,6 +548,7 @@ int TCard::StartFlipAnim(int inPlayAfter) {
 int TCard::StartFlipBackAnim() {
 	flipBackCounter = L(FLIP_ANIM_LENGTH);
 	++SoundTriggers->TriggerFlipCard;
+	SoundTriggers->TriggerFlipCardPan += CalcPan();
 	inPlay = 0;
 	ClearWiggle();
 	return 1;

@@ -76,6 +76,10 @@ int TGameScreen::LoadButtons() {
 }
 
 int TGameScreen::ResetButtons() {
+	if (MenuButton) {
+		MenuButton->Active = 1;
+		MenuButton->AlwaysDraw = 0;
+	}
 	if (EndComboButton) EndComboButton->Active = EndComboButton->visible = 0;
 	if (EndHandButton) EndHandButton->Active = EndHandButton->visible = 0;
 	SetUndoButtonState(0);

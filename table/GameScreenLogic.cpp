@@ -160,6 +160,11 @@ int TGameScreen::StartOutroAnim() {
 	WellDoneAnim->Start();
 	wellDoneMusicFadeCounter = Game->CalcAnimLength(WellDoneMusicFadeMs);
 	Level->cardList->FadeOutCards();
+	// The Menu button stays on the HUD but takes no click until the results.
+	if (MenuButton) {
+		MenuButton->Active = 0;
+		MenuButton->AlwaysDraw = 1;
+	}
 	return 1;
 }
 

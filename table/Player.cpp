@@ -1,6 +1,7 @@
 #include "table/Player.h"
 
 #include "duel/CombatStats.h"
+#include "duel/Inventory.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
-// Whether the hero wears the ability of that item number. Abilities come with the inventory; until the hero can
-// own one, none is worn.
-int AbilityWorn(int) {
-	return 0;
+// Whether the hero wears the ability of that item number.
+int AbilityWorn(int id) {
+	return SaveData && SaveData->inventory && SaveData->inventory->IsWearingAbility(id) ? 1 : 0;
 }
 
 } // namespace

@@ -123,6 +123,9 @@ TEST_F(PlayRuleTest, AnEmptyTableauEndsTheHandAndTheResultsFollowTheOutro) {
 	Level->CheckLevelEnd();
 	EXPECT_TRUE(GameScreen->OutroAnim->Active);
 	EXPECT_EQ(GameScreen->wellDoneLength, 3300);
+	// The Menu button stays drawn but takes no click any more.
+	EXPECT_EQ(GameScreen->MenuButton->Active, 0);
+	EXPECT_EQ(GameScreen->MenuButton->AlwaysDraw, 1);
 	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->Active == 1; }));
 	EXPECT_EQ(LevelCompleteScreen->Stars, 3);
 	EXPECT_EQ(SaveData->goldCollected, Player->levelGoldCollected + 250);

@@ -1,5 +1,7 @@
 #include "table/Player.h"
 
+#include "duel/CollectibleCard.h"
+#include "duel/Inventory.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
@@ -7,6 +9,7 @@
 #include "tests/support/World.h"
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,30 @@ TEST_F(PlayerTest, HandStartGivesOneUndoAndTheStandardComboMinimum) {
 	EXPECT_EQ(hero.ComboMin, 6);
 	EXPECT_EQ(hero.Combo, 0);
 	EXPECT_EQ(hero.levelGoldCollected, 0);
+}
+
+TEST_F(PlayerTest, WornPassiveAbilitiesGiveUndosAShorterComboAndTheSeeingStock) {
+	// 500 and 501 give an undo each and one more together; 504 shortens the combo; 509 shows the stock.
+	const auto inventory = SaveData->inventory;
+	SaveData->inventory = std::make_shared<TInventory>();
+	for (auto [worn, undos, comboMin, xray] :
+	     {std::tuple{std::vector<int>{}, 1, 6, 0}, {std::vector<int>{500}, 2, 6, 0}, {std::vector<int>{501}, 2, 6, 0},
+	      {std::vector<int>{500, 501}, 4, 6, 0}, {std::vector<int>{504, 509}, 1, 5, 1}}) {
+		SaveData->inventory->clear();
+		for (int id : worn) {
+			auto ability = std::make_shared<TAbility>();
+			ability->ID = id;
+			ability->AbilityType = 2;
+			ability->wearing = 1;
+			SaveData->inventory->push_back(ability);
+		}
+		TPlayer hero;
+		hero.InitNewLevelStats();
+		EXPECT_EQ(hero.UndosLeft, undos) << worn.size();
+		EXPECT_EQ(hero.ComboMin, comboMin) << worn.size();
+		EXPECT_EQ(hero.hasXrayStock, xray) << worn.size();
+	}
+	SaveData->inventory = inventory;
 }
 
 TEST_F(PlayerTest, GoldOfTheHandCountsForTheChapterAndTheCoinsApart) {
