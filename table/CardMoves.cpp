@@ -4,6 +4,7 @@
 
 #include "table/Card.h"
 
+#include "effects/CardEffects.h"
 #include "shell/ChannelArray.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/InputHelpers.h"
@@ -16,6 +17,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 
 #include <algorithm>
@@ -313,11 +315,13 @@ int TCard::StartTableauToFanAnim() {
 		auto self = Self(*this);
 		auto& list = *Level->cardList;
 		list.UnblockCards(self);
+		CreateCardDropOffEffect(self, 0);
 		list.remove(self);
 		list.ClearUndoVariables();
 		if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
 		if (GameScreen) GameScreen->SetUndoButtonState(0);
 		SoundTriggers->TriggerCardDropOff = 1;
+		CreateTextParticle(x, y - 80, GameText->FindString("Full"));
 		Level->CheckLevelEnd();
 		return 1;
 	}

@@ -128,10 +128,9 @@ int TCard::StartPickupEventCard() {
 	auto self = Self(*this);
 	Level->cardList->MoveCardToTop(self);
 	Level->cardList->remove(self);
-	if (GameScreen) {
-		GameScreen->SetUndoButtonState(0);
-		GameScreen->glowUndo = 0;
-	}
+	// As after every pickup, a play still in flight must not land with its undo on: the cards this pickup freed
+	// have taken that play's place in the undo memory.
+	ClearUndoForPickup();
 	// The event card may have been the last card of the tableau.
 	Level->CheckLevelEnd();
 	return 1;

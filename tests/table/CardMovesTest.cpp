@@ -285,10 +285,49 @@ TEST_F(CardMovesTest, WithTheStockUsedUpTheComboButtonsGiveWayToEndHandAndUndoSt
 	EXPECT_EQ(Difference(Capture(), before), "");
 }
 
-TEST_F(CardMovesTest, AStockWildcardThatFindsTheFanFullLeavesTheTableAndCannotBeUndone) {
+TEST_F(CardMovesTest, APickupWhileAPlayIsInFlightLeavesThatPlayWithoutUndo) {
+	Settle();
+	auto card = MakePlayable(FreeCard());
+	Click(card->x, card->y);
+	Frame(5);
+	ASSERT_EQ(card->moving, 1);
+	TCardPtr event;
+	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend() && !event; ++it)
+		if ((*it)->tableau && (*it)->inPlay && (*it)->normal && (*it)->IsUnblocked(nullptr)) event = *it;
+	ASSERT_NE(event, nullptr);
+	event->normal = 0;
+	event->specialType = TCard::SPECIAL_EVENT;
+	event->CalcImage();
+	Click(event->x, event->y);
+	Frame(5);
+	ASSERT_EQ(std::count(Level->cardList->begin(), Level->cardList->end(), event), 0);
+	Settle();
+	EXPECT_EQ(GameScreen->UndoButton->Disabled, 1);
+}
+
+TEST_F(CardMovesTest, AWildcardThatFindsTheFanFullLeavesTheTableAndCannotBeUndone) {
 	Settle();
 	SaveData->wildcards.fill(5);
 	const auto savedFan = SaveData->wildcards;
+	// From the tableau it is taken off as a removal that pays its gold and counts as cleared.
+	auto wild = FreeCard();
+	wild->normal = 0;
+	wild->wildcard = 1;
+	wild->value = 3;
+	wild->goldAward = 10;
+	wild->x = wild->ox = 120;
+	wild->y = wild->oy = 120;
+	ASSERT_EQ(wild->IsBottomOfStack(), 1);
+	const int gold = Player->levelGoldCollected, cleared = Level->cardsCleared;
+	Click(wild->x, wild->y);
+	Frame(5);
+	Settle();
+	EXPECT_EQ(std::count(Level->cardList->begin(), Level->cardList->end(), wild), 0);
+	EXPECT_GE(Player->levelGoldCollected, gold + 10);
+	EXPECT_EQ(Level->cardsCleared, cleared + 1);
+	EXPECT_EQ(SaveData->wildcards, savedFan);
+	EXPECT_EQ(GameScreen->UndoButton->Disabled, 1);
+	// From the stock it is gone as well, and its undo memory with it.
 	auto top = Level->topStockCard;
 	top->normal = 0;
 	top->wildcard = 1;
