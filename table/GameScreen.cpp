@@ -1,6 +1,7 @@
 #include "table/GameScreen.h"
 
 #include "campaign/InGameMenu.h"
+#include "campaign/InstructionsScreen.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "effects/ParticleList.h"
@@ -141,7 +142,8 @@ int TGameScreen::CoreStart() {
 	TScreen::CoreStart();
 	Game->IgnoreEscapeKey = 1;
 	ResetStops();
-	if (InGameMenu && InGameMenu->Active)
+	const bool fromInstructions = InstructionsScreen && Game->LastTScreen == InstructionsScreen;
+	if ((InGameMenu && InGameMenu->Active) || fromInstructions)
 		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 0, Game->MusicChannel, 1, 0, nullptr);
 	Game->FixedRateLogic->Init();
 	return 1;
