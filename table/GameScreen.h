@@ -219,8 +219,6 @@ public:
 private:
 	// The pointer picture a carried key or an armed power-up shows beside the arrow.
 	std::shared_ptr<TGameImage> pointerImage2;
-	// The gold of the hand that the combo cash-in has paid, kept so an undo cannot pay it again.
-	int comboCashedWithNoStock = 0;
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;
