@@ -80,8 +80,8 @@ int TGameScreen::ResetButtons() {
 		MenuButton->Active = 1;
 		MenuButton->AlwaysDraw = 0;
 	}
-	if (EndComboButton) EndComboButton->Active = EndComboButton->visible = 0;
-	if (EndHandButton) EndHandButton->Active = EndHandButton->visible = 0;
+	if (EndComboButton) EndComboButton->Active = EndComboButton->visible = EndComboButton->AlwaysDraw = 0;
+	if (EndHandButton) EndHandButton->Active = EndHandButton->visible = EndHandButton->AlwaysDraw = 0;
 	SetUndoButtonState(0);
 	return 1;
 }
@@ -144,6 +144,7 @@ int TGameScreen::ManageButtons() {
 int TGameScreen::ShowEndHandButton() {
 	if (duelMode || !EndHandButton) return 0;
 	EndHandButton->Active = EndHandButton->visible = 1;
+	EndHandButton->AlwaysDraw = 0;
 	EndHandButton->MoveTo(static_cast<float>(StockPileX) - EndHandButton->w / 2.0f,
 	                      static_cast<float>(StockPileY) - EndHandButton->h / 2.0f);
 	return 1;
@@ -151,7 +152,7 @@ int TGameScreen::ShowEndHandButton() {
 
 int TGameScreen::HideEndHandButton() {
 	if (!EndHandButton) return 0;
-	EndHandButton->Active = EndHandButton->visible = 0;
+	EndHandButton->Active = EndHandButton->visible = EndHandButton->AlwaysDraw = 0;
 	return 1;
 }
 
@@ -225,7 +226,11 @@ int TGameScreen::StartCombo(int silent) {
 		const float cy = top ? top->y : static_cast<float>(StockPileY);
 		EndComboButton->MoveTo(cx - EndComboButton->w / 2.0f, cy - EndComboButton->h / 2.0f);
 		if (top) top->inPlay = 0;
-		if (EndHandButton) EndHandButton->Active = 0;
+		// End Hand lies under End Combo: still drawn when shown, but End Combo takes the click.
+		if (EndHandButton) {
+			EndHandButton->Active = 0;
+			EndHandButton->AlwaysDraw = 1;
+		}
 	}
 	return 1;
 }
@@ -244,8 +249,10 @@ int TGameScreen::HideComboPanel(int hideEndCombo) {
 	// The top of the stock lay under End Combo and can be turned again; with the stock used up, End Hand, which the
 	// combo made inactive, is the way out again.
 	if (hideEndCombo && Level && Level->topStockCard) Level->topStockCard->inPlay = 1;
-	if (hideEndCombo && Level && !Level->topStockCard && EndHandButton && EndHandButton->visible && !duelMode)
+	if (hideEndCombo && Level && !Level->topStockCard && EndHandButton && EndHandButton->visible && !duelMode) {
 		EndHandButton->Active = 1;
+		EndHandButton->AlwaysDraw = 0;
+	}
 	return 1;
 }
 
@@ -257,6 +264,8 @@ int TGameScreen::ResetComboPanel() {
 
 int TGameScreen::StartEndComboAnim() {
 	HideComboPanel(0);
+	// The pressed End Combo stays on the stock while the combo pays out.
+	if (EndComboButton) EndComboButton->AlwaysDraw = 1;
 	BlockInput = 1;
 	EndComboAnimCounter = Game->CalcAnimLength(EndComboMs);
 	const int gold = Player->Combo * 10;
@@ -291,13 +300,16 @@ int TGameScreen::StopEndComboAnimPart2() {
 	Player->IncreaseMultiplierValue = Player->MultiplerStageTemp = 0;
 	BlockInput = 0;
 	EndComboAnimActive = 0;
-	if (EndComboButton) EndComboButton->visible = 0;
+	if (EndComboButton) EndComboButton->visible = EndComboButton->AlwaysDraw = 0;
 	if (Running(OutroAnim)) {
 		Player->Combo = 0;
 		return 1;
 	}
 	if (!Level->cardList->GetTopStockCard()) {
-		if (EndHandButton) EndHandButton->Active = 1;
+		if (EndHandButton) {
+			EndHandButton->Active = 1;
+			EndHandButton->AlwaysDraw = 0;
+		}
 		Player->ComboEndedWithNoStockCards = 1;
 		Player->Combo = 0;
 	} else {

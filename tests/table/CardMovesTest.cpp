@@ -263,6 +263,8 @@ TEST_F(CardMovesTest, WithTheStockUsedUpTheComboButtonsGiveWayToEndHandAndUndoSt
 	Settle();
 	ASSERT_EQ(endCombo.Active, 1);
 	EXPECT_EQ(endHand.Active, 0);
+	// End Hand stays drawn under End Combo.
+	EXPECT_EQ(endHand.AlwaysDraw, 1);
 	Undo();
 	EXPECT_EQ(endCombo.Active, 0);
 	EXPECT_EQ(endHand.Active, 1);
@@ -272,7 +274,10 @@ TEST_F(CardMovesTest, WithTheStockUsedUpTheComboButtonsGiveWayToEndHandAndUndoSt
 	Settle();
 	Click(endCombo.x + endCombo.w / 2.0f, endCombo.y + endCombo.h / 2.0f);
 	Frame(5);
+	// The pressed End Combo stays drawn while the combo pays out, and goes when it has.
+	EXPECT_TRUE(endCombo.visible && (endCombo.Active || endCombo.AlwaysDraw));
 	Settle();
+	EXPECT_FALSE(endCombo.visible || endCombo.AlwaysDraw);
 	ASSERT_EQ(Player->ComboEndedWithNoStockCards, 1);
 	auto next = MakePlayable(FreeCard());
 	const TableState before = Capture();
