@@ -232,7 +232,8 @@ int TLevel::LoadCard(const TCardPtr& card, const std::string& line) {
 	if (field(number)) card->Rotation = card->originalRotation = static_cast<float>(number);
 	if (field(number)) card->bow = card->originalBow = card->testBow = number;
 	if (field(number)) card->lockCounter = card->originalLockCounter = card->testLockCounter = number;
-	if (card->lockCounter > 0 && field(number)) card->lockSuit = number > 2 ? 0 : number;
+	// A lock suit outside the three suits counts as suit 0; a negative one would name no suit-lock picture.
+	if (card->lockCounter > 0 && field(number)) card->lockSuit = number > 2 || number < 0 ? 0 : number;
 	while (!rest.empty()) {
 		const std::string token = SplitNext(rest, ',');
 		if (token.find("sp") != std::string::npos) {
