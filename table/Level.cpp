@@ -305,13 +305,16 @@ int TLevel::AddSpecialCards(int kind, int count) {
 			multiplier = 5;
 		else if (roll <= 10)
 			multiplier = 3;
-		// Only one multiplied card of each kind per deal.
-		int& generated = kind == TCard::SPECIAL_SKULL ? generatedSkullMultiplier : generatedShieldMultiplier;
-		if (multiplier > 1) {
-			if (generated)
+		// Only one multiplied skull and one multiplied shield per deal; a recharge card keeps no such count, so
+		// it never takes the shields' turn.
+		int* generated = kind == TCard::SPECIAL_SKULL    ? &generatedSkullMultiplier
+		                 : kind == TCard::SPECIAL_SHIELD ? &generatedShieldMultiplier
+		                                                 : nullptr;
+		if (multiplier > 1 && generated) {
+			if (*generated)
 				multiplier = 1;
 			else
-				generated = 1;
+				*generated = 1;
 		}
 		if (kind == TCard::SPECIAL_SHIELD && SaveData->SkillIsActive(14)) multiplier++;
 		TCardPtr special = TCard::CreateSpecialCard(kind, multiplier);

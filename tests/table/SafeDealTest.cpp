@@ -138,6 +138,39 @@ TEST_F(SafeDealTest, ADuelGetsOneSkullAndShieldPerTenTableauCards) {
 	EXPECT_EQ(Level->cardList->CountStock() + tableau + 1, static_cast<int>(Level->cardList->size()));
 }
 
+// One skull and one shield per deal may carry a multiplier; a multiplied recharge card counts for neither.
+TEST_F(SafeDealTest, OnlyOneSkullAndOneShieldPerDealAreMultiplied) {
+	auto layTableau = [&] {
+		Level->cardList->clear();
+		Level->ClearVariables(0);
+		for (int i = 0; i < 30; ++i)
+			Put(static_cast<float>(60 * i), 300, 1 + i % 10, i % 3);
+	};
+	auto multiplied = [&](int kind) {
+		int count = 0;
+		for (const TCardPtr& card : *Level->cardList)
+			count += card->specialType == kind && card->value > 1;
+		return count;
+	};
+	int multipliedRecharges = 0, dealsWithMultipliedShield = 0;
+	for (uint32_t seed = 1; seed <= 60; ++seed) {
+		SeedRandomInt(seed * 2654435761u);
+		layTableau();
+		Level->AddSpecialCards(TCard::SPECIAL_RECHARGE, 1);
+		Level->AddSpecialCards(TCard::SPECIAL_SKULL, 12);
+		Level->AddSpecialCards(TCard::SPECIAL_SHIELD, 12);
+		EXPECT_LE(multiplied(TCard::SPECIAL_SKULL), 1);
+		EXPECT_LE(multiplied(TCard::SPECIAL_SHIELD), 1);
+		if (multiplied(TCard::SPECIAL_RECHARGE) > 0) {
+			multipliedRecharges++;
+			dealsWithMultipliedShield += multiplied(TCard::SPECIAL_SHIELD);
+		}
+	}
+	// With twelve shields at one chance in ten each, most deals multiply one, whatever the recharge card drew.
+	ASSERT_GT(multipliedRecharges, 0);
+	EXPECT_GT(dealsWithMultipliedShield, 0);
+}
+
 TEST_F(SafeDealTest, RedealingADuelKeepsTheFoundationCard) {
 	PrepareHand(3, 3);
 	SeedRandomInt(11);
