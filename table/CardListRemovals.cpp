@@ -44,13 +44,15 @@ bool IsLockSuitOfRegalCard(const TCardList& list, int suit) {
 }
 
 // A removal by an ability or an explosion: the card is played without its flight, so the block on the stock that
-// a play sets until its landing is lifted at once, and the card falls off the table.
-void PlayWithoutFlight(TCardList& list, const TCardPtr& card, int combo, int tutorial) {
+// a play sets until its landing is lifted at once, and the card falls off the table. An ability's removal shows the
+// card falling before the cards under it turn; an explosion frees the cards first.
+void PlayWithoutFlight(TCardList& list, const TCardPtr& card, int combo, int tutorial, bool dropOffFirst) {
 	card->StartTableauToFoundationAnim(combo, 0, 1, tutorial, 1, 1);
 	card->tableauToFoundationCounter = 0;
 	if (GameScreen) GameScreen->BlockStockInput = 0;
+	if (dropOffFirst) CreateCardDropOffEffect(card, 0);
 	list.UnblockCards(card);
-	CreateCardDropOffEffect(card, 0);
+	if (!dropOffFirst) CreateCardDropOffEffect(card, 0);
 	list.remove(card);
 	list.ClearUndoVariables();
 }
@@ -99,7 +101,7 @@ TCardPtr TCardList::RemoveRandomCard(int withBow, int removeIt) {
 		if (!IsLockSuitOfRegalCard(*this, card->suit)) break;
 	}
 	if (removeIt) {
-		PlayWithoutFlight(*this, card, 1, 0);
+		PlayWithoutFlight(*this, card, 1, 0, true);
 		if (!withBow) SoundTriggers->TriggerCardDropOff = 1;
 	}
 	return card;
@@ -143,7 +145,7 @@ int TCardList::DropCardsOffInRadius(float cx, float cy, float radius, int max, c
 	});
 	KeepAtMost(candidates, max);
 	for (const TCardPtr& card : candidates)
-		PlayWithoutFlight(*this, card, 0, 1);
+		PlayWithoutFlight(*this, card, 0, 1, false);
 	return 0;
 }
 
@@ -153,7 +155,7 @@ int TCardList::DropCardsOffInRow(float, float cy, float range, int max, const TC
 	});
 	KeepAtMost(candidates, max);
 	for (const TCardPtr& card : candidates)
-		PlayWithoutFlight(*this, card, 1, 1);
+		PlayWithoutFlight(*this, card, 1, 1, false);
 	return 0;
 }
 

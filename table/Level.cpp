@@ -232,7 +232,8 @@ int TLevel::LoadCard(const TCardPtr& card, const std::string& line) {
 	if (field(number)) card->Rotation = card->originalRotation = static_cast<float>(number);
 	if (field(number)) card->bow = card->originalBow = card->testBow = number;
 	if (field(number)) card->lockCounter = card->originalLockCounter = card->testLockCounter = number;
-	if (card->lockCounter > 0 && field(number)) card->lockSuit = number > 2 ? 0 : number;
+	// A lock suit outside the three suits counts as suit 0; a negative one would name no suit-lock picture.
+	if (card->lockCounter > 0 && field(number)) card->lockSuit = number > 2 || number < 0 ? 0 : number;
 	while (!rest.empty()) {
 		const std::string token = SplitNext(rest, ',');
 		if (token.find("sp") != std::string::npos) {
@@ -304,13 +305,16 @@ int TLevel::AddSpecialCards(int kind, int count) {
 			multiplier = 5;
 		else if (roll <= 10)
 			multiplier = 3;
-		// Only one multiplied card of each kind per deal.
-		int& generated = kind == TCard::SPECIAL_SKULL ? generatedSkullMultiplier : generatedShieldMultiplier;
-		if (multiplier > 1) {
-			if (generated)
+		// Only one multiplied skull and one multiplied shield per deal; a recharge card keeps no such count, so
+		// it never takes the shields' turn.
+		int* generated = kind == TCard::SPECIAL_SKULL    ? &generatedSkullMultiplier
+		                 : kind == TCard::SPECIAL_SHIELD ? &generatedShieldMultiplier
+		                                                 : nullptr;
+		if (multiplier > 1 && generated) {
+			if (*generated)
 				multiplier = 1;
 			else
-				generated = 1;
+				*generated = 1;
 		}
 		if (kind == TCard::SPECIAL_SHIELD && SaveData->SkillIsActive(14)) multiplier++;
 		TCardPtr special = TCard::CreateSpecialCard(kind, multiplier);

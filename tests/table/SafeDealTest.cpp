@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,6 +138,39 @@ TEST_F(SafeDealTest, ADuelGetsOneSkullAndShieldPerTenTableauCards) {
 	EXPECT_EQ(Level->cardList->CountStock() + tableau + 1, static_cast<int>(Level->cardList->size()));
 }
 
+// One skull and one shield per deal may carry a multiplier; a multiplied recharge card counts for neither.
+TEST_F(SafeDealTest, OnlyOneSkullAndOneShieldPerDealAreMultiplied) {
+	auto layTableau = [&] {
+		Level->cardList->clear();
+		Level->ClearVariables(0);
+		for (int i = 0; i < 30; ++i)
+			Put(static_cast<float>(60 * i), 300, 1 + i % 10, i % 3);
+	};
+	auto multiplied = [&](int kind) {
+		int count = 0;
+		for (const TCardPtr& card : *Level->cardList)
+			count += card->specialType == kind && card->value > 1;
+		return count;
+	};
+	int multipliedRecharges = 0, dealsWithMultipliedShield = 0;
+	for (uint32_t seed = 1; seed <= 60; ++seed) {
+		SeedRandomInt(seed * 2654435761u);
+		layTableau();
+		Level->AddSpecialCards(TCard::SPECIAL_RECHARGE, 1);
+		Level->AddSpecialCards(TCard::SPECIAL_SKULL, 12);
+		Level->AddSpecialCards(TCard::SPECIAL_SHIELD, 12);
+		EXPECT_LE(multiplied(TCard::SPECIAL_SKULL), 1);
+		EXPECT_LE(multiplied(TCard::SPECIAL_SHIELD), 1);
+		if (multiplied(TCard::SPECIAL_RECHARGE) > 0) {
+			multipliedRecharges++;
+			dealsWithMultipliedShield += multiplied(TCard::SPECIAL_SHIELD);
+		}
+	}
+	// With twelve shields at one chance in ten each, most deals multiply one, whatever the recharge card drew.
+	ASSERT_GT(multipliedRecharges, 0);
+	EXPECT_GT(dealsWithMultipliedShield, 0);
+}
+
 TEST_F(SafeDealTest, RedealingADuelKeepsTheFoundationCard) {
 	PrepareHand(3, 3);
 	SeedRandomInt(11);
@@ -230,6 +264,74 @@ TEST_F(SafeDealTest, ATutorialHandThatCanNeverTeachEndsWithAClearErrorInsteadOfH
 	EXPECT_THROW(Level->GenerateSafeLayout(0), TFatalError);
 	ASSERT_FALSE(messages.empty());
 	EXPECT_EQ(messages.back(), "Sorry: Failed to generate beatable level in 300 attempts");
+}
+
+// Each check refuses the deal it guards with its own line, and the tutorial hands raise the tutorial flag. The
+// foundation shows the 5 of suit 0; the cards laid with Apart lie side by side, each of them free.
+TEST_F(SafeDealTest, EachSafetyCheckRefusesTheDealItGuards) {
+	float nextX = 0;
+	auto Apart = [&](int value, int suit) { return Put(nextX += 110, 300, value, suit); };
+	auto Joker = [](const TCardPtr& card) {
+		card->normal = 0;
+		card->wildcard = 1;
+		return card;
+	};
+	struct Case {
+		const char* what;
+		int chapter, hand;
+		std::function<void()> lay;
+		std::string failure;
+		int tutorial;
+	};
+	const std::vector<Case> cases{
+	    {"bow on a joker", 5, 2, [&] { Apart(4, 0), Joker(Apart(0, 0))->bow = 1; },
+	     "Invalid bow card detected. Reloading.", 0},
+	    {"wildcard on the stock of a duel", 5, 1,
+	     [&] {
+		     Apart(4, 0);
+		     TCardPtr wild = Joker(Apart(3, 0));
+		     wild->tableau = 0;
+		     wild->stock = 1;
+	     },
+	     "Wildcard was in stock in duel mode. Reloading.", 0},
+	    {"suit lock out of reach", 5, 2, [&] { Lock(Apart(4, 0), 3, 1); }, "Suit Locks not beatable. Reloading.", 0},
+	    {"one play on a tutorial duel", 2, 2, [&] { Apart(4, 0), Apart(9, 0); },
+	     "No valid plays on tutorial level. Reloading.", 1},
+	    {"no play in a duel", 5, 1, [&] { Apart(8, 0); }, "No valid plays on duel. Reloading.", 0},
+	    {"free recharge card", 5, 1,
+	     [&] {
+		     Apart(4, 0);
+		     TCardPtr recharge = Apart(1, 0);
+		     recharge->normal = 0;
+		     recharge->specialType = TCard::SPECIAL_RECHARGE;
+	     },
+	     "Recharge was on top layer. Reloading.", 0},
+	    {"three defence cards", 1, 2, [&] { Apart(4, 0), Apart(6, 0), Apart(1, 2), Apart(2, 2), Apart(3, 2); },
+	     "Not enough defense cards. Reloading.", 1},
+	    {"four defence cards", 1, 2, [&] { Apart(4, 2), Apart(6, 2), Apart(1, 2), Apart(2, 2); }, "", 1},
+	    {"joker on top", 2, 1, [&] { Joker(Apart(0, 0)); }, "Joker was in stock or on top layer. Reloading.", 1},
+	    {"joker covered", 2, 1, [&] { Joker(Put(800, 300, 0, 0)), Put(810, 310, 2, 0); }, "", 1},
+	    {"hand 3-2 ending on a magic card", 3, 2, [&] { Apart(4, 1); }, "Tutorial not valid. Reloading.", 1},
+	    {"hand 3-2 ending on a melee neighbour", 3, 2, [&] { Apart(9, 1), Apart(6, 0); }, "", 1},
+	    {"hand 3-7 ending away from the foundation", 3, 7, [&] { Apart(4, 1), Apart(8, 2); },
+	     "Tutorial not valid. Reloading.", 1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		PrepareHand(c.chapter, c.hand);
+		Level->cardList->clear();
+		nextX = 0;
+		c.lay();
+		TCardPtr foundation = TCard::CreateNormal(5, 0);
+		foundation->foundation = 1;
+		foundation->x = static_cast<float>(FoundationX);
+		foundation->y = static_cast<float>(FoundationY);
+		Level->cardList->push_back(foundation);
+		Level->topFoundationCard = foundation;
+		int tutorial = 0;
+		EXPECT_EQ(Level->FirstFailedCheck(c.chapter, c.hand, tutorial), c.failure);
+		EXPECT_EQ(tutorial, c.tutorial);
+	}
 }
 
 TEST_F(SafeDealTest, ASuitLockIsBeatableWhenEnoughCardsOfItsSuitCanBeFreed) {
