@@ -101,6 +101,24 @@ TEST_F(PlayRuleTest, BlockedAndFaceDownCardsAreRefusedWithAWiggle) {
 	EXPECT_EQ(Level->topFoundationCard, before);
 }
 
+TEST_F(PlayRuleTest, AFanWildcardInTheFirstHandIsRefusedBySoundAlone) {
+	ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+	auto wild = TCard::CreateWildCard(4);
+	wild->fan = 1;
+	wild->fanSlot = 0;
+	wild->SetFaceUp(0);
+	wild->inPlay = 1;
+	wild->SetFanCoords();
+	Level->cardList->push_back(wild);
+	const TCardPtr foundation = Level->topFoundationCard;
+	Click(wild->x, wild->y);
+	Frame(5);
+	EXPECT_EQ(wild->fan, 1);
+	EXPECT_EQ(wild->fanToFoundationCounter, 0.0f);
+	EXPECT_EQ(wild->wiggleCounter, 0.0f);
+	EXPECT_EQ(Level->topFoundationCard, foundation);
+}
+
 TEST_F(PlayRuleTest, StockTurnsAreFinessedOnlyFromTheFourthAfterATableauPlay) {
 	for (auto [draws, chance] : {std::pair{0, 0}, {2, 0}, {3, 33}, {4, 66}, {5, 100}, {9, 100}}) {
 		Level->stockCardDraws = draws;
