@@ -159,6 +159,54 @@ TEST_F(CardMovesTest, UndoOfAStockTurnPutsTheCardBackOnTheStock) {
 	EXPECT_EQ(Difference(Capture(), before), "");
 }
 
+TEST_F(CardMovesTest, UndoOfAStockWildcardFliesItBackFromTheFanToTheStock) {
+	Settle();
+	SaveData->wildcards.fill(-1);
+	auto top = Level->topStockCard;
+	top->normal = 0;
+	top->wildcard = 1;
+	top->value = 3;
+	const TableState before = Capture();
+	const auto savedFan = SaveData->wildcards;
+	Click(top->x + top->offx, top->y + top->offy);
+	Frame(5);
+	Settle();
+	// The turn ends on the fan, not on the foundation.
+	EXPECT_EQ(top->fan, 1);
+	EXPECT_NE(Level->topFoundationCard, top);
+	EXPECT_EQ(SaveData->wildcards[0], 3);
+	Undo();
+	EXPECT_EQ(Difference(Capture(), before), "");
+	EXPECT_EQ(SaveData->wildcards, savedFan);
+}
+
+TEST_F(CardMovesTest, UndoOfAFanPlayPutsTheWildcardBackInItsSlot) {
+	Settle();
+	// The first hand keeps the fan out of play; any other hand lets it be played.
+	SaveData->hand = 3;
+	SaveData->wildcards.fill(-1);
+	SaveData->wildcards[0] = 0;
+	auto wild = TCard::CreateWildCard(4);
+	wild->fan = 1;
+	wild->fanSlot = SaveData->GetFanSlot(4);
+	wild->SetFaceUp(0);
+	wild->inPlay = 1;
+	SaveData->InsertWildcard(*wild);
+	wild->SetFanCoords();
+	Level->cardList->push_back(wild);
+	Level->ZOrderFanCards();
+	const TableState before = Capture();
+	const auto savedFan = SaveData->wildcards;
+	Click(wild->x, wild->y);
+	Frame(5);
+	Settle();
+	EXPECT_EQ(Level->topFoundationCard, wild);
+	EXPECT_EQ(SaveData->CountFullFanSlots(), 1);
+	Undo();
+	EXPECT_EQ(Difference(Capture(), before), "");
+	EXPECT_EQ(SaveData->wildcards, savedFan);
+}
+
 TEST_F(CardMovesTest, ABowCardNeedsTwoPlaysAndTheFirstPaysNothingBackOnUndo) {
 	auto card = MakePlayable(PlayableCard());
 	card->bow = card->originalBow = 1;
