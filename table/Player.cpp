@@ -226,36 +226,29 @@ int TPlayer::ClearTipFlags() {
 	return 1;
 }
 
-int TPlayer::InitDuelModePosition() {
-	x = 0, y = 0;
-	SetScaleXY(1, 1);
+// Every place the hero stands starts from his own scale with no drawing offsets and out of aristocrat dress.
+int TPlayer::PlaceAt(float px, float py, float scale) {
+	x = px, y = py;
+	SetScaleXY(scale, scale);
 	offx = offy = 0;
 	aristocratMode = 0;
 	return 1;
+}
+
+int TPlayer::InitDuelModePosition() {
+	return PlaceAt(0, 0, 1);
 }
 
 int TPlayer::InitGameScreenPosition() {
-	x = -200, y = 700;
-	SetScaleXY(1, 1);
-	offx = offy = 0;
-	aristocratMode = 0;
-	return 1;
+	return PlaceAt(-200, 700, 1);
 }
 
 int TPlayer::InitInventoryPosition() {
-	x = 0, y = 70;
-	SetScaleXY(0.7f, 0.7f);
-	offx = offy = 0;
-	aristocratMode = 0;
-	return 1;
+	return PlaceAt(0, 70, 0.7f);
 }
 
 int TPlayer::InitStoryPosition(int right) {
-	x = right ? 500.0f : -500.0f, y = 20;
-	SetScaleXY(1, 1);
-	offx = offy = 0;
-	aristocratMode = 0;
-	return 1;
+	return PlaceAt(right ? 500.0f : -500.0f, 20, 1);
 }
 
 int TPlayer::ReadProfile(const std::shared_ptr<TProfile>& profile, int) {

@@ -109,6 +109,7 @@ public:
 private:
 	// Draws a gold total as five digits with leading zeros in the HUD number font.
 	int DrawGoldNumber(int gold, float x, float y);
+	int PlaceAt(float x, float y, float scale);
 };
 
 inline std::shared_ptr<TPlayer> Player;

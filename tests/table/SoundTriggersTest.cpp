@@ -5,7 +5,7 @@
 #include "shell/Game.h"
 #include "shell/GameSound.h"
 #include "shell/SoundBank.h"
-#include "tests/support/World.h"
+#include "tests/shell/AudioFixture.h"
 
 #include <map>
 #include <string>
@@ -14,13 +14,10 @@
 namespace {
 
 // Every sound of the triggers registered as a one-second constant level; a play is found by its channel.
-class SoundTriggersTest : public WorldTest {
+class SoundTriggersTest : public AudioTest {
 protected:
 	void SetUp() override {
-		WorldTest::SetUp();
-		StartGame();
-		plat::CloseAudio();
-		plat::StopAllChannels();
+		AudioTest::SetUp();
 		for (const char* name : {"coin", "shortpearl", "gameplay_ability_ready", "ui_suit_charge",
 		                         "gameplay_action_ready", "flip", "land", "remove_band", "DropOff", "regaltick",
 		                         "regaltickundo"}) {
@@ -32,10 +29,6 @@ protected:
 			sounds[name] = effect;
 		}
 		triggers = std::make_shared<TSoundTriggers>();
-	}
-	void TearDown() override {
-		plat::StopAllChannels();
-		WorldTest::TearDown();
 	}
 	static std::string UpperName(std::string name) {
 		for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
