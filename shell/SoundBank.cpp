@@ -1,7 +1,9 @@
 #include "shell/SoundBank.h"
 
+#include "shell/ChannelArray.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
+#include "shell/Game.h"
 #include "shell/GameSound.h"
 #include "shell/TextHelpers.h"
 
@@ -25,4 +27,9 @@ std::shared_ptr<TGameSound> TSoundBank::Find(const std::string& name) {
 	if (found != entries.end()) return found->second;
 	if (FailOnMissingAsset) ShowError("Sound '" + key + "' was not found in the SoundBank", 1, 1);
 	return nullptr;
+}
+
+void PlayNamedSound(const std::string& name, float volume, float pan) {
+	if (!SoundBank || !Game || !Game->Channels) return;
+	if (auto sound = SoundBank->Find(name)) Game->Channels->PlayGameSound(sound, nullptr, volume, pan);
 }

@@ -27,3 +27,6 @@ public:
 };
 
 inline std::shared_ptr<TSoundBank> SoundBank;
+
+// Plays a registered sound on the effects pool, for the many one-off sounds the table and its buttons make.
+void PlayNamedSound(const std::string& name, float volume = 1.0f, float pan = 0.0f);

@@ -34,6 +34,10 @@ std::string LockImageName(int variant) {
 
 } // namespace
 
+std::shared_ptr<TCard> TCard::Self() const {
+	return std::static_pointer_cast<TCard>(const_cast<TCard*>(this)->shared_from_this());
+}
+
 std::shared_ptr<TCard> TCard::CreateNormal(int value, int suit) {
 	std::shared_ptr<TCard> card = NewCard();
 	card->value = value;

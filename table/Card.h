@@ -109,6 +109,8 @@ public:
 	static std::shared_ptr<TCard> CreateWildCard(int value);
 	static std::shared_ptr<TCard> CreateSpecialCard(int type, int value);
 	std::shared_ptr<TCard> MakeCopy() const;
+	// This card as the list holds it, for the calls that take a card by pointer.
+	std::shared_ptr<TCard> Self() const;
 	int CopyFields(TCard& target, int withPlace, int recalcImage, int withIdentity) const;
 	int IsJoker() const;
 	int HasMultiplierValue() const;

@@ -1,6 +1,5 @@
 #include "table/Card.h"
 
-#include "shell/ChannelArray.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/SoundBank.h"
@@ -54,7 +53,7 @@ int TCard::InvalidClick() {
 	const bool blocked = GameScreen && (GameScreen->BlockStockInput || GameScreen->BlockTableauInput ||
 	                                    GameScreen->PreDuelDialogShowing);
 	if (!blocked) Wiggle(0);
-	Game->Channels->PlayGameSound(SoundBank->Find("InvalidClick"), nullptr, 1.0f, 0.0f);
+	PlayNamedSound("InvalidClick");
 	return 0;
 }
 

@@ -4,7 +4,6 @@
 #include "effects/CardEffects.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
-#include "shell/ChannelArray.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
@@ -293,6 +292,6 @@ int TCardList::FlyOnCards() {
 		}
 		if (card->bow) FlyTo(card, ImageBank->Find("mask" + std::to_string(card->suit), 0), startY, !card->inPlay);
 	}
-	Game->Channels->PlayGameSound(SoundBank->Find("shuffle"), nullptr, 0.8f, 0.0f);
+	PlayNamedSound("shuffle", 0.8f);
 	return 0;
 }

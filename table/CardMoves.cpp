@@ -5,7 +5,6 @@
 #include "table/Card.h"
 
 #include "effects/CardEffects.h"
-#include "shell/ChannelArray.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/InputHelpers.h"
 #include "shell/Game.h"
@@ -26,15 +25,6 @@ namespace {
 
 float L(int ms) {
 	return Game->CalcAnimLength(ms);
-}
-
-void PlaySound(const std::string& name, float volume, float pan) {
-	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
-		Game->Channels->PlayGameSound(sound, nullptr, volume, pan);
-}
-
-std::shared_ptr<TCard> Self(TCard& card) {
-	return std::static_pointer_cast<TCard>(card.shared_from_this());
 }
 
 void BlockAllInput(int block) {
@@ -117,8 +107,8 @@ int TCard::MarkAsFoundation(int setTop, int toTop) {
 	inPlay = 0;
 	mouseOverCard = 0;
 	mouseOverGlow = 0;
-	if (setTop) Level->topFoundationCard = Self(*this);
-	if (toTop) Level->cardList->MoveCardToTop(Self(*this));
+	if (setTop) Level->topFoundationCard = Self();
+	if (toTop) Level->cardList->MoveCardToTop(Self());
 	return 1;
 }
 
@@ -161,7 +151,7 @@ int TCard::PlaceOnStock(int sound, int index) {
 	y = static_cast<float>(StockPileY);
 	StopMoving();
 	SetFaceDown();
-	Level->topStockCard = Self(*this);
+	Level->topStockCard = Self();
 	if (sound) {
 		SoundTriggers->TriggerCardLand = 1;
 		SoundTriggers->TriggerCardLandPan = 0;
@@ -173,7 +163,7 @@ int TCard::RemoveBow() {
 	auto copy = MakeCopy();
 	copy->bow = 0;
 	auto& list = *Level->cardList;
-	list.insert(std::find(list.begin(), list.end(), Self(*this)), copy);
+	list.insert(std::find(list.begin(), list.end(), Self()), copy);
 	list.lastBowCard = copy;
 	bow = 0;
 	// The copy stays under the pointer, so it takes over the hover that the played card had.
@@ -195,12 +185,12 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 	const bool bowCameOff = bow && bowOff;
 	if (bowCameOff) {
 		RemoveBow();
-		LastPlayPayment = {Self(*this), 0};
+		LastPlayPayment = {Self(), 0};
 	} else {
 		Level->cardList->lastBowCard = nullptr;
 		const int before = Player->levelGoldCollected;
 		AwardGoldCoin();
-		LastPlayPayment = {Self(*this), Player->levelGoldCollected - before};
+		LastPlayPayment = {Self(), Player->levelGoldCollected - before};
 	}
 
 	MarkAsFoundation(setTop, 1);
@@ -282,7 +272,7 @@ int TCard::StartFanToFoundationAnim() {
 	rotationDelta = -Rotation / t;
 	Level->cardList->lastMoveWasStockWildcardToFan = 0;
 	Level->cardList->lastFanWildcard = nullptr;
-	PlaySound("arc2", 1.0f, 0.5f);
+	PlayNamedSound("arc2", 1.0f, 0.5f);
 	BlockAllInput(1);
 	return 1;
 }
@@ -312,7 +302,7 @@ int TCard::StartTableauToFanAnim() {
 		tableauToFoundationCounter = 0;
 		StopMoving();
 		if (GameScreen) GameScreen->BlockStockInput = stockBlock;
-		auto self = Self(*this);
+		auto self = Self();
 		auto& list = *Level->cardList;
 		list.UnblockCards(self);
 		CreateCardDropOffEffect(self, 0);
@@ -333,14 +323,14 @@ int TCard::StartTableauToFanAnim() {
 	fan = 1;
 	moving = 1;
 	rotationDelta = -Rotation / wildcardExpandCounter;
-	Level->cardList->MoveCardToTop(Self(*this));
+	Level->cardList->MoveCardToTop(Self());
 	Level->cardList->lastMoveWasStockWildcardToFan = 0;
 	Level->cardList->lastFanWildcard = nullptr;
 	if (GameScreen) {
 		GameScreen->SetUndoButtonState(0);
 		GameScreen->glowUndo = 0;
 	}
-	PlaySound("arc1", 1.0f, CalcPan());
+	PlayNamedSound("arc1", 1.0f, CalcPan());
 	BlockAllInput(1);
 	return 1;
 }
@@ -358,12 +348,12 @@ int TCard::StartStockToFanAnim() {
 	fan = 1;
 	dx = 0, dy = -0.8f, ygravity = 0;
 	moving = 1;
-	auto self = Self(*this);
+	auto self = Self();
 	Level->cardList->MoveCardToTop(self);
 	Level->cardList->lastMoveWasStockWildcardToFan = 1;
 	Level->cardList->lastFanWildcard = self;
 	if (GameScreen) GameScreen->glowUndo = 0;
-	PlaySound("arc1", 1.0f, CalcPan());
+	PlayNamedSound("arc1", 1.0f, CalcPan());
 	return 1;
 }
 
@@ -377,7 +367,7 @@ int TCard::PlaceOnFan() {
 	rotationDelta = 0;
 	SoundTriggers->TriggerCardLand = 1;
 	SoundTriggers->TriggerCardLandPan = 0;
-	auto self = Self(*this);
+	auto self = Self();
 	auto& list = *Level->cardList;
 	const bool inserted = !enemyOwned && (!SaveData || SaveData->InsertWildcard(*this));
 	if (inserted) {
@@ -425,12 +415,12 @@ int TCard::StartFoundationToTableauAnim() {
 		SaveData->chapterMaxComboWasModified = 0;
 	}
 	TLevel::SetPlayedCardValue(Level->cardList->lastCardValue);
-	PlaySound("arcundo", 1.0f, CalcPan());
+	PlayNamedSound("arcundo", 1.0f, CalcPan());
 	return 1;
 }
 
 int TCard::EndFoundationToTableau() {
-	auto self = Self(*this);
+	auto self = Self();
 	const int paid = LastPlayPayment.card.lock() == self ? LastPlayPayment.gold : 0;
 	LastPlayPayment = {};
 	if (paid) Player->LogCoinCollected(-paid, -1);
@@ -493,10 +483,10 @@ int TCard::StartFoundationToFanAnim() {
 	AimStraight(*this, static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),
 	            static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)), t);
 	rotationDelta = (Level->CalcFanWildcardRotation(fanSlot) - Rotation) / t;
-	Level->cardList->MoveCardToTop(Self(*this));
+	Level->cardList->MoveCardToTop(Self());
 	Level->cardList->lastMoveWasStockWildcardToFan = 0;
 	Level->cardList->lastFanWildcard = nullptr;
-	PlaySound("arcundo", 1.0f, CalcPan());
+	PlayNamedSound("arcundo", 1.0f, CalcPan());
 	return 1;
 }
 
@@ -519,8 +509,8 @@ int TCard::StartFanToStockAnim() {
 	rotationDelta = -Rotation / t;
 	Level->cardList->lastMoveWasStockWildcardToFan = 0;
 	Level->cardList->lastFanWildcard = nullptr;
-	PlaySound("flip", 1.0f, CalcPan());
-	PlaySound("arcundo", 1.0f, CalcPan());
+	PlayNamedSound("flip", 1.0f, CalcPan());
+	PlayNamedSound("arcundo", 1.0f, CalcPan());
 	return 1;
 }
 
@@ -603,7 +593,7 @@ int TCard::ManageAnims() {
 	if (stockToFoundationCounter > 0) {
 		if (!faceUp && GetStockToFoundationAnimRatio() >= 0.5f) {
 			SetFaceUp(0);
-			Level->cardList->MoveCardToTop(Self(*this));
+			Level->cardList->MoveCardToTop(Self());
 		}
 		if (CountDown(stockToFoundationCounter)) EndStockToFoundation();
 	}
@@ -643,7 +633,7 @@ int TCard::ManageWildcardFlight() {
 				            static_cast<float>(TLevel::CalcFanWildcardY(fanSlot)), t);
 				rotationDelta = Level->CalcFanWildcardRotation(fanSlot) / t;
 			}
-			PlaySound("arc2", 1.0f, CalcPan());
+			PlayNamedSound("arc2", 1.0f, CalcPan());
 		}
 		return 1;
 	}

@@ -3,7 +3,6 @@
 
 #include "table/Card.h"
 
-#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
@@ -15,15 +14,6 @@
 #include "table/SoundTriggers.h"
 
 namespace {
-
-void PlaySound(const std::string& name) {
-	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
-		Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
-}
-
-std::shared_ptr<TCard> Self(TCard& card) {
-	return std::static_pointer_cast<TCard>(card.shared_from_this());
-}
 
 bool HeroMoves() {
 	return !GameScreen || GameScreen->IsPlayersTurn();
@@ -49,7 +39,7 @@ int TCard::PickupPrologue() {
 	inPlay = 0;
 	mouseOverCard = 0;
 	mouseOverGlow = 0;
-	Level->cardList->MoveCardToTop(Self(*this));
+	Level->cardList->MoveCardToTop(Self());
 	return 1;
 }
 
@@ -73,18 +63,18 @@ int TCard::StartPickupKey() {
 		}
 	}
 	PickupPrologue();
-	list.remove(Self(*this));
+	list.remove(Self());
 	if (wasted) {
-		PlaySound("keywasted");
+		PlayNamedSound("keywasted");
 		Level->CheckLevelEnd();
 	} else {
-		PlaySound(variant == 0 || variant == 3 ? "key" : "pickup");
+		PlayNamedSound(variant == 0 || variant == 3 ? "key" : "pickup");
 	}
 	return 1;
 }
 
 int TCard::StartUnlockLock() {
-	auto self = Self(*this);
+	auto self = Self();
 	auto& list = *Level->cardList;
 	ClearLocation();
 	inPlay = 0;
@@ -112,7 +102,7 @@ int TCard::StartUnlockLock() {
 	list.ClearUndoVariables();
 	if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
 	static const char* const sounds[] = {"lock", "lock_darkcard", "lock_dragon"};
-	PlaySound(specialSubType >= 0 && specialSubType <= 2 ? sounds[specialSubType] : "lock");
+	PlayNamedSound(specialSubType >= 0 && specialSubType <= 2 ? sounds[specialSubType] : "lock");
 	// The lock (or the barrel with the row it blew away) may have been the last of the tableau; no landing follows
 	// that would notice.
 	Level->CheckLevelEnd();
@@ -125,7 +115,7 @@ int TCard::StartPickupEventCard() {
 	inPlay = 0;
 	mouseOverCard = 0;
 	mouseOverGlow = 0;
-	auto self = Self(*this);
+	auto self = Self();
 	Level->cardList->MoveCardToTop(self);
 	Level->cardList->remove(self);
 	// As after every pickup, a play still in flight must not land with its undo on: the cards this pickup freed
@@ -140,30 +130,30 @@ int TCard::StartPickupEventCard() {
 // then their pickup takes the card off the table without an effect on a combatant.
 int TCard::StartPickupSkull() {
 	PickupPrologue();
-	Level->cardList->remove(Self(*this));
-	PlaySound("bleed");
+	Level->cardList->remove(Self());
+	PlayNamedSound("bleed");
 	Level->CheckLevelEnd();
 	return 1;
 }
 
 int TCard::StartPickupShield() {
 	PickupPrologue();
-	Level->cardList->remove(Self(*this));
-	PlaySound("deflect");
+	Level->cardList->remove(Self());
+	PlayNamedSound("deflect");
 	Level->CheckLevelEnd();
 	return 1;
 }
 
 int TCard::StartPickupRecharge() {
 	PickupPrologue();
-	Level->cardList->remove(Self(*this));
+	Level->cardList->remove(Self());
 	if (!GameScreen || !GameScreen->RechargeRandomAbility()) SoundTriggers->TriggerCardDropOff = 1;
 	Level->CheckLevelEnd();
 	return 1;
 }
 
 int TCard::StartStoryItemRevealed() {
-	auto self = Self(*this);
+	auto self = Self();
 	auto& list = *Level->cardList;
 	list.remove(self);
 	list.UnblockCards(self);
@@ -174,7 +164,7 @@ int TCard::StartStoryItemRevealed() {
 		GameScreen->storyItemAnimInProgress = 1;
 	}
 	list.ClearUndoVariables();
-	PlaySound("crate");
+	PlayNamedSound("crate");
 	if (HeroMoves()) {
 		if (SaveData) ++SaveData->chapterStoryItemFound;
 		Player->storyItemFound = 1;

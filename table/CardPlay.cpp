@@ -24,10 +24,6 @@
 
 namespace {
 
-std::shared_ptr<TCard> Self(const TCard& card) {
-	return std::static_pointer_cast<TCard>(const_cast<TCard&>(card).shared_from_this());
-}
-
 } // namespace
 
 int TCard::GetGoldAward() const {
@@ -113,7 +109,7 @@ int TCard::IncreaseChargeFunc() {
 }
 
 int TCard::DuelModeCardPickedUp() {
-	CreateWeaponChargeEffect(Self(*this));
+	CreateWeaponChargeEffect(Self());
 	if (const std::shared_ptr<TCombatStats> side = GameScreen->GetCurrentCombatStats())
 		side->ChargeWeaponsWithSuit(suit, 1, 0);
 	return 0;
@@ -125,8 +121,8 @@ float TCard::CalcPan() const {
 
 int TCard::RemoveLockCounter() {
 	lockCounter = 0;
-	CreateSuitLockEffect(Self(*this));
-	Game->Channels->PlayGameSound(SoundBank->Find("suit_lock"), nullptr, 1.0f, CalcPan());
+	CreateSuitLockEffect(Self());
+	PlayNamedSound("suit_lock", 1.0f, CalcPan());
 	if (!faceUp) StartFlipAnim(1);
 	inPlay = 1;
 	return 0;

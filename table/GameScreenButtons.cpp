@@ -4,7 +4,6 @@
 #include "table/GameScreen.h"
 
 #include "campaign/InGameMenu.h"
-#include "shell/ChannelArray.h"
 #include "platform/Input.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
@@ -28,11 +27,6 @@
 namespace {
 
 constexpr int EndComboMs = 500;
-
-void PlaySound(const std::string& name) {
-	if (auto sound = SoundBank->Find(name); sound && Game->Channels)
-		Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
-}
 
 std::shared_ptr<TButton> MakeButton(const std::string& up, const std::string& down, const std::string& disabled,
                                     const std::string& buttonName, int downMs) {
@@ -215,7 +209,7 @@ int TGameScreen::ShowRefreshButtonDialog() {
 }
 
 int TGameScreen::StartCombo(int silent) {
-	if (!silent) PlaySound("combo_start");
+	if (!silent) PlayNamedSound("combo_start");
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
 	if (!duelMode && EndComboButton) {
@@ -277,7 +271,7 @@ int TGameScreen::StartEndComboAnim() {
 	Player->lastCombo = 0;
 	SetUndoButtonState(0);
 	glowUndo = 0;
-	PlaySound("comboend");
+	PlayNamedSound("comboend");
 	EndComboAnimActive = 1;
 	return 1;
 }
@@ -292,7 +286,7 @@ int TGameScreen::ManageEndComboAnim() {
 }
 
 int TGameScreen::StopEndComboAnim() {
-	PlaySound("pearl");
+	PlayNamedSound("pearl");
 	return StopEndComboAnimPart2();
 }
 

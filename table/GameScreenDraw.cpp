@@ -10,7 +10,6 @@
 #include "shell/DrawHelpers.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
-#include "shell/ChannelArray.h"
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
 #include "shell/MainBody.h"
@@ -288,8 +287,7 @@ int TGameScreen::DrawStatusText() {
 	if (IntroAnim->Counter >= finale) return 0;
 	if (!PlayShown) {
 		PlayShown = 1;
-		if (auto sound = SoundBank->Find(duelMode ? "fight" : "play"); sound && Game->Channels)
-			Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0);
+		PlayNamedSound(duelMode ? "fight" : "play");
 	}
 	const float r = IntroAnim->Counter / finale;
 	Go->SetScaleXY(0.5f + r, 0.5f + r);

@@ -5,7 +5,6 @@
 #include "table/Level.h"
 
 #include "platform/Input.h"
-#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
 #include "shell/NumberHelpers.h"
@@ -139,7 +138,7 @@ int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 		if (cardList->CountMoving(0, 1) != 0) return 0;
 		// The first hand teaches the table before the fan: the click is refused by sound alone.
 		if (Player->Level == 1 && SaveData && SaveData->hand == 1)
-			Game->Channels->PlayGameSound(SoundBank->Find("InvalidClick"), nullptr, 1.0f, 0.0f);
+			PlayNamedSound("InvalidClick");
 		else if (!screen.PointerOnUndoButton())
 			card->StartFanToFoundationAnim();
 		return 1;
