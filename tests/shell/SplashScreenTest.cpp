@@ -6,8 +6,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
-#include "tests/support/SteppingClock.h"
-#include "tests/support/World.h"
+#include "tests/support/StartedGame.h"
 
 #include <filesystem>
 #include <set>
@@ -16,13 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SplashScreenTest : public WorldTest {
+class SplashScreenTest : public GameOnScreenTest {
 protected:
 	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
+		GameOnScreenTest::SetUp();
 		Game->DataPrefix = home + "/";
 		fs::create_directories(home + "/data/branding");
 	}
@@ -37,7 +33,6 @@ protected:
 		plat::CurrentRecording()->ClearCalls();
 		return ids.size();
 	}
-	SteppingClock stepping;
 };
 
 TEST_F(SplashScreenTest, TheFolderShowsNumberedSplashesUntilTheFirstMissingNumber) {
