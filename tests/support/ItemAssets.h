@@ -1,27 +1,27 @@
 #pragma once
 // Fills the item catalogue and registers the pictures and sounds its cards look up, from the generated data
-// folder, as the game's loading sequence does; used by the duel's and the campaign progress's tests.
+// folder, as the game's loading sequence does; used by the duel's and the campaign progress's tests. An item's own
+// art is registered when a test first copies it (RegisterItemArt), which keeps each test's set-up short.
 
 #include "duel/CollectibleCardList.h"
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
 
-#include <set>
 #include <string>
+
+// Registers the small and large art of the template with that ID, once.
+inline void RegisterItemArt(int id) {
+	const TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 1);
+	if (ImageBank->Find(item->smallImageName, 1)) return;
+	ImageBank->Load("CollectibleCards/" + item->smallImageName, "", -1, 1);
+	ImageBank->Load("CollectibleCards/Large/" + item->GetLargeImageName() + "_large", "", -1, 1);
+}
 
 inline void RegisterItemAssets() {
 	if (!CollectibleCardList) CollectibleCardList = std::make_shared<TCollectibleCardList>();
 	if (CollectibleCardList->library.empty()) {
 		CollectibleCardList->Fill();
 		CollectibleCardList->FillGearPerChapterList();
-	}
-	std::set<std::string> art;
-	for (const TCollectibleCardPtr& item : CollectibleCardList->library)
-		if (item->ID != TCollectibleCard::ID_GOLD_SMALL && item->ID != TCollectibleCard::ID_JOKER)
-			art.insert(item->smallImageName);
-	for (const std::string& name : art) {
-		ImageBank->Load("CollectibleCards/" + name, "", -1, 1);
-		ImageBank->Load("CollectibleCards/Large/" + name + "_large", "", -1, 1);
 	}
 	for (const char* name :
 	     {"CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow", "CollectibleCards/FillLine",

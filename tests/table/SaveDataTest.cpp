@@ -45,6 +45,7 @@ protected:
 	void AddTemplate(int id) {
 		RegisterItemAssets();
 		CollectibleCardList->library.push_back(TWeapon::CreateTemplate(id, "weaponArt_meleeAttack", 2, 3, 0, 0, 0, 0, 0));
+		RegisterItemArt(id);
 	}
 };
 
