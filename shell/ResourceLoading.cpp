@@ -22,6 +22,7 @@
 #include "shell/InputHelpers.h"
 #include "shell/LoadingBar.h"
 #include "shell/LoadingScreen.h"
+#include "shell/MainBody.h"
 #include "shell/SoundBank.h"
 #include "shell/SplashScreen.h"
 #include "shell/SystemServices.h"
@@ -70,6 +71,7 @@ void StartUp() {
 	loading->CustomDrawFunction = DoNothing;
 	loading->CustomKillFunction = DoNothing;
 	ShowSplashScreens();
+	LeaveIfCloseRequested();
 	Game->CurrentTScreen = loading;
 	IntroScreen->Destination = MapScreen;
 	Game->MusicLoad("title.ogg", 1);
@@ -79,6 +81,7 @@ void StartUp() {
 }
 
 void ShowSplashScreens() {
+	if (SkipSplashScreens) return;
 	plat::AutoMidHandle(false);
 	if (Game->PortalSplash) ShowPortalSplash(750, 750, 750, 0, 0);
 	ShowSplashFolder("branding", 750, 750, 750);

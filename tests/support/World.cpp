@@ -105,7 +105,7 @@ void ResetGlobals() {
 	VersionLabel = "V1.00";
 	DefaultFadeMs = 500;
 	ExitURL.clear();
-	CloseAfterFrames = EscapeAfterFrames = FrameNumber = 0;
+	CloseAfterFrames = EscapeAfterFrames = FrameNumber = SkipSplashScreens = 0;
 	BeforeFlipHook = nullptr;
 	GraphicsActive = 0;
 	ErrorLogFolder.clear();
@@ -133,7 +133,9 @@ void ResetGlobals() {
 	KeySoundDriver = 72;
 	AppFile = KARNWYTH_GAME_DIR "/karnwyth";
 	ClearInputTables();
-	plat::FlushEvents();
+	plat::ForgetCloseRequest();
+	for (plat::Event event; plat::PollEvent(event);) {
+	}
 	plat::FlushKeys();
 	plat::FlushMouse();
 }
