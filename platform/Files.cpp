@@ -308,7 +308,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 
 bool AppendFile(const std::string& path, const std::string& bytes) {
 	std::string target = ResolveTarget(path);
-	int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+	int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
 	if (fd < 0) return false;
 	// A write cut short by the end of the process leaves a torn last line; what follows it starts a line of its own,
 	// so that every complete entry still reads as written.
