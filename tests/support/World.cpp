@@ -160,6 +160,9 @@ void WorldTest::SetUp() {
 	ASSERT_EQ(chdir(KARNWYTH_GAME_DIR), 0);
 
 	ResetGlobals();
+	// The error log goes to the current folder until the game knows its per-user folder; the current folder is the
+	// build's game folder, where no test may leave a file.
+	ErrorLogFolder = home + "/";
 	plat::SetClock(&clock);
 	plat::UseRecordingBackend();
 	SetErrorTestHook([this](const std::string& message, int) { messages.push_back(message); });
