@@ -56,6 +56,7 @@ void SuspendWhenInBackground() {
 } // namespace
 
 void StartUp() {
+	LeaveIfCloseRequested();
 	ForegroundAtStart = plat::WindowHasFocus();
 	plat::AutoMidHandle(true);
 	ClearScreenToColorAndFlip(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
@@ -70,6 +71,7 @@ void StartUp() {
 	Game->SpritePausedCreate(ImageBank->Find("paused", 0));
 	loading->CustomDrawFunction = DoNothing;
 	loading->CustomKillFunction = DoNothing;
+	LeaveIfCloseRequested();
 	ShowSplashScreens();
 	LeaveIfCloseRequested();
 	Game->CurrentTScreen = loading;
