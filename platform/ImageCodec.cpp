@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the codes of the decoder's messages.
+#include <jerror.h>
 #include <png.h>
 
 namespace plat {
@@ -86,13 +88,18 @@ bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<uint8_t>& rgba
 struct JpegError {
 	jpeg_error_mgr mgr;
 	std::jmp_buf jump;
+	bool truncated = false;
 };
 
 [[noreturn]] void JpegFail(j_common_ptr info) {
 	std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-void JpegSilence(j_common_ptr, int) {}
+// The decoder's warnings are not printed. The one that says the data ended early matters: the decoder fills the rest
+// of the picture with grey and goes on, where a cut PNG fails, and the two are the same fault.
+void JpegWarn(j_common_ptr info, int level) {
+	if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(info->err)->truncated = true;
+}
 
 // Decodes into `pixmap`; the scanline buffer is the caller's so that nothing with a destructor lives in the frame
 // that longjmp returns to.
@@ -101,7 +108,7 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	JpegError error;
 	info.err = jpeg_std_error(&error.mgr);
 	error.mgr.error_exit = JpegFail;
-	error.mgr.emit_message = JpegSilence;
+	error.mgr.emit_message = JpegWarn;
 	if (setjmp(error.jump)) {
 		jpeg_destroy_decompress(&info);
 		return false;
@@ -146,7 +153,7 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	}
 	jpeg_finish_decompress(&info);
 	jpeg_destroy_decompress(&info);
-	return true;
+	return !error.truncated;
 }
 
 struct PngSink {

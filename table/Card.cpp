@@ -23,16 +23,15 @@ std::shared_ptr<TCard> NewCard() {
 	return std::make_shared<TCard>();
 }
 
-// The registry names of the key and lock pictures by variant.
-std::string KeyImageName(int variant) {
+} // namespace
+
+std::string TCard::KeyImageName(int variant) {
 	return variant == 0 ? "key card" : "key" + std::to_string(variant);
 }
 
-std::string LockImageName(int variant) {
+std::string TCard::LockImageName(int variant) {
 	return variant == 0 ? "lock card" : "lock" + std::to_string(variant);
 }
-
-} // namespace
 
 std::shared_ptr<TCard> TCard::Self() const {
 	return std::static_pointer_cast<TCard>(const_cast<TCard*>(this)->shared_from_this());

@@ -136,6 +136,9 @@ public:
 	int StopMoving();
 	// 1 when a key of this card's variant opens the given lock variant.
 	static int KeyOpensLock(int keyVariant, int lockVariant);
+	// The registry names of the key and lock pictures by variant.
+	static std::string KeyImageName(int variant);
+	static std::string LockImageName(int variant);
 
 	// Gold, labels and the play hooks (CardPlay.cpp).
 	int GetGoldAward() const;

@@ -189,6 +189,35 @@ TEST_F(LayoutFileTest, PackCardsFillTheLinesInOrderAndTheRestGoesToTheStock) {
 	EXPECT_EQ(Level->topFoundationCard->faceUp, 1);
 }
 
+TEST_F(LayoutFileTest, ALineThatBreaksTheFormIsAFatalErrorNamingTheFileAndTheLine) {
+	struct Case {
+		std::string line, fault;
+	};
+	const std::vector<Case> cases{
+	    {"abc,,x,sp99999", "field 1 is not a whole number"},
+	    {"500", "no position"},
+	    {"500,,1,0,0,0", "field 2 is not a whole number"},
+	    {"500,300,1,0,0,99999999999", "field 6 is not a whole number"},
+	    {"500,300,1,0,0,0,", "unknown field ''"},
+	    {"500,300,2,0,0,0", "face up is neither 0 nor 1"},
+	    {"500,300,1,0,0,2,x", "the lock suit is not a whole number"},
+	    {"500,300,1,0,0,0,0,sp99999", "unknown special card 99999"},
+	    {"500,300,1,0,0,0,0,sp0", "unknown special card 0"},
+	    {"500,300,1,0,0,0,7,sp1", "unknown key 7"},
+	    {"500,300,1,0,0,0,-1,sp2", "unknown lock -1"},
+	    {"500,300,1,0,0,0,back2", "unknown card back 2"},
+	    {"500,300,1,0,0,0,mirrored", "unknown field 'mirrored'"},
+	};
+	for (const Case& c : cases) {
+		WriteLayout("bad.txt", "500,300,1,0,0,0\r\n600,300,1,0,0,0,1,sp1\r\n" + c.line + "\r\n");
+		PrepareHand(1, 3);
+		EXPECT_THROW(Level->Load(1, 3, 0, 0, 0, "bad.txt"), TFatalError) << c.line;
+		ASSERT_FALSE(messages.empty());
+		EXPECT_EQ(messages.back(), "Error in layout file " + home + "/data/levels/bad.txt at line 3 (" + c.fault +
+		                               "): " + c.line);
+	}
+}
+
 TEST_F(LayoutFileTest, AHandWithoutItsLayoutFileIsAFatalError) {
 	PrepareHand(5, 1);
 	try {
