@@ -1,39 +1,22 @@
 // One logic tick of a particle layer (move, fade, spin, scale and frame animation of every particle) with 0, 500 and
 // 2,000 particles in flight; "ns/particle" is the figure to watch (the storm of 2,000 has to fit a tick easily).
 
+#include "bench/BenchWorld.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
-#include "platform/Clock.h"
-#include "platform/Graphics.h"
 #include "platform/Random.h"
-#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
-#include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
 void MakeWorld() {
-	static plat::FakeClock clock;
-	static bool made = false;
-	if (made) return;
-	made = true;
-	char pattern[] = "/tmp/karnwyth-bench-XXXXXX";
-	if (!mkdtemp(pattern) || chdir(KARNWYTH_GAME_DIR) != 0) std::abort();
-	setenv("HOME", pattern, 1);
-	plat::SetClock(&clock);
-	plat::UseRecordingBackend();
-	SetErrorTestHook([](const std::string&, int) {});
-	FillHandsPerChapter();
-	CreateLongLivedObjects();
-	CreateGame();
+	if (!MakeBenchWorld()) return;
 	SeedRandomInt(7);
 	ImageBank->Load("Particles/sparkle", "", -1, 1);
 	ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);

@@ -1,10 +1,9 @@
 // The safe deal of every hand of the campaign: deals per second, the slowest hand and the attempts each hand needs,
 // and the suit-lock check of the hands that have suit locks.
 
+#include "bench/BenchWorld.h"
 #include "duel/EnemySpawnList.h"
-#include "platform/Clock.h"
 #include "platform/Graphics.h"
-#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
@@ -19,9 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,21 +35,9 @@ std::vector<THand> AllHands() {
 	return hands;
 }
 
-// A game world as the start-up makes it, in a temporary home, with the card pictures registered.
+// A game world as the start-up makes it, with the card pictures registered.
 void MakeWorld() {
-	static plat::FakeClock clock;
-	static bool made = false;
-	if (made) return;
-	made = true;
-	char pattern[] = "/tmp/karnwyth-bench-XXXXXX";
-	if (!mkdtemp(pattern) || chdir(KARNWYTH_GAME_DIR) != 0) std::abort();
-	setenv("HOME", pattern, 1);
-	plat::SetClock(&clock);
-	plat::UseRecordingBackend();
-	SetErrorTestHook([](const std::string&, int) {});
-	FillHandsPerChapter();
-	CreateLongLivedObjects();
-	CreateGame();
+	if (!MakeBenchWorld()) return;
 	RegisterCardAssets();
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
