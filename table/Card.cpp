@@ -191,14 +191,22 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 	return face;
 }
 
+// A story item's pictures are registered in the image registry the first time a card shows that item, under the
+// names the start-up gives them when it loads them all up front, and shared by every deal after it.
 int TCard::LoadStoryImage() {
-	const std::string folder = Game->ImagePath + "Story Items/";
-	if (!FileExists(folder + "StoryItem" + std::to_string(value) + ".png")) {
-		ShowError("Story Item " + std::to_string(value) + " not found!", 0, 0);
-		value = 100;
+	auto name = [this] { return "StoryItem" + std::to_string(value); };
+	if (!ImageBank->Find(name(), 1)) {
+		if (!FileExists(Game->ImagePath + "Story Items/" + name() + ".png")) {
+			ShowError("Story Item " + std::to_string(value) + " not found!", 0, 0);
+			value = 100;
+		}
+		if (!ImageBank->Find(name(), 1)) {
+			ImageBank->Load("Story Items/" + name() + ".png", "", -1, 1);
+			ImageBank->Load("Story Items/Large/" + name() + ".png", name() + "large", -1, 1);
+		}
 	}
-	storyImage = TGameImage::Create(folder + "StoryItem" + std::to_string(value) + ".png", -1, 1);
-	largeStoryImage = TGameImage::Create(folder + "Large/StoryItem" + std::to_string(value) + ".png", -1, 1);
+	storyImage = ImageBank->Find(name(), 0);
+	largeStoryImage = ImageBank->Find(name() + "large", 0);
 	return 0;
 }
 
@@ -223,10 +231,9 @@ int TCard::RandomiseStoryItem() {
 int TCard::Overlaps(const TCard& other) const {
 	// Two rectangles further apart than their half diagonals cannot touch; the pixel of slack keeps rounding out
 	// of the quick answer.
-	const float reach = (std::hypot(static_cast<float>(visibleW), static_cast<float>(visibleH)) +
-	                     std::hypot(static_cast<float>(other.visibleW), static_cast<float>(other.visibleH))) /
-	                        2.0f +
-	                    1.0f;
+	// A plain square root is enough here: the slack covers its last bit, and the exact test decides the rest.
+	auto diagonal = [](int w, int h) { return std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h); };
+	const float reach = (diagonal(visibleW, visibleH) + diagonal(other.visibleW, other.visibleH)) / 2.0f + 1.0f;
 	if (std::fabs(x - other.x) > reach || std::fabs(y - other.y) > reach) return 0;
 	return RotatedRectsOverlap(x, y, static_cast<float>(visibleW), static_cast<float>(visibleH), Rotation, other.x,
 	                           other.y, static_cast<float>(other.visibleW), static_cast<float>(other.visibleH),

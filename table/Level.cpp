@@ -137,11 +137,11 @@ int TLevel::CreateFixedLayout(int chapter, int hand) {
 }
 
 int TLevel::ShufflePack(TCardList& pack) {
-	std::vector<TCardPtr> left(pack.begin(), pack.end());
+	std::vector<TCardPtr> left(std::make_move_iterator(pack.begin()), std::make_move_iterator(pack.end()));
 	pack.clear();
 	while (!left.empty()) {
 		const auto drawn = left.begin() + RandomInt(0, static_cast<int>(left.size()) - 1);
-		pack.push_back(*drawn);
+		pack.push_back(std::move(*drawn));
 		left.erase(drawn);
 	}
 	return 0;
@@ -206,23 +206,12 @@ int TLevel::Load(int chapter, int hand, int keepFoundation, int foundationValue,
 
 	fileName = name.empty() ? std::to_string(chapter) + "-" + std::to_string(hand) + ".txt" : name;
 	const std::string path = (Game ? Game->DataPrefix : std::string()) + "data/levels/" + fileName;
-	// A hand without its layout could only be dealt all to the stock; that is a broken data folder. The editor
-	// may start a layout that does not exist yet.
-	std::unique_ptr<plat::ReadStream> layout;
-	if (!InEditor() || FileExists(path)) layout = ReadFileOrFail(path);
-	int lineNumber = 0;
-	auto nextLine = [&]() {
-		if (!layout || layout->Eof()) return std::string();
-		std::string line = layout->ReadLine();
-		++lineNumber;
-		// A garbled line would deal a card nobody placed, or end the game on a picture that names neither the file
-		// nor the line.
-		if (const std::string fault = line.empty() ? "" : LayoutLineFault(line); !fault.empty())
-			ShowError("Error in layout file " + path + " at line " + std::to_string(lineNumber) + " (" + fault +
-			              "): " + line,
-			          1, 1);
-		return line;
-	};
+	if (!keepLayout_ || layoutPath_ != path) {
+		layoutLines_ = ReadLayoutLines(path);
+		layoutPath_ = path;
+	}
+	size_t lineIndex = 0;
+	auto nextLine = [&]() { return lineIndex < layoutLines_.size() ? layoutLines_[lineIndex++] : std::string(); };
 	for (const TCardPtr& packCard : *tempCardList) {
 		std::string line = nextLine();
 		while (line.find("sp") != std::string::npos) {
@@ -275,6 +264,25 @@ int TLevel::Load(int chapter, int hand, int keepFoundation, int foundationValue,
 		cardList->remove_if([](const TCardPtr& card) { return card->stock || card->fan || card->foundation; });
 	loading = 0;
 	return 0;
+}
+
+std::vector<std::string> TLevel::ReadLayoutLines(const std::string& path) const {
+	// A hand without its layout could only be dealt all to the stock; that is a broken data folder. The editor
+	// may start a layout that does not exist yet.
+	std::vector<std::string> lines;
+	std::unique_ptr<plat::ReadStream> layout;
+	if (!InEditor() || FileExists(path)) layout = ReadFileOrFail(path);
+	while (layout && !layout->Eof()) {
+		std::string line = layout->ReadLine();
+		// A garbled line would deal a card nobody placed, or end the game on a picture that names neither the file
+		// nor the line.
+		if (const std::string fault = line.empty() ? "" : LayoutLineFault(line); !fault.empty())
+			ShowError("Error in layout file " + path + " at line " + std::to_string(lines.size() + 1) + " (" + fault +
+			              "): " + line,
+			          1, 1);
+		lines.push_back(std::move(line));
+	}
+	return lines;
 }
 
 int TLevel::LoadCard(const TCardPtr& card, const std::string& line) {
