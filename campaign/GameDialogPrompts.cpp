@@ -87,13 +87,15 @@ std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel) {
 	const int rowWidth = showCancel ? 2 * ok->w + 30 : ok->w;
 	dialog->Menu->CalcCoords();
 	dialog->MenuOX = (VirtualWidth - rowWidth) / 2;
-	dialog->MenuOY = static_cast<int>(dialog->Menu->y) + 92;
+	dialog->MenuOY = static_cast<int>(dialog->Menu->y) + 80;
 
 	dialog->SetupText(nullptr, CreateDialogTextColor(), nullptr, 0, FontDialog);
-	dialog->TextOX = RoundToInt(dialog->Text->X) + 200;
-	dialog->TextOY = RoundToInt(dialog->Text->Y) + 26;
-	dialog->BoxColor = TColor::Create(0, 0, 0, 0);
+	// The name is typed into a dark field across the panel, a little below the caption's line.
 	dialog->BoxBorderH = 110;
+	dialog->TextOX = dialog->x + dialog->BoxBorderH + 20;
+	dialog->TextOY = RoundToInt(dialog->Text->Y) + 26;
+	dialog->BoxColor = TColor::Create(0, 0, 0, 0.35f);
+	dialog->BoxBorderV = 10;
 	input.CursorCol = CreateDialogTextColor();
 	dialog->ErrorCheckFunc = CheckNewProfileName;
 	dialog->ErrorDialogFunc = CreateErrorDialog;

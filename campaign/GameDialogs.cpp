@@ -32,7 +32,7 @@ void StyleMessage(TDialogOK& dialog, const std::string& header, int withHeader) 
 	if (withHeader) SetupDialogHeader(dialog, header, 270, VirtualWidth / 2, dialog.y + 52);
 	SetupDialogBody(dialog);
 	StyleOKButton(dialog.Menu->FindButton("OK"));
-	PlaceDialogMenu(dialog, 0, 92);
+	PlaceDialogMenu(dialog, 0, 80);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ std::shared_ptr<TDialogYesNo> CreateConfirmDialog(const std::string& body) {
 		SetButtonCaption(button, GameText->FindString(key), 98, 1, nullptr, 0, 0, 0);
 	}
 	dialog->CaptionOffsetY = 4;
-	PlaceDialogMenu(*dialog, 1, 92);
+	PlaceDialogMenu(*dialog, 1, 80);
 	StartGameDialog(*dialog, "Confirm", 5);
 	return dialog;
 }
