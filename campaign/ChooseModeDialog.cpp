@@ -40,9 +40,9 @@ int TChooseModeDialog::Draw() {
 	}
 	if (key.empty() || !FontGUI) return 1;
 	const auto lines = GameText->Find(key);
-	constexpr float lineStep = 23;
-	const float blockTop = static_cast<float>(y) + OffsetY + 497 - lineStep * static_cast<float>(lines.size()) / 2;
-	const float left = static_cast<float>(VirtualWidth / 2 - 132);
+	constexpr float lineStep = 30;
+	const float blockTop = static_cast<float>(y) + OffsetY + 412 - lineStep * static_cast<float>(lines.size()) / 2;
+	const float left = static_cast<float>(x) + OffsetX + 520;
 	for (size_t i = 0; i < lines.size(); i++)
 		FontGUI->DrawAligned(lines[i], left, blockTop + lineStep * static_cast<float>(i), 0, 1, 1, 0);
 	return 1;

@@ -22,7 +22,8 @@ std::shared_ptr<TDialogMoreGames> TDialogMoreGames::Create(const std::string& te
 	dialog->Picture = pictureAt("MurkgloveUpsell.png");
 	dialog->Picture2 = pictureAt("PWUpsell.png");
 	dialog->Picture3 = pictureAt("WispcombeUpsell.png");
-	const int left3 = VirtualWidth / 2 - 165;
+	// The pictures and their buttons, each button level with its picture, make a block centred on the panel.
+	const int left3 = VirtualWidth / 2 - 260;
 	dialog->PictureX = dialog->Picture2X = dialog->Picture3X = left3;
 	dialog->PictureY = PICTURE1_Y;
 	dialog->Picture2Y = PICTURE1_Y + YGAP;
@@ -34,13 +35,14 @@ int TDialogMoreGames::MenuCreate(int, const std::string& picture) {
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 70);
 	Menu->SetX(static_cast<float>(VirtualWidth / 2));
 	if (picture.empty()) return 1;
+	int row = 0;
 	for (const char* name : {"Game1", "Game2", "Game3"}) {
 		auto button = Menu->AddQuick("ButtonLong", name);
-		button->MoveBy(150, 349);
+		button->MoveTo(button->x + 150, static_cast<float>(PICTURE1_Y + row++ * YGAP + 64 - button->h / 2));
 	}
 	auto ok = Menu->AddQuick("Button", "OK");
 	ok->OKButton = 1;
-	ok->MoveBy(0, 349);
+	ok->MoveBy(0, 340);
 	return 1;
 }
 

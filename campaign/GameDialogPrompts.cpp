@@ -87,7 +87,7 @@ std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel) {
 	const int rowWidth = showCancel ? 2 * ok->w + 30 : ok->w;
 	dialog->Menu->CalcCoords();
 	dialog->MenuOX = (VirtualWidth - rowWidth) / 2;
-	dialog->MenuOY = static_cast<int>(dialog->Menu->y) + 80;
+	dialog->MenuOY = static_cast<int>(dialog->Menu->y) + 64;
 
 	dialog->SetupText(nullptr, CreateDialogTextColor(), nullptr, 0, FontDialog);
 	// The name is typed into a dark field across the panel, a little below the caption's line.
@@ -132,13 +132,13 @@ std::shared_ptr<TChooseModeDialog> CreateChooseModeDialog(const std::string& hea
 	if (dialog->Caption->TotalLines == 5) dialog->CaptionOffsetY = -15;
 	if (dialog->Caption->TotalLines == 6) dialog->CaptionOffsetY = -31;
 
+	// The three buttons stand in a column on the left of the panel, Relaxed, Normal and Hard from the top; the
+	// description of the mode under the pointer goes on their right.
 	dialog->Menu->AddQuick("ButtonLong", "Relaxed");
-	dialog->Menu->MakeColumn(0);
-	dialog->Menu->CalcCoords();
-	dialog->MenuOX = static_cast<int>(dialog->Menu->x);
-	dialog->MenuOY = static_cast<int>(dialog->Menu->y) - 15;
+	dialog->Menu->MakeColumn(16);
+	dialog->MenuOX = dialog->x + 110;
+	dialog->MenuOY = dialog->y + 370;
 	dialog->MenuPosition();
-	dialog->Menu->FindButton("Relaxed")->MoveBy(0, -240);
 	for (const auto& [name, key] : {std::pair{"Yes", "Button Normal"}, std::pair{"No", "Button Hard"},
 	                                std::pair{"Relaxed", "Button Relaxed"}}) {
 		auto button = dialog->Menu->FindButton(name);
@@ -149,5 +149,7 @@ std::shared_ptr<TChooseModeDialog> CreateChooseModeDialog(const std::string& hea
 	dialog->YesFunc = TGameState::SetNormalMode;
 	dialog->NoFunc = TGameState::SetTimedMode;
 	StartGameDialog(*dialog, "Confirm", 3);
+	// Moved once the layout is final: placing the menu by its corner would take it along again.
+	dialog->Menu->FindButton("Relaxed")->MoveBy(0, -300);
 	return dialog;
 }

@@ -32,7 +32,7 @@ void StyleMessage(TDialogOK& dialog, const std::string& header, int withHeader) 
 	if (withHeader) SetupDialogHeader(dialog, header, 270, VirtualWidth / 2, dialog.y + 52);
 	SetupDialogBody(dialog);
 	StyleOKButton(dialog.Menu->FindButton("OK"));
-	PlaceDialogMenu(dialog, 0, 80);
+	PlaceDialogMenu(dialog, 0, 64);
 }
 
 } // namespace
@@ -57,6 +57,10 @@ std::shared_ptr<TDialogOK> CreatePictureDialog(const std::string& header, const 
 	} else {
 		dialog->CaptionOffsetY = dialog->Caption->TotalLines == 7 ? 55 : 59;
 		PlaceDialogMenu(*dialog, 0, -5);
+		// The peddler's sign fills the top of the shop panel, where a header would stand.
+		dialog->Picture = TGameImage::Create(Game->ImagePath + "Dialogs/ShopKeeper.png", -1, 1);
+		dialog->PictureX = VirtualWidth / 2;
+		dialog->PictureY = dialog->y + 150;
 	}
 	StartGameDialog(*dialog, Or(sound, "OKDialog"), 2);
 	return dialog;
@@ -102,7 +106,7 @@ std::shared_ptr<TDialogYesNo> CreateConfirmDialog(const std::string& body) {
 		SetButtonCaption(button, GameText->FindString(key), 98, 1, nullptr, 0, 0, 0);
 	}
 	dialog->CaptionOffsetY = 4;
-	PlaceDialogMenu(*dialog, 1, 80);
+	PlaceDialogMenu(*dialog, 1, 64);
 	StartGameDialog(*dialog, "Confirm", 5);
 	return dialog;
 }
