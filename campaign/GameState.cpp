@@ -11,3 +11,23 @@ int OnUserExitKey() {
 int OnGamePaused() {
 	return 0;
 }
+
+int TGameState::SetTimedMode() {
+	gameMode = 1;
+	return 0;
+}
+
+int TGameState::SetNormalMode() {
+	gameMode = 0;
+	return 0;
+}
+
+int TGameState::SetRelaxedMode() {
+	gameMode = 2;
+	return 0;
+}
+
+int TGameState::GetChapterBossHand(int chapter) {
+	if (chapter < 1 || chapter > 11) return 0;
+	return chapterBossHands[chapter - 1];
+}
