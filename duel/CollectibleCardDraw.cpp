@@ -25,6 +25,10 @@ namespace {
 
 // The small layout: the full-size card drawn down to the small card's width.
 constexpr float SmallScale = 52.0f / 199.0f;
+// The width of the small card's name bar, in pixels.
+constexpr int SMALL_NAME_WIDTH = 86;
+// The room the small card leaves its charge label before the charge.
+constexpr int SMALL_CHARGE_LABEL_WIDTH = 30;
 
 int OnScreen(const std::shared_ptr<TScreen>& screen) {
 	return Game && screen && Game->CurrentTScreen == screen ? 1 : 0;
@@ -182,8 +186,10 @@ int TCollectibleCard::DrawName(float scale, int roundCoords, int small) {
 	std::string text = name;
 	if (const auto* weapon = dynamic_cast<const TWeapon*>(this); weapon && weapon->modifier > 0)
 		text += " +" + std::to_string(weapon->modifier);
+	// A long name shrinks to stay inside the small card's name bar.
 	if (small)
-		DrawLine(FontCardNameSmall, text, x + 200 * scale, y + 41 * scale + 1, 1, 3, 1);
+		DrawLine(FontCardNameSmall, text, x + 200 * scale, y + 41 * scale + 1,
+		         FontCardNameSmall ? FontCardNameSmall->CalcReducedScale(text, SMALL_NAME_WIDTH) : 1, 3, 1);
 	else
 		DrawLine(FontCardName, text, x + 200 * scale, y + 41 * scale, scale, 3, roundCoords);
 	return 0;
@@ -217,10 +223,14 @@ int TCollectibleCard::DrawEffectLabel(float scale, int roundCoords, int small) {
 }
 
 int TCollectibleCard::DrawChargeLabel(float scale, int roundCoords, int small) {
-	if (small)
-		DrawLine(FontCardNameSmall, Text("Charge Label"), x + 31 * scale + 1, y + 550 * scale - 4, 1, 0, 1);
-	else
+	// On the small card the label keeps clear of the charge beside it.
+	if (small) {
+		const std::string label = Text("Charge Label");
+		const float fit = FontCardNameSmall ? FontCardNameSmall->CalcReducedScale(label, SMALL_CHARGE_LABEL_WIDTH) : 1;
+		DrawLine(FontCardNameSmall, label, x + 31 * scale + 1, y + 550 * scale - 4, fit, 0, 1);
+	} else {
 		DrawLine(FontCardName, Text("Charge Label"), x + 31 * scale, y + 550 * scale, scale, 0, roundCoords);
+	}
 	return 0;
 }
 

@@ -553,9 +553,10 @@ std::string TCombatStats::GetTurnText(int n, int actions) const {
 	return GameText->FindString(n == 1 ? "Tooltip Turn" : "Tooltip Turns");
 }
 
+// The single-precision fraction multiplies in double precision, so 70 percent of 5 rounds to 3, not 4.
 int TCombatStats::GetRoundedBuff(int value, float fraction) {
-	if (fraction >= 0) return RoundToInt(fraction * value);
-	return -RoundToInt(value * -fraction);
+	if (fraction >= 0) return RoundToInt(static_cast<double>(fraction) * value);
+	return -RoundToInt(value * -static_cast<double>(fraction));
 }
 
 std::shared_ptr<TCombatStats> TCombatStats::GetOpponent() const {

@@ -77,9 +77,10 @@ int TWeapon::GetDamage(int, int doubleIfBoth) {
 			bonus = Player->combatStats->GetAttackBonus();
 		else if (!playersTurn && !parentIsPlayer && GameScreen->enemy && GameScreen->enemy->combatStats)
 			bonus = GameScreen->enemy->combatStats->GetAttackBonus();
-		// The percentage becomes a single-precision fraction before it multiplies, as the bonus always has.
+		// The percentage becomes a single-precision fraction before it multiplies, so a product that would be
+		// exactly one half in decimal falls just below it (70 percent of 5 adds 3).
 		const float fraction = static_cast<float>(bonus) / 100.0f;
-		d += RoundToInt(static_cast<float>(d) * fraction);
+		d += RoundToInt(static_cast<double>(fraction) * d);
 	}
 	return doubleIfBoth && damageType == DAMAGE_BOTH ? 2 * d : d;
 }

@@ -4,8 +4,12 @@
 // art is registered when a test first copies it (RegisterItemArt), which keeps each test's set-up short.
 
 #include "duel/CollectibleCardList.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
+#include "shell/TrimDataMap.h"
 
 #include <string>
 
@@ -13,8 +17,8 @@
 inline void RegisterItemArt(int id) {
 	const TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 1);
 	if (ImageBank->Find(item->smallImageName, 1)) return;
-	ImageBank->Load("CollectibleCards/" + item->smallImageName, "", -1, 1);
-	ImageBank->Load("CollectibleCards/Large/" + item->GetLargeImageName() + "_large", "", -1, 1);
+	LoadImageWithHandle("CollectibleCards/" + item->smallImageName, 0, 0);
+	LoadImageWithHandle("CollectibleCards/Large/" + item->GetLargeImageName() + "_large", 1, 0);
 }
 
 inline void RegisterItemAssets() {
@@ -23,13 +27,16 @@ inline void RegisterItemAssets() {
 		CollectibleCardList->Fill();
 		CollectibleCardList->FillGearPerChapterList();
 	}
+	if (TrimDataMap) TrimDataMap->LoadDataFile(Game->ImagePath + "CollectibleCards\\Large\\offsets.ini");
 	for (const char* name :
 	     {"CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow", "CollectibleCards/FillLine",
 	      "CollectibleCards/Large/Gold_Small_large", "Cards/large/joker_large", "CollectibleCards/Large/MeleeBase",
 	      "CollectibleCards/Large/MagicAttackBase", "CollectibleCards/Large/MagicDefenseBase",
 	      "CollectibleCards/Large/ActiveAbilityBase", "CollectibleCards/Large/PassiveAbilityBase",
-	      "CollectibleCards/Large/BombBase", "CollectibleCards/Large/PotionBase", "CollectibleCards/Large/MagicDamageIcon",
-	      "CollectibleCards/Large/MeleeDamageIcon", "CollectibleCards/Large/MagicDefenseIcon",
+	      "CollectibleCards/Large/BombBase", "CollectibleCards/Large/PotionBase"})
+		LoadImageWithHandle(name, 0, 0);
+	for (const char* name :
+	     {"CollectibleCards/Large/MagicDamageIcon", "CollectibleCards/Large/MeleeDamageIcon", "CollectibleCards/Large/MagicDefenseIcon",
 	      "CollectibleCards/Large/MeleeDefenseIcon", "CollectibleCards/Large/X_large", "CollectibleCards/X",
 	      "icons/icon_poisoned", "icons/icon_disarmed"})
 		ImageBank->Load(name, "", -1, 1);
