@@ -1,5 +1,7 @@
 #include "campaign/GameState.h"
 
+#include "shell/Game.h"
+
 int OnGameTerminated() {
 	return 0;
 }
@@ -10,4 +12,8 @@ int OnUserExitKey() {
 
 int OnGamePaused() {
 	return 0;
+}
+
+float ScreenXToPan(float x) {
+	return x / static_cast<float>(VirtualWidth) * 2.0f - 1.0f;
 }

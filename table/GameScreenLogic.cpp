@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "effects/ParticleList.h"
+#include "effects/ScreenEffects.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -174,6 +175,7 @@ int TGameScreen::SetMusicAndAmbienceVolumes(float, float) {
 }
 
 int TGameScreen::StartLevelEndParticles() {
+	CreateLevelEndStarsEffect(duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining());
 	return 1;
 }
 
