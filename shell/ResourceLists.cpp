@@ -376,11 +376,12 @@ void LoadImages() {
 	              "Particles/BombParticles/smoke2white",   "Particles/BombParticles/goop splat",
 	              "Particles/BombParticles/goop drops",    "Particles/BombParticles/spore",
 	              "Particles/DuelParticles/blood splat",   "Particles/DuelParticles/blood drops",
-	              "Particles/DuelParticles/death",         "Particles/DuelParticles/Surrender",
-	              "Particles/DuelParticles/gunsmoke2",
+	              "Particles/DuelParticles/death",         "Particles/DuelParticles/gunsmoke2",
 	              "Particles/DuelParticles/gunsparks2",    "Particles/DuelParticles/pow",
 	              "Particles/DuelParticles/shield",        "Particles/DuelParticles/doubleshield",
 	              "Particles/DuelParticles/recharge"});
+	// The sign of a side that gives up comes without a bar step of its own.
+	Register("Particles/DuelParticles/Surrender");
 
 	RegisterEach({"Particles/StarParticles/GoldStarBig",
 	              "Particles/StarParticles/GoldStarMedium",
