@@ -184,7 +184,9 @@ int TGameScreen::ManageOutroAnim() {
 	if (Running(WellDoneAnim)) {
 		if (wellDoneMusicFadeCounter > 0) {
 			wellDoneMusicFadeCounter -= LogicDelta;
-			if (wellDoneMusicFadeCounter >= 0) {
+			// A counter that lands exactly on 0 has ended too: whole ticks never take it below 0, and the hand's
+			// stars would never show.
+			if (wellDoneMusicFadeCounter > 0) {
 				const float x = wellDoneMusicFadeCounter / Game->CalcAnimLength(WellDoneMusicFadeMs);
 				SetMusicAndAmbienceVolumes(x, 1 - x);
 			} else {
