@@ -1,5 +1,7 @@
 #include "campaign/GameState.h"
 
+#include "shell/Game.h"
+
 int OnGameTerminated() {
 	return 0;
 }
@@ -30,4 +32,8 @@ int TGameState::SetRelaxedMode() {
 int TGameState::GetChapterBossHand(int chapter) {
 	if (chapter < 1 || chapter > 11) return 0;
 	return chapterBossHands[chapter - 1];
+}
+
+float ScreenXToPan(float x) {
+	return x / static_cast<float>(VirtualWidth) * 2.0f - 1.0f;
 }

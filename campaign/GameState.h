@@ -22,3 +22,7 @@ public:
 int OnGameTerminated();
 int OnUserExitKey();
 int OnGamePaused();
+
+// The stereo pan of a horizontal screen position: -1 at the left edge, 0 in the middle, 1 at the right; a position
+// off the screen gives a pan beyond those.
+float ScreenXToPan(float x);

@@ -2,12 +2,15 @@
 
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "platform/RecordingRenderer.h"
 #include "duel/Inventory.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -91,6 +94,37 @@ TEST_F(CardTest, AStoryItemLoadsItsPicturesOrTheReplacementOnce) {
 	ASSERT_EQ(messages.size(), 1u);
 	EXPECT_EQ(messages[0], "Story Item 55 not found!");
 	EXPECT_FALSE(UserFileExists("ErrorLog.txt"));
+}
+
+// The uncovered item grows out of its card and flies to the middle of the screen; the hand waits, its input held,
+// until the item has shown itself, and then goes on.
+TEST_F(CardTest, AnUncoveredStoryItemHoldsTheHandUntilItHasShownItself) {
+	SoundBank->Load("SpecialCards/crate", 1.0f, 1.0f, "", 0);
+	Put(300, 300);
+	TCardPtr wolf = TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 1);
+	wolf->LoadStoryImage();
+	wolf->x = 700;
+	wolf->y = 400;
+	wolf->Rotation = 12;
+	Level->cardList->push_back(wolf);
+	CardParticles->Clear();
+	wolf->StartStoryItemRevealed();
+	EXPECT_EQ(GameScreen->BlockInput, 1);
+	EXPECT_EQ(GameScreen->storyItemAnimInProgress, 1);
+	ASSERT_EQ(CardParticles->Count(), 1u);
+	const auto item = CardParticles->Items()[0];
+	EXPECT_EQ(item->image, wolf->largeStoryImage);
+	EXPECT_EQ(item->Data1, 1);
+	for (int tick = 0; tick < 100; ++tick) CardParticles->Move();
+	EXPECT_NEAR(item->x, 960, 20);
+	EXPECT_NEAR(item->y, 487, 20);
+	EXPECT_NEAR(item->Rotation, 0, 0.5);
+	EXPECT_EQ(GameScreen->BlockInput, 1);
+	for (int tick = 100; tick < 300; ++tick) CardParticles->Move();
+	EXPECT_EQ(CardParticles->Count(), 0u);
+	EXPECT_EQ(GameScreen->BlockInput, 0);
+	EXPECT_EQ(GameScreen->storyItemAnimInProgress, 0);
+	EXPECT_EQ(Player->storyItemFound, 1);
 }
 
 TEST_F(CardTest, ACardIsBlockedOnlyByLaterTableauCardsThatOverlapIt) {
