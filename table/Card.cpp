@@ -23,6 +23,8 @@ std::shared_ptr<TCard> NewCard() {
 	return std::make_shared<TCard>();
 }
 
+const std::string SpecialCardFolder = "Cards/special/";
+
 } // namespace
 
 std::string TCard::KeyImageName(int variant) {
@@ -155,13 +157,13 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 	std::shared_ptr<TGameImage> face;
 	switch (specialType) {
 	case SPECIAL_EVENT:
-		face = ImageBank->Find("event card", 0);
+		face = FindOrLoadImage(SpecialCardFolder, "event card");
 		break;
 	case SPECIAL_KEY:
-		face = ImageBank->Find(KeyImageName(specialSubType), 0);
+		face = FindOrLoadImage(SpecialCardFolder, KeyImageName(specialSubType));
 		break;
 	case SPECIAL_LOCK:
-		face = ImageBank->Find(LockImageName(specialSubType), 0);
+		face = FindOrLoadImage(SpecialCardFolder, LockImageName(specialSubType));
 		if (specialSubType >= FIRST_LARGE_LOCK && specialSubType <= LAST_LARGE_LOCK) {
 			visibleW = LARGE_LOCK_WIDTH;
 			visibleH = LARGE_LOCK_HEIGHT;
@@ -184,11 +186,17 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 		if (normal)
 			face = ImageBank->Find(std::to_string(suit) + std::to_string(value % 10), 0);
 		else if (wildcard)
-			face = ImageBank->Find(value == 0 ? std::string("joker") : "w" + std::to_string(value), 0);
+			face = FindOrLoadImage("Cards/wildcards/", value == 0 ? std::string("joker") : "w" + std::to_string(value));
 		break;
 	}
 	if (apply) SetImage(face);
 	return face;
+}
+
+std::shared_ptr<TGameImage> TCard::FindOrLoadImage(const std::string& folder, const std::string& name) {
+	if (std::shared_ptr<TGameImage> image = ImageBank->Find(name, 1)) return image;
+	ImageBank->Load(folder + name, "", -1, 1);
+	return ImageBank->Find(name, 0);
 }
 
 // A story item's pictures are registered in the image registry the first time a card shows that item, under the
