@@ -29,7 +29,9 @@ public:
 			worker.join();
 	}
 
-	void Queue(const std::vector<std::string>& paths) {
+	enum class Kind { Picture, Sound };
+
+	void Queue(const std::vector<std::string>& paths, Kind kind) {
 		std::vector<std::string> resolvedPaths;
 		resolvedPaths.reserve(paths.size());
 		for (const std::string& path : paths)
@@ -39,7 +41,7 @@ public:
 			StartWorkers();
 			for (std::string& resolved : resolvedPaths) {
 				if (entries_.count(resolved)) continue;
-				entries_.emplace(resolved, Entry{});
+				entries_.emplace(resolved, Entry{kind, State::Queued, nullptr, nullptr});
 				queue_.push_back(std::move(resolved));
 			}
 		}
@@ -54,22 +56,11 @@ public:
 	}
 
 	bool Take(const std::string& path, PixmapPtr& pixmap) {
-		std::unique_lock lock(mutex_);
-		auto found = entries_.find(path);
-		if (found == entries_.end()) return false;
-		if (found->second.state == State::Queued) {
-			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it.
-			entries_.erase(found);
-			return false;
-		}
-		decodedDropped_.wait(lock, [&] {
-			found = entries_.find(path);
-			return found == entries_.end() || found->second.state == State::Decoded;
-		});
-		if (found == entries_.end()) return false;
-		pixmap = std::move(found->second.pixmap);
-		entries_.erase(found);
-		return true;
+		return Take(path, Kind::Picture, [&pixmap](Entry& entry) { pixmap = std::move(entry.pixmap); });
+	}
+
+	bool Take(const std::string& path, SoundPtr& sound) {
+		return Take(path, Kind::Sound, [&sound](Entry& entry) { sound = std::move(entry.sound); });
 	}
 
 	size_t Count() {
@@ -80,9 +71,30 @@ public:
 private:
 	enum class State { Queued, Decoding, Decoded };
 	struct Entry {
+		Kind kind;
 		State state = State::Queued;
 		PixmapPtr pixmap;
+		SoundPtr sound;
 	};
+
+	template <class Move> bool Take(const std::string& path, Kind kind, Move move) {
+		std::unique_lock lock(mutex_);
+		auto found = entries_.find(path);
+		if (found == entries_.end() || found->second.kind != kind) return false;
+		if (found->second.state == State::Queued) {
+			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it.
+			entries_.erase(found);
+			return false;
+		}
+		decodedDropped_.wait(lock, [&] {
+			found = entries_.find(path);
+			return found == entries_.end() || found->second.state == State::Decoded;
+		});
+		if (found == entries_.end()) return false;
+		move(found->second);
+		entries_.erase(found);
+		return true;
+	}
 
 	// One worker fewer than the machine has cores, so that the game thread keeps one; at most four, which the disk
 	// and the memory bus keep busy already.
@@ -104,15 +116,19 @@ private:
 			auto found = entries_.find(path);
 			if (found == entries_.end() || found->second.state != State::Queued) continue;
 			found->second.state = State::Decoding;
+			const Kind kind = found->second.kind;
 			lock.unlock();
 			std::vector<uint8_t> bytes;
-			PixmapPtr pixmap = ReadFileBytes(path, bytes) ? DecodePixmap(bytes) : nullptr;
+			const bool read = ReadFileBytes(path, bytes);
+			PixmapPtr pixmap = read && kind == Kind::Picture ? DecodePixmap(bytes) : nullptr;
+			SoundPtr sound = read && kind == Kind::Sound ? DecodeSound(bytes) : nullptr;
 			lock.lock();
-			// The entry may have been dropped meanwhile; then the pixels go with this worker's frame.
+			// The entry may have been dropped meanwhile; then the data go with this worker's frame.
 			found = entries_.find(path);
 			if (found != entries_.end()) {
 				found->second.state = State::Decoded;
 				found->second.pixmap = std::move(pixmap);
+				found->second.sound = std::move(sound);
 			}
 			decodedDropped_.notify_all();
 		}
@@ -134,7 +150,11 @@ Pool& ThePool() {
 } // namespace
 
 void PrefetchPixmaps(const std::vector<std::string>& paths) {
-	ThePool().Queue(paths);
+	ThePool().Queue(paths, Pool::Kind::Picture);
+}
+
+void PrefetchSounds(const std::vector<std::string>& paths) {
+	ThePool().Queue(paths, Pool::Kind::Sound);
 }
 
 void DropPrefetchedPixmaps() {
@@ -143,6 +163,10 @@ void DropPrefetchedPixmaps() {
 
 bool TakePrefetchedPixmap(const std::string& resolvedPath, PixmapPtr& pixmap) {
 	return ThePool().Take(resolvedPath, pixmap);
+}
+
+bool TakePrefetchedSound(const std::string& resolvedPath, SoundPtr& sound) {
+	return ThePool().Take(resolvedPath, sound);
 }
 
 size_t PrefetchedPixmapCount() {

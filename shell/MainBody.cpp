@@ -239,7 +239,7 @@ int MainBody() {
 
 	CreateGame();
 	// The workers decode the start-up's pictures while the graphics mode opens, which takes a good while.
-	PrefetchStartUpPictures();
+	PrefetchStartUpMedia();
 
 	try {
 		ProgressMarker = 930;

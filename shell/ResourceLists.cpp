@@ -400,6 +400,13 @@ void RegisterGroup(const std::vector<std::string>& files) {
 
 } // namespace
 
+std::vector<std::string> StartUpSoundFiles() {
+	std::vector<std::string> files;
+	for (const SoundRow& row : Sounds)
+		files.push_back(row.file);
+	return files;
+}
+
 void LoadSounds() {
 	for (const SoundRow& row : Sounds) {
 		SoundBank->Load(row.file, row.pitch, 1.0f, row.alias, 0);

@@ -70,7 +70,7 @@ const std::pair<std::shared_ptr<TBitmapFont>*, const char*> GameFonts[] = {
 } // namespace
 
 void StartUp() {
-	PrefetchStartUpPictures();
+	PrefetchStartUpMedia();
 	ForegroundAtStart = plat::WindowHasFocus();
 	plat::AutoMidHandle(true);
 	ClearScreenToColorAndFlip(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
@@ -196,17 +196,26 @@ void LoadFonts() {
 	}
 }
 
-// First what the start-up shows before the lists (the loading screen, the branding and maker's splashes), then the
-// lists in their order, the fonts and the title screen.
-void PrefetchStartUpPictures() {
+// First what the start-up shows and plays before the lists (the loading screen, the buttons' sounds, the branding
+// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen.
+void PrefetchStartUpMedia() {
+	auto sound = [](const std::string& file) { return SoundBank->Path + WithDefaultExtension(file, SoundBank->Ext); };
 	std::vector<std::string> paths;
-	for (const char* file : {"Backgrounds/LoadingScreen.jpg", "LoadingScreen/LoadingBar.png", "BigText/loading.png",
-	                         "BigText/paused.png"})
+	for (const char* file : {"Backgrounds/LoadingScreen.jpg", "LoadingScreen/LoadingBar.png", "BigText/loading.png"})
 		paths.push_back(Game->ImagePath + file);
+	plat::PrefetchPixmaps(paths);
+	plat::PrefetchSounds({sound("buttonclick"), sound("buttonMO")});
 	const std::string data = Game->DataPrefix + "data/";
+	paths = {Game->ImagePath + "BigText/paused.png"};
 	for (int n = 1; FileExists(data + "branding/splash" + std::to_string(n) + ".png"); n++)
 		paths.push_back(data + "branding/splash" + std::to_string(n) + ".png");
 	paths.push_back(data + "brimhallow.png");
+	plat::PrefetchPixmaps(paths);
+	std::vector<std::string> sounds = {data + "splashsound.wav", Game->MusicPath + "title.ogg"};
+	for (const std::string& file : StartUpSoundFiles())
+		sounds.push_back(sound(file));
+	plat::PrefetchSounds(sounds);
+	paths.clear();
 	for (const std::string& file : StartUpPictureFiles())
 		paths.push_back(ImageBank->Path + WithDefaultExtension(file, ImageBank->Ext));
 	for (const auto& [font, name] : GameFonts)

@@ -1,9 +1,10 @@
-// Pictures decoded ahead on the worker threads: the loaders get the same pixels as from their own decoding, once,
-// whichever way the file was spelled; files never named, not decodable or dropped are decoded (or refused) by the
-// loader itself as before.
+// Pictures and sounds decoded ahead on the worker threads: the loaders get the same pixels and samples as from their
+// own decoding, once, whichever way the file was spelled; files never named, not decodable or dropped are decoded
+// (or refused) by the loader itself as before.
 
 #include "platform/DecodePool.h"
 
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "tests/platform/TempDir.h"
@@ -69,6 +70,27 @@ TEST_F(DecodePoolTest, ADifferentSpellingFindsTheSameFileAndABrokenOneStaysAFail
 	EXPECT_FALSE(plat::LoadPixmap(broken));
 	EXPECT_FALSE(plat::LoadPixmap(dir.File("missing.png")));
 	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
+}
+
+// A sound is decoded without flags ahead and gets the loader's flags when taken; a picture's file named as a sound
+// is not taken as a picture.
+TEST_F(DecodePoolTest, SoundsAreTakenWithTheLoadersFlagsAndKindsStayApart) {
+	// 16-bit mono at 44,100 Hz, four frames.
+	static const char header[] = "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0"
+	                             "data\x08\0\0\0\x01\0\x02\0\x03\0\x04\0";
+	const std::string wav(header, sizeof header - 1);
+	const std::string path = dir.Write("beep.wav", wav);
+	const plat::SoundPtr own = plat::LoadSound(path, plat::SOUND_LOOP);
+	ASSERT_TRUE(own);
+	plat::PrefetchSounds({path});
+	const plat::SoundPtr taken = plat::LoadSound(path, plat::SOUND_LOOP);
+	ASSERT_TRUE(taken);
+	EXPECT_EQ(taken->samples, own->samples);
+	EXPECT_TRUE(taken->loop);
+
+	const std::string picture = Picture(3);
+	plat::PrefetchSounds({picture});
+	EXPECT_TRUE(plat::LoadPixmap(picture));
 }
 
 TEST_F(DecodePoolTest, DroppedPicturesAreDecodedByTheLoaderItself) {
