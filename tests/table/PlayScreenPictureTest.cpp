@@ -122,4 +122,23 @@ TEST_F(PlayScreenPictureTest, AClearedHandEndsWithItsThreeStarsOverTheTable) {
 	EXPECT_EQ(Player->levelGoldInTransit, 0) << "the coin has landed";
 }
 
+// A hand with a great gate: the large lock is drawn at its full size over the cards it shuts, its face light
+// well away from its centre, where a plain card's face would already have ended.
+TEST_F(PlayScreenPictureTest, AGreatGateIsDrawnAtItsSizeOverTheCardsItShuts) {
+	StartHand(7, 1);
+	PlayThroughIntro();
+	TCardPtr gate;
+	for (const auto& card : *Level->cardList)
+		if (card->specialType == TCard::SPECIAL_LOCK && card->specialSubType == 3) gate = card;
+	ASSERT_NE(gate, nullptr);
+	plat::Cls();
+	GameScreen->Draw();
+	auto picture = plat::GrabBackBuffer();
+	ASSERT_NE(picture, nullptr);
+	if (const char* keep = std::getenv("KARNWYTH_KEEP_GATE_PICTURE")) plat::SavePixmapPNG(*picture, keep);
+	int r = 0, g = 0, b = 0;
+	Pixel(*picture, static_cast<int>(gate->x) + 120, static_cast<int>(gate->y) - 190, r, g, b);
+	EXPECT_GT(r + g + b, 500) << "the gate's paper near its corner";
+}
+
 } // namespace
