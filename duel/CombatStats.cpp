@@ -26,3 +26,15 @@ int TCombatStats::ChargeWeaponsWithSuit(int, int, int) {
 int TCombatStats::CheckTableauCardProperty(int) {
 	return 0;
 }
+
+int TCombatStats::SetWeapon(int index, const std::shared_ptr<TWeapon>& weapon) {
+	if (index < 0 || index >= WEAPON_SLOTS) return 0;
+	weapons[static_cast<size_t>(index)] = weapon;
+	return 1;
+}
+
+int TCombatStats::SetConsumable(int slot, const std::shared_ptr<TWeapon>& consumable) {
+	if (slot < 1 || slot > GEAR_SLOTS) return 0;
+	consumables[static_cast<size_t>(slot - 1)] = consumable;
+	return 1;
+}

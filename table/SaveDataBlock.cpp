@@ -9,6 +9,7 @@
 #include "table/BlockReader.h"
 
 #include <iostream>
+#include <vector>
 
 // The block's layout: the version line, nine header ints, the chapter-sized runs (written for 11 chapters, read
 // for the stored count), the current chapter's hands as (perfect, stars) pairs, the chapter statistics, the two
@@ -80,14 +81,16 @@ int TSaveData::Load(plat::ReadStream& stream) {
 	int shopItems = 0;
 	if (!block.Count(shopItems, 4)) return -1;
 	shopItemList->Clear();
-	for (int i = 0; i < shopItems; ++i) {
-		int id = 0;
+	std::vector<int> shopIDs(static_cast<size_t>(shopItems));
+	for (int& id : shopIDs)
 		if (!block.Int(id)) return -1;
+	// The shop puts each new item in front, so the stored list is added from its end to keep its order.
+	for (auto id = shopIDs.rbegin(); id != shopIDs.rend(); ++id) {
 		// An item the catalogue no longer knows is left out of the shop rather than refusing every start.
-		if (TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 0))
+		if (TCollectibleCardPtr item = CollectibleCardList->GetTemplate(*id, 0))
 			shopItemList->AddFromTemplate(item);
 		else
-			AppendErrorLog("Shop item " + std::to_string(id) + " is not in the collectible card library; skipped");
+			AppendErrorLog("Shop item " + std::to_string(*id) + " is not in the collectible card library; skipped");
 	}
 	if (!block.Int(characterLevel) || !block.Int(attributePointsToSpend) || !block.Int(willpower) ||
 	    !block.Int(insight) || !block.Int(guile) || !block.Int(prosperity) || !block.Int(finesse) || !block.Int(luck) ||

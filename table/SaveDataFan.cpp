@@ -1,10 +1,12 @@
 #include "table/SaveData.h"
 
+#include "shell/Achievements.h"
 #include "shell/FileHelpers.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -36,6 +38,18 @@ int TSaveData::FanIsFull() const {
 	return CountFullFanSlots() == MAX_WILDCARD_SLOTS ? 1 : 0;
 }
 
+int TSaveData::GetEmptyFanSlot() const {
+	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
+		if (wildcards[static_cast<size_t>(slot)] == -1) return slot;
+	return -1;
+}
+
+int TSaveData::PrintWildcardSlots() const {
+	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
+		std::cout << "w" << slot << "=" << wildcards[static_cast<size_t>(slot)] << std::endl;
+	return 0;
+}
+
 int TSaveData::GetFanSlot(int value) const {
 	if (wildcards[0] == -1) return 0;
 	if (FanIsFull()) return -1;
@@ -45,7 +59,6 @@ int TSaveData::GetFanSlot(int value) const {
 	return -1;
 }
 
-// Filling the fan is also an achievement; it joins the achievement list.
 int TSaveData::InsertWildcard(TCard& card) {
 	PrintDebugLine("Insert fan slot " + std::to_string(card.fanSlot));
 	if (FanIsFull() || card.fanSlot < 0 || card.fanSlot >= MAX_WILDCARD_SLOTS) {
@@ -61,6 +74,7 @@ int TSaveData::InsertWildcard(TCard& card) {
 			}
 	}
 	wildcards[card.fanSlot] = card.value;
+	if (FanIsFull() && SteamAchievements) SteamAchievements->SetAchievement("FanFull", 1, 1, 1);
 	return 1;
 }
 
