@@ -163,7 +163,8 @@ TEST_F(SaveDataTest, ABlockComesBackByteForByte) {
 	EXPECT_EQ(loaded.maxHealth, save.maxHealth);
 	EXPECT_EQ(loaded.chapterStars[19], save.chapterStars[19]);
 	ASSERT_EQ(loaded.shopItemList->size(), 2u);
-	EXPECT_EQ(loaded.shopItemList->front()->ID, 301);
+	// The shop puts each new item in front; the stored order comes back as it was.
+	EXPECT_EQ(loaded.shopItemList->front()->ID, 300);
 	EXPECT_EQ(loaded.chapterSnapshot->InventoryDataList->size(), 2u);
 	EXPECT_EQ(loaded.chapterSnapshot->InventoryDataList->back()->ID, 12);
 }
