@@ -1,6 +1,6 @@
 #include "table/SaveData.h"
 
-#include "shell/Achievements.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/FileHelpers.h"
 #include "table/Card.h"
 #include "table/CardList.h"

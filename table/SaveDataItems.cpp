@@ -4,7 +4,7 @@
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
-#include "shell/Achievements.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/ErrorReport.h"
 #include "table/Goal.h"
 #include "table/Player.h"

@@ -1,7 +1,7 @@
 #include "table/SaveData.h"
 
 #include "duel/Inventory.h"
-#include "shell/Achievements.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "table/GameScreen.h"

@@ -9,6 +9,7 @@
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
 #include "shell/Achievements.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
 #include "shell/Records.h"
@@ -28,7 +29,7 @@ class ProgressTest : public TableTest {
 protected:
 	void SetUp() override {
 		TableTest::SetUp();
-		SteamAchievements = std::make_shared<TSteamAchievementList>();
+		RegisterAchievements();
 		ItemDropList->Fill();
 	}
 	void TearDown() override {
@@ -217,12 +218,12 @@ TEST_F(ProgressTest, LevelsSkillsAndGoalsAnswerAsTheRulesSay) {
 TEST_F(ProgressTest, GoldEarnsSaverOnReachingFourThousandAndNeverGoesBelowZero) {
 	SaveData->goldCollected = 3990;
 	SaveData->CollectGold(5);
-	EXPECT_EQ(SteamAchievements->earned.count("Saver"), 0u);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Saver"), 0);
 	SaveData->CollectGold(5);
-	EXPECT_EQ(SteamAchievements->earned.count("Saver"), 1u);
-	SteamAchievements->earned.clear();
+	EXPECT_EQ(SteamAchievements->GetAchievement("Saver"), 1);
+	SteamAchievements->ClearAllStates();
 	SaveData->CollectGold(10);
-	EXPECT_EQ(SteamAchievements->earned.count("Saver"), 0u) << "only crossing the line counts";
+	EXPECT_EQ(SteamAchievements->GetAchievement("Saver"), 0) << "only crossing the line counts";
 	SaveData->SpendGold(5000);
 	EXPECT_EQ(SaveData->GoldAvailable(), 0);
 }
@@ -321,12 +322,12 @@ TEST_F(ProgressTest, TheFanKeepsJokersFirstThenTenThenOneToNine) {
 		EXPECT_EQ(SaveData->InsertWildcard(*card), c.fan.size() < 9 ? 1 : 0) << c.value;
 		EXPECT_EQ(Fan(), c.after) << c.value;
 	}
-	EXPECT_EQ(SteamAchievements->earned.count("FanFull"), 0u);
+	EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 0);
 	SaveData->wildcards = {1, 2, 3, 4, 5, 6, 7, 8, -1};
 	auto last = TCard::CreateWildCard(9);
 	last->fanSlot = SaveData->GetFanSlot(9);
 	SaveData->InsertWildcard(*last);
-	EXPECT_EQ(SteamAchievements->earned.count("FanFull"), 1u);
+	EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 1);
 	SaveData->wildcards = {3, 4, 9, -1, -1, -1, -1, -1, -1};
 	SaveData->RemoveWildcard(0);
 	EXPECT_EQ(Fan(), (std::vector<int>{4, 9}));
