@@ -141,18 +141,21 @@ int TLevelCompleteScreen::Close(int next) {
 	if (Game->GameFade->Active) return 0;
 	if (next) {
 		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
-		if (ChapterCompletedFlag) {
+		if (ChapterCompletedFlag)
 			SaveData->FinaliseChapterItemDrops();
-			SaveData->chapterSnapshot->FillFromCurrentState();
-		} else {
+		else
 			SaveData->FinaliseHandItemDrops();
-		}
-		SaveData->handSnapshot->FillFromCurrentState();
 		int chapter = MessageLevel, hand = MessageHand;
 		if (NextSolitaireHand(chapter, hand)) {
 			Player->Level = chapter;
 			SaveData->hand = hand;
 		}
+		// A chapter that begins now keeps its starting state for a restart of the chapter.
+		if (Player->Level != MessageLevel) SaveData->chapterSnapshot->FillFromCurrentState();
+		SaveData->handSnapshot->FillFromCurrentState();
+		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
+		SaveData->BackupChapterStats();
+		Active = 0;
 		if (Game->CurrentProfile) Player->WriteProfile(Game->CurrentProfile);
 	} else {
 		ResetHand();
