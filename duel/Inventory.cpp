@@ -1,37 +1,23 @@
 #include "duel/Inventory.h"
 
+#include "duel/Ability.h"
+#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
+#include "duel/Gold.h"
+#include "duel/Weapon.h"
+#include "campaign/LevelCompleteScreen.h"
 #include "table/Card.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
-#include "campaign/LevelCompleteScreen.h"
 
 #include <iostream>
 
 namespace {
 
-bool IsConsumable(const TCollectibleCardPtr& item) {
+const TWeapon* AsConsumable(const TCollectibleCardPtr& item) {
 	const auto* weapon = dynamic_cast<const TWeapon*>(item.get());
-	return weapon && weapon->consumable;
-}
-
-bool IsAbility(const TCollectibleCardPtr& item, int kind1, int kind2) {
-	const auto* ability = dynamic_cast<const TAbility*>(item.get());
-	return ability && ((ability->AbilityType == 1 && kind1) || (ability->AbilityType == 2 && kind2));
-}
-
-bool Counted(int wearing, int wornMode, int notWorn) {
-	return notWorn ? wearing == 0 : (wornMode == 0 || (wornMode == 1 && wearing > 0));
-}
-
-// A joker found as loot goes into the fan, when it has room.
-TCollectibleCardPtr AddJokerToFan(const TCollectibleCardPtr& card) {
-	if (!SaveData || SaveData->FanIsFull()) return nullptr;
-	TCardPtr wildcard = TCard::CreateWildCard(0);
-	wildcard->fanSlot = SaveData->GetFanSlot(wildcard->value);
-	SaveData->InsertWildcard(*wildcard);
-	return card;
+	return weapon && weapon->consumable ? weapon : nullptr;
 }
 
 } // namespace
@@ -42,36 +28,58 @@ int TInventory::Clear() {
 	return 0;
 }
 
+namespace {
+
+// A joker found as loot goes into the fan, when it has room.
+bool AddJokerToFan() {
+	if (!SaveData || SaveData->FanIsFull()) return false;
+	TCardPtr wildcard = TCard::CreateWildCard(0);
+	wildcard->fanSlot = SaveData->GetFanSlot(wildcard->value);
+	SaveData->InsertWildcard(*wildcard);
+	return true;
+}
+
+} // namespace
+
 TCollectibleCardPtr TInventory::AddFromTemplate(const TCollectibleCardPtr& item, int draggable, int atFront,
                                                 int goldAmount, int duelOverflow) {
 	if (!item) return nullptr;
-	TCollectibleCardPtr card = item->MakeCopy();
-	card->shopItem = 0;
-	card->parentIsPlayer = 1;
-	if (TCollectibleCard::isGoldCardID(card->ID) || card->ID == 1003) {
-		if (card->ID == 1003) {
-			if (!AddJokerToFan(card)) return nullptr;
-		} else if (SaveData && !(LevelCompleteScreen && LevelCompleteScreen->Active)) {
-			SaveData->CollectGold(goldAmount > 0 ? goldAmount : 50);
+	TCollectibleCardPtr card;
+	if (const auto* weapon = dynamic_cast<const TWeapon*>(item.get())) {
+		if (atFront && weapon->consumable && CountConsumables(0, 0, weapon->ID) >= MAX_GEAR_QUANTITY) {
+			const bool overflow = GameScreen && GameScreen->duelMode && duelOverflow && GetFreeGearSlot(0) > 0;
+			if (!overflow) {
+				std::cout << "CONSUMABLE ID=" << weapon->ID << " FULL!" << std::endl;
+				return nullptr;
+			}
 		}
+		card = TWeapon::CreateWeapon(*weapon, 1, 0, "");
+	} else if (const auto* ability = dynamic_cast<const TAbility*>(item.get())) {
+		card = TAbility::CreateAbility(*ability, 1, 0);
+	}
+	if (card) {
 		lastItemsAdded.push_back(card);
+		if (atFront)
+			push_front(card);
+		else
+			push_back(card);
 		card->ConvertToInventoryItem(draggable);
 		return card;
 	}
-	if (atFront && IsConsumable(card) && CountConsumables(0, 0, card->ID) >= MAX_GEAR_QUANTITY) {
-		const bool overflow = GameScreen && GameScreen->duelMode && duelOverflow && GetFreeGearSlot(0) > 0;
-		if (!overflow) {
-			std::cout << "CONSUMABLE ID=" << card->ID << " FULL!" << std::endl;
-			return nullptr;
-		}
+	// Gold goes to the purse (the results count it themselves while they show) and a joker to the fan; neither
+	// stays in the inventory.
+	const auto* gold = dynamic_cast<const TGold*>(item.get());
+	if (!gold) return nullptr;
+	std::shared_ptr<TGold> coins = TGold::CreateGold(*gold);
+	if (coins->ID == TCollectibleCard::ID_JOKER) {
+		if (!AddJokerToFan()) return nullptr;
+	} else {
+		if (goldAmount > 0) coins->gold = goldAmount;
+		if (SaveData && !(LevelCompleteScreen && LevelCompleteScreen->Active)) SaveData->CollectGold(coins->gold);
 	}
-	lastItemsAdded.push_back(card);
-	if (atFront)
-		push_front(card);
-	else
-		push_back(card);
-	card->ConvertToInventoryItem(draggable);
-	return card;
+	lastItemsAdded.push_back(coins);
+	coins->ConvertToInventoryItem(draggable);
+	return coins;
 }
 
 int TInventory::AddCard(const TCollectibleCardPtr& item) {
@@ -83,17 +91,29 @@ int TInventory::AddCard(const TCollectibleCardPtr& item) {
 int TInventory::ApplyInventoryToPlayer() {
 	if (!Player || !Player->combatStats) return 0;
 	for (const TCollectibleCardPtr& item : *this) {
+		item->SetLocation(item->location);
 		item->parentIsPlayer = 1;
-		auto weapon = std::dynamic_pointer_cast<TWeapon>(item);
-		if (weapon && !weapon->consumable && weapon->location >= 1 && weapon->location <= TCombatStats::WEAPON_SLOTS) {
-			Player->combatStats->SetWeapon(weapon->location - 1, weapon);
-			weapon->Wear(1);
-		}
 	}
 	return 1;
 }
 
 int TInventory::CalcConsumableTotals() {
+	return 0;
+}
+
+int TInventory::UnwearGear(int slot) {
+	if (TCollectibleCardPtr worn = GetGearInSlot(slot)) return worn->Unwear();
+	return 0;
+}
+
+int TInventory::UnwearAbility(int slot) {
+	if (TCollectibleCardPtr worn = GetAbilityInSlot(slot)) return worn->Unwear();
+	return 0;
+}
+
+int TInventory::ClearNewFlags() {
+	for (const TCollectibleCardPtr& item : *this)
+		item->newItem = 0;
 	return 0;
 }
 
@@ -105,64 +125,64 @@ int TInventory::IsWearingAbility(int id) const {
 
 int TInventory::CountAbilities(int wornMode, int notWorn, int kind1, int kind2) const {
 	int count = 0;
-	for (const TCollectibleCardPtr& item : *this)
-		if (IsAbility(item, kind1, kind2) && Counted(item->wearing, wornMode, notWorn)) count++;
+	for (const TCollectibleCardPtr& item : *this) {
+		const auto* ability = dynamic_cast<const TAbility*>(item.get());
+		if (!ability || !((ability->AbilityType == 1 && kind1) || (ability->AbilityType == 2 && kind2))) continue;
+		if (notWorn ? ability->wearing == 0 : (wornMode == 0 || ability->wearing > 0)) count++;
+	}
 	return count;
 }
 
-int TInventory::CountConsumables(int wornMode, int notWorn, int id) const {
+int TInventory::CountConsumables(int mode, int unwornOnly, int id) const {
 	int count = 0;
-	for (const TCollectibleCardPtr& item : *this)
-		if (IsConsumable(item) && (id < 1 || item->ID == id) && Counted(item->wearing, wornMode, notWorn)) count++;
+	for (const TCollectibleCardPtr& item : *this) {
+		if (!AsConsumable(item) || (id >= 1 && item->ID != id)) continue;
+		if (unwornOnly ? item->wearing == 0 : (mode == 0 || (mode == 1 && item->wearing != 0))) count++;
+	}
 	return count;
 }
 
-namespace {
-
-template <typename Test> bool SlotTaken(const TInventory& inventory, int slot, Test test) {
-	for (const TCollectibleCardPtr& item : inventory)
-		if (test(item) && item->wearing == slot) return true;
-	return false;
+TCollectibleCardPtr TInventory::GetGearInSlot(int slot) const {
+	for (const TCollectibleCardPtr& item : *this)
+		if (AsConsumable(item) && item->wearing == slot) return item;
+	return nullptr;
 }
 
-} // namespace
+TCollectibleCardPtr TInventory::GetAbilityInSlot(int slot) const {
+	for (const TCollectibleCardPtr& item : *this)
+		if (dynamic_cast<const TAbility*>(item.get()) && item->wearing == slot) return item;
+	return nullptr;
+}
 
 int TInventory::GetFreeGearSlot(int fromEnd) const {
-	for (int i = 0; i < GEAR_END; ++i) {
-		const int slot = fromEnd ? GEAR_END - i : GEAR_START + i;
-		if (!SlotTaken(*this, slot, IsConsumable)) return slot;
+	for (int n = 1; n <= GetMaxGearSlots(); ++n) {
+		const int slot = fromEnd ? GetMaxGearSlots() + 1 - n : n;
+		if (!GetGearInSlot(slot)) return slot;
 	}
 	return 0;
 }
 
 int TInventory::GetFreeActiveAbilitySlot() const {
-	for (int slot = ACTIVE_ABILITIES_START; slot <= ACTIVE_ABILITIES_END; ++slot)
-		if (!SlotTaken(*this, slot, [](const TCollectibleCardPtr& item) { return IsAbility(item, 1, 1); })) return slot;
+	for (int slot = 1; slot <= 3; ++slot)
+		if (!GetAbilityInSlot(slot)) return slot;
 	return 0;
 }
 
 int TInventory::GetFreePassiveAbilitySlot() const {
-	for (int slot = PASSIVE_ABILITIES_START; slot <= PASSIVE_ABILITIES_END; ++slot)
-		if (!SlotTaken(*this, slot, [](const TCollectibleCardPtr& item) { return IsAbility(item, 1, 1); })) return slot;
+	for (int slot = 4; slot <= GetPassiveAbilitiesEnd(); ++slot)
+		if (!GetAbilityInSlot(slot)) return slot;
 	return 0;
 }
 
-int TInventory::UnwearGear(int slot) {
-	for (const TCollectibleCardPtr& item : *this)
-		if (IsConsumable(item) && item->wearing == slot) return item->Unwear();
-	return 0;
-}
-
-int TInventory::UnwearAbility(int slot) {
-	for (const TCollectibleCardPtr& item : *this)
-		if (IsAbility(item, 1, 1) && item->wearing == slot) return item->Unwear();
-	return 0;
-}
-
-int TInventory::ClearNewFlags() {
-	for (const TCollectibleCardPtr& item : *this)
-		item->newItem = 0;
-	return 0;
+std::shared_ptr<TWeapon> TInventory::RestoreConsumable(const TWeapon& used) {
+	const auto from = CollectibleCardList ? std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(used.ID, 0))
+	                                      : nullptr;
+	if (!from) return nullptr;
+	std::shared_ptr<TWeapon> fresh = TWeapon::CreateWeapon(*from, 1, 0, "");
+	fresh->ConvertToInventoryItem(0);
+	fresh->Wear(used.wearing);
+	push_back(fresh);
+	return fresh;
 }
 
 int TShopItemList::Clear() {
@@ -171,11 +191,12 @@ int TShopItemList::Clear() {
 }
 
 TCollectibleCardPtr TShopItemList::AddFromTemplate(const TCollectibleCardPtr& item) {
-	if (!item) return nullptr;
-	TCollectibleCardPtr copy = item->MakeCopy();
-	copy->shopItem = 1;
-	copy->parentIsPlayer = 0;
-	push_front(copy);
+	TCollectibleCardPtr copy;
+	if (const auto* weapon = dynamic_cast<const TWeapon*>(item.get()))
+		copy = TWeapon::CreateWeapon(*weapon, 0, 1, "");
+	else if (const auto* ability = dynamic_cast<const TAbility*>(item.get()))
+		copy = TAbility::CreateAbility(*ability, 0, 1);
+	if (copy) push_back(copy);
 	return copy;
 }
 

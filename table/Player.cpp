@@ -27,6 +27,7 @@ int AbilityWorn(int id) {
 } // namespace
 
 TPlayer::TPlayer() : combatStats(std::make_shared<TCombatStats>()) {
+	combatStats->parentIsPlayer = 1;
 	for (int slot = 0; slot < MAX_MULTIPLIER_SLOT; ++slot) {
 		MultiplierValues[slot] = 1.0f + static_cast<float>(slot) / 10.0f;
 		char text[8];

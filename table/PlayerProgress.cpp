@@ -8,6 +8,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/Profile.h"
 #include "shell/Records.h"
+#include "shell/SoundBank.h"
 #include "table/SaveData.h"
 #include "toolkit/MapNodeList.h"
 
@@ -40,9 +41,13 @@ int TPlayer::AddDefaultItemDrops() {
 
 int TPlayer::Load() {
 	PrintDebugLine("Player.Load");
+	if (combatStats) combatStats->Kill();
 	combatStats = std::make_shared<TCombatStats>();
 	combatStats->parentIsPlayer = 1;
 	combatStats->maxHealth = SaveData ? SaveData->maxHealth : 0;
+	combatStats->defense = 0;
+	combatStats->soundAttackLeft = combatStats->soundAttackRight = SoundBank->Find("attack_player");
+	combatStats->soundHurt = SoundBank->Find("hurt_player");
 	if (SaveData && SaveData->inventory) SaveData->inventory->ApplyInventoryToPlayer();
 	return 1;
 }

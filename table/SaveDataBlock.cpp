@@ -9,7 +9,6 @@
 #include "table/BlockReader.h"
 
 #include <iostream>
-#include <vector>
 
 // The block's layout: the version line, nine header ints, the chapter-sized runs (written for 11 chapters, read
 // for the stored count), the current chapter's hands as (perfect, stars) pairs, the chapter statistics, the two
@@ -81,16 +80,20 @@ int TSaveData::Load(plat::ReadStream& stream) {
 	int shopItems = 0;
 	if (!block.Count(shopItems, 4)) return -1;
 	shopItemList->Clear();
-	std::vector<int> shopIDs(static_cast<size_t>(shopItems));
-	for (int& id : shopIDs)
+	for (int i = 0; i < shopItems; ++i) {
+		int id = 0;
 		if (!block.Int(id)) return -1;
-	// The shop puts each new item in front, so the stored list is added from its end to keep its order.
-	for (auto id = shopIDs.rbegin(); id != shopIDs.rend(); ++id) {
 		// An item the catalogue no longer knows is left out of the shop rather than refusing every start.
-		if (TCollectibleCardPtr item = CollectibleCardList->GetTemplate(*id, 0))
-			shopItemList->AddFromTemplate(item);
-		else
-			AppendErrorLog("Shop item " + std::to_string(*id) + " is not in the collectible card library; skipped");
+		TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 0);
+		if (!item) {
+			AppendErrorLog("Shop item " + std::to_string(id) + " is not in the collectible card library; skipped");
+			continue;
+		}
+		// Each stored item takes its place at the end, so the shop's order comes back as it was saved.
+		if (TCollectibleCardPtr copy = shopItemList->AddFromTemplate(item)) {
+			shopItemList->remove(copy);
+			shopItemList->push_back(copy);
+		}
 	}
 	if (!block.Int(characterLevel) || !block.Int(attributePointsToSpend) || !block.Int(willpower) ||
 	    !block.Int(insight) || !block.Int(guile) || !block.Int(prosperity) || !block.Int(finesse) || !block.Int(luck) ||

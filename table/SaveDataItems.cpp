@@ -1,9 +1,11 @@
 #include "table/SaveData.h"
 
+#include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
+#include "duel/Weapon.h"
 #include "shell/SteamAchievementList.h"
 #include "shell/ErrorReport.h"
 #include "table/Goal.h"
@@ -50,9 +52,9 @@ void WearDroppedItem(TInventory& inventory, const TCollectibleCardPtr& item, int
 		int slot = inventory.GetFreeGearSlot(0);
 		if (slot == 0) inventory.UnwearGear(slot = TInventory::GEAR_START);
 		weapon->Wear(slot);
-	} else if (wearing <= TCombatStats::WEAPON_SLOTS && Player && Player->combatStats) {
+	} else if (wearing <= TCombatStats::MAX_WEAPONS && Player && Player->combatStats) {
 		if (auto worn = Player->combatStats->weapons[static_cast<size_t>(wearing - 1)]) worn->Unwear();
-		Player->combatStats->SetWeapon(wearing - 1, weapon);
+		Player->combatStats->SetWeapon(weapon, wearing - 1);
 		weapon->Wear(1);
 	}
 }
@@ -122,7 +124,7 @@ int TSaveData::AddItems(const std::shared_ptr<TItemDropData>& drop, int cheat, i
 		return 1;
 	}
 	int cardID = drop->cardID;
-	if (TCollectibleCard::isGoldCardID(cardID) && enemyGold > 0) cardID = TCollectibleCard::getGoldCardID(enemyGold);
+	if (TCollectibleCard::isGoldCardID(cardID) && enemyGold > 0) cardID = TCollectibleCard::getGoldCardID();
 	TCollectibleCardPtr item = inventory->AddFromTemplate(Template(cardID), 0, 1, enemyGold, 0);
 	if (!item) return 0;
 	// The drop counts as given only once its item really was added: a full fan or a full stack keeps it open.
@@ -163,7 +165,7 @@ std::shared_ptr<TWeapon> TSaveData::AddStoryItemConsumable(int itemID) {
 	if (!weapon) return nullptr;
 	weapon->newItem = 1;
 	if (const int slot = inventory->GetFreeGearSlot(1); slot > 0) {
-		if (Player && Player->combatStats) Player->combatStats->SetConsumable(slot, weapon);
+		if (Player && Player->combatStats) Player->combatStats->SetConsumable(weapon, slot);
 		weapon->Wear(slot);
 	}
 	return weapon;

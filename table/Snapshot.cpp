@@ -1,6 +1,8 @@
 #include "table/Snapshot.h"
 
+#include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
+#include "duel/Weapon.h"
 #include "duel/Inventory.h"
 #include "platform/Files.h"
 #include "shell/ErrorReport.h"

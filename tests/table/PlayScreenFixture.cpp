@@ -32,6 +32,9 @@ void PlayScreenTest::SetUp() {
 	                          "SpecialCards/regaltick", "SpecialCards/regaltickundo", "buttonclick", "HUD/Combo_Start",
 	                          "HUD/ComboEnd", "HUD/pearl", "Level/fight", "clicks/ClickReverse"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	// The hero's voice, which he takes on whenever his gear is put on him again.
+	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);
+	SoundBank->Load("VO/vo_mage_attack", 1.0f, 1.0f, "attack_player", 0);
 }
 
 void PlayScreenTest::StartHand(int chapter, int hand) {

@@ -25,14 +25,7 @@ protected:
 	void SetUp() override {
 		TableTest::SetUp();
 		ItemDropList->Fill();
-		auto sword = std::make_shared<TWeapon>();
-		sword->ID = 1;
-		auto potion = std::make_shared<TWeapon>();
-		potion->ID = 60;
-		potion->consumable = 1;
-		auto found = std::make_shared<TWeapon>();
-		found->ID = 10;
-		CollectibleCardList->library = {sword, potion, found};
+		UseItemCatalogue({1, 60, 10});
 	}
 
 	// A new player as the title screen makes one: the profile selected, the starting items given and saved.

@@ -52,12 +52,7 @@ protected:
 	void SetUp() override {
 		PlayScreenTest::SetUp();
 		ItemDropList->Fill();
-		auto sword = std::make_shared<TWeapon>();
-		sword->ID = 1;
-		auto potion = std::make_shared<TWeapon>();
-		potion->ID = 60;
-		potion->consumable = 1;
-		CollectibleCardList->library = {sword, potion};
+		UseItemCatalogue({1, 60});
 	}
 
 	// The title screen's way in for a new player: the profile made and selected, the starting items given.

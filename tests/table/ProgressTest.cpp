@@ -4,10 +4,12 @@
 
 #include "campaign/GameState.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
+#include "duel/Weapon.h"
 #include "shell/Achievements.h"
 #include "shell/SteamAchievementList.h"
 #include "shell/Game.h"
@@ -19,6 +21,7 @@
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
 
 #include <stdexcept>
@@ -39,22 +42,8 @@ protected:
 		TableTest::TearDown();
 	}
 
-	template <typename Item> std::shared_ptr<Item> AddTemplate(int id) {
-		auto item = std::make_shared<Item>();
-		item->ID = id;
-		CollectibleCardList->library.push_back(item);
-		return item;
-	}
-	// A small catalogue: the starting sword and potion, a second sword, two abilities and the gold crate.
-	void FillCatalogue() {
-		AddTemplate<TWeapon>(1);
-		AddTemplate<TWeapon>(60)->consumable = 1;
-		AddTemplate<TWeapon>(10);
-		AddTemplate<TAbility>(402)->AbilityType = 1;
-		AddTemplate<TAbility>(500)->AbilityType = 2;
-		AddTemplate<TCollectibleCard>(1000);
-		AddTemplate<TCollectibleCard>(1003);
-	}
+	// The starting weapons, a fire weapon, four active abilities and a passive one, with gold and jokers.
+	void FillCatalogue() { UseItemCatalogue({1, 60, 10, 400, 401, 402, 403, 500}); }
 	static TItemDropDataPtr Drop(int id, int type, int card, int wearing = 0) {
 		auto drop = TItemDropData::Create(type, card, 1, 1, wearing);
 		drop->dropID = id;
@@ -229,22 +218,24 @@ TEST_F(ProgressTest, GoldEarnsSaverOnReachingFourThousandAndNeverGoesBelowZero) 
 }
 
 TEST_F(ProgressTest, BuyingAndSellingMoveTheItemAndTheGold) {
-	auto sword = std::make_shared<TWeapon>();
-	sword->ID = 10;
-	sword->price = 1500;
-	SaveData->shopItemList->push_back(sword);
-	SaveData->goldCollected = 1499;
+	FillCatalogue();
+	// The shop's first stock, the magic staff of chapter 2.
+	RegisterItemArt(31);
+	const TCollectibleCardPtr sword = SaveData->shopItemList->AddFromTemplate(CollectibleCardList->GetTemplate(31, 1));
+	const int price = sword->GetPrice();
+	ASSERT_GT(price, 0);
+	SaveData->goldCollected = price - 1;
 	EXPECT_EQ(SaveData->PurchaseItem(sword), 0);
 	EXPECT_EQ(SaveData->shopItemList->size(), 1u);
-	SaveData->goldCollected = 1600;
+	SaveData->goldCollected = price + 100;
 	EXPECT_EQ(SaveData->PurchaseItem(sword), 1);
 	EXPECT_EQ(SaveData->goldCollected, 100);
-	EXPECT_EQ(IDs(*SaveData->inventory), std::vector<int>{10});
+	EXPECT_EQ(IDs(*SaveData->inventory), std::vector<int>{31});
 	EXPECT_TRUE(SaveData->shopItemList->empty());
 	SaveData->SellItem(sword);
-	EXPECT_EQ(SaveData->goldCollected, 250);
+	EXPECT_EQ(SaveData->goldCollected, 100 + sword->GetSellPrice());
 	EXPECT_TRUE(SaveData->inventory->empty());
-	EXPECT_EQ(IDs(*SaveData->shopItemList), std::vector<int>{10});
+	EXPECT_EQ(IDs(*SaveData->shopItemList), std::vector<int>{31});
 }
 
 TEST_F(ProgressTest, DropsAreGivenOnceAndFollowTheHandAndChapterThroughFinaliseAndRollBack) {
@@ -294,15 +285,12 @@ TEST_F(ProgressTest, ADropIsMarkedGivenOnlyWhenItsItemWasReallyAdded) {
 
 TEST_F(ProgressTest, AnAbilityWornOnArrivalTakesTheFirstFreeSlotOrSlotOne) {
 	FillCatalogue();
-	for (int id : {410, 411, 412}) {
-		auto ability = AddTemplate<TAbility>(id);
-		ability->AbilityType = 1;
+	for (int id : {400, 401, 403})
 		SaveData->AddItems(Drop(id - 300, TItemDropData::TYPE_ENEMY, id, 1), 0, 0);
-	}
 	EXPECT_EQ(SaveData->inventory->GetFreeActiveAbilitySlot(), 0);
 	SaveData->AddItems(Drop(52, TItemDropData::TYPE_ENEMY, 402, 2), 0, 0);
 	for (const auto& item : *SaveData->inventory)
-		EXPECT_EQ(item->wearing, item->ID == 402 ? 1 : item->ID == 412 ? 3 : item->ID == 411 ? 2 : 0) << item->ID;
+		EXPECT_EQ(item->wearing, item->ID == 402 ? 1 : item->ID == 403 ? 3 : item->ID == 401 ? 2 : 0) << item->ID;
 }
 
 TEST_F(ProgressTest, TheFanKeepsJokersFirstThenTenThenOneToNine) {
@@ -367,6 +355,7 @@ TEST_F(ProgressTest, ASnapshotFilledAndAppliedGivesBackWhatTheHeroOwned) {
 		}
 	}
 	EXPECT_EQ(Player->combatStats->weapons[0]->ID, 1);
+	EXPECT_EQ(Player->combatStats->weapons[2]->ID, 60);
 	EXPECT_EQ(Fan(), (std::vector<int>{0, 10, 4}));
 	EXPECT_EQ(save.GetSubLevelUnlocked(2, 5), 2);
 }
