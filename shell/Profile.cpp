@@ -31,15 +31,21 @@ std::string ProfilesFolder() {
 	return Game ? Game->ProfilePath : std::string();
 }
 
-bool ValidUtf8(const std::string& text) {
-	size_t i = 0;
-	while (i < text.size()) {
-		const auto lead = static_cast<unsigned char>(text[i]);
-		const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-		if (length == 0 || i + length > text.size()) return false;
-		for (size_t k = 1; k < length; ++k)
-			if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-		i += length;
+// Well-formed UTF-8 whose characters all fit the settings file, which keeps the remembered name in 8 bits.
+bool Latin1Utf8(const std::string& text) {
+	size_t pos = 0;
+	while (pos < text.size()) {
+		const auto lead = static_cast<unsigned char>(text[pos]);
+		if (lead < 0x80) {
+			++pos;
+			continue;
+		}
+		if ((lead >> 5) != 0x6 || pos + 1 >= text.size() || (static_cast<unsigned char>(text[pos + 1]) & 0xC0) != 0x80)
+			return false;
+		// Two bytes for a character below U+0080 would smuggle in a control character.
+		const int character = (lead & 0x1F) << 6 | (static_cast<unsigned char>(text[pos + 1]) & 0x3F);
+		if (character < 0x80 || character > 0xFF) return false;
+		pos += 2;
 	}
 	return true;
 }
@@ -47,7 +53,7 @@ bool ValidUtf8(const std::string& text) {
 } // namespace
 
 bool IsValidProfileName(const std::string& name) {
-	if (name.empty() || name.front() == '.' || !ValidUtf8(name)) return false;
+	if (name.empty() || name.front() == '.' || !Latin1Utf8(name)) return false;
 	for (unsigned char c : name)
 		if (c < 32 || c == 127 || ProfileNameBannedChars.find(static_cast<char>(c)) != std::string::npos) return false;
 	return true;

@@ -74,7 +74,8 @@ inline int ProfileMarkerCheck = 1;
 inline int ProfileBackups = 1;
 
 // A profile name becomes a file name: it may not be empty, start with ".", hold a path separator, a control
-// character or a character that other desktops refuse in file names (< > : " | ? *), and must be valid UTF-8.
+// character or a character that other desktops refuse in file names (< > : " | ? *), and must be valid UTF-8 of
+// characters the settings file can keep (up to U+00FF), so that the remembered name finds its file again.
 bool IsValidProfileName(const std::string& name);
 // The characters a typed profile name may never hold, besides control characters.
 inline const std::string ProfileNameBannedChars = "/\\<>:\"|?*";

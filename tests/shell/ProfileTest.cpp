@@ -189,7 +189,7 @@ TEST_F(ProfileTest, ANameMustBeAFileNameThatNoDesktopRefuses) {
 	                               std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3),
 	                               std::string("tab\there"), std::string("what?"), std::string("c:drive"),
 	                               std::string("a*"), std::string("<x>"), std::string("pi|pe"),
-	                               std::string("say\"hi\""), std::string("bad\xff")})
+	                               std::string("say\"hi\""), std::string("bad\xff"), std::string("\xce\xa9mega"), std::string("nul\xc0\x80")})
 		EXPECT_FALSE(IsValidProfileName(bad)) << bad;
 	// A name that is not a file name never reaches the disk.
 	EXPECT_EQ(TProfile::Create("../escape")->Save(), 0);
