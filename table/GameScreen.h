@@ -9,6 +9,8 @@
 
 #include "shell/Screen.h"
 
+#include "platform/Image.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -95,6 +97,11 @@ public:
 	int PointerIsKey = 0;
 	int PointerSubType = 0;
 	std::shared_ptr<THUDPowerup> PointerPowerupType;
+	int PointerAnimated = 0;
+	float PointerAnimCounter = 0, PointerAnimCounterStored = 0;
+	std::shared_ptr<THUDPowerup> PointerPowerupTypeStored;
+	std::shared_ptr<plat::Image> PointerImageStored;
+	int PointerSubTypeStored = 0;
 	int HUDPowerDragging = 0;
 	int HUDPowerupBlockInput = 0;
 	// Gold amounts on their way to the HUD counter (value = gold).
@@ -166,7 +173,12 @@ public:
 	virtual int RestorePointer();
 	virtual int SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
 	                            int full, int subType);
+	virtual int SetPointerFrame();
 	virtual int SetPointerSubType(int subType);
+	// 2: the pause menu opened (the pointer state is stored and the arrow shown); 3: it closed (the state returns).
+	virtual int TogglePointer(int kind);
+	static int DrawLanternGlowUnder(int x, int y);
+	static int DrawLanternGlowTop(int x, int y);
 	virtual std::string GetCursorName(int subType);
 	virtual int PointerIsTarget();
 	virtual int ClearHUDPointer(int sound);
@@ -216,9 +228,6 @@ public:
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.
 	int PointerOnUndoButton() const;
 
-private:
-	// The pointer picture a carried key or an armed power-up shows beside the arrow.
-	std::shared_ptr<TGameImage> pointerImage2;
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;

@@ -82,7 +82,7 @@ int TGameScreen::ResetButtons() {
 
 int TGameScreen::IsSafeToCheckButtons() {
 	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
-	if (Running(OutroAnim) || pointerImage2 || HUDPowerupBlockInput || EndComboAnimActive) return 0;
+	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive) return 0;
 	return IsPlayersTurn();
 }
 

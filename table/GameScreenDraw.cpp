@@ -26,6 +26,7 @@
 #include "toolkit/Color.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/Shadow.h"
 #include "toolkit/SineCounter.h"
 
 #include <cmath>
@@ -89,10 +90,6 @@ int TGameScreen::Draw() {
 	if (InGameMenu) InGameMenu->Draw();
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
-	// A carried key rides beside the pointer.
-	if (pointerImage2 && Game->Mouse)
-		pointerImage2->Draw(static_cast<float>(Game->Mouse->x) + 24, static_cast<float>(Game->Mouse->y) + 24, 0,
-		                    nullptr);
 	return 1;
 }
 
@@ -311,23 +308,97 @@ int TGameScreen::DimBackground() {
 }
 
 int TGameScreen::RestorePointer() {
-	pointerImage2 = nullptr;
+	PointerAnimated = 0;
+	PointerAnimCounter = 0;
 	PointerPowerupType = nullptr;
 	PointerSubType = 0;
+	if (!Game->Mouse) return 1;
+	auto& mouse = *Game->Mouse;
+	if (auto pointer = ImageBank->Find("pointer", 1)) {
+		mouse.Image = pointer->image;
+		mouse.CalcSize();
+	}
+	mouse.Image2 = nullptr;
+	mouse.Image2xoff = mouse.Image2yoff = 1;
+	mouse.Image2Scale = 1;
+	mouse.Image2Shadow = nullptr;
+	mouse.UserPreDraw = nullptr;
+	mouse.UserDraw = nullptr;
 	return 1;
 }
 
 int TGameScreen::SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
                                  int full, int subType) {
-	pointerImage2 = picture;
 	PointerPowerupType = powerUp;
-	if (full) SetPointerSubType(subType);
+	if (Game->Mouse) {
+		const auto& shown = powerUp ? powerUp->CursorImage : picture;
+		Game->Mouse->Image2 = shown ? shown->image : nullptr;
+		Game->Mouse->Image2Frame = 0;
+	}
+	PointerAnimated = 0;
+	PointerAnimCounter = 0;
+	if (full == 1) {
+		PointerAnimCounter = PointerAnimCounterStored;
+		if (PointerAnimCounter > 0) SetPointerFrame();
+		SetPointerSubType(subType);
+	}
+	return 1;
+}
+
+int TGameScreen::SetPointerFrame() {
+	if (!Game->Mouse || !PointerPowerupType || !PointerPowerupType->CursorImage) return 0;
+	auto& mouse = *Game->Mouse;
+	mouse.Image2 = PointerPowerupType->CursorImage->image;
+	mouse.Image2Frame = 0;
+	mouse.Image2Scale = 0.6f;
+	mouse.Image2Shadow = TShadow::Create(1.5f, 1.5f, 0.4f);
 	return 1;
 }
 
 int TGameScreen::SetPointerSubType(int subType) {
 	PointerSubType = subType;
+	// The lantern lights the table around the pointer while it is carried.
+	if (subType == 1 && Game->Mouse) {
+		Game->Mouse->UserPreDraw = DrawLanternGlowUnder;
+		Game->Mouse->UserDraw = DrawLanternGlowTop;
+	}
 	return 1;
+}
+
+int TGameScreen::TogglePointer(int kind) {
+	if (kind == 2) {
+		PointerPowerupTypeStored = PointerPowerupType;
+		PointerAnimCounterStored = PointerAnimCounter;
+		PointerImageStored = Game->Mouse ? Game->Mouse->Image2 : nullptr;
+		PointerSubTypeStored = PointerSubType;
+		RestorePointer();
+	} else if (kind == 3 && PointerImageStored) {
+		// The carried key or armed power-up comes back with the picture it had.
+		SetPointerImage(nullptr, PointerPowerupTypeStored, 1, PointerSubTypeStored);
+		if (!PointerPowerupTypeStored && Game->Mouse) Game->Mouse->Image2 = PointerImageStored;
+		PointerImageStored = nullptr;
+	}
+	return 1;
+}
+
+int TGameScreen::DrawLanternGlowUnder(int x, int y) {
+	plat::SetBlend(plat::MUL2XBLEND);
+	plat::SetScale(2, 2);
+	DrawPicture(ImageBank->Find("LanternCursorShine", 0), static_cast<float>(x), static_cast<float>(y));
+	if (Player->Level != 10)
+		DrawPicture(ImageBank->Find("LanternCursorShine2", 0), static_cast<float>(x), static_cast<float>(y));
+	plat::SetScale(1, 1);
+	plat::SetBlend(plat::ALPHABLEND);
+	return 0;
+}
+
+int TGameScreen::DrawLanternGlowTop(int x, int y) {
+	plat::SetBlend(plat::MUL2XBLEND);
+	const auto top = ImageBank->Find("LanternCursorShineTop", 0);
+	DrawPicture(top, static_cast<float>(x), static_cast<float>(y));
+	DrawPicture(top, static_cast<float>(x), static_cast<float>(y));
+	plat::SetBlend(plat::ALPHABLEND);
+	return 0;
 }
 
 std::string TGameScreen::GetCursorName(int subType) {
@@ -344,10 +415,11 @@ int TGameScreen::PointerIsTarget() {
 	return 0;
 }
 
-int TGameScreen::ClearHUDPointer(int) {
+int TGameScreen::ClearHUDPointer(int sound) {
 	if (!PointerPowerupType) return 0;
 	HUDPowerDragging = 0;
 	RestorePointer();
+	if (sound) PlayNamedSound("ClickReverse");
 	return 1;
 }
 

@@ -5,12 +5,16 @@
 #include <array>
 #include <memory>
 
+class TGameImage;
+
 class THUDPowerup {
 public:
 	virtual ~THUDPowerup() = default;
 
 	// 1 while the power-up is at work on the table.
 	int isActive = 0;
+	// The picture beside the pointer while a targeted power-up waits for its card.
+	std::shared_ptr<TGameImage> CursorImage;
 
 	// A played card charges no power-up: the abilities charge themselves.
 	static int ChargeAllPowerups() { return 0; }
