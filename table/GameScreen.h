@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class TAbility;
 class TAnimation;
 class TButton;
 class TCombatStats;
@@ -106,6 +107,11 @@ public:
 	int HUDPowerupBlockInput = 0;
 	// Gold amounts on their way to the HUD counter (value = gold).
 	std::shared_ptr<TCounterList> GoldParticleDelay;
+	// The worn active abilities in slot order, and how many there are.
+	std::array<std::shared_ptr<TAbility>, 3> currentAbilities;
+	int totalAbilities = 0;
+	// The ability drawn enlarged on top of the HUD this frame (the pointer rests on it).
+	std::shared_ptr<TAbility> expandedAbilityCard;
 
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();
@@ -209,8 +215,8 @@ public:
 	virtual int StopEndComboAnimPart2();
 	virtual int ManageHUDEffects();
 	virtual int ManageGoldParticles();
-	virtual int ManageHUDClicks();
 	virtual int StopStoryItemRevealed();
+	virtual int ManageHUDClicks();
 
 	// The duel's turn (GameScreenDuel.cpp).
 	virtual int CalcDuelModeBasedOnHand();
@@ -222,6 +228,22 @@ public:
 	virtual int DuelModeGetPlayerWon();
 	virtual int LoadGoSprite();
 	virtual int RechargeRandomAbility();
+
+	// The worn abilities on the HUD and the power-ups they arm (GameScreenAbilities.cpp).
+	virtual int CalcCurrentAbilities();
+	virtual int ClearCurrentAbilities();
+	virtual int PositionCurrentAbilities();
+	virtual int RechargeAbilities();
+	virtual int DrawHUDPowers(float y);
+	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
+	virtual int CancelArmedPowerup();
+	// The HUD place of an ability slot, its centre.
+	static float AbilitySlotX(int slot);
+	static float AbilitySlotY();
+	// The slot under the pointer, or -1.
+	int AbilitySlotAt(float x, float y);
+	// Opens the hand's message dialog with the texts of the two keys; the tag tells what its closing does.
+	virtual int ShowMessage(const std::string& header, const std::string& body, const std::string& tag);
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
 	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
 	int AttackOrHurtAnimRunning() const;

@@ -336,12 +336,6 @@ int TGameScreen::ManageGoldParticles() {
 	return 1;
 }
 
-int TGameScreen::ManageHUDClicks() {
-	// The worn abilities and their power-ups come with the HUD power-ups.
-	MouseUpFlag = Game->Mouse && !Game->Mouse->b1;
-	return 0;
-}
-
 int TGameScreen::PointerOnUndoButton() const {
 	if (!UndoButton || !Game->Mouse) return 0;
 	const float dx = static_cast<float>(Game->Mouse->x) - (UndoButton->x + UndoButton->w / 2.0f);
@@ -354,4 +348,8 @@ int TGameScreen::StopStoryItemRevealed() {
 	storyItemAnimInProgress = 0;
 	Level->CheckLevelEnd();
 	return 1;
+}
+
+int TGameScreen::ShowMessage(const std::string&, const std::string&, const std::string&) {
+	return 0;
 }

@@ -183,6 +183,9 @@ int TGameScreen::ManageHUDSlide() {
 }
 
 int TGameScreen::PositionSpecialCards() {
+	PositionCurrentAbilities();
+	for (const auto& power : HUDPowerups)
+		if (power) power->Reset();
 	Level->SetStockCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetFoundationCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetWildcardsOffsetY(GetPowerupIntroY());
@@ -208,6 +211,7 @@ int TGameScreen::DrawHUD() {
 		                !HUDSliding);
 	}
 
+	DrawHUDPowers(GetPowerupIntroY());
 	if (!duelMode) {
 		DrawPicture(CharacterPanelImage, 0, bottom + 46);
 		Player->offx = GetBottomHUDOffsetX();

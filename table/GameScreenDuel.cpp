@@ -58,10 +58,6 @@ int TGameScreen::DuelModeGetPlayerWon() {
 	return 0;
 }
 
-int TGameScreen::RechargeRandomAbility() {
-	return 0;
-}
-
 std::shared_ptr<TCombatStats> TGameScreen::GetCurrentCombatStats() {
 	return Player->combatStats;
 }
