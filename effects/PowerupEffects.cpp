@@ -497,9 +497,12 @@ int CreateHammerActivateEffect(const std::shared_ptr<TCard>& card, int x, int y,
 	if (!image) return 0;
 	// Near the right edge the hammer swings in mirrored from the other side.
 	const float dir = static_cast<float>(x) > ScreenW - 518 ? -1.0f : 1.0f;
-	plat::SetImageHandle(*image->image, 598, 441);
+	// The grip and the pivot are those of a hammer picture 700 px wide, scaled to the picture at hand, so that the
+	// head comes down on the card whatever its size.
+	const float k = static_cast<float>(image->w) / 700.0f;
+	plat::SetImageHandle(*image->image, 598 * k, 441 * k);
 	auto make = [&](int) {
-		auto p = Add(HUDParticles, image, static_cast<float>(x) + 344 * dir, static_cast<float>(y) + 77, 300);
+		auto p = Add(HUDParticles, image, static_cast<float>(x) + 344 * k * dir, static_cast<float>(y) + 77 * k, 300);
 		p->DoRotate = 1;
 		p->RotationSpeed = -2.18f * dir;
 		p->Rotation = 131 * dir;
@@ -517,7 +520,8 @@ int OnHammerHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
 	const float dir = card && card->x > ScreenW - 518 ? -1.0f : 1.0f;
 	if (auto power = PowerUp<THammerHUD>(6); power && card) power->ParticleHitCard(card);
-	const float cx = particle->x - 346 * dir, cy = particle->y - 78;
+	const float k = particle->image ? static_cast<float>(particle->image->w) / 700.0f : 1.0f;
+	const float cx = particle->x - 346 * k * dir, cy = particle->y - 78 * k;
 	LandingBurst(cx, cy, 8, "ParticleRingWhite", 0.06f, 4);
 	auto after = Add(EffectParticles, particle->image, particle->x, particle->y, 0);
 	after->Rotation = particle->Rotation;

@@ -19,6 +19,7 @@ struct SteamLibrary {
 };
 
 SteamLibrary library;
+SteamServiceDouble* serviceDouble = nullptr;
 
 template <typename Function> bool Resolve(void* handle, const char* name, Function& function) {
 	function = reinterpret_cast<Function>(::dlsym(handle, name));
@@ -54,28 +55,38 @@ bool LoadSteamLibrary(const std::string& folder) {
 	return true;
 }
 
+void SetSteamServiceDouble(SteamServiceDouble* service) {
+	serviceDouble = service;
+}
+
 int OpenSteam(int appId) {
+	if (serviceDouble) return serviceDouble->Open(appId);
 	return library.open ? library.open(appId) : -1;
 }
 
 std::string ReadSteam() {
+	if (serviceDouble) return serviceDouble->Read();
 	const char* text = library.read ? library.read() : nullptr;
 	return text ? text : "";
 }
 
 int GetSteamAchievement(const std::string& name) {
+	if (serviceDouble) return serviceDouble->GetAchievement(name);
 	return library.getAchievement ? library.getAchievement(name.c_str()) : 0;
 }
 
 void SetSteamAchievement(const std::string& name) {
+	if (serviceDouble) return serviceDouble->SetAchievement(name);
 	if (library.setAchievement) library.setAchievement(name.c_str());
 }
 
 void StoreSteamStats() {
+	if (serviceDouble) return serviceDouble->StoreStats();
 	if (library.storeStats) library.storeStats();
 }
 
 void CloseSteam() {
+	if (serviceDouble) return serviceDouble->Close();
 	if (library.close) library.close();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/FileHelpers.h"
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/TextHelpers.h"
 
@@ -13,6 +14,16 @@ std::optional<std::vector<std::string>> ReadDirectory(const std::string& path) {
 	std::string resolved = plat::ResolvePath(path);
 	if (plat::FileType(resolved) != plat::FILETYPE_DIR) return std::nullopt;
 	return plat::ReadDir(resolved);
+}
+
+bool RetryAttempts(const std::function<int()>& attempt) {
+	constexpr int tries = 5;
+	constexpr int pauseMs = 200;
+	for (int i = 0; i < tries; i++) {
+		if (attempt()) return true;
+		plat::Delay(pauseMs);
+	}
+	return false;
 }
 
 void AfterFileWrite(const std::string&) {}

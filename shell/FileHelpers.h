@@ -2,6 +2,7 @@
 // Small file helpers: existence and folder tests, key=value lines of settings-like files, the program's own path,
 // the file-name check for names that come from outside, and the debug print.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ inline int DebugOutput = 0;
 int FileExists(const std::string& path);
 // The folder's entries, or nothing when the folder does not exist.
 std::optional<std::vector<std::string>> ReadDirectory(const std::string& path);
+// Up to five tries of a file operation, 200 ms apart, stopping at the first that answers non-zero; false when
+// every try failed. Files the game writes may be held for a moment by another program, so one failure is no verdict.
+bool RetryAttempts(const std::function<int()>& attempt);
 // Called after every file the shell writes; nothing needs doing afterwards on this platform.
 void AfterFileWrite(const std::string& path);
 // The program's path with a debug build's "_debug"-style suffix before the extension removed, so that both

@@ -20,18 +20,6 @@
 
 namespace {
 
-constexpr int TRIES = 5;
-constexpr int RETRY_PAUSE_MS = 200;
-
-// Up to five tries, 200 ms apart, stopping at the first that succeeds.
-bool Retry(const std::function<int()>& attempt) {
-	for (int i = 0; i < TRIES; i++) {
-		if (attempt()) return true;
-		plat::Delay(RETRY_PAUSE_MS);
-	}
-	return false;
-}
-
 // The 27 settings in file order: key, and the int field or the string field that holds the value.
 struct Setting {
 	const char* key;
@@ -203,7 +191,7 @@ int TGame::IniExtract() {
 }
 
 int TGame::IniUpdate(int flag) {
-	if (!Retry([&] { return IniUpdateAttempt(flag); }) && ShowRetryErrors)
+	if (!RetryAttempts([&] { return IniUpdateAttempt(flag); }) && ShowRetryErrors)
 		ShowError("Could not update ini file!", 0, 0);
 	return 0;
 }
@@ -218,7 +206,7 @@ int TGame::IniUpdateAttempt(int flag) {
 }
 
 int TGame::MakeGoodExit() {
-	if (!Retry(MakeGoodExitAttempt) && ShowRetryErrors) ShowError("Could not make goodexit.dat file!", 0, 0);
+	if (!RetryAttempts(MakeGoodExitAttempt) && ShowRetryErrors) ShowError("Could not make goodexit.dat file!", 0, 0);
 	return 0;
 }
 
@@ -231,7 +219,7 @@ int TGame::MakeGoodExitAttempt() {
 }
 
 int TGame::CheckGoodExit() {
-	Retry([this] { return CheckGoodExitAttempt(); });
+	RetryAttempts([this] { return CheckGoodExitAttempt(); });
 	return 0;
 }
 

@@ -1,28 +1,85 @@
 #include "shell/LogFile.h"
 
+#include "devtools/TestRun.h"
 #include "platform/Files.h"
+#include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 
+#include <cstdint>
+#include <vector>
+
 std::shared_ptr<TLogFile> TLogFile::Create() {
 	auto log = std::make_shared<TLogFile>();
-	log->_logpath = Game->SubPath + "logfile.xml";
-	if (!FileExists(log->_logpath)) {
-		plat::WriteStream out(log->_logpath);
-		out.WriteLine("<xml>");
-		if (out.Commit()) AfterFileWrite(log->_logpath);
-	}
+	log->_Init();
 	return log;
 }
 
-// Records are built only while LogEnabled is on; building them comes with the play log.
-int TLogFile::Log(int, int, int, const std::shared_ptr<TCollectibleCard>&, const std::string&, int) {
+int TLogFile::_Init() {
+	_logpath = Game->SubPath + "logfile.xml";
+	if (FileExists(_logpath)) return 0;
+	plat::WriteStream out(_logpath);
+	out.WriteLine("<xml>");
+	if (out.Commit())
+		AfterFileWrite(_logpath);
+	else
+		AppendErrorLog("Cannot create " + _logpath);
 	return 0;
 }
 
-// The upload stands behind a switch that is off; it comes with the play log.
-int SendLogFile() {
+std::string TLogFile::GetLog() const {
+	std::string text;
+	plat::LoadText(_logpath, text);
+	return "<log>" + text + "</log>";
+}
+
+int TLogFile::Log(int type, int chapter, int hand, const std::shared_ptr<TCollectibleCard>& card,
+                  const std::string& text, int value) {
+	if (!LogEnabled || (TestRun && TestRun->testRunTotal > 0)) return 0;
+	BuildRecord(type, chapter, hand, card, text, value);
+	return _SaveLine();
+}
+
+// The file is read whole and written back through the game's atomic save, so a record is either all there or not
+// at all; a log that cannot be written costs one line in the error log.
+int TLogFile::_SaveLine() {
+	std::vector<uint8_t> bytes;
+	if (!plat::ReadFileBytes(_logpath, bytes)) {
+		AppendErrorLog("Cannot open " + _logpath);
+		return 0;
+	}
+	std::string line = plat::Utf8ToLatin1(_line) + "\r\n";
+	bytes.insert(bytes.end(), line.begin(), line.end());
+	if (!plat::WriteFileAtomic(_logpath, bytes)) {
+		AppendErrorLog("Cannot open " + _logpath);
+		return 0;
+	}
+	AfterFileWrite(_logpath);
+	return 1;
+}
+
+int TLogFile::_AddField(const std::string& name, const std::string& value) {
+	_line += "<" + name + ">" + EscapeXml(value) + "</" + name + ">";
 	return 0;
+}
+
+int TLogFile::_AddField(const std::string& name, int value) {
+	return _AddField(name, std::to_string(value));
+}
+
+std::string EscapeXml(const std::string& text) {
+	std::string escaped;
+	for (char c : text) {
+		switch (c) {
+		case '&': escaped += "&amp;"; break;
+		case '<': escaped += "&lt;"; break;
+		case '>': escaped += "&gt;"; break;
+		case '"': escaped += "&quot;"; break;
+		case '\'': escaped += "&apos;"; break;
+		default: escaped += c;
+		}
+	}
+	return escaped;
 }
 
 void FillLogEventNames() {

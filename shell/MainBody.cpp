@@ -289,10 +289,7 @@ void ExitSequence(bool clean) {
 	plat::ShowMouse();
 	KillGame();
 	if (SteamEnabled) SteamClose();
-	if (!ExitURL.empty())
-		OpenExitURL();
-	else
-		SendLogFile();
+	if (!ExitURL.empty()) OpenExitURL();
 }
 
 void EndGame(bool clean) {

@@ -28,6 +28,7 @@ class TGameSound;
 class THUDPowerup;
 class TSineCounter;
 class TSprite;
+class TToolTip;
 
 class TGameScreen final : public TScreen {
 public:
@@ -62,7 +63,13 @@ public:
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
 	    TopPanelImage, MultiplierPanelImage;
-	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton;
+	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton, RefreshButton,
+	    EndTurnButton, SkipStoryButton, EquipButton;
+	// The HUD tool tip and the number of its current target (-1: none).
+	std::shared_ptr<TToolTip> toolTip;
+	int lastToolTip = -1;
+	std::shared_ptr<TGameImage> DialogPicture;
+	int duelModeRefreshDueToRefreshButton = 0;
 
 	std::shared_ptr<TAnimation> CardsAppearAnim, IntroAnim, OutroAnim, WaitForFlipAnim, WellDoneAnim;
 	float lastRatio = 0, newRatio = 0;
@@ -189,6 +196,9 @@ public:
 	virtual int PointerIsTarget();
 	virtual int ClearHUDPointer(int sound);
 	virtual int ManageToolTip(int enabled);
+	virtual int LoadToolTip();
+	// The combo panel's picture, sliding in while a combo counts and out when it ends.
+	virtual int DrawComboPanel();
 
 	// Buttons, undo and the combo panel (GameScreenButtons.cpp).
 	virtual int LoadMenu();
@@ -204,6 +214,10 @@ public:
 	virtual int StartUndo();
 	virtual int SetRefreshButtonState(int enable);
 	virtual int SetRefreshButtonCaption();
+	// 0 when Refresh is hidden (a solitaire hand).
+	virtual int RefreshClicked();
+	virtual int ShowEndTurnButton(int show);
+	virtual int PositionEndTurnButton();
 	virtual int ShowRefreshButtonDialog();
 	virtual int StartCombo(int silent);
 	virtual int ComboPanelIsVisible();
@@ -233,7 +247,6 @@ public:
 	virtual int CalcCurrentAbilities();
 	virtual int ClearCurrentAbilities();
 	virtual int PositionCurrentAbilities();
-	virtual int RechargeAbilities();
 	virtual int DrawHUDPowers(float y);
 	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
 	virtual int CancelArmedPowerup();
@@ -242,9 +255,27 @@ public:
 	static float AbilitySlotY();
 	// The slot under the pointer, or -1.
 	int AbilitySlotAt(float x, float y);
-	// Opens the hand's message dialog with the texts of the two keys; the tag tells what its closing does.
+	// Opens the hand's message dialog (or its yes/no question) with the texts of the two keys; the tag tells what its
+	// closing does.
 	virtual int ShowMessage(const std::string& header, const std::string& body, const std::string& tag);
+	virtual int ShowQuestion(const std::string& header, const std::string& body, const std::string& tag);
+	virtual int ManageMessageDialog();
+	virtual int ManageYesNoDialog();
+	virtual int DrawDialogs();
+	void QuietMenu();
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
+	// What the duel's combatants and cards ask of the play screen.
+	std::shared_ptr<TGameSound> duelModeHurtSound;
+	int duelModeEnemyUsedStun = 0;
+	virtual std::shared_ptr<TCombatStats> GetNonCurrentCombatStats();
+	// The stereo pan of the attacker (0) or of its target (1): the hero stands left, the enemy right.
+	virtual float DuelModeGetPan(int target);
+	virtual int RechargeAbilities();
+	virtual int StartDuelModeAttack();
+	virtual int CharacterIsDead();
+	virtual int DuelModeShowDeathSkullParticle();
+	// A message box over the table with a header and a body, replacing any message shown.
+	virtual int ShowMessageDialog(const std::string& header, const std::string& body);
 	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
 	int AttackOrHurtAnimRunning() const;
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.

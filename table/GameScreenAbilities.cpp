@@ -4,7 +4,7 @@
 
 #include "table/GameScreen.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "platform/Graphics.h"
 #include "shell/FixedRateLogic.h"
@@ -23,12 +23,15 @@
 
 namespace {
 
-// The HUD places of the three ability slots: a row left of the stock, above the bottom panel.
-constexpr float SlotStartX = 398, SlotSpacingX = 100, SlotY = 920;
-constexpr float SlotScale = 0.7f, HoverScale = 1.15f;
+// The HUD places of the three ability cards: a row in the lower left of the table, above the bottom panel.
+constexpr float SlotStartX = 398, SlotSpacingX = 120, SlotY = 920;
 
-std::shared_ptr<TGameImage> Art(const TAbility& ability) {
-	return ability.smallImageName.empty() ? nullptr : ImageBank->Find(ability.smallImageName, 0);
+float CardWidth(const TAbility& ability) {
+	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);
+}
+
+float CardHeight(const TAbility& ability) {
+	return ability.image ? static_cast<float>(ability.image->h) : static_cast<float>(TCollectibleCard::SMALL_HEIGHT);
 }
 
 } // namespace
@@ -45,14 +48,14 @@ int TGameScreen::CalcCurrentAbilities() {
 	ClearCurrentAbilities();
 	if (!SaveData || !SaveData->inventory) return 0;
 	// The abilities worn in slots 1, 2 and 3, in that order, skipping empty slots.
-	for (int slot = 1; slot <= 3; ++slot)
-		for (const auto& item : *SaveData->inventory) {
-			auto ability = std::dynamic_pointer_cast<TAbility>(item);
-			if (!ability || ability->AbilityType != 1 || ability->wearing != slot) continue;
-			THUDPowerup::PrepareAbility(*ability);
-			currentAbilities[static_cast<size_t>(totalAbilities++)] = ability;
-			break;
-		}
+	for (int slot = 1; slot <= 3; ++slot) {
+		auto ability = std::dynamic_pointer_cast<TAbility>(SaveData->inventory->GetAbilityInSlot(slot));
+		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE) continue;
+		const int index = totalAbilities++;
+		currentAbilities[static_cast<size_t>(index)] = ability;
+		// Each card hangs from its top-left corner, centred on its HUD place.
+		ability->MoveTo(AbilitySlotX(index) - CardWidth(*ability) / 2, SlotY - CardHeight(*ability) / 2);
+	}
 	return totalAbilities;
 }
 
@@ -67,12 +70,6 @@ int TGameScreen::PositionCurrentAbilities() {
 	return CalcCurrentAbilities();
 }
 
-int TGameScreen::RechargeAbilities() {
-	for (const auto& ability : currentAbilities)
-		if (ability) ability->FullyCharge();
-	return 1;
-}
-
 int TGameScreen::RechargeRandomAbility() {
 	std::vector<std::shared_ptr<TAbility>> waiting;
 	for (const auto& ability : currentAbilities)
@@ -83,13 +80,11 @@ int TGameScreen::RechargeRandomAbility() {
 }
 
 int TGameScreen::AbilitySlotAt(float x, float y) {
+	const float offset = GetPowerupIntroY();
 	for (int slot = 0; slot < totalAbilities; ++slot) {
-		const auto& ability = currentAbilities[static_cast<size_t>(slot)];
-		const auto art = ability ? Art(*ability) : nullptr;
-		const float halfW = (art ? static_cast<float>(art->w) : 106) * SlotScale / 2;
-		const float halfH = (art ? static_cast<float>(art->h) : 160) * SlotScale / 2;
-		const float cy = SlotY + GetPowerupIntroY();
-		if (x >= AbilitySlotX(slot) - halfW && x < AbilitySlotX(slot) + halfW && y >= cy - halfH && y < cy + halfH)
+		const auto& ability = *currentAbilities[static_cast<size_t>(slot)];
+		const float top = ability.y + offset;
+		if (x >= ability.x && x < ability.x + CardWidth(ability) && y >= top && y < top + CardHeight(ability))
 			return slot;
 	}
 	return -1;
@@ -98,31 +93,22 @@ int TGameScreen::AbilitySlotAt(float x, float y) {
 int TGameScreen::DrawHUDPowers(float y) {
 	expandedAbilityCard = nullptr;
 	if (EditorMode) return 0;
-	const int hovered = Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x),
-	                                               static_cast<float>(Game->Mouse->y))
-	                                : -1;
+	const int hovered =
+	    Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)) : -1;
 	for (int slot = 0; slot < totalAbilities; ++slot) {
 		const auto& ability = currentAbilities[static_cast<size_t>(slot)];
-		const auto art = ability ? Art(*ability) : nullptr;
-		if (!art) continue;
+		ability->offy = y;
+		ability->UseOffset = 1;
+		ability->Draw();
+		// The card under the pointer, and the one whose power-up is armed, glow.
 		const bool armed = ability->HUDPower && ability->HUDPower->isActive;
-		const float scale = SlotScale * (slot == hovered ? HoverScale : 1.0f);
-		// A charging ability is dimmed; an armed one glows.
-		if (!ability->IsCharged() && !armed) plat::SetColor(110, 110, 110);
-		// The art hangs from its top-left corner.
-		const float left = AbilitySlotX(slot) - static_cast<float>(art->w) * scale / 2;
-		const float top = SlotY + y - static_cast<float>(art->h) * scale / 2;
-		plat::SetScale(scale, scale);
-		art->Draw(left, top, 0, nullptr);
-		if (armed) {
+		if ((slot == hovered || armed) && ability->image) {
 			plat::SetBlend(plat::LIGHTBLEND);
-			plat::SetAlpha(0.35f);
-			art->Draw(left, top, 0, nullptr);
+			plat::SetAlpha(armed ? 0.45f : 0.25f);
+			ability->image->Draw(ability->x, ability->y + y, 0, nullptr);
 			plat::SetAlpha(1);
 			plat::SetBlend(plat::ALPHABLEND);
 		}
-		plat::SetScale(1, 1);
-		plat::SetColor(255, 255, 255);
 	}
 	return 1;
 }

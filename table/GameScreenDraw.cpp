@@ -28,6 +28,8 @@
 #include "toolkit/MousePointer.h"
 #include "toolkit/Shadow.h"
 #include "toolkit/SineCounter.h"
+#include "toolkit/ToolTip.h"
+#include "duel/Ability.h"
 
 #include <cmath>
 
@@ -79,17 +81,21 @@ int TGameScreen::Draw() {
 		Level->DrawStock();
 		Level->DrawFan();
 		DrawHUDTopLayer();
+		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
+		DrawPreDuelDialog();
 		DimBackground();
 		DrawLayer(EffectParticles);
 		DrawLayer(AnimParticles);
 		DrawLayer(HUDParticles);
 		if (!duelMode) Player->Draw();
-		DrawPreDuelDialog();
+		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
 	}
+	DrawDialogs();
 	if (InGameMenu) InGameMenu->Draw();
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
+	if (toolTip) toolTip->Draw();
 	return 1;
 }
 
@@ -137,6 +143,8 @@ float TGameScreen::GetBottomHUDY() {
 	const float y = static_cast<float>(VirtualHeight) - h + GetIntroOutroRatio() * h;
 	const float off = GetBottomHUDOffsetY();
 	if (UndoButton) UndoButton->MoveTo(UNDO_X, UNDO_Y + off);
+	if (RefreshButton) RefreshButton->MoveTo(REFRESH_X, REFRESH_Y + off);
+	PositionEndTurnButton();
 	if (EndHandButton)
 		EndHandButton->MoveTo(static_cast<float>(StockPileX) - EndHandButton->w / 2.0f,
 		                      static_cast<float>(StockPileY) + off - EndHandButton->h / 2.0f);
@@ -262,12 +270,14 @@ int TGameScreen::DrawHUDTopLayer() {
 		            bottom + static_cast<float>(BottomPanelImage->h - WildcardHolderImage->h));
 	}
 	if (MenuButton) MenuButton->Draw();
-	if (EndComboButton) EndComboButton->Draw();
-	if (UndoButton) UndoButton->Draw();
-	if (glowUndo && UndoButton && !UndoButton->Disabled && ChargedCardGlow) {
-		plat::SetAlpha(std::fabs(ChargedCardGlow->ratio));
-		DrawPicture(ImageBank->Find("UndoGlow", 0), UndoButton->x + UndoButton->w / 2.0f,
-		            UndoButton->y + UndoButton->h / 2.0f + 1);
+	for (const auto& button : {EndComboButton, EndTurnButton, UndoButton, RefreshButton})
+		if (button) button->Draw();
+	DrawComboPanel();
+	// The hint glows over Undo and Refresh pulse with the charged cards.
+	for (auto [glow, button] : {std::pair{glowUndo, UndoButton}, std::pair{glowRefresh, RefreshButton}}) {
+		if (!glow || !button || button->Disabled || !button->visible) continue;
+		if (ChargedCardGlow) plat::SetAlpha(std::fabs(ChargedCardGlow->ratio));
+		DrawPicture(ImageBank->Find("UndoGlow", 0), button->x + button->w / 2.0f, button->y + button->h / 2.0f + 1);
 		plat::SetAlpha(1);
 	}
 	return 1;
@@ -427,6 +437,17 @@ int TGameScreen::ClearHUDPointer(int sound) {
 	return 1;
 }
 
-int TGameScreen::ManageToolTip(int) {
-	return 0;
+int TGameScreen::DrawComboPanel() {
+	if (!comboPanelCounter) return 0;
+	const auto picture = ImageBank->Find("Combo", 0);
+	if (!picture) return 0;
+	// 0 to 90 degrees slides the panel up into place, 90 to 180 down and away.
+	const float shown = std::sin(comboPanelCounter->Counter * 3.14159265f / 180.0f);
+	const float y = static_cast<float>(GetComboY()) - 70 + (1 - shown) * 120;
+	plat::SetAlpha(shown);
+	plat::SetScale(0.45f, 0.45f);
+	DrawPicture(picture, ComboTextX, y);
+	plat::SetScale(1, 1);
+	plat::SetAlpha(1);
+	return 1;
 }

@@ -86,6 +86,8 @@ int TGameScreen::Logic() {
 
 int TGameScreen::ManageDialogs() {
 	MoveLayer(TopParticles);
+	ManageMessageDialog();
+	ManageYesNoDialog();
 	return 1;
 }
 

@@ -3,7 +3,7 @@
 
 #include "table/HUDPowerup.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "effects/CardEffects.h"
 #include "effects/PowerupEffects.h"
 #include "shell/Game.h"
@@ -16,39 +16,6 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/Tutorial.h"
-
-namespace {
-
-// The ability (item number) that arms each power-up, and its art.
-struct AbilityLink {
-	int id;
-	size_t power;
-	const char* art;
-};
-constexpr AbilityLink AbilityLinks[] = {
-    {400, 0, "activeAbilityArt_willowwisp"},       {402, 1, "activeAbilityArt_screamingskull"},
-    {403, 2, "activeAbilityArt_northerngale"},     {401, 3, "activeAbilityArt_druidicrunes"},
-    {405, 4, "activeAbilityArt_handofpower"},      {406, 5, "activeAbilityArt_glowingeyes"},
-    {404, 6, "activeAbilityArt_hammerofthegods"},  {408, 7, "activeAbilityArt_castle"},
-    {407, 8, "activeAbilityArt_treeoffate"},       {410, 9, "activeAbilityArt_sameSuit"},
-    {409, 10, "activeAbilityArt_fallingrocks"},
-};
-
-} // namespace
-
-int THUDPowerup::PrepareAbility(TAbility& ability) {
-	for (const auto& link : AbilityLinks) {
-		if (link.id != ability.ID) continue;
-		if (!ability.HUDPower) ability.HUDPower = HUDPowerups[link.power];
-		if (ability.smallImageName.empty()) ability.smallImageName = link.art;
-		// The effects turn and re-handle their picture, so they get a copy of their own, the card's large art.
-		if (!ability.ParticleImage && Game)
-			ability.ParticleImage = TGameImage::Create(
-			    Game->ImagePath + "CollectibleCards/Large/" + ability.smallImageName + "_large.png", -1, 1);
-		return 1;
-	}
-	return 0;
-}
 
 int THUDPowerup::HUDPowerupIsActive() {
 	for (const auto& power : HUDPowerups)

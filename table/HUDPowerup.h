@@ -35,9 +35,6 @@ public:
 	// A played card charges no power-up: the abilities charge themselves.
 	static int ChargeAllPowerups() { return 0; }
 	static int HUDPowerupIsActive();
-	// Links a worn active ability to the power-up its item number arms, with the pictures its card and effects use
-	// where the ability has none of its own.
-	static int PrepareAbility(TAbility& ability);
 	static int DeactivateAll();
 
 	// Starts the power-up (1) when it is idle and has a valid move; otherwise "InvalidClick" and 0.

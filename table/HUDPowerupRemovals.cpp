@@ -3,7 +3,7 @@
 
 #include "table/HUDPowerup.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "effects/CardEffects.h"
 #include "effects/PowerupEffects.h"
 #include "effects/Particle.h"

@@ -1,6 +1,6 @@
 #include "table/Player.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "shell/FixedRateLogic.h"
@@ -28,6 +28,7 @@ int AbilityWorn(int id) {
 } // namespace
 
 TPlayer::TPlayer() : combatStats(std::make_shared<TCombatStats>()) {
+	combatStats->parentIsPlayer = 1;
 	for (int slot = 0; slot < MAX_MULTIPLIER_SLOT; ++slot) {
 		MultiplierValues[slot] = 1.0f + static_cast<float>(slot) / 10.0f;
 		char text[8];

@@ -93,6 +93,13 @@ public:
 	virtual int UpdateLevelEndData();
 	virtual int UpdateTotals();
 
+	// Gear questions (PlayerGear.cpp).
+	virtual int CanEquipAbility();
+	virtual int CanEquipConsumable();
+	virtual int HasBoughtShuffleAtEndOfChapter2();
+	virtual int HasCorrectDefense();
+	virtual int IsArmed(int suit);
+
 	// Positions.
 	virtual int InitDuelModePosition();
 	virtual int InitGameScreenPosition();

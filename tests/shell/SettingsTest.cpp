@@ -108,7 +108,8 @@ TEST_F(SettingsTest, WithoutSettingsOrDefaultsTheBuiltInValuesAreWrittenAfterFiv
 	std::filesystem::create_directories(home + "/Data/sound");
 	std::filesystem::copy_file(KARNWYTH_GAME_DIR "/data/sound/buttonclick.wav", home + "/Data/sound/buttonclick.wav");
 	StartGame();
-	EXPECT_EQ(clock.Millisecs(), 5 * 200);
+	// Five tries for the settings and five more for the achievements' record, missing too on a first start.
+	EXPECT_EQ(clock.Millisecs(), 5 * 200 + 5 * 200);
 	EXPECT_EQ(SettingsLines(), FIRST_START_SETTINGS);
 }
 

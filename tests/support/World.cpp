@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/SteamService.h"
 #include "shell/Achievements.h"
 #include "shell/DrawHelpers.h"
 #include "shell/ErrorReport.h"
@@ -36,12 +37,13 @@
 #include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/SystemServices.h"
 #include "shell/TextHelpers.h"
 #include "shell/TrimDataMap.h"
 #include "table/GameScreen.h"
 #include "table/Goal.h"
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "table/HUDPowerup.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -102,6 +104,8 @@ void ResetGlobals() {
 	ParticleImages = {};
 	CardParticles = EffectParticles = TopParticles = AnimParticles = HUDParticles = nullptr;
 	LogFile = nullptr;
+	SteamAchievements = nullptr;
+	plat::SetSteamServiceDouble(nullptr);
 	GameText = nullptr;
 
 	ProgressMarker = 0;

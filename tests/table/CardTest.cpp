@@ -1,5 +1,6 @@
 #include "table/Card.h"
 
+#include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "platform/RecordingRenderer.h"
 #include "duel/Inventory.h"

@@ -1,6 +1,6 @@
 #include "table/Player.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"

@@ -2,7 +2,7 @@
 // what they do to the table once their effects land, cancelling that returns the charge, the refusals, and the
 // invariants of the change of number and the shuffle.
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "effects/PowerupEffects.h"
 #include "platform/Input.h"
@@ -41,6 +41,7 @@ protected:
 			ImageBank->Load(image, "", -1, 1);
 		ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
 		ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
+		ImageBank->Load("CollectibleCards/DimCard", "", -1, 0);
 		for (const char* art : {"activeAbilityArt_willowwisp", "activeAbilityArt_screamingskull",
 		                        "activeAbilityArt_northerngale", "activeAbilityArt_druidicrunes",
 		                        "activeAbilityArt_handofpower", "activeAbilityArt_glowingeyes",
@@ -70,10 +71,18 @@ protected:
 	// Wears the ability of that item number in the first slot, charged, and puts it on the HUD.
 	std::shared_ptr<TAbility> Wear(int id) {
 		SaveData->inventory->clear();
+		// The power-up each ability arms, as the catalogue links them.
+		static const std::map<int, size_t> powers = {{400, 0}, {402, 1},  {403, 2}, {401, 3}, {405, 4}, {406, 5},
+		                                             {404, 6}, {408, 7},  {407, 8}, {410, 9}, {409, 10}};
 		auto ability = std::make_shared<TAbility>();
 		ability->ID = id;
-		ability->AbilityType = 1;
+		ability->AbilityType = TAbility::TYPE_ACTIVE;
+		ability->HUDPower = HUDPowerups[powers.at(id)];
 		ability->wearing = 1;
+		// Drawn as the HUD draws it: the small card picture, dimmed by its charge.
+		ability->drawChargeState = 1;
+		ability->smallImageName = "activeAbilityArt_glowingeyes";
+		ability->SetAllImages();
 		ability->chargeMax = 3;
 		ability->FullyCharge();
 		SaveData->inventory->push_back(ability);

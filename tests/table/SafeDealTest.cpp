@@ -1,5 +1,6 @@
 #include "table/Level.h"
 
+#include "duel/Ability.h"
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "shell/ErrorReport.h"

@@ -3,10 +3,12 @@
 #include "campaign/GameState.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
 #include "table/ProfileHooks.h"
+#include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
 #include "toolkit/MapNodeList.h"
 
@@ -41,9 +43,9 @@ protected:
 		return bytes;
 	}
 	void AddTemplate(int id) {
-		auto item = std::make_shared<TCollectibleCard>();
-		item->ID = id;
-		CollectibleCardList->library.push_back(item);
+		RegisterItemAssets();
+		CollectibleCardList->library.push_back(TWeapon::CreateTemplate(id, "weaponArt_meleeAttack", 2, 3, 0, 0, 0, 0, 0));
+		RegisterItemArt(id);
 	}
 };
 

@@ -1,0 +1,155 @@
+#include "shell/SteamAchievementList.h"
+
+#include "platform/SteamService.h"
+#include "shell/Achievements.h"
+#include "shell/ErrorReport.h"
+#include "tests/support/World.h"
+
+#include <filesystem>
+
+namespace {
+
+// Stands in for the service library and notes every call the game makes of it.
+class RecordingService final : public plat::SteamServiceDouble {
+public:
+	std::vector<std::string> calls;
+	std::vector<std::string> setOnService;
+	std::string report;
+
+	int Open(int) override { return 1; }
+	std::string Read() override { return std::exchange(report, ""); }
+	int GetAchievement(const std::string& name) override {
+		calls.push_back("get " + name);
+		return std::find(setOnService.begin(), setOnService.end(), name) != setOnService.end() ? 1 : 0;
+	}
+	void SetAchievement(const std::string& name) override { calls.push_back("set " + name); }
+	void StoreStats() override { calls.push_back("store"); }
+	void Close() override { calls.push_back("close"); }
+};
+
+class AchievementsTest : public WorldTest {
+protected:
+	std::string FileLine(const char* name, int state) { return std::string(name) + "=" + std::to_string(state) + "\r\n"; }
+	std::string AllLines(const std::string& earned) {
+		std::string text;
+		for (const char* name : AchievementNames)
+			text += FileLine(name, name == earned ? 1 : 0);
+		return text;
+	}
+	void ConnectService() {
+		plat::SetSteamServiceDouble(&service);
+		SteamOpen(SteamAppId);
+		ASSERT_EQ(SteamActive, 1);
+	}
+	RecordingService service;
+};
+
+TEST_F(AchievementsTest, AFirstStartWritesEveryAchievementUnearnedInOrder) {
+	StartGame();
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines(""));
+}
+
+// Tolerant reading: unknown names, lines without "=", other case and junk values set nothing; the file is written
+// back with exactly the registered lines.
+TEST_F(AchievementsTest, ReadingTakesOnlyRegisteredNamesAsWritten) {
+	MakeUserFolder();
+	WriteUserFile("steam.ini", "Combo20=1\r\nSaver\r\nUnknown=1\r\ncombo50=1\r\nGold1=yes\r\n\r\nTopDeck=2\r\n");
+	StartGame();
+	EXPECT_EQ(SteamAchievements->GetAchievement("Combo20"), 1);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Saver"), 0);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Combo50"), 0);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Gold1"), 0);
+	EXPECT_EQ(SteamAchievements->GetAchievement("TopDeck"), 2);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Unknown"), 0);
+	std::string expected = AllLines("Combo20");
+	expected.replace(expected.find("TopDeck=0"), 9, "TopDeck=2");
+	EXPECT_EQ(ReadUserFile("steam.ini"), expected);
+}
+
+TEST_F(AchievementsTest, AnAchievementSetInPlayIsKeptAcrossARestart) {
+	StartGame();
+	EXPECT_EQ(SteamAchievements->SetAchievement("FanFull", 1, 1, 1), 1);
+	EXPECT_EQ(SteamAchievements->SetAchievement("FanFull", 1, 1, 1), 0);
+	EXPECT_EQ(SteamAchievements->SetAchievement("NoSuchThing", 1, 1, 1), 0);
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines("FanFull"));
+
+	SteamAchievements = nullptr;
+	RegisterAchievements();
+	EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 1);
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines("FanFull"));
+}
+
+// A batch marks without saving; only the list's own save writes the file.
+TEST_F(AchievementsTest, ABatchIsSavedOnlyWhenAsked) {
+	StartGame();
+	EXPECT_EQ(SteamAchievements->SetAchievement("Stars20", 0, 0, 0), 1);
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines(""));
+	SteamAchievements->SaveAchievements();
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines("Stars20"));
+}
+
+// An unwritable record costs a line in the error log and nothing else: no message, no end of the game, and the
+// earned state is still there for the next save.
+TEST_F(AchievementsTest, AnUnwritableRecordIsLoggedAndPlayGoesOn) {
+	WriteUserFile("GoodExit.dat", "");
+	std::filesystem::create_directories(userFolder + "steam.ini");
+	EXPECT_NO_THROW(StartGame());
+	EXPECT_EQ(SteamAchievements->SetAchievement("ComboFirst", 1, 1, 1), 1);
+	EXPECT_EQ(SteamAchievements->GetAchievement("ComboFirst"), 1);
+	EXPECT_TRUE(messages.empty());
+	std::vector<std::string> logged = ErrorLogMessages(ReadUserFile("ErrorLog.txt"));
+	ASSERT_EQ(logged.size(), 2u);
+	EXPECT_EQ(logged[1], "Failed to save file " + userFolder + "steam.ini");
+
+	std::filesystem::remove(userFolder + "steam.ini");
+	SteamAchievements->SaveAchievements();
+	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines("ComboFirst"));
+}
+
+TEST_F(AchievementsTest, WithNoServiceNothingReachesTheLibrary) {
+	plat::SetSteamServiceDouble(&service);
+	StartGame();
+	ASSERT_EQ(SteamActive, 0);
+	SteamAchievements->SetAchievement("Gold1", 1, 1, 1);
+	SteamUpdate();
+	SteamPushAchievements();
+	SteamClose();
+	EXPECT_TRUE(service.calls.empty());
+}
+
+TEST_F(AchievementsTest, ANewAchievementReachesTheServiceOnceAndStoresWhenAsked) {
+	StartGame();
+	ConnectService();
+	SteamAchievements->SetAchievement("Combo50", 1, 1, 1);
+	SteamAchievements->SetAchievement("Combo50", 1, 1, 1);
+	SteamAchievements->SetAchievement("Gold2", 0, 0, 0);
+	EXPECT_EQ(service.calls, (std::vector<std::string>{"set Combo50", "store", "set Gold2"}));
+}
+
+// Only earned (state 1) achievements the service lacks are pushed, with one store; a state of 2 is not pushed.
+TEST_F(AchievementsTest, StatisticsReceivedPushesWhatTheServiceLacks) {
+	MakeUserFolder();
+	WriteUserFile("steam.ini", "BeatHard=1\r\nTopDeck=1\r\nSaver=2\r\n");
+	StartGame();
+	ConnectService();
+	service.setOnService = {"BeatHard"};
+	SteamUpdate();
+	EXPECT_TRUE(service.calls.empty());
+
+	service.report = "user stats received";
+	SteamUpdate();
+	EXPECT_EQ(service.calls, (std::vector<std::string>{"get BeatHard", "get TopDeck", "set TopDeck", "store"}));
+
+	service.calls.clear();
+	service.setOnService = {"BeatHard", "TopDeck"};
+	SteamPushAchievements();
+	EXPECT_EQ(service.calls, (std::vector<std::string>{"get BeatHard", "get TopDeck"}));
+
+	service.calls.clear();
+	EXPECT_EQ(SteamAchievements->SetAchievement("Saver", 1, 1, 1), 0);
+	EXPECT_TRUE(service.calls.empty());
+	SteamClose();
+	EXPECT_EQ(service.calls, (std::vector<std::string>{"close"}));
+}
+
+} // namespace
