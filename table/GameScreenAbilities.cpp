@@ -23,8 +23,8 @@
 
 namespace {
 
-// The HUD places of the three ability cards: a row in the lower left of the table, above the bottom panel.
-constexpr float SlotStartX = 398, SlotSpacingX = 120, SlotY = 920;
+// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel.
+constexpr float SlotStartX = 398, SlotSpacingX = 120, SlotY = 800;
 
 float CardWidth(const TAbility& ability) {
 	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);

@@ -20,6 +20,7 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/Font.h"
 #include "toolkit/GameText.h"
+#include "toolkit/Label.h"
 #include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/ToolTip.h"
@@ -46,6 +47,13 @@ template <class T> void Dress(T& dialog, const std::string& header) {
 	dialog.ActivateSound = SoundBank->Find("OKDialog");
 }
 
+// The header sits centred near the top of the laid-out dialog (the dialog draws it where it stands, plus its slide).
+void PlaceHeader(TDialog& dialog) {
+	if (!dialog.TextHeader) return;
+	dialog.TextHeader->X = static_cast<float>(dialog.x + dialog.w / 2);
+	dialog.TextHeader->Y = static_cast<float>(dialog.y + DialogHeaderY);
+}
+
 } // namespace
 
 int TGameScreen::ShowMessageDialog(const std::string& header, const std::string& body) {
@@ -53,6 +61,7 @@ int TGameScreen::ShowMessageDialog(const std::string& header, const std::string&
 	MessageDialog = TDialogOK::Create(body, DialogPicture, 0, 0, 0, "");
 	Dress(*MessageDialog, header);
 	MessageDialog->Start();
+	PlaceHeader(*MessageDialog);
 	return 1;
 }
 
@@ -69,6 +78,7 @@ int TGameScreen::ShowQuestion(const std::string& header, const std::string& body
 	Dress(*yesNoDialog, GameText->FindString(header));
 	yesNoDialog->Tag = tag;
 	yesNoDialog->Start();
+	PlaceHeader(*yesNoDialog);
 	return 1;
 }
 
