@@ -63,10 +63,6 @@ int TGameScreen::DuelModeGetPlayerWon() {
 	return 0;
 }
 
-int TGameScreen::RechargeRandomAbility() {
-	return 0;
-}
-
 std::shared_ptr<TCombatStats> TGameScreen::GetCurrentCombatStats() {
 	if (duelModePlayersTurn || !enemy) return Player->combatStats;
 	return enemy->combatStats;
@@ -110,10 +106,6 @@ int TGameScreen::DuelModeShowDeathSkullParticle() {
 }
 
 // The message box comes with the game's dialogs.
-int TGameScreen::ShowMessageDialog(const std::string&, const std::string&) {
-	return 0;
-}
-
 int TGameScreen::AttackOrHurtAnimRunning() const {
 	return (duelModeAttackAnim && duelModeAttackAnim->Active) || (duelModeHurtAnim && duelModeHurtAnim->Active) ? 1 : 0;
 }
