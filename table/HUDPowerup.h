@@ -15,8 +15,8 @@ public:
 
 	// 1 while the power-up is at work on the table.
 	int isActive = 0;
-	// The ability that fired the power-up last.
-	std::shared_ptr<TAbility> LinkedAbility;
+	// The ability that fired the power-up last; weak, as the ability holds its power-up.
+	std::weak_ptr<TAbility> LinkedAbility;
 
 	// The power-up fires when it is not at work and has a move on the table: 1, else "InvalidClick" and 0. So far
 	// every power-up has a move and firing starts nothing; their targeting and effects come with the power-ups.
