@@ -18,6 +18,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "tests/support/CardAssets.h"
+#include "tests/support/EffectAssets.h"
 #include "toolkit/Animation.h"
 #include "toolkit/GameText.h"
 
@@ -46,6 +47,7 @@ void StartTable(bool sdl) {
 	CreateGame();
 	SeedRandomInt(3);
 	RegisterCardAssets();
+	RegisterEffectAssets();
 	for (const char* image : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
 	                          "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play",
 	                          "Cards/CardGlow"})

@@ -380,6 +380,8 @@ void LoadImages() {
 	              "Particles/DuelParticles/gunsparks2",    "Particles/DuelParticles/pow",
 	              "Particles/DuelParticles/shield",        "Particles/DuelParticles/doubleshield",
 	              "Particles/DuelParticles/recharge"});
+	// The sign of a side that gives up comes without a bar step of its own.
+	Register("Particles/DuelParticles/Surrender");
 
 	RegisterEach({"Particles/StarParticles/GoldStarBig",
 	              "Particles/StarParticles/GoldStarMedium",

@@ -2,6 +2,7 @@
 
 #include "duel/Inventory.h"
 #include "effects/CardEffects.h"
+#include "effects/CombatTexts.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "shell/FileHelpers.h"

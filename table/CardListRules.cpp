@@ -1,6 +1,7 @@
 #include "table/CardList.h"
 
 #include "effects/CardEffects.h"
+#include "effects/CombatTexts.h"
 #include "shell/FileHelpers.h"
 #include "shell/NumberHelpers.h"
 #include "table/Level.h"

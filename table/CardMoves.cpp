@@ -5,6 +5,7 @@
 #include "table/Card.h"
 
 #include "effects/CardEffects.h"
+#include "effects/CombatTexts.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/InputHelpers.h"
 #include "shell/Game.h"

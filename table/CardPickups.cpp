@@ -3,6 +3,7 @@
 
 #include "table/Card.h"
 
+#include "effects/CardEffects.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
@@ -47,6 +48,9 @@ int TCard::StartPickupKey() {
 	const int variant = specialSubType;
 	auto& list = *Level->cardList;
 	const bool wasted = list.CountLocks(0, nullptr, variant) == 0;
+	if (wasted && GameScreen)
+		CreateKeyTossEffect(ImageBank->Find(GameScreen->GetCursorName(variant), 0), static_cast<int>(x),
+		                    static_cast<int>(y));
 	if (!wasted) {
 		if (list.CountLocks(1, nullptr, variant) == 0) {
 			InvalidClick();
@@ -63,6 +67,7 @@ int TCard::StartPickupKey() {
 		}
 	}
 	PickupPrologue();
+	CreateKeyPickupEffect(static_cast<int>(x), static_cast<int>(y), Rotation, wasted ? 0 : 1);
 	list.remove(Self());
 	if (wasted) {
 		PlayNamedSound("keywasted");
@@ -86,6 +91,7 @@ int TCard::StartUnlockLock() {
 				GameScreen->PointerIsKey = 0;
 			} else if (list.FoundationIsJoker()) {
 				// A lock opened with a joker on the foundation takes the joker with it.
+				CreateCardDropOffEffect(Level->topFoundationCard, 1);
 				list.remove(Level->topFoundationCard);
 				Level->topFoundationCard = list.GetTopFoundationCard();
 			}
@@ -94,6 +100,7 @@ int TCard::StartUnlockLock() {
 		}
 	}
 	if (specialSubType == 2) list.DropCardsOffInRow(x, y, GUNPOWDER_BARREL_RADIUS, 0, nullptr);
+	CreateUnlockLockEffect(static_cast<int>(x), static_cast<int>(y), Rotation, specialSubType);
 	list.remove(self);
 	if (GameScreen) {
 		GameScreen->SetUndoButtonState(0);
@@ -130,6 +137,7 @@ int TCard::StartPickupEventCard() {
 // then their pickup takes the card off the table without an effect on a combatant.
 int TCard::StartPickupSkull() {
 	PickupPrologue();
+	CreateSkullPickupEffect(Self(), static_cast<int>(x), static_cast<int>(y), Rotation, 1);
 	Level->cardList->remove(Self());
 	PlayNamedSound("bleed");
 	Level->CheckLevelEnd();
@@ -138,6 +146,7 @@ int TCard::StartPickupSkull() {
 
 int TCard::StartPickupShield() {
 	PickupPrologue();
+	CreateShieldPickupEffect(Self(), static_cast<int>(x), static_cast<int>(y), Rotation, 1);
 	Level->cardList->remove(Self());
 	PlayNamedSound("deflect");
 	Level->CheckLevelEnd();
@@ -146,8 +155,14 @@ int TCard::StartPickupShield() {
 
 int TCard::StartPickupRecharge() {
 	PickupPrologue();
-	Level->cardList->remove(Self());
-	if (!GameScreen || !GameScreen->RechargeRandomAbility()) SoundTriggers->TriggerCardDropOff = 1;
+	auto self = Self();
+	if (GameScreen && GameScreen->RechargeRandomAbility()) {
+		CreateRechargePickupEffect(static_cast<int>(x), static_cast<int>(y), Rotation, 1);
+	} else {
+		CreateCardDropOffEffect(self, 0);
+		SoundTriggers->TriggerCardDropOff = 1;
+	}
+	Level->cardList->remove(self);
 	Level->CheckLevelEnd();
 	return 1;
 }
@@ -169,8 +184,12 @@ int TCard::StartStoryItemRevealed() {
 		if (SaveData) ++SaveData->chapterStoryItemFound;
 		Player->storyItemFound = 1;
 	}
-	// The reveal effect that flies the item to the hero and opens its dialog comes with the particle effects; until
-	// then the item counts as collected at once.
-	if (GameScreen) GameScreen->StopStoryItemRevealed();
+	// The item grows out of its card and flies to the middle of the screen; its dialog opens when it has shown
+	// itself. Without its picture there is nothing to show, and the item counts as collected at once.
+	if (largeStoryImage) {
+		CreateCardRevealEffect(static_cast<int>(x), static_cast<int>(y), Rotation, value, largeStoryImage, 1);
+	} else if (GameScreen) {
+		GameScreen->StopStoryItemRevealed();
+	}
 	return 1;
 }

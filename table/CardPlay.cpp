@@ -1,8 +1,11 @@
 #include "table/Card.h"
 
+#include "campaign/GameState.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "effects/CardEffects.h"
+#include "effects/CombatTexts.h"
+#include "effects/DuelStateEffects.h"
 #include "shell/ChannelArray.h"
 #include "platform/Random.h"
 #include "shell/Game.h"
@@ -41,7 +44,7 @@ int TCard::AwardGoldCoin() {
 	}
 	const int amount = GetGoldAward();
 	Player->LogCoinCollected(amount, 1);
-	CreateGoldCoinEffect(x, y, 38, 38, 0, 1);
+	CreateGoldCoinEffect(x, y, PURSE_X, PURSE_Y, 0, 1);
 	CreateRisingTextParticleMedium(x, y, "+" + std::to_string(amount) + " " + GameText->FindString("Gold"));
 	FloatingTextCounter++;
 	if (amount > goldAward) {
@@ -116,7 +119,7 @@ int TCard::DuelModeCardPickedUp() {
 }
 
 float TCard::CalcPan() const {
-	return x / static_cast<float>(VirtualWidth) * 2.0f - 1.0f;
+	return ScreenXToPan(x);
 }
 
 int TCard::RemoveLockCounter() {

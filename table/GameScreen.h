@@ -22,6 +22,7 @@ class TDialogYesNo;
 class TEnemy;
 class TGameImage;
 class TGameSound;
+class TParticle;
 class THUDPowerup;
 class TSineCounter;
 class TSprite;
@@ -102,6 +103,8 @@ public:
 
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();
+	// A revealed story item has shown itself (the particle's Data1 is the item number): the hero collects it.
+	static int ShowStoryItemFoundDialog(const std::shared_ptr<TParticle>& particle);
 
 	// Screen life cycle (GameScreen.cpp).
 	int Load() override;

@@ -4,6 +4,7 @@
 #include "table/GameScreen.h"
 
 #include "campaign/InGameMenu.h"
+#include "effects/ScreenEffects.h"
 #include "platform/Input.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
@@ -209,7 +210,10 @@ int TGameScreen::ShowRefreshButtonDialog() {
 }
 
 int TGameScreen::StartCombo(int silent) {
-	if (!silent) PlayNamedSound("combo_start");
+	if (!silent) {
+		CreateComboEffect();
+		PlayNamedSound("combo_start");
+	}
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
 	if (!duelMode && EndComboButton) {
@@ -266,6 +270,7 @@ int TGameScreen::StartEndComboAnim() {
 	Player->LogCoinCollected(gold, 0);
 	if (GoldParticleDelay) GoldParticleDelay->AddNewWithValue(EndComboMs + 20, gold);
 	Player->levelGoldInTransit += gold;
+	CreateEndComboEffect();
 	// The cashed combo is paid for good: neither the undo of the card before it nor of the next stock turn may bring
 	// it back to be cashed a second time.
 	Player->lastCombo = 0;

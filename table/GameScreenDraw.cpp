@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "effects/ParticleList.h"
+#include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
 #include "shell/DrawHelpers.h"
 #include "shell/Game.h"
@@ -285,10 +286,7 @@ int TGameScreen::DrawStatusText() {
 	if (!Running(IntroAnim) || !Go) return 0;
 	const float finale = Game->CalcAnimLength(IntroFinaleMs);
 	if (IntroAnim->Counter >= finale) return 0;
-	if (!PlayShown) {
-		PlayShown = 1;
-		PlayNamedSound(duelMode ? "fight" : "play");
-	}
+	PlayDuelOrPlaySound();
 	const float r = IntroAnim->Counter / finale;
 	Go->SetScaleXY(0.5f + r, 0.5f + r);
 	Go->Alpha = r > 0.85f ? (1 - r) / 0.15f : 2 * r;

@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "effects/ParticleList.h"
+#include "effects/ScreenEffects.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -174,6 +175,7 @@ int TGameScreen::SetMusicAndAmbienceVolumes(float, float) {
 }
 
 int TGameScreen::StartLevelEndParticles() {
+	CreateLevelEndStarsEffect(duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining());
 	return 1;
 }
 
@@ -182,7 +184,9 @@ int TGameScreen::ManageOutroAnim() {
 	if (Running(WellDoneAnim)) {
 		if (wellDoneMusicFadeCounter > 0) {
 			wellDoneMusicFadeCounter -= LogicDelta;
-			if (wellDoneMusicFadeCounter >= 0) {
+			// A counter that lands exactly on 0 has ended too: whole ticks never take it below 0, and the hand's
+			// stars would never show.
+			if (wellDoneMusicFadeCounter > 0) {
 				const float x = wellDoneMusicFadeCounter / Game->CalcAnimLength(WellDoneMusicFadeMs);
 				SetMusicAndAmbienceVolumes(x, 1 - x);
 			} else {

@@ -66,6 +66,8 @@ public:
 	virtual int CalcPassiveAbilityFlags();
 	virtual int CalcRefreshesLeft();
 	virtual int CalcUndosLeft();
+	// Marks the first combo and the combos of 20 and 50 cards; any newly earned is stored and saved once.
+	virtual int CheckComboAchievements();
 	virtual int ClearCombo();
 	virtual int ClearTipFlags();
 	virtual int DefenseAndHealthAreVisible();

@@ -2,12 +2,15 @@
 
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "platform/RecordingRenderer.h"
 #include "duel/Inventory.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -75,6 +78,48 @@ TEST_F(CardTest, FacePicturesAreNamedBySuitAndLastDigitAndBackByCardBack) {
 	EXPECT_FALSE(TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 3)->SetFaceUpImage(0));
 }
 
+// The loading sequence leaves these pictures out; the first card that shows one registers it, and a large lock
+// takes its large hit size and glows with the large halo.
+TEST_F(CardTest, PicturesFewHandsShowAreLoadedByTheFirstCardThatNeedsThem) {
+	struct Case {
+		int kind, variant;
+		const char* picture;
+	};
+	std::vector<Case> cases{{TCard::SPECIAL_EVENT, 0, "event card"}, {TCard::SPECIAL_KEY, 3, "key3"},
+	                        {TCard::SPECIAL_KEY, 4, "key4"},         {TCard::SPECIAL_KEY, 5, "key5"},
+	                        {TCard::SPECIAL_LOCK, 3, "lock3"},       {TCard::SPECIAL_LOCK, 4, "lock4"},
+	                        {TCard::SPECIAL_LOCK, 5, "lock5"},       {TCard::SPECIAL_LOCK, 6, "lock6"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.picture);
+		ASSERT_FALSE(ImageBank->Find(c.picture, 1));
+		TCardPtr card = TCard::CreateSpecialCard(c.kind, 0);
+		card->specialSubType = c.variant;
+		card->SetFaceUp(1);
+		ASSERT_TRUE(card->image);
+		EXPECT_EQ(card->image, ImageBank->Find(c.picture, 0));
+		const bool large = c.kind == TCard::SPECIAL_LOCK;
+		EXPECT_EQ(card->visibleW, large ? TCard::LARGE_LOCK_WIDTH : TCard::WIDTH);
+		EXPECT_EQ(card->visibleH, large ? TCard::LARGE_LOCK_HEIGHT : TCard::HEIGHT);
+	}
+	for (int value = 1; value <= 10; ++value) {
+		const std::string picture = "w" + std::to_string(value);
+		ASSERT_FALSE(ImageBank->Find(picture, 1)) << picture;
+		TCardPtr wild = TCard::CreateWildCard(value);
+		wild->SetFaceUp(1);
+		EXPECT_EQ(wild->image, ImageBank->Find(picture, 0)) << picture;
+	}
+
+	ASSERT_FALSE(ImageBank->Find("largecardglow", 1));
+	TCardPtr gate = TCard::CreateSpecialCard(TCard::SPECIAL_LOCK, 0);
+	gate->specialSubType = 5;
+	gate->SetFaceUp(1);
+	gate->x = 900;
+	gate->y = 500;
+	gate->mouseOverGlow = 10;
+	gate->Draw();
+	EXPECT_TRUE(ImageBank->Find("largecardglow", 1));
+}
+
 TEST_F(CardTest, AStoryItemLoadsItsPicturesOrTheReplacementOnce) {
 	TCardPtr wolf = TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 1);
 	wolf->LoadStoryImage();
@@ -91,6 +136,37 @@ TEST_F(CardTest, AStoryItemLoadsItsPicturesOrTheReplacementOnce) {
 	ASSERT_EQ(messages.size(), 1u);
 	EXPECT_EQ(messages[0], "Story Item 55 not found!");
 	EXPECT_FALSE(UserFileExists("ErrorLog.txt"));
+}
+
+// The uncovered item grows out of its card and flies to the middle of the screen; the hand waits, its input held,
+// until the item has shown itself, and then goes on.
+TEST_F(CardTest, AnUncoveredStoryItemHoldsTheHandUntilItHasShownItself) {
+	SoundBank->Load("SpecialCards/crate", 1.0f, 1.0f, "", 0);
+	Put(300, 300);
+	TCardPtr wolf = TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 1);
+	wolf->LoadStoryImage();
+	wolf->x = 700;
+	wolf->y = 400;
+	wolf->Rotation = 12;
+	Level->cardList->push_back(wolf);
+	CardParticles->Clear();
+	wolf->StartStoryItemRevealed();
+	EXPECT_EQ(GameScreen->BlockInput, 1);
+	EXPECT_EQ(GameScreen->storyItemAnimInProgress, 1);
+	ASSERT_EQ(CardParticles->Count(), 1u);
+	const auto item = CardParticles->Items()[0];
+	EXPECT_EQ(item->image, wolf->largeStoryImage);
+	EXPECT_EQ(item->Data1, 1);
+	for (int tick = 0; tick < 100; ++tick) CardParticles->Move();
+	EXPECT_NEAR(item->x, 960, 20);
+	EXPECT_NEAR(item->y, 487, 20);
+	EXPECT_NEAR(item->Rotation, 0, 0.5);
+	EXPECT_EQ(GameScreen->BlockInput, 1);
+	for (int tick = 100; tick < 300; ++tick) CardParticles->Move();
+	EXPECT_EQ(CardParticles->Count(), 0u);
+	EXPECT_EQ(GameScreen->BlockInput, 0);
+	EXPECT_EQ(GameScreen->storyItemAnimInProgress, 0);
+	EXPECT_EQ(Player->storyItemFound, 1);
 }
 
 TEST_F(CardTest, ACardIsBlockedOnlyByLaterTableauCardsThatOverlapIt) {

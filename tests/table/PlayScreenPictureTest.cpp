@@ -1,6 +1,9 @@
 // A frame of the play screen mid-hand, drawn on the headless SDL renderer: the table, the stock and the foundation
 // stand at their places and the HUD is in place. The picture is kept as a PNG in the test's temporary home.
 
+#include "effects/CardEffects.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "shell/DrawHelpers.h"
@@ -18,6 +21,7 @@
 #include "toolkit/BitmapFont.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -81,6 +85,41 @@ TEST_F(PlayScreenPictureTest, AFrameMidHandShowsTheTableTheStockAndTheFoundation
 			EXPECT_GT(r + g + b, 300) << "tableau card at " << card->x << "," << card->y;
 			break;
 		}
+}
+
+// The hand's end over the table: with the tableau cleared the three stars have landed upright on their marks and
+// "Perfect" stands above them, drawn over the interface; a coin flies to the purse.
+TEST_F(PlayScreenPictureTest, AClearedHandEndsWithItsThreeStarsOverTheTable) {
+	StartHand(1, 1);
+	PlayThroughIntro();
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
+	EffectParticles->Clear();
+	GameScreen->StartLevelEndParticles();
+	CreateGoldCoinEffect(1400, 700, PURSE_X, PURSE_Y, 0, 1);
+	for (int tick = 0; tick < 280; ++tick) {
+		EffectParticles->Move();
+		GameScreen->ManageGoldParticles();
+	}
+	plat::Cls();
+	GameScreen->Draw();
+	auto picture = plat::GrabBackBuffer();
+	ASSERT_NE(picture, nullptr);
+	ASSERT_TRUE(plat::SavePixmapPNG(*picture, home + "/level-end.png"));
+	if (const char* keep = std::getenv("KARNWYTH_KEEP_STARS_PICTURE")) plat::SavePixmapPNG(*picture, keep);
+
+	// Gold at the middle of each resting star: warm and bright, with little blue.
+	const auto items = EffectParticles->Items();
+	ASSERT_GE(items.size(), 4u);
+	for (size_t i = 0; i < 3; ++i) {
+		int r = 0, g = 0, b = 0;
+		Pixel(*picture, static_cast<int>(items[i]->x), static_cast<int>(items[i]->y), r, g, b);
+		EXPECT_GT(r, 180) << "star " << i;
+		EXPECT_GT(g, 120) << "star " << i;
+		EXPECT_LT(b, r - 60) << "star " << i;
+	}
+	EXPECT_NEAR(items[2]->x, 960, 5);
+	EXPECT_EQ(Player->levelGoldInTransit, 0) << "the coin has landed";
 }
 
 } // namespace

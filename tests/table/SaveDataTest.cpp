@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
+#include "shell/SteamAchievementList.h"
+#include "table/Card.h"
 #include "table/ProfileHooks.h"
 #include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
@@ -292,6 +294,23 @@ TEST_F(SaveDataTest, EveryNewProfileObjectStartsFromAFreshRecord) {
 	ResetSaveDataForNewProfile(profile);
 	EXPECT_EQ(SaveData->goldCollected, 0);
 	EXPECT_EQ(SaveData->wildcards[0], -1);
+}
+
+} // namespace
+
+namespace {
+
+// Filling the fan earns its achievement the moment the last slot fills, and the record on disk says so at once.
+TEST_F(SaveDataTest, FillingTheFanEarnsItsAchievementAndSavesIt) {
+	SaveData->wildcards.fill(-1);
+	for (int i = 0; i < TSaveData::MAX_WILDCARD_SLOTS; ++i) {
+		EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 0) << i;
+		auto wild = TCard::CreateWildCard(i % 10);
+		wild->fanSlot = SaveData->GetFanSlot(wild->value);
+		ASSERT_EQ(SaveData->InsertWildcard(*wild), 1);
+	}
+	EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 1);
+	EXPECT_NE(ReadUserFile("steam.ini").find("FanFull=1\r\n"), std::string::npos);
 }
 
 } // namespace

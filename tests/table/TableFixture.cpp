@@ -1,6 +1,7 @@
 #include "tests/table/TableFixture.h"
 
 #include "tests/support/CardAssets.h"
+#include "tests/support/EffectAssets.h"
 
 #include "duel/EnemySpawnList.h"
 #include "shell/Game.h"
@@ -16,6 +17,7 @@ void TableTest::SetUp() {
 	StartGame();
 	SeedRandomInt(1);
 	RegisterCardAssets();
+	RegisterEffectAssets();
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
 	Level = std::make_shared<TLevel>();

@@ -1,0 +1,87 @@
+#include "effects/CombatTexts.h"
+
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
+#include "shell/Fonts.h"
+#include "shell/Game.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Color.h"
+#include "toolkit/Label.h"
+
+namespace {
+
+// One text particle at (x, y): no picture, the label rising with it.
+std::shared_ptr<TParticle> TextParticle(const std::shared_ptr<TParticleList>& layer, float x, float y,
+                                        const std::string& text, const std::shared_ptr<TBitmapFont>& font,
+                                        std::shared_ptr<TColor> color, float rise, float scale) {
+	auto particle = layer->AddNew(static_cast<int>(x), static_cast<int>(y), nullptr, 0, rise, 0, 0, 0, 0, 0, scale, 0,
+	                              0, 0);
+	auto label = TLabel::CreateSpecial(text, particle->x, particle->y, 3, 0, 0);
+	label->BitmapFont = font;
+	label->RoundCoords = 0;
+	label->Color = color ? std::move(color) : TColor::Create(255, 255, 255);
+	particle->Label = label;
+	return particle;
+}
+
+std::shared_ptr<TParticle> RisingText(const std::shared_ptr<TParticleList>& layer, float x, float y,
+                                      const std::string& text, const std::shared_ptr<TBitmapFont>& font,
+                                      std::shared_ptr<TColor> color, float rise, int holdMs, int fadeMs) {
+	auto particle = TextParticle(layer, x, y, text, font, std::move(color), rise, 1.0f);
+	particle->SetFade(0, holdMs, fadeMs, 1.0f, 1.0f);
+	return particle;
+}
+
+} // namespace
+
+int CreateDamageNumberParticle(int x, int y, int value, float scale, int white, int delayMs) {
+	auto color = white ? TColor::Create(250, 250, 250) : TColor::Create(240, 0, 0);
+	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), std::to_string(value),
+	                             FontDamage, std::move(color), -0.5f, scale);
+	particle->SetDelay(delayMs);
+	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+	return 0;
+}
+
+int CreateHealTextParticle(int x, int y, const std::string& text) {
+	RisingText(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, TColor::Create(0, 240, 0),
+	           -0.5f, 750, 500);
+	return 0;
+}
+
+int CreateCombatTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color, int popIn,
+                             int delayMs) {
+	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
+	                             -0.5f, 1.0f);
+	particle->SetDelay(delayMs);
+	if (!popIn) {
+		particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+		return 0;
+	}
+	particle->y -= 20;
+	particle->Label->Y -= 20;
+	auto settle = particle->AddPhase(250);
+	settle->DoScale = 1;
+	settle->Scale = 1.5f;
+	settle->ScaleSpeed = settle->Length > 0 ? -(1.5f - 1.0f) / settle->Length : 0.0f;
+	settle->SetFade(100, 0, 0);
+	auto hold = particle->AddPhase(500);
+	hold->DoScale = 1;
+	hold->ScaleSpeed = 0;
+	hold->dy = -0.5f;
+	auto fade = particle->AddPhase(500);
+	fade->dy = -0.5f;
+	fade->SetFade(0, 0, 500);
+	particle->StartPhases();
+	return 0;
+}
+
+int CreateRisingTextParticleMedium(float x, float y, const std::string& text) {
+	RisingText(EffectParticles, x, y, text, FontMediumStat, nullptr, -0.25f, 1000, 250);
+	return 0;
+}
+
+int CreateTextParticle(float x, float y, const std::string& text) {
+	RisingText(EffectParticles, x, y, text, FontLargeStat, nullptr, -0.25f, 1000, 250);
+	return 0;
+}
