@@ -109,11 +109,6 @@ int TGameScreen::DuelModeShowDeathSkullParticle() {
 	return 0;
 }
 
-// The message box comes with the game's dialogs.
-int TGameScreen::ShowMessageDialog(const std::string&, const std::string&) {
-	return 0;
-}
-
 int TGameScreen::AttackOrHurtAnimRunning() const {
 	return (duelModeAttackAnim && duelModeAttackAnim->Active) || (duelModeHurtAnim && duelModeHurtAnim->Active) ? 1 : 0;
 }
