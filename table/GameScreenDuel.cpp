@@ -105,7 +105,6 @@ int TGameScreen::DuelModeShowDeathSkullParticle() {
 	return 0;
 }
 
-// The message box comes with the game's dialogs.
 int TGameScreen::AttackOrHurtAnimRunning() const {
 	return (duelModeAttackAnim && duelModeAttackAnim->Active) || (duelModeHurtAnim && duelModeHurtAnim->Active) ? 1 : 0;
 }

@@ -149,6 +149,8 @@ TEST_F(PlayScreenPictureTest, AGreatGateIsDrawnAtItsSizeOverTheCardsItShuts) {
 	int r = 0, g = 0, b = 0;
 	Pixel(*picture, static_cast<int>(gate->x) + 120, static_cast<int>(gate->y) - 190, r, g, b);
 	EXPECT_GT(r + g + b, 500) << "the gate's paper near its corner";
+}
+
 // The HUD at work, drawn on the headless renderer: three worn abilities, a tool tip, an armed power-up beside the
 // pointer, a projectile in flight and the undo limit's message. Each picture is kept in the test's home (and, when
 // asked, in the folder named by KARNWYTH_KEEP_PICTURES) to be looked at.
