@@ -282,6 +282,8 @@ public:
 	virtual int StartDuelModeAttack();
 	virtual int CharacterIsDead();
 	virtual int DuelModeShowDeathSkullParticle();
+	// A message box over the table with a header and a body, replacing any message shown.
+	virtual int ShowMessageDialog(const std::string& header, const std::string& body);
 	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
 	int AttackOrHurtAnimRunning() const;
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.

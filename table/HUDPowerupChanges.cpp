@@ -4,6 +4,7 @@
 #include "table/HUDPowerup.h"
 
 #include "effects/CardEffects.h"
+#include "effects/CombatTexts.h"
 #include "effects/PowerupEffects.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
