@@ -58,9 +58,12 @@ void RaisedImage(int x, int y, float dy, const std::shared_ptr<TGameImage>& imag
 // Where the glows sit behind each potion picture, so that they light the bottle and not the air beside it.
 std::pair<int, int> PotionGlowOffset(const std::string& name) {
 	static const std::map<std::string, std::pair<int, int>> offsets = {
-	    {"POTIONPARTICLE_CLARITY", {-10, 15}},       {"POTIONPARTICLE_CLEARSPRINGWATER", {10, 15}},
-	    {"POTIONPARTICLE_GREATERHEALINGELIXIR", {10, 30}}, {"POTIONPARTICLE_HEALINGELIXIR", {6, 15}},
-	    {"POTIONPARTICLE_POTIONOFHASTE", {10, 30}},  {"POTIONPARTICLE_POULTICE", {20, 20}},
+	    {"POTIONPARTICLE_CLARITY", {-10, 15}},
+	    {"POTIONPARTICLE_CLEARSPRINGWATER", {10, 15}},
+	    {"POTIONPARTICLE_GREATERHEALINGELIXIR", {10, 30}},
+	    {"POTIONPARTICLE_HEALINGELIXIR", {6, 15}},
+	    {"POTIONPARTICLE_POTIONOFHASTE", {10, 30}},
+	    {"POTIONPARTICLE_POULTICE", {20, 20}},
 	    {"POTIONPARTICLE_STRENGTH", {10, 20}}};
 	const auto found = offsets.find(name);
 	return found == offsets.end() ? std::pair<int, int>{0, 0} : found->second;

@@ -177,8 +177,8 @@ int CreateMapNodeUnlockEffect(const std::shared_ptr<TParticleList>& layer, int x
 }
 
 int CreateGoalCompleteEffect(int x, int y, int onTop) {
-	return RingBurst({onTop ? TopParticles : EffectParticles, false, "ParticleRingWhite", 0.03f, nullptr, 2.0f, nullptr},
-	                 x, y);
+	return RingBurst(
+	    {onTop ? TopParticles : EffectParticles, false, "ParticleRingWhite", 0.03f, nullptr, 2.0f, nullptr}, x, y);
 }
 
 int CreateColourRingBurst(int x, int y, int suit) {

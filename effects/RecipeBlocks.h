@@ -34,8 +34,7 @@ std::shared_ptr<TParticlePhase> AddPhaseHold(const std::shared_ptr<TParticle>& p
 std::shared_ptr<TParticlePhase> AddPhaseRiseAndFadeOut(const std::shared_ptr<TParticle>& particle, int ms);
 std::shared_ptr<TParticlePhase> AddPhaseFallAndFadeOut(const std::shared_ptr<TParticle>& particle, int ms);
 // Thrown at (dx, dy) under gravity, turning once and growing from a quarter to full size; it thuds at the end.
-std::shared_ptr<TParticlePhase> AddPhaseThrowIn(const std::shared_ptr<TParticle>& particle, int ms, float dx,
-                                                float dy);
+std::shared_ptr<TParticlePhase> AddPhaseThrowIn(const std::shared_ptr<TParticle>& particle, int ms, float dx, float dy);
 // A hidden wait of that length, so that a particle of an effect appears after the others.
 std::shared_ptr<TParticlePhase> AddPhaseHidden(const std::shared_ptr<TParticle>& particle, int ms);
 
