@@ -1,4 +1,4 @@
-// Karnwyth: the program. Five switches exist for the headless tests only: "--frames N" asks the window to close
+// Karnwyth: the program. Six switches exist for the headless tests only: "--no-splashes" starts without the splashes; "--frames N" asks the window to close
 // after N frames and "--escape-after N" presses Esc every N frames, both through the game's real exit paths;
 // "--pause-after N" presses the pause key after N frames and "--screenshot-after N" saves a screenshot after N
 // frames, so that a test can look at what the display shows; "--screenshot-at WHEN FILE" saves the picture about
@@ -71,16 +71,19 @@ Screenshot ParseScreenshot(const std::string& when, const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-	for (int i = 1; i + 1 < argc; i++) {
+	for (int i = 1; i < argc; i++) {
 		std::string option = argv[i];
-		if (option == "--frames")
-			CloseAfterFrames = StringToInt(argv[++i]);
+		auto number = [&] { return i + 1 < argc ? StringToInt(argv[++i]) : 0; };
+		if (option == "--no-splashes")
+			SkipSplashScreens = 1;
+		else if (option == "--frames")
+			CloseAfterFrames = number();
 		else if (option == "--escape-after")
-			EscapeAfterFrames = StringToInt(argv[++i]);
+			EscapeAfterFrames = number();
 		else if (option == "--pause-after")
-			PauseAfterFrames = StringToInt(argv[++i]);
+			PauseAfterFrames = number();
 		else if (option == "--screenshot-after")
-			ScreenshotAfterFrames = StringToInt(argv[++i]);
+			ScreenshotAfterFrames = number();
 		else if (option == "--screenshot-at" && i + 2 < argc) {
 			Screenshots.push_back(ParseScreenshot(argv[i + 1], argv[i + 2]));
 			i += 2;

@@ -1,10 +1,9 @@
-// The safe deal of every hand of the campaign: deals per second and the attempts each hand needs, and the suit-lock
-// check of the hands that have suit locks.
+// The safe deal of every hand of the campaign: deals per second, the slowest hand and the attempts each hand needs,
+// and the suit-lock check of the hands that have suit locks.
 
+#include "bench/BenchWorld.h"
 #include "duel/EnemySpawnList.h"
-#include "platform/Clock.h"
 #include "platform/Graphics.h"
-#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
@@ -17,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,21 +35,9 @@ std::vector<THand> AllHands() {
 	return hands;
 }
 
-// A game world as the start-up makes it, in a temporary home, with the card pictures registered.
+// A game world as the start-up makes it, with the card pictures registered.
 void MakeWorld() {
-	static plat::FakeClock clock;
-	static bool made = false;
-	if (made) return;
-	made = true;
-	char pattern[] = "/tmp/karnwyth-bench-XXXXXX";
-	if (!mkdtemp(pattern) || chdir(KARNWYTH_GAME_DIR) != 0) std::abort();
-	setenv("HOME", pattern, 1);
-	plat::SetClock(&clock);
-	plat::UseRecordingBackend();
-	SetErrorTestHook([](const std::string&, int) {});
-	FillHandsPerChapter();
-	CreateLongLivedObjects();
-	CreateGame();
+	if (!MakeBenchWorld()) return;
 	RegisterCardAssets();
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
@@ -64,21 +51,30 @@ void Deal(const THand& hand) {
 	Level->GenerateSafeLayout(0);
 }
 
+// Every hand in turn; besides the rate over all of them it names the slowest hand and its own rate, which is the
+// figure that has to stay above 1,000 deals a second.
 void BM_SafeDealEveryLayout(benchmark::State& state) {
 	MakeWorld();
 	const std::vector<THand> hands = AllHands();
+	std::vector<double> seconds(hands.size(), 0.0);
 	uint32_t seed = 1;
 	int64_t deals = 0, attempts = 0;
 	for (auto _ : state) {
-		for (const THand& hand : hands) {
+		for (size_t i = 0; i < hands.size(); ++i) {
+			const auto start = std::chrono::steady_clock::now();
 			SeedRandomInt(seed++);
-			Deal(hand);
+			Deal(hands[i]);
+			seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 			attempts += Level->dealAttempts;
 			deals++;
 		}
 	}
+	const size_t slowest = static_cast<size_t>(std::max_element(seconds.begin(), seconds.end()) - seconds.begin());
+	const double rounds = static_cast<double>(deals) / static_cast<double>(hands.size());
+	state.SetLabel("slowest " + std::to_string(hands[slowest].chapter) + "-" + std::to_string(hands[slowest].hand));
 	state.SetItemsProcessed(deals);
 	state.counters["deals/s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
+	state.counters["slowest deals/s"] = seconds[slowest] > 0 ? rounds / seconds[slowest] : 0.0;
 	state.counters["attempts/hand"] = static_cast<double>(attempts) / static_cast<double>(deals);
 }
 BENCHMARK(BM_SafeDealEveryLayout)->Unit(benchmark::kMillisecond);

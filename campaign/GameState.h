@@ -6,6 +6,19 @@
 // The difficulty chosen for the next new game: 0 Normal, 1 Hard, 2 Relaxed; a fresh campaign progress takes it.
 inline int gameMode = 0;
 
+// The last hand of each chapter, its boss hand: also the number of hands of the chapter.
+inline constexpr int chapterBossHands[11] = {2, 6, 10, 12, 12, 10, 12, 11, 11, 12, 10};
+
+// The difficulty setters are the buttons of the difficulty dialog.
+class TGameState final {
+public:
+	static int SetTimedMode();
+	static int SetNormalMode();
+	static int SetRelaxedMode();
+	// The boss hand of the chapter (1 to 11), 0 for any other number.
+	static int GetChapterBossHand(int chapter);
+};
+
 int OnGameTerminated();
 int OnUserExitKey();
 int OnGamePaused();

@@ -10,6 +10,9 @@ public:
 	int testRunDuel = 0;
 	// 1 in a fast duel test run: the main loop then draws no frames.
 	int testRunDuelFast = 0;
+	// Consumables used in the duel test runs.
+	int DuelTotalEnemyConsumablesUsed = 0, DuelTotalPlayerConsumablesUsed = 0;
+	int DuelTotalTurnsToUseAllConsumables = 0, DuelTotalAllConsumablesUsedCount = 0;
 };
 
 inline std::shared_ptr<TTestRun> TestRun;

@@ -30,3 +30,9 @@ std::list<TGearChapterDataPtr> TCollectibleCardList::GetUnlockedGearList(int bom
 	}
 	return unlocked;
 }
+
+int TCollectibleCardList::FillGearPerChapterList() {
+	gearPerChapterList.push_back(TGearChapterData::Create(TCollectibleCard::ID_HEALING_ELIXIR, 3, 0));
+	gearPerChapterList.push_back(TGearChapterData::Create(TCollectibleCard::ID_BOMB_FIRE, 4, 1));
+	return 0;
+}

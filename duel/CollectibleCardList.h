@@ -1,7 +1,7 @@
 #pragma once
-// TCollectibleCardList: the catalogue of item templates with the per-chapter gear list, held in
-// CollectibleCardList. So far the catalogue is empty (its built-in items come with the duel's gear); what is here
-// are the look-ups the campaign progress and the card table make of it.
+// TCollectibleCardList: the item catalogue (global CollectibleCardList): one template card of every kind of item,
+// built in code at start-up and never changed, with the per-chapter list of gear that a random story item may turn
+// into. Every other item card is a copy of a template. The templates themselves are in CollectibleCardCatalogue.cpp.
 
 #include "duel/CollectibleCard.h"
 
@@ -22,12 +22,14 @@ using TGearChapterDataPtr = std::shared_ptr<TGearChapterData>;
 
 class TCollectibleCardList final {
 public:
+	// The templates in the order Fill appends them.
 	std::list<TCollectibleCardPtr> library;
 	std::list<TGearChapterDataPtr> gearPerChapterList;
 
-	// Stand-ins: the item templates and the gear handed out per chapter come with the item catalogue.
-	int Fill() { return 0; }
-	int FillGearPerChapterList() { return 0; }
+	// Appends the 87 templates: gold, the joker, the weapons, bombs, potions, then active and passive abilities.
+	int Fill();
+	// The healing elixir from chapter 3 on, the fire bomb from chapter 4 on.
+	int FillGearPerChapterList();
 	// The template with that ID, or null; with report set a missing template is a fatal, logged error.
 	TCollectibleCardPtr GetTemplate(int id, int report) const;
 	// The gear list in order up to the first entry introduced after the hero's chapter, keeping the bombs and/or

@@ -1,5 +1,18 @@
 #include "duel/Inventory.h"
 
+#include "duel/Ability.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/Weapon.h"
+
+namespace {
+
+const TWeapon* AsConsumable(const TCollectibleCardPtr& item) {
+	const auto* weapon = dynamic_cast<const TWeapon*>(item.get());
+	return weapon && weapon->consumable ? weapon : nullptr;
+}
+
+} // namespace
+
 int TInventory::Clear() {
 	clear();
 	return 0;
@@ -21,14 +34,69 @@ int TInventory::CountAbilities(int wornMode, int notWorn, int kind1, int kind2) 
 	return count;
 }
 
+int TInventory::CountConsumables(int mode, int unwornOnly, int id) const {
+	int count = 0;
+	for (const TCollectibleCardPtr& item : *this) {
+		if (!AsConsumable(item) || (id >= 1 && item->ID != id)) continue;
+		if (unwornOnly ? item->wearing == 0 : (mode == 0 || (mode == 1 && item->wearing != 0))) count++;
+	}
+	return count;
+}
+
+TCollectibleCardPtr TInventory::GetGearInSlot(int slot) const {
+	for (const TCollectibleCardPtr& item : *this)
+		if (AsConsumable(item) && item->wearing == slot) return item;
+	return nullptr;
+}
+
+TCollectibleCardPtr TInventory::GetAbilityInSlot(int slot) const {
+	for (const TCollectibleCardPtr& item : *this)
+		if (dynamic_cast<const TAbility*>(item.get()) && item->wearing == slot) return item;
+	return nullptr;
+}
+
+int TInventory::GetFreeGearSlot(int fromEnd) const {
+	for (int n = 1; n <= GetMaxGearSlots(); ++n) {
+		const int slot = fromEnd ? GetMaxGearSlots() + 1 - n : n;
+		if (!GetGearInSlot(slot)) return slot;
+	}
+	return 0;
+}
+
+int TInventory::GetFreeActiveAbilitySlot() const {
+	for (int slot = 1; slot <= 3; ++slot)
+		if (!GetAbilityInSlot(slot)) return slot;
+	return 0;
+}
+
+int TInventory::GetFreePassiveAbilitySlot() const {
+	for (int slot = 4; slot <= GetPassiveAbilitiesEnd(); ++slot)
+		if (!GetAbilityInSlot(slot)) return slot;
+	return 0;
+}
+
+std::shared_ptr<TWeapon> TInventory::RestoreConsumable(const TWeapon& used) {
+	const auto from = CollectibleCardList ? std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(used.ID, 0))
+	                                      : nullptr;
+	if (!from) return nullptr;
+	std::shared_ptr<TWeapon> fresh = TWeapon::CreateWeapon(*from, 1, 0, "");
+	fresh->ConvertToInventoryItem(0);
+	fresh->Wear(used.wearing);
+	push_back(fresh);
+	return fresh;
+}
+
 int TShopItemList::Clear() {
 	clear();
 	return 0;
 }
 
 TCollectibleCardPtr TShopItemList::AddFromTemplate(const TCollectibleCardPtr& item) {
-	if (!item) return nullptr;
-	TCollectibleCardPtr copy = item->MakeCopy();
-	push_back(copy);
+	TCollectibleCardPtr copy;
+	if (const auto* weapon = dynamic_cast<const TWeapon*>(item.get()))
+		copy = TWeapon::CreateWeapon(*weapon, 0, 1, "");
+	else if (const auto* ability = dynamic_cast<const TAbility*>(item.get()))
+		copy = TAbility::CreateAbility(*ability, 0, 1);
+	if (copy) push_back(copy);
 	return copy;
 }

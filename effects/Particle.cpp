@@ -141,7 +141,9 @@ int TParticle::ManagePhases() {
 	PhaseCounter += LogicDelta;
 	if (PhaseCounter < CurrentPhase->Length) return 0;
 	const auto ending = CurrentPhase;
-	if (ending->UserFunction) ending->UserFunction(Self());
+	// Held across the callback, which may drop every other reference to the particle.
+	const auto self = ending->UserFunction ? Self() : nullptr;
+	if (ending->UserFunction) ending->UserFunction(self);
 	if (killed_ || phasePosition_ + 1 >= PhaseList.size()) return -1;
 	if (CurrentPhase != ending) return 1;
 	CurrentPhaseIndex++;
@@ -182,10 +184,16 @@ void TParticle::EndCurrentPhase(const std::shared_ptr<TParticle>& self) {
 	if (CurrentPhase && CurrentPhase->UserFunction) CurrentPhase->UserFunction(self);
 }
 
-// Every step can end the particle (a kill, or a callback that kills it); the tick stops there.
+// Every step can end the particle (a kill, or a callback that kills it); the tick stops there. The particle takes
+// a reference to itself only when it hands itself to a callback (and keeps it to the end of the tick, so that a
+// callback that drops the last other reference does not end it mid-step): a plain tick touches no reference count.
 int TParticle::Move() {
 	if (killed_) return 0;
-	const auto self = Self();
+	TParticlePtr held;
+	auto self = [this, &held]() -> const TParticlePtr& {
+		if (!held) held = Self();
+		return held;
+	};
 	const float d = LogicDelta;
 
 	if (DelayCounter > 0) {
@@ -197,7 +205,7 @@ int TParticle::Move() {
 		DelayCounter = 0;
 		Hidden = 0;
 		if (!PhaseList.empty()) StartPhases();
-		if (DelayFinished) DelayFinished(self);
+		if (DelayFinished) DelayFinished(self());
 		if (killed_) return 0;
 	}
 
@@ -208,7 +216,7 @@ int TParticle::Move() {
 	if (killed_) return 0;
 
 	if (UserMove) {
-		UserMove(self);
+		UserMove(self());
 	} else if (UpdateOriginalCoords) {
 		MoveOriginalCoords();
 	} else {
@@ -221,7 +229,7 @@ int TParticle::Move() {
 		const bool arrivedX = dx <= 0 ? x <= destX : x >= destX;
 		const bool arrivedY = dy <= 0 ? y <= destY : y >= destY;
 		if (arrivedX && arrivedY) {
-			if (DestinationReached) DestinationReached(self);
+			if (DestinationReached) DestinationReached(self());
 			if (killed_) return 0;
 			if (KillOnDestinationReached == 1) {
 				Kill();
@@ -253,7 +261,7 @@ int TParticle::Move() {
 		if (FadeCounter <= 0) {
 			Alpha = 0;
 			if (KillOnFade == 1) {
-				EndCurrentPhase(self);
+				EndCurrentPhase(self());
 				Kill();
 				return 0;
 			}
@@ -272,7 +280,7 @@ int TParticle::Move() {
 		ScaleX += ScaleXSpeed * d;
 		ScaleY += ScaleYSpeed * d;
 		if (KillOnScaleZero == 1 && (ScaleX <= 0 || ScaleY <= 0)) {
-			EndCurrentPhase(self);
+			EndCurrentPhase(self());
 			Kill();
 			return 0;
 		}
@@ -281,7 +289,7 @@ int TParticle::Move() {
 	if (LifeCounter > 0) {
 		LifeCounter -= d;
 		if (LifeCounter <= 0) {
-			EndCurrentPhase(self);
+			EndCurrentPhase(self());
 			Kill();
 			return 0;
 		}
@@ -296,7 +304,10 @@ int TParticle::Move() {
 		Color->B = static_cast<int>(ColorCurrentB);
 	}
 
-	if (ParticleGenerator) ParticleGenerator->Manage();
+	if (ParticleGenerator) {
+		self();
+		ParticleGenerator->Manage();
+	}
 	return killed_ ? 0 : 1;
 }
 

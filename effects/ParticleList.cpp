@@ -18,15 +18,21 @@ TParticleList::~TParticleList() {
 
 template <class F> void TParticleList::ForEach(F f) {
 	passes_++;
-	for (auto it = particles_.begin(); it != particles_.end(); ++it) {
-		// Held here, so that a particle removed by its own callback lives to the end of its step.
-		const std::shared_ptr<TParticle> particle = *it;
-		if (particle) f(particle);
-	}
-	if (--passes_ == 0 && holes_) {
+	for (auto it = particles_.begin(); it != particles_.end(); ++it)
+		if (TParticle* particle = it->get()) f(*particle);
+	if (--passes_ > 0) return;
+	if (holes_) {
 		particles_.remove(nullptr);
 		holes_ = false;
 	}
+	// Ending a particle may run code that touches this layer again; it finds the list already tidy.
+	std::vector<TParticlePtr> ended;
+	ended.swap(removed_);
+}
+
+void TParticleList::Drop(std::shared_ptr<TParticle>& entry) {
+	removed_.push_back(std::move(entry));
+	holes_ = true;
 }
 
 std::shared_ptr<TParticle> TParticleList::AddNew(int px, int py, const std::shared_ptr<TGameImage>& image, float dx,
@@ -57,25 +63,19 @@ void TParticleList::Remove(const TParticle* particle) {
 	const auto found =
 	    std::find_if(particles_.begin(), particles_.end(), [&](const auto& entry) { return entry.get() == particle; });
 	if (found == particles_.end()) return;
-	if (passes_ > 0) {
-		found->reset();
-		holes_ = true;
-	} else {
+	if (passes_ > 0)
+		Drop(*found);
+	else
 		particles_.erase(found);
-	}
 }
 
 void TParticleList::Clear() {
 	for (auto& particle : particles_) {
 		if (!particle) continue;
 		particle->Particles = nullptr;
-		if (passes_ > 0) particle.reset();
+		if (passes_ > 0) Drop(particle);
 	}
-	if (passes_ > 0) {
-		holes_ = true;
-	} else {
-		particles_.clear();
-	}
+	if (passes_ == 0) particles_.clear();
 }
 
 size_t TParticleList::Count() const {
@@ -90,90 +90,90 @@ std::vector<std::shared_ptr<TParticle>> TParticleList::Items() const {
 }
 
 int TParticleList::Draw() {
-	ForEach([](const TParticlePtr& particle) { particle->Draw(); });
+	ForEach([](TParticle& particle) { particle.Draw(); });
 	return 0;
 }
 
 int TParticleList::Move() {
-	ForEach([](const TParticlePtr& particle) { particle->Move(); });
+	ForEach([](TParticle& particle) { particle.Move(); });
 	return 0;
 }
 
 int TParticleList::Animate() {
-	ForEach([](const TParticlePtr& particle) {
-		if (particle->DelayCounter == 0) particle->ManageAnim();
+	ForEach([](TParticle& particle) {
+		if (particle.DelayCounter == 0) particle.ManageAnim();
 	});
 	return 0;
 }
 
 int TParticleList::Manage() {
-	ForEach([](const TParticlePtr& particle) {
-		if (!particle->Move()) return;
-		if (particle->DelayCounter == 0 && particle->ManageAnim() && particle->KillAfterAnim == 1) particle->Kill();
+	ForEach([](TParticle& particle) {
+		if (!particle.Move()) return;
+		if (particle.DelayCounter == 0 && particle.ManageAnim() && particle.KillAfterAnim == 1) particle.Kill();
 	});
 	return 0;
 }
 
 int TParticleList::FadeAll(int ms) {
 	const float length = Game->CalcAnimLength(ms);
-	ForEach([&](const TParticlePtr& particle) {
-		particle->FadeLength = particle->FadeCounter = length;
-		particle->UseAlpha = 1;
+	ForEach([&](TParticle& particle) {
+		particle.FadeLength = particle.FadeCounter = length;
+		particle.UseAlpha = 1;
 	});
 	return 0;
 }
 
 int TParticleList::SetUseAlpha(int useAlpha) {
-	ForEach([&](const TParticlePtr& particle) { particle->UseAlpha = useAlpha; });
+	ForEach([&](TParticle& particle) { particle.UseAlpha = useAlpha; });
 	return 0;
 }
 
 int TParticleList::SetBaseScale(float scaleX, float scaleY) {
-	ForEach([&](const TParticlePtr& particle) {
-		particle->BaseScaleX = scaleX;
-		particle->BaseScaleY = scaleY;
+	ForEach([&](TParticle& particle) {
+		particle.BaseScaleX = scaleX;
+		particle.BaseScaleY = scaleY;
 	});
 	return 0;
 }
 
 int TParticleList::EnableUpdateOriginalCoords() {
-	ForEach([](const TParticlePtr& particle) {
-		if (particle->UpdateOriginalCoords) return;
-		particle->StoreOriginalCoords();
-		particle->UpdateOriginalCoords = 1;
+	ForEach([](TParticle& particle) {
+		if (particle.UpdateOriginalCoords) return;
+		particle.StoreOriginalCoords();
+		particle.UpdateOriginalCoords = 1;
 	});
 	return 0;
 }
 
 int TParticleList::ScaleCoords() {
-	ForEach([](const TParticlePtr& particle) { particle->ScaleOriginalCoords(); });
+	ForEach([](TParticle& particle) { particle.ScaleOriginalCoords(); });
 	return 0;
 }
 
 int TParticleList::AddOffsets(float offsetX, float offsetY) {
-	ForEach([&](const TParticlePtr& particle) {
-		particle->x += offsetX;
-		particle->y += offsetY;
+	ForEach([&](TParticle& particle) {
+		particle.x += offsetX;
+		particle.y += offsetY;
 	});
 	return 0;
 }
 
 int TParticleList::ProcessScale(float scaleX, float scaleY, float offsetX, float offsetY) {
-	ForEach([&](const TParticlePtr& particle) {
-		particle->BaseScaleX = scaleX;
-		particle->BaseScaleY = scaleY;
-		particle->x = particle->ox * scaleX + offsetX;
-		particle->y = particle->oy * scaleY + offsetY;
+	ForEach([&](TParticle& particle) {
+		particle.BaseScaleX = scaleX;
+		particle.BaseScaleY = scaleY;
+		particle.x = particle.ox * scaleX + offsetX;
+		particle.y = particle.oy * scaleY + offsetY;
 	});
 	return 0;
 }
 
 int TParticleList::Collide() {
-	ForEach([](const TParticlePtr& particle) {
-		if (!particle->image || !particle->image->image) return;
-		plat::CollideImage(*particle->image->image, static_cast<float>(static_cast<int>(particle->x)),
-		                   static_cast<float>(static_cast<int>(particle->y)), particle->ImageFrame, 0, 1,
-		                   particle.get());
+	ForEach([](TParticle& particle) {
+		if (!particle.image || !particle.image->image) return;
+		plat::CollideImage(*particle.image->image, static_cast<float>(static_cast<int>(particle.x)),
+		                   static_cast<float>(static_cast<int>(particle.y)), particle.ImageFrame, 0, 1,
+		                   &particle);
 	});
 	return 0;
 }

@@ -58,7 +58,12 @@ public:
 private:
 	// Runs f on every particle in order; entries removed meanwhile are left empty and swept afterwards.
 	template <class F> void ForEach(F f);
+	// Takes a particle's entry out of the list, or, while a pass runs, out of its place.
+	void Drop(std::shared_ptr<TParticle>& entry);
 	std::list<std::shared_ptr<TParticle>> particles_;
+	// The particles removed while a pass runs, kept alive until the last pass ends: a particle removed by its own
+	// callback lives to the end of its step without every step holding a reference of its own.
+	std::vector<std::shared_ptr<TParticle>> removed_;
 	int passes_ = 0;
 	bool holes_ = false;
 };

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace plat {
@@ -238,9 +241,47 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
 
 // The new contents go to a hidden temporary file in the target's folder (so the rename cannot cross file systems),
 // are flushed to disk and only then renamed over the target: a crash or a full disk leaves the old file whole.
+namespace {
+
+// The temporary file of a save: "." + the target's name + "." + the six characters mkostemp puts in place of
+// "XXXXXX".
+constexpr size_t TEMP_SUFFIX = 6;
+
+bool IsOurTemporaryName(const std::string& name) {
+	if (name.size() < 1 + 1 + 1 + TEMP_SUFFIX || name[0] != '.') return false;
+	size_t dot = name.size() - TEMP_SUFFIX - 1;
+	if (name[dot] != '.') return false;
+	return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot + 1), name.end(), [](unsigned char c) {
+		return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+	});
+}
+
+// A save interrupted by the end of the process leaves its temporary file behind. The first save into a folder
+// in each run removes those; one untouched for a minute cannot belong to a save still being written.
+void RemoveStaleTemporaries(const std::string& dir) {
+	static std::mutex guard;
+	static std::set<std::string> cleaned;
+	{
+		std::lock_guard lock(guard);
+		if (!cleaned.insert(dir).second) return;
+	}
+	constexpr time_t STALE_SECONDS = 60;
+	const time_t now = std::time(nullptr);
+	for (const std::string& name : ReadDir(dir.empty() ? "." : dir)) {
+		if (!IsOurTemporaryName(name)) continue;
+		std::string candidate = JoinPath(dir, name);
+		struct stat st {};
+		if (::lstat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= STALE_SECONDS)
+			::unlink(candidate.c_str());
+	}
+}
+
+} // namespace
+
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
 	std::string target = ResolveTarget(path);
 	std::string dir = ExtractDir(target);
+	RemoveStaleTemporaries(dir);
 	// Built piecewise: GCC 12 at -O3 warns falsely (-Wrestrict) on a "literal" + string chain.
 	std::string hidden = StripDir(target);
 	hidden.insert(0, 1, '.');
@@ -263,6 +304,21 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 	return WriteFileAtomic(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+bool AppendFile(const std::string& path, const std::string& bytes) {
+	std::string target = ResolveTarget(path);
+	int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+	if (fd < 0) return false;
+	// A write cut short by the end of the process leaves a torn last line; what follows it starts a line of its own,
+	// so that every complete entry still reads as written.
+	std::string text = bytes;
+	struct stat st {};
+	char last = '\n';
+	if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+		text.insert(0, "\r\n");
+	bool ok = WriteAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+	return (::close(fd) == 0) && ok;
 }
 
 } // namespace plat

@@ -33,9 +33,12 @@ std::string CurrentDir();
 bool ChangeDir(const std::string& path);
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out);
-// Atomic: temporary file in the same folder, flushed, then renamed over the target.
+// Atomic: temporary file in the same folder, flushed, then renamed over the target. The first save into a folder
+// in a run removes the temporary files that saves cut short by the end of an earlier process left there.
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Adds the bytes at the end of the file, made when missing, in one write; for logs that grow an entry at a time.
+bool AppendFile(const std::string& path, const std::string& bytes);
 
 // Text: 8-bit files are Latin-1; in memory every string is UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -31,6 +32,15 @@ void ApplyMask(Pixmap& frame) {
 		if ((p & 0x00FFFFFFu) == gMaskColor) p = gMaskColor;
 }
 
+// A picture just decoded, whose pixels are nobody else's: they become the single frame as they are, without a copy.
+ImagePtr TakeWholePicture(Pixmap& pixmap, int flags) {
+	if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
+	ImagePtr image = NewImage(pixmap.width, pixmap.height, flags);
+	image->frames.push_back(std::move(pixmap));
+	if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
+	return image;
+}
+
 } // namespace
 
 Pixmap::Pixmap(int w, int h, uint32_t fill)
@@ -39,10 +49,14 @@ Pixmap::Pixmap(int w, int h, uint32_t fill)
 Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 	const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
 	const int x1 = std::clamp(x + std::max(0, w), 0, width), y1 = std::clamp(y + std::max(0, h), 0, height);
-	Pixmap out(x1 - x0, y1 - y0);
+	// Rows are appended, so that the copy is the only pass over the new pixels.
+	Pixmap out;
+	out.width = x1 - x0;
+	out.height = y1 - y0;
+	out.pixels.reserve(static_cast<size_t>(out.width) * out.height);
 	for (int row = 0; row < out.height; ++row) {
 		const auto src = pixels.begin() + static_cast<ptrdiff_t>(y0 + row) * width + x0;
-		std::copy(src, src + out.width, out.pixels.begin() + static_cast<ptrdiff_t>(row) * out.width);
+		out.pixels.insert(out.pixels.end(), src, src + out.width);
 	}
 	return out;
 }
@@ -66,7 +80,7 @@ void SetMaskColor(int r, int g, int b) {
 
 ImagePtr LoadImage(const std::string& path, int flags) {
 	const PixmapPtr pixmap = LoadPixmap(path);
-	return pixmap ? LoadImage(*pixmap, flags) : nullptr;
+	return pixmap ? TakeWholePicture(*pixmap, flags) : nullptr;
 }
 
 ImagePtr LoadImage(const Pixmap& pixmap, int flags) {
@@ -76,7 +90,11 @@ ImagePtr LoadImage(const Pixmap& pixmap, int flags) {
 
 ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
 	const PixmapPtr pixmap = LoadPixmap(path);
-	return pixmap ? LoadAnimImage(*pixmap, cellW, cellH, first, count, flags) : nullptr;
+	if (!pixmap) return nullptr;
+	// A strip of one cell that is the whole picture is a plain picture: its pixels are taken without a copy.
+	if (first == 0 && count == 1 && cellW == pixmap->width && cellH == pixmap->height)
+		return TakeWholePicture(*pixmap, flags);
+	return LoadAnimImage(*pixmap, cellW, cellH, first, count, flags);
 }
 
 ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, int count, int flags) {

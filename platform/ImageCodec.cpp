@@ -5,11 +5,14 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the codes of the decoder's messages.
+#include <jerror.h>
 #include <png.h>
 
 namespace plat {
@@ -41,9 +44,10 @@ void PngRead(png_structp png, png_bytep out, png_size_t length) {
 }
 
 // Decodes into `pixmap` with every colour type, depth and interlacing brought to 8-bit RGBA, sample values as stored
-// (no gamma conversion). Buffers are the caller's so that nothing with a destructor lives in the frame that
-// longjmp returns to.
-bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<uint8_t>& rgba, std::vector<png_bytep>& rows) {
+// (no gamma conversion). libpng writes each row straight into the pixmap in its 0xAARRGGBB order, so the pixels are
+// written once. The row table is the caller's so that nothing with a destructor lives in the frame that longjmp
+// returns to.
+bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<png_bytep>& rows) {
 	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
 	if (!png) return false;
 	png_infop info = png_create_info_struct(png);
@@ -65,43 +69,50 @@ bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<uint8_t>& rgba
 	if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
 	if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
 		png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+	// 0xAARRGGBB in memory is B, G, R, A on a little-endian machine and A, R, G, B on a big-endian one.
+	if constexpr (std::endian::native == std::endian::little)
+		png_set_bgr(png);
+	else
+		png_set_swap_alpha(png);
 	png_set_interlace_handling(png);
 	png_read_update_info(png, info);
 	if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected layout");
-	rgba.resize(static_cast<size_t>(width) * height * 4);
+	pixmap.width = static_cast<int>(width);
+	pixmap.height = static_cast<int>(height);
+	pixmap.pixels.resize(static_cast<size_t>(width) * height);
 	rows.resize(height);
 	for (png_uint_32 y = 0; y < height; ++y)
-		rows[y] = &rgba[static_cast<size_t>(y) * width * 4];
+		rows[y] = reinterpret_cast<png_bytep>(&pixmap.pixels[static_cast<size_t>(y) * width]);
 	png_read_image(png, rows.data());
 	png_read_end(png, nullptr);
 	png_destroy_read_struct(&png, &info, nullptr);
-	pixmap = Pixmap(static_cast<int>(width), static_cast<int>(height));
-	for (size_t i = 0; i < pixmap.pixels.size(); ++i) {
-		const uint8_t* p = &rgba[i * 4];
-		pixmap.pixels[i] = ARGB(p[3], p[0], p[1], p[2]);
-	}
 	return true;
 }
 
 struct JpegError {
 	jpeg_error_mgr mgr;
 	std::jmp_buf jump;
+	bool truncated = false;
 };
 
 [[noreturn]] void JpegFail(j_common_ptr info) {
 	std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-void JpegSilence(j_common_ptr, int) {}
+// The decoder's warnings are not printed. The one that says the data ended early matters: the decoder fills the rest
+// of the picture with grey and goes on, where a cut PNG fails, and the two are the same fault.
+void JpegWarn(j_common_ptr info, int level) {
+	if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(info->err)->truncated = true;
+}
 
-// Decodes into `pixmap`; the scanline buffer is the caller's so that nothing with a destructor lives in the frame
-// that longjmp returns to.
+// Decodes into `pixmap`; the scanline buffer (CMYK only) is the caller's so that nothing with a destructor lives in
+// the frame that longjmp returns to.
 bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vector<uint8_t>& line) {
 	jpeg_decompress_struct info;
 	JpegError error;
 	info.err = jpeg_std_error(&error.mgr);
 	error.mgr.error_exit = JpegFail;
-	error.mgr.emit_message = JpegSilence;
+	error.mgr.emit_message = JpegWarn;
 	if (setjmp(error.jump)) {
 		jpeg_destroy_decompress(&info);
 		return false;
@@ -110,43 +121,42 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
 	jpeg_read_header(&info, TRUE);
 	const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-	info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+	// Colour pictures come out of the decoder already in the pixmap's 0xAARRGGBB order, straight into its rows.
+	constexpr J_COLOR_SPACE native = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+	info.out_color_space = cmyk ? JCS_CMYK : native;
 	jpeg_start_decompress(&info);
 	if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
 	    info.output_height > kMaxSide) {
 		jpeg_destroy_decompress(&info);
 		return false;
 	}
-	pixmap = Pixmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-	const auto components = static_cast<size_t>(info.output_components);
-	line.resize(static_cast<size_t>(info.output_width) * components);
+	pixmap.width = static_cast<int>(info.output_width);
+	pixmap.height = static_cast<int>(info.output_height);
+	pixmap.pixels.resize(static_cast<size_t>(pixmap.width) * pixmap.height);
+	if (cmyk) line.resize(static_cast<size_t>(info.output_width) * 4);
 	// Adobe's CMYK JPEGs store the inks inverted; that is what the marker tells.
 	const bool inverted = info.saw_Adobe_marker;
 	while (info.output_scanline < info.output_height) {
-		const int row = static_cast<int>(info.output_scanline);
-		JSAMPROW rows[1] = {line.data()};
+		const auto row = static_cast<size_t>(info.output_scanline);
+		uint32_t* out = &pixmap.pixels[row * static_cast<size_t>(pixmap.width)];
+		JSAMPROW rows[1] = {cmyk ? line.data() : reinterpret_cast<JSAMPROW>(out)};
 		jpeg_read_scanlines(&info, rows, 1);
+		if (!cmyk) continue;
 		for (int x = 0; x < pixmap.width; ++x) {
-			const uint8_t* p = &line[static_cast<size_t>(x) * components];
-			uint32_t argb;
-			if (cmyk) {
-				int c = p[0], m = p[1], y = p[2], k = p[3];
-				if (!inverted) {
-					c = 255 - c;
-					m = 255 - m;
-					y = 255 - y;
-					k = 255 - k;
-				}
-				argb = ARGB(255, c * k / 255, m * k / 255, y * k / 255);
-			} else {
-				argb = ARGB(255, p[0], p[1], p[2]);
+			const uint8_t* p = &line[static_cast<size_t>(x) * 4];
+			int c = p[0], m = p[1], y = p[2], k = p[3];
+			if (!inverted) {
+				c = 255 - c;
+				m = 255 - m;
+				y = 255 - y;
+				k = 255 - k;
 			}
-			pixmap.Set(x, row, argb);
+			out[x] = ARGB(255, c * k / 255, m * k / 255, y * k / 255);
 		}
 	}
 	jpeg_finish_decompress(&info);
 	jpeg_destroy_decompress(&info);
-	return true;
+	return !error.truncated;
 }
 
 struct PngSink {
@@ -190,9 +200,8 @@ PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
 	auto pixmap = std::make_shared<Pixmap>();
 	if (IsPng(bytes)) {
 		PngSource source{&bytes, 0};
-		std::vector<uint8_t> rgba;
 		std::vector<png_bytep> rows;
-		return DecodePngInto(source, *pixmap, rgba, rows) ? pixmap : nullptr;
+		return DecodePngInto(source, *pixmap, rows) ? pixmap : nullptr;
 	}
 	if (IsJpeg(bytes)) {
 		std::vector<uint8_t> line;

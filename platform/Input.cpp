@@ -33,6 +33,9 @@ InputState& State() {
 bool IsKey(int code) {
 	return code >= 0 && code < KEY_CODES;
 }
+bool IsCloseEvent(const Event& e) {
+	return e.id == EVENT_APPTERMINATE || e.id == EVENT_WINDOWCLOSE;
+}
 bool IsButton(int button) {
 	return button >= 1 && button <= MOUSE_BUTTONS;
 }
@@ -97,7 +100,8 @@ bool PollEvent(Event& event) {
 }
 
 void FlushEvents() {
-	State().queue.clear();
+	// A close request is not input to throw away: the loop that ends the game has yet to see it.
+	std::erase_if(State().queue, [](const Event& e) { return !IsCloseEvent(e); });
 }
 
 void PushSystemKey(int scancode, bool down) {

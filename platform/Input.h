@@ -53,9 +53,13 @@ bool PollEvent(Event& event);
 bool PeekEvent(Event& event);
 // Tests and the game itself put events in the queue. The queue keeps the latest 8192 events when nothing drains it.
 void PushEvent(const Event& event);
-void FlushEvents(); // empties the queue; the polled state stays
+// Empties the queue but for close requests (application-terminate and window-close events), which still have to
+// reach the loop that ends the game; the polled state stays.
+void FlushEvents();
 // Whether the system has asked the program to end (the window closed, a terminating signal) since it started.
 bool CloseRequested();
+// Forgets that a close was asked for: for tests that start many games in one process.
+void ForgetCloseRequest();
 
 // Windows virtual-key codes the game uses.
 enum VirtualKey : int {

@@ -104,4 +104,8 @@ bool CloseRequested() {
 	return CloseWanted;
 }
 
+void ForgetCloseRequest() {
+	CloseWanted = false;
+}
+
 } // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/SdlRenderer.h"
 
+#include "platform/DisplayLoss.h"
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace plat {
 
@@ -96,6 +98,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
 	                              spec.height, flags);
 	if (!s_->window) return false;
+	detail::GuardAgainstDisplayLoss();
 	if (spec.depth != 0 && !OpenFullScreen(s_->window, spec)) {
 		Close();
 		return false;
@@ -114,6 +117,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	s_->customBlend = SDL_SetRenderDrawBlendMode(s_->renderer, s_->mul2x) == 0;
 	SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
 	s_->vsync = -1;
+	s_->pacer.Reset();
 	s_->generation = gNextGeneration++;
 	s_->clipKnown = false;
 	gLive = this;
@@ -291,6 +295,13 @@ void SdlRenderer::Present(int sync) {
 		s.vsync = want;
 	}
 	SDL_RenderPresent(s.renderer);
+	if (want == 0) {
+		s.pacer.Reset();
+		return;
+	}
+	SDL_DisplayMode mode{};
+	const int refresh = SDL_GetWindowDisplayMode(s.window, &mode) == 0 ? mode.refresh_rate : 0;
+	std::this_thread::sleep_until(s.pacer.AfterPresent(FramePacer::Clock::now(), refresh));
 }
 
 PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {

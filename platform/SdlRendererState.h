@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the SDL backend: its SDL objects, the pending batch and the per-image texture cache.
 
+#include "platform/FramePacer.h"
 #include "platform/SdlRenderer.h"
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ struct SdlRenderer::State {
 	bool customBlend = false;
 	SDL_BlendMode mul2x = SDL_BLENDMODE_NONE;
 	int vsync = -1; // as last set on the renderer, -1 unknown
+	FramePacer pacer;
 	Image* target = nullptr;
 
 	// The pending batch: everything in it shares texture, blend mode and clip.

@@ -16,8 +16,8 @@ inline int SteamActive = 0;
 
 // The achievements in registration order, which is also the order of the file's lines.
 inline constexpr std::array<const char*, 17> AchievementNames = {
-    "BeatRelaxed", "BeatNormal", "BeatHard",     "ComboFirst", "Combo20",  "Combo50",  "Gold1",    "Gold2",    "Stars20",
-    "StarsMax",    "TopDeck",    "PowerupsUsed", "FanFull",    "Saver",    "Chapter3", "Chapter6", "Chapter10"};
+    "BeatRelaxed", "BeatNormal", "BeatHard",     "ComboFirst", "Combo20", "Combo50",  "Gold1",    "Gold2",    "Stars20",
+    "StarsMax",    "TopDeck",    "PowerupsUsed", "FanFull",    "Saver",   "Chapter3", "Chapter6", "Chapter10"};
 
 int SteamOpen(int appId);
 // Once per frame: pushes the earned achievements when the service reports that its statistics arrived.

@@ -101,12 +101,9 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 
 void AppendErrorLog(const std::string& message) {
 	std::string path = ErrorLogFolder + "ErrorLog.txt";
-	std::vector<uint8_t> bytes;
-	if (plat::FileType(path) != plat::FILETYPE_NONE && !plat::ReadFileBytes(path, bytes)) return;
 	std::string entry = std::string(57, '-') + "\r\n" + "Date: " + CurrentDate() + "   Time: " + CurrentTime() +
 	                    "\r\n" + plat::Utf8ToLatin1(message) + "\r\n";
-	bytes.insert(bytes.end(), entry.begin(), entry.end());
-	if (plat::WriteFileAtomic(path, bytes)) AfterFileWrite(path);
+	if (plat::AppendFile(path, entry)) AfterFileWrite(path);
 }
 
 plat::ImagePtr LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,

@@ -15,38 +15,43 @@
 #include "shell/TextHelpers.h"
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The 27 settings in file order: key, and the int field or the string field that holds the value.
+// The 27 settings in file order: key, the int field or the string field that holds the value, and the range a
+// number is brought into when read (switches are 0 or 1, volumes and amounts percentages).
 struct Setting {
 	const char* key;
 	int TGame::*number;
 	std::string TGame::*text;
+	int low = std::numeric_limits<int>::min();
+	int high = std::numeric_limits<int>::max();
 };
 
 const std::vector<Setting>& Settings() {
+	constexpr int SWITCH = 1, PERCENT = 100;
 	static const std::vector<Setting> settings = {
 	    {"Version No", nullptr, &TGame::VersionNumber},
-	    {"Full Screen", &TGame::FullScreen, nullptr},
-	    {"WideScreen", &TGame::WideScreen, nullptr},
-	    {"Borderless Window", &TGame::BorderlessWindow, nullptr},
-	    {"Sound", &TGame::Sound, nullptr},
-	    {"Music", &TGame::Music, nullptr},
-	    {"Speech", &TGame::Speech, nullptr},
-	    {"Sound Volume", &TGame::SoundVolume, nullptr},
-	    {"Music Volume", &TGame::MusicVolume, nullptr},
-	    {"Speech Volume", &TGame::SpeechVolume, nullptr},
-	    {"Fade", &TGame::Fade, nullptr},
-	    {"Particles", &TGame::Particles, nullptr},
-	    {"ScreenShake", &TGame::screenShake, nullptr},
-	    {"Portal Splash", &TGame::PortalSplash, nullptr},
-	    {"Portal Splash2", &TGame::PortalSplash2, nullptr},
-	    {"Intro", &TGame::IntroShow, nullptr},
-	    {"VSync", &TGame::VSync, nullptr},
-	    {"Driver", &TGame::Driver, nullptr},
+	    {"Full Screen", &TGame::FullScreen, nullptr, 0, SWITCH},
+	    {"WideScreen", &TGame::WideScreen, nullptr, 0, SWITCH},
+	    {"Borderless Window", &TGame::BorderlessWindow, nullptr, 0, SWITCH},
+	    {"Sound", &TGame::Sound, nullptr, 0, SWITCH},
+	    {"Music", &TGame::Music, nullptr, 0, SWITCH},
+	    {"Speech", &TGame::Speech, nullptr, 0, SWITCH},
+	    {"Sound Volume", &TGame::SoundVolume, nullptr, 0, PERCENT},
+	    {"Music Volume", &TGame::MusicVolume, nullptr, 0, PERCENT},
+	    {"Speech Volume", &TGame::SpeechVolume, nullptr, 0, PERCENT},
+	    {"Fade", &TGame::Fade, nullptr, 0, SWITCH},
+	    {"Particles", &TGame::Particles, nullptr, 0, PERCENT},
+	    {"ScreenShake", &TGame::screenShake, nullptr, 0, PERCENT},
+	    {"Portal Splash", &TGame::PortalSplash, nullptr, 0, SWITCH},
+	    {"Portal Splash2", &TGame::PortalSplash2, nullptr, 0, SWITCH},
+	    {"Intro", &TGame::IntroShow, nullptr, 0, SWITCH},
+	    {"VSync", &TGame::VSync, nullptr, 0, SWITCH},
+	    {"Driver", &TGame::Driver, nullptr, 0, SWITCH},
 	    {"Sound Driver", nullptr, &TGame::SoundDriver},
 	    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
 	    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
@@ -55,7 +60,7 @@ const std::vector<Setting>& Settings() {
 	    {"Profile Name", nullptr, &TGame::ProfileName},
 	    {"Region", &TGame::Region, nullptr},
 	    {"Sub-Region", &TGame::SubRegion, nullptr},
-	    {"Custom Mouse Pointer", &TGame::CustomMousePointer, nullptr},
+	    {"Custom Mouse Pointer", &TGame::CustomMousePointer, nullptr, 0, SWITCH},
 	};
 	return settings;
 }
@@ -180,7 +185,7 @@ int TGame::IniExtract() {
 		for (const Setting& setting : Settings()) {
 			if (line.Name != UpperCase(setting.key)) continue;
 			if (setting.number)
-				this->*setting.number = StringToInt(line.Value);
+				this->*setting.number = StringToIntInRange(line.Value, setting.low, setting.high);
 			else
 				this->*setting.text = line.Value;
 		}

@@ -22,6 +22,15 @@ std::array<Corner, 4> Corners(double cx, double cy, double w, double h, double a
 	return corners;
 }
 
+// Whether the segments cross, on the same arithmetic as SegmentIntersection but without making the point.
+bool SegmentsCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+	double d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+	if (d == 0) return false;
+	double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / d;
+	double u = ((x3 - x1) * (y2 - y1) - (y3 - y1) * (x2 - x1)) / d;
+	return !(t < 0 || t > 1 || u < 0 || u > 1);
+}
+
 } // namespace
 
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
@@ -43,7 +52,7 @@ int RotatedRectsOverlap(float x1, float y1, float w1, float h1, float angle1, fl
 	for (int i = 0; i < 4; i++) {
 		for (int j = 0; j < 4; j++) {
 			const Corner &a1 = a[i], &a2 = a[(i + 1) % 4], &b1 = b[j], &b2 = b[(j + 1) % 4];
-			if (SegmentIntersection(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y)) return 1;
+			if (SegmentsCross(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y)) return 1;
 		}
 	}
 	// No edges cross: one can only lie wholly inside the other, and only inside a larger one.
@@ -62,10 +71,7 @@ int RotatedRectsOverlap(float x1, float y1, float w1, float h1, float angle1, fl
 }
 
 TVectorPtr SegmentIntersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-	double d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
-	if (d == 0) return nullptr;
-	double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / d;
-	double u = ((x3 - x1) * (y2 - y1) - (y3 - y1) * (x2 - x1)) / d;
-	if (t < 0 || t > 1 || u < 0 || u > 1) return nullptr;
+	if (!SegmentsCross(x1, y1, x2, y2, x3, y3, x4, y4)) return nullptr;
+	double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / ((x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3));
 	return TVector::Create(x1 + t * (x2 - x1), y1 + t * (y2 - y1));
 }

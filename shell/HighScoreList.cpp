@@ -74,7 +74,7 @@ int THighScoreList::Save() {
 }
 
 int THighScoreList::CreateDefault() {
-	static const std::array<const char*, 10> names = {"Aldric", "Brenna", "Corwin", "Dagny", "Elowen",
+	static const std::array<const char*, 10> names = {"Aldric",  "Brenna", "Corwin", "Dagny",  "Elowen",
 	                                                  "Fennick", "Gwyn",   "Hale",   "Isolde", "Jory"};
 	for (int i = 0; i < 10; i++)
 		Add(names[i], 10000 - i * 1000, 10 - i);

@@ -72,7 +72,9 @@ int TLogFile::BuildRecord(int type, int chapter, int hand, const std::shared_ptr
 	_AddField("LogTypeNum", type);
 	_AddField("LogType", type >= 0 && type < static_cast<int>(LogEventNames.size()) ? LogEventNames[type] : "");
 	switch (type) {
-	case 1: _startTime = static_cast<int>(plat::Millisecs()); break;
+	case 1:
+		_startTime = static_cast<int>(plat::Millisecs());
+		break;
 	case 2:
 		_AddField("TextValue", "Session Length");
 		_AddField("IntValue", RoundToInt((static_cast<int>(plat::Millisecs()) - _startTime) / 1000.0));
@@ -129,10 +131,14 @@ int TLogFile::BuildRecord(int type, int chapter, int hand, const std::shared_ptr
 		_AddField("Chapter", chapter);
 		_AddField("Hand", h);
 		break;
-	case 11: _AddLevelDetails(c, h, 1); break;
+	case 11:
+		_AddLevelDetails(c, h, 1);
+		break;
 	case 14:
 	case 15:
-	case 16: _AddLevelDetails(c, h, 0); break;
+	case 16:
+		_AddLevelDetails(c, h, 0);
+		break;
 	case 12:
 	case 13:
 	case 24:
@@ -141,9 +147,14 @@ int TLogFile::BuildRecord(int type, int chapter, int hand, const std::shared_ptr
 		_AddDuelDetails();
 		break;
 	case 17:
-	case 19: _AddChapterDetails(0, c); break;
-	case 18: _AddChapterDetails(1, c); break;
-	default: break;
+	case 19:
+		_AddChapterDetails(0, c);
+		break;
+	case 18:
+		_AddChapterDetails(1, c);
+		break;
+	default:
+		break;
 	}
 	_line += "</record>";
 	return 0;
@@ -199,8 +210,7 @@ int TLogFile::_AddChapterDetails(int success, int chapter) {
 			chapterStars += stars;
 	_AddField("Stars", chapterStars);
 	_AddField("MaxCombo", SaveData ? SaveData->chapterMaxCombo : 0);
-	_AddField("MaxMultiplier",
-	          Player && SaveData ? Player->GetMultiplierText(SaveData->chapterMaxMultiplierSlot) : "");
+	_AddField("MaxMultiplier", Player && SaveData ? Player->GetMultiplierText(SaveData->chapterMaxMultiplierSlot) : "");
 	_AddField("StoryItemFound", SaveData ? SaveData->chapterStoryItemFound : 0);
 	_AddField("ChapterSuccess", success);
 	return _AddGoalTargets();

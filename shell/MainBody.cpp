@@ -22,6 +22,7 @@
 #include "effects/ParticleList.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/DisplayLoss.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -65,6 +66,12 @@ TGameChannelPtr ReservedChannel;
 
 // The product title: the single-instance name and the start of the window title.
 const char* const PRODUCT_TITLE = "Karnwyth";
+
+// The display went away under the game (its X server ended): nothing can be shown any more, so the error log is
+// all that says why the game ended. The clean-exit marker is not written.
+void OnDisplayLost() {
+	AppendErrorLog("The connection to the display was lost.");
+}
 
 } // namespace
 
@@ -241,6 +248,7 @@ int MainBody() {
 
 	try {
 		ProgressMarker = 930;
+		plat::SetDisplayLostHandler(OnDisplayLost);
 		Game->UseDesktopResolution = 1;
 		Game->WindowedAspectRatio = 1;
 		Game->GraphicsCreate(0);
@@ -254,11 +262,18 @@ int MainBody() {
 		Game->FixedRateLogic->Init();
 		Game->NoTimingTicks = 3;
 		RunFrameLoop();
+	} catch (const TCloseRequested&) {
+		// The clean exit below, as when the frame loop answers a close.
 	} catch (const std::exception& error) {
 		ShowUncaughtError(error);
 		EndGame(false);
 	}
 	EndGame(true);
+}
+
+void LeaveIfCloseRequested() {
+	plat::PollSystem();
+	if (plat::CloseRequested()) throw TCloseRequested();
 }
 
 void RunFrameLoop() {

@@ -29,6 +29,16 @@ private:
 	std::string text_;
 };
 
+// Thrown by the start-up when the player asked to close the game before its loop runs (a window close or a
+// termination signal during the splashes or the loading); MainBody ends the game through the clean exit sequence.
+class TCloseRequested final : public std::exception {
+public:
+	const char* what() const noexcept override { return "close requested"; }
+};
+// Reads the system's events and throws TCloseRequested when a close has been asked for; the splashes and the loading
+// steps call it, since the frame loop that normally answers a close has not started yet.
+void LeaveIfCloseRequested();
+
 // The entry: once per process; makes the program's folder the current folder and runs MainBody. argv0 may be null.
 int MainInit(const char* argv0);
 // The start-up, the frame loop and the last-resort handler; ends the process through EndGame.
@@ -69,5 +79,8 @@ inline int EscapeAfterFrames = 0;
 inline int PauseAfterFrames = 0;
 // A test-only switch of the program: after this many frames it saves a screenshot in the per-user folder (0: never).
 inline int ScreenshotAfterFrames = 0;
+// A test-only switch of the program: 1 leaves the splashes out of the start-up, so that a test that is not about
+// them starts the game in the time of its loading alone.
+inline int SkipSplashScreens = 0;
 // The frame the loop is drawing, counted from 1; 0 before the loop starts.
 inline int FrameNumber = 0;

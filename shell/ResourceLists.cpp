@@ -445,7 +445,7 @@ void LoadImages() {
 		LoadImageWithHandle(file, 0, 1);
 	RegisterGroup({"CollectibleCards/Large/MagicDamageIcon", "CollectibleCards/Large/MeleeDamageIcon"});
 	RegisterGroup({"CollectibleCards/Large/MagicDefenseIcon", "CollectibleCards/Large/MeleeDefenseIcon",
-	               "CollectibleCards/Large/X_large", "CollectibleCards/X"});
+	               "CollectibleCards/Large/X_large", "CollectibleCards/X", "icons/icon_disarmed"});
 
 	for (const char* art : CardArt)
 		LoadCardArt(art);

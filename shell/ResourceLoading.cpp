@@ -22,6 +22,7 @@
 #include "shell/InputHelpers.h"
 #include "shell/LoadingBar.h"
 #include "shell/LoadingScreen.h"
+#include "shell/MainBody.h"
 #include "shell/SoundBank.h"
 #include "shell/SplashScreen.h"
 #include "shell/SystemServices.h"
@@ -55,6 +56,7 @@ void SuspendWhenInBackground() {
 } // namespace
 
 void StartUp() {
+	LeaveIfCloseRequested();
 	ForegroundAtStart = plat::WindowHasFocus();
 	plat::AutoMidHandle(true);
 	ClearScreenToColorAndFlip(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
@@ -69,7 +71,9 @@ void StartUp() {
 	Game->SpritePausedCreate(ImageBank->Find("paused", 0));
 	loading->CustomDrawFunction = DoNothing;
 	loading->CustomKillFunction = DoNothing;
+	LeaveIfCloseRequested();
 	ShowSplashScreens();
+	LeaveIfCloseRequested();
 	Game->CurrentTScreen = loading;
 	IntroScreen->Destination = MapScreen;
 	Game->MusicLoad("title.ogg", 1);
@@ -79,6 +83,7 @@ void StartUp() {
 }
 
 void ShowSplashScreens() {
+	if (SkipSplashScreens) return;
 	plat::AutoMidHandle(false);
 	if (Game->PortalSplash) ShowPortalSplash(750, 750, 750, 0, 0);
 	ShowSplashFolder("branding", 750, 750, 750);

@@ -6,6 +6,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
+#include "shell/MainBody.h"
 #include "toolkit/Color.h"
 #include "toolkit/Fade.h"
 
@@ -15,6 +16,7 @@ TSplashScreen::TSplashScreen() : fade(std::make_shared<TFade>()) {}
 
 int TSplashScreen::Init(const std::string& image, const std::string& sample, int sound, int fadeSound, float timeIn,
                         float timeFull, float timeOut) {
+	LeaveIfCloseRequested();
 	Image = LoadImageOrFail(image, -1);
 	if (Image) plat::PrecacheImage(*Image);
 	if (!sample.empty()) Sample = LoadSoundOrFail(sample, fadeSound == 1 ? plat::SOUND_LOOP : 0);

@@ -174,12 +174,24 @@ int ListIndexOfText(const std::list<std::string>& list, const std::string& text)
 	return -1;
 }
 
-int StringToInt(const std::string& text) {
+namespace {
+
+// The number at the start of the text by the number rule: blanks, a sign, "%" for binary or "$" for hex, then the
+// digits up to the first that does not belong. `wrapped` is the value as a 32-bit int takes it; `magnitude` is the
+// digits' true size, held at a bound beyond every int.
+struct ParsedNumber {
+	bool negative = false;
+	uint32_t wrapped = 0;
+	uint64_t magnitude = 0;
+};
+
+ParsedNumber ParseNumber(const std::string& text) {
+	constexpr uint64_t BEYOND_INT = uint64_t{1} << 40;
+	ParsedNumber parsed;
 	size_t i = 0;
 	while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
 		i++;
-	bool negative = false;
-	if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+	if (i < text.size() && (text[i] == '+' || text[i] == '-')) parsed.negative = text[i++] == '-';
 	uint32_t base = 10;
 	if (i < text.size() && text[i] == '%') {
 		base = 2;
@@ -188,8 +200,6 @@ int StringToInt(const std::string& text) {
 		base = 16;
 		i++;
 	}
-	// Unsigned arithmetic wraps like the 32-bit int the value ends up in.
-	uint32_t value = 0;
 	for (; i < text.size(); i++) {
 		int c = std::tolower(static_cast<unsigned char>(text[i]));
 		uint32_t digit;
@@ -200,8 +210,22 @@ int StringToInt(const std::string& text) {
 		else
 			break;
 		if (digit >= base) break;
-		value = value * base + digit;
+		// Unsigned arithmetic wraps like the 32-bit int the value ends up in.
+		parsed.wrapped = parsed.wrapped * base + digit;
+		parsed.magnitude = std::min(parsed.magnitude * base + digit, BEYOND_INT);
 	}
-	if (negative) value = 0u - value;
-	return static_cast<int>(value);
+	if (parsed.negative) parsed.wrapped = 0u - parsed.wrapped;
+	return parsed;
+}
+
+} // namespace
+
+int StringToInt(const std::string& text) {
+	return static_cast<int>(ParseNumber(text).wrapped);
+}
+
+int StringToIntInRange(const std::string& text, int low, int high) {
+	const ParsedNumber parsed = ParseNumber(text);
+	const auto magnitude = static_cast<int64_t>(parsed.magnitude);
+	return static_cast<int>(std::clamp<int64_t>(parsed.negative ? -magnitude : magnitude, low, high));
 }

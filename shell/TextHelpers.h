@@ -50,3 +50,5 @@ int ListIndexOfText(const std::list<std::string>& list, const std::string& text)
 // The platform's string-to-int rule used for every number stored as text: leading blanks, an optional sign, then
 // digits up to the first other character; a "%" prefix reads base 2 and a "$" prefix base 16; anything else is 0.
 int StringToInt(const std::string& text);
+// The number by the same rule, brought into [low, high] by its true size rather than wrapped: the settings' values.
+int StringToIntInRange(const std::string& text, int low, int high);

@@ -23,16 +23,17 @@ std::shared_ptr<TCard> NewCard() {
 	return std::make_shared<TCard>();
 }
 
-// The registry names of the key and lock pictures by variant.
-std::string KeyImageName(int variant) {
+const std::string SpecialCardFolder = "Cards/special/";
+
+} // namespace
+
+std::string TCard::KeyImageName(int variant) {
 	return variant == 0 ? "key card" : "key" + std::to_string(variant);
 }
 
-std::string LockImageName(int variant) {
+std::string TCard::LockImageName(int variant) {
 	return variant == 0 ? "lock card" : "lock" + std::to_string(variant);
 }
-
-} // namespace
 
 std::shared_ptr<TCard> TCard::Self() const {
 	return std::static_pointer_cast<TCard>(const_cast<TCard*>(this)->shared_from_this());
@@ -156,13 +157,13 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 	std::shared_ptr<TGameImage> face;
 	switch (specialType) {
 	case SPECIAL_EVENT:
-		face = ImageBank->Find("event card", 0);
+		face = FindOrLoadImage(SpecialCardFolder, "event card");
 		break;
 	case SPECIAL_KEY:
-		face = ImageBank->Find(KeyImageName(specialSubType), 0);
+		face = FindOrLoadImage(SpecialCardFolder, KeyImageName(specialSubType));
 		break;
 	case SPECIAL_LOCK:
-		face = ImageBank->Find(LockImageName(specialSubType), 0);
+		face = FindOrLoadImage(SpecialCardFolder, LockImageName(specialSubType));
 		if (specialSubType >= FIRST_LARGE_LOCK && specialSubType <= LAST_LARGE_LOCK) {
 			visibleW = LARGE_LOCK_WIDTH;
 			visibleH = LARGE_LOCK_HEIGHT;
@@ -185,21 +186,35 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 		if (normal)
 			face = ImageBank->Find(std::to_string(suit) + std::to_string(value % 10), 0);
 		else if (wildcard)
-			face = ImageBank->Find(value == 0 ? std::string("joker") : "w" + std::to_string(value), 0);
+			face = FindOrLoadImage("Cards/wildcards/", value == 0 ? std::string("joker") : "w" + std::to_string(value));
 		break;
 	}
 	if (apply) SetImage(face);
 	return face;
 }
 
+std::shared_ptr<TGameImage> TCard::FindOrLoadImage(const std::string& folder, const std::string& name) {
+	if (std::shared_ptr<TGameImage> image = ImageBank->Find(name, 1)) return image;
+	ImageBank->Load(folder + name, "", -1, 1);
+	return ImageBank->Find(name, 0);
+}
+
+// A story item's pictures are registered in the image registry the first time a card shows that item, under the
+// names the start-up gives them when it loads them all up front, and shared by every deal after it.
 int TCard::LoadStoryImage() {
-	const std::string folder = Game->ImagePath + "Story Items/";
-	if (!FileExists(folder + "StoryItem" + std::to_string(value) + ".png")) {
-		ShowError("Story Item " + std::to_string(value) + " not found!", 0, 0);
-		value = 100;
+	auto name = [this] { return "StoryItem" + std::to_string(value); };
+	if (!ImageBank->Find(name(), 1)) {
+		if (!FileExists(Game->ImagePath + "Story Items/" + name() + ".png")) {
+			ShowError("Story Item " + std::to_string(value) + " not found!", 0, 0);
+			value = 100;
+		}
+		if (!ImageBank->Find(name(), 1)) {
+			ImageBank->Load("Story Items/" + name() + ".png", "", -1, 1);
+			ImageBank->Load("Story Items/Large/" + name() + ".png", name() + "large", -1, 1);
+		}
 	}
-	storyImage = TGameImage::Create(folder + "StoryItem" + std::to_string(value) + ".png", -1, 1);
-	largeStoryImage = TGameImage::Create(folder + "Large/StoryItem" + std::to_string(value) + ".png", -1, 1);
+	storyImage = ImageBank->Find(name(), 0);
+	largeStoryImage = ImageBank->Find(name() + "large", 0);
 	return 0;
 }
 
@@ -224,10 +239,9 @@ int TCard::RandomiseStoryItem() {
 int TCard::Overlaps(const TCard& other) const {
 	// Two rectangles further apart than their half diagonals cannot touch; the pixel of slack keeps rounding out
 	// of the quick answer.
-	const float reach = (std::hypot(static_cast<float>(visibleW), static_cast<float>(visibleH)) +
-	                     std::hypot(static_cast<float>(other.visibleW), static_cast<float>(other.visibleH))) /
-	                        2.0f +
-	                    1.0f;
+	// A plain square root is enough here: the slack covers its last bit, and the exact test decides the rest.
+	auto diagonal = [](int w, int h) { return std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h); };
+	const float reach = (diagonal(visibleW, visibleH) + diagonal(other.visibleW, other.visibleH)) / 2.0f + 1.0f;
 	if (std::fabs(x - other.x) > reach || std::fabs(y - other.y) > reach) return 0;
 	return RotatedRectsOverlap(x, y, static_cast<float>(visibleW), static_cast<float>(visibleH), Rotation, other.x,
 	                           other.y, static_cast<float>(other.visibleW), static_cast<float>(other.visibleH),

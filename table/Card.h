@@ -45,6 +45,10 @@ public:
 	static constexpr int GUNPOWDER_BARREL_RADIUS = 185;
 	// Lock variants 3 to 6 are the large locks; the torch (key variant 2) also opens variant 6.
 	static constexpr int FIRST_LARGE_LOCK = 3, LAST_LARGE_LOCK = 6;
+	// A picture of the card folder that the loading sequence leaves out because few hands show it (the wildcards'
+	// faces, the event card, the large locks and their keys, the large glow): registered by the first card that
+	// needs it, as a story item loads its own picture, then found in the registry like any other.
+	static std::shared_ptr<TGameImage> FindOrLoadImage(const std::string& folder, const std::string& name);
 	static constexpr int LARGE_LOCK_WIDTH = 306, LARGE_LOCK_HEIGHT = 466;
 	static constexpr int STORY_ITEM_SIZE = 158;
 
@@ -136,6 +140,9 @@ public:
 	int StopMoving();
 	// 1 when a key of this card's variant opens the given lock variant.
 	static int KeyOpensLock(int keyVariant, int lockVariant);
+	// The registry names of the key and lock pictures by variant.
+	static std::string KeyImageName(int variant);
+	static std::string LockImageName(int variant);
 
 	// Gold, labels and the play hooks (CardPlay.cpp).
 	int GetGoldAward() const;

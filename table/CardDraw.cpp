@@ -147,7 +147,9 @@ int TCard::Draw() {
 		} else {
 			const bool large =
 			    specialType == SPECIAL_LOCK && specialSubType >= FIRST_LARGE_LOCK && specialSubType <= LAST_LARGE_LOCK;
-			if (const std::shared_ptr<TGameImage> halo = ImageBank->Find(large ? "largecardglow" : "cardglow", 0)) {
+			const std::shared_ptr<TGameImage> halo =
+			    large ? FindOrLoadImage("Cards/", "largecardglow") : ImageBank->Find("cardglow", 0);
+			if (halo) {
 				plat::SetAlpha(glow);
 				plat::SetRotation(Rotation);
 				plat::SetScale(ScaleX, ScaleY);

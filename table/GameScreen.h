@@ -214,6 +214,18 @@ public:
 	virtual int LoadGoSprite();
 	virtual int RechargeRandomAbility();
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
+	// What the duel's combatants and cards ask of the play screen.
+	std::shared_ptr<TGameSound> duelModeHurtSound;
+	int duelModeEnemyUsedStun = 0;
+	virtual std::shared_ptr<TCombatStats> GetNonCurrentCombatStats();
+	// The stereo pan of the attacker (0) or of its target (1): the hero stands left, the enemy right.
+	virtual float DuelModeGetPan(int target);
+	virtual int RechargeAbilities();
+	virtual int StartDuelModeAttack();
+	virtual int CharacterIsDead();
+	virtual int DuelModeShowDeathSkullParticle();
+	// A message box over the table with a header and a body, replacing any message shown.
+	virtual int ShowMessageDialog(const std::string& header, const std::string& body);
 	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
 	int AttackOrHurtAnimRunning() const;
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.

@@ -3,11 +3,16 @@
 
 #include "table/GameScreen.h"
 
+#include "duel/Ability.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
+#include "duel/Inventory.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "table/CardList.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "toolkit/Animation.h"
 #include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
@@ -63,7 +68,50 @@ int TGameScreen::RechargeRandomAbility() {
 }
 
 std::shared_ptr<TCombatStats> TGameScreen::GetCurrentCombatStats() {
-	return Player->combatStats;
+	if (duelModePlayersTurn || !enemy) return Player->combatStats;
+	return enemy->combatStats;
+}
+
+std::shared_ptr<TCombatStats> TGameScreen::GetNonCurrentCombatStats() {
+	if (!duelModePlayersTurn) return Player->combatStats;
+	return enemy ? enemy->combatStats : nullptr;
+}
+
+float TGameScreen::DuelModeGetPan(int target) {
+	const int heroSide = (duelModePlayersTurn != 0) == (target == 0);
+	return heroSide ? -0.5f : 0.5f;
+}
+
+int TGameScreen::RechargeAbilities() {
+	if (!SaveData || !SaveData->inventory) return 0;
+	for (const TCollectibleCardPtr& item : *SaveData->inventory) {
+		const auto* ability = dynamic_cast<const TAbility*>(item.get());
+		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE || !item->wearing) continue;
+		item->FullyCharge();
+		item->ShowFullyChargedEffect();
+	}
+	return 0;
+}
+
+// The attack animation comes with the duel driver; until then an attack starts nothing on the screen.
+int TGameScreen::StartDuelModeAttack() {
+	return 0;
+}
+
+int TGameScreen::CharacterIsDead() {
+	const int heroDead = Player && Player->combatStats && Player->combatStats->health <= 0;
+	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
+	return heroDead || enemyDead ? 1 : 0;
+}
+
+// The death skull comes with the duel's effects.
+int TGameScreen::DuelModeShowDeathSkullParticle() {
+	return 0;
+}
+
+// The message box comes with the game's dialogs.
+int TGameScreen::ShowMessageDialog(const std::string&, const std::string&) {
+	return 0;
 }
 
 int TGameScreen::AttackOrHurtAnimRunning() const {

@@ -4,10 +4,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class TGoal {
 public:
 	virtual ~TGoal() = default;
+
+	// The goal as the goals display shows it.
+	virtual std::string GetGoalString() { return ""; }
+	virtual int Complete() { return 0; }
 };
 
 inline std::array<std::shared_ptr<TGoal>, 3> ChapterGoals;

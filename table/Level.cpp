@@ -5,6 +5,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/TextHelpers.h"
 #include "table/GameScreen.h"
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,59 @@ int Truncate(float value) {
 	return static_cast<int>(value);
 }
 
+// A whole decimal number of at most six digits, as the layout writer writes them.
+bool IsLayoutNumber(const std::string& text, size_t from = 0) {
+	if (from < text.size() && text[from] == '-') from++;
+	const size_t digits = text.size() - std::min(from, text.size());
+	return digits >= 1 && digits <= 6 &&
+	       std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+	                   [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why a line of a layout file breaks the form the writer gives it, or "" when it keeps it. A line is x,y then,
+// each optional in turn, face up (0 or 1), rotation, bow and lock counter; a lock suit follows a lock counter
+// above 0; then any of a value, "sp" and a special type, "back" and a card back, and "mirror". A key or lock is
+// its variant (the value before its "sp"), which must have its picture.
+std::string LayoutLineFault(const std::string& line) {
+	std::vector<std::string> fields;
+	for (size_t start = 0;;) {
+		const size_t comma = line.find(',', start);
+		fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+		if (comma == std::string::npos) break;
+		start = comma + 1;
+	}
+	if (fields.size() < 2) return "no position";
+	size_t next = 0;
+	for (; next < std::min<size_t>(fields.size(), 6); ++next)
+		if (!IsLayoutNumber(fields[next])) return "field " + std::to_string(next + 1) + " is not a whole number";
+	if (fields.size() > 2 && fields[2] != "0" && fields[2] != "1") return "face up is neither 0 nor 1";
+	if (fields.size() > 6 && StringToInt(fields[5]) > 0) {
+		if (!IsLayoutNumber(fields[6])) return "the lock suit is not a whole number";
+		next = 7;
+	}
+	int value = 0;
+	for (; next < fields.size(); ++next) {
+		const std::string& token = fields[next];
+		if (IsLayoutNumber(token)) {
+			if (StringToInt(token) != 0) value = StringToInt(token);
+		} else if (token.rfind("sp", 0) == 0 && IsLayoutNumber(token, 2)) {
+			const int type = StringToInt(token.substr(2));
+			if (type < TCard::SPECIAL_KEY || type > TCard::SPECIAL_RECHARGE)
+				return "unknown special card " + token.substr(2);
+			const bool key = type == TCard::SPECIAL_KEY, lock = type == TCard::SPECIAL_LOCK;
+			if ((key || lock) && FailOnMissingAsset && ImageBank &&
+			    !ImageBank->Find(key ? TCard::KeyImageName(value) : TCard::LockImageName(value), 1))
+				return std::string(key ? "unknown key " : "unknown lock ") + std::to_string(value);
+		} else if (token.rfind("back", 0) == 0 && IsLayoutNumber(token, 4)) {
+			const int back = StringToInt(token.substr(4));
+			if (back < 0 || back > 1) return "unknown card back " + token.substr(4);
+		} else if (token != "mirror") {
+			return "unknown field '" + token + "'";
+		}
+	}
+	return "";
+}
+
 } // namespace
 
 int TLevel::SetPlayedCardValue(int value) {
@@ -82,11 +137,11 @@ int TLevel::CreateFixedLayout(int chapter, int hand) {
 }
 
 int TLevel::ShufflePack(TCardList& pack) {
-	std::vector<TCardPtr> left(pack.begin(), pack.end());
+	std::vector<TCardPtr> left(std::make_move_iterator(pack.begin()), std::make_move_iterator(pack.end()));
 	pack.clear();
 	while (!left.empty()) {
 		const auto drawn = left.begin() + RandomInt(0, static_cast<int>(left.size()) - 1);
-		pack.push_back(*drawn);
+		pack.push_back(std::move(*drawn));
 		left.erase(drawn);
 	}
 	return 0;
@@ -151,11 +206,12 @@ int TLevel::Load(int chapter, int hand, int keepFoundation, int foundationValue,
 
 	fileName = name.empty() ? std::to_string(chapter) + "-" + std::to_string(hand) + ".txt" : name;
 	const std::string path = (Game ? Game->DataPrefix : std::string()) + "data/levels/" + fileName;
-	// A hand without its layout could only be dealt all to the stock; that is a broken data folder. The editor
-	// may start a layout that does not exist yet.
-	std::unique_ptr<plat::ReadStream> layout;
-	if (!InEditor() || FileExists(path)) layout = ReadFileOrFail(path);
-	auto nextLine = [&layout]() { return layout && !layout->Eof() ? layout->ReadLine() : std::string(); };
+	if (!keepLayout_ || layoutPath_ != path) {
+		layoutLines_ = ReadLayoutLines(path);
+		layoutPath_ = path;
+	}
+	size_t lineIndex = 0;
+	auto nextLine = [&]() { return lineIndex < layoutLines_.size() ? layoutLines_[lineIndex++] : std::string(); };
 	for (const TCardPtr& packCard : *tempCardList) {
 		std::string line = nextLine();
 		while (line.find("sp") != std::string::npos) {
@@ -208,6 +264,25 @@ int TLevel::Load(int chapter, int hand, int keepFoundation, int foundationValue,
 		cardList->remove_if([](const TCardPtr& card) { return card->stock || card->fan || card->foundation; });
 	loading = 0;
 	return 0;
+}
+
+std::vector<std::string> TLevel::ReadLayoutLines(const std::string& path) const {
+	// A hand without its layout could only be dealt all to the stock; that is a broken data folder. The editor
+	// may start a layout that does not exist yet.
+	std::vector<std::string> lines;
+	std::unique_ptr<plat::ReadStream> layout;
+	if (!InEditor() || FileExists(path)) layout = ReadFileOrFail(path);
+	while (layout && !layout->Eof()) {
+		std::string line = layout->ReadLine();
+		// A garbled line would deal a card nobody placed, or end the game on a picture that names neither the file
+		// nor the line.
+		if (const std::string fault = line.empty() ? "" : LayoutLineFault(line); !fault.empty())
+			ShowError("Error in layout file " + path + " at line " + std::to_string(lines.size() + 1) + " (" + fault +
+			              "): " + line,
+			          1, 1);
+		lines.push_back(std::move(line));
+	}
+	return lines;
 }
 
 int TLevel::LoadCard(const TCardPtr& card, const std::string& line) {

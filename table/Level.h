@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Rounds of two cards that make the pack.
 inline int PackRounds = 30;
@@ -113,6 +114,13 @@ public:
 private:
 	// A click on a card the pointer may take plays it by its kind.
 	int PlayCard(const TCardPtr& card);
+	// The layout file's lines as Load reads them: "" past the end, none for an editor layout not saved yet.
+	std::vector<std::string> ReadLayoutLines(const std::string& path) const;
+
+	// While a safe deal runs, the layout file read by its first attempt serves every attempt after it.
+	bool keepLayout_ = false;
+	std::string layoutPath_;
+	std::vector<std::string> layoutLines_;
 };
 
 inline std::shared_ptr<TLevel> Level;

@@ -34,6 +34,13 @@ int TLevel::GenerateSafeLayout(int keepFoundation) {
 	const int hand = InEditor() ? 0 : SaveData->hand;
 	int attempts = 0;
 	int tutorial = 0;
+	// The layout file is read once for all the attempts of this deal, and afresh by the next deal.
+	struct KeepLayout {
+		bool& keep;
+		explicit KeepLayout(bool& flag) : keep(flag) { keep = true; }
+		~KeepLayout() { keep = false; }
+	} keepLayout(keepLayout_);
+	layoutPath_.clear();
 	while (true) {
 		attempts++;
 		if (attempts >= MAX_DEAL_ATTEMPTS && !tutorial) {

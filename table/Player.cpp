@@ -2,11 +2,13 @@
 
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
+#include "shell/Achievements.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/NumberHelpers.h"
 #include "shell/Profile.h"
+#include "shell/SteamAchievementList.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -27,6 +29,7 @@ int AbilityWorn(int id) {
 } // namespace
 
 TPlayer::TPlayer() : combatStats(std::make_shared<TCombatStats>()) {
+	combatStats->parentIsPlayer = 1;
 	for (int slot = 0; slot < MAX_MULTIPLIER_SLOT; ++slot) {
 		MultiplierValues[slot] = 1.0f + static_cast<float>(slot) / 10.0f;
 		char text[8];
@@ -126,6 +129,19 @@ int TPlayer::IncreaseCombo() {
 	}
 	if (Combo == GetComboMin() && GameScreen) GameScreen->StartCombo(0);
 	return 1;
+}
+
+int TPlayer::CheckComboAchievements() {
+	if (!SteamAchievements) return 0;
+	int earned = 0;
+	if (!SteamAchievements->GetAchievement("ComboFirst")) earned += SteamAchievements->SetAchievement("ComboFirst", 0, 0, 0);
+	if (Combo >= 20) earned += SteamAchievements->SetAchievement("Combo20", 0, 0, 0);
+	if (Combo >= 50) earned += SteamAchievements->SetAchievement("Combo50", 0, 0, 0);
+	if (earned > 0) {
+		SteamStoreStats();
+		SteamAchievements->SaveAchievements();
+	}
+	return 0;
 }
 
 int TPlayer::ClearCombo() {

@@ -66,6 +66,8 @@ public:
 	virtual int CalcPassiveAbilityFlags();
 	virtual int CalcRefreshesLeft();
 	virtual int CalcUndosLeft();
+	// Marks the first combo and the combos of 20 and 50 cards; any newly earned is stored and saved once.
+	virtual int CheckComboAchievements();
 	virtual int ClearCombo();
 	virtual int ClearTipFlags();
 	virtual int DefenseAndHealthAreVisible();
@@ -89,6 +91,13 @@ public:
 	virtual int RestoreCombo();
 	virtual int UpdateLevelEndData();
 	virtual int UpdateTotals();
+
+	// Gear questions (PlayerGear.cpp).
+	virtual int CanEquipAbility();
+	virtual int CanEquipConsumable();
+	virtual int HasBoughtShuffleAtEndOfChapter2();
+	virtual int HasCorrectDefense();
+	virtual int IsArmed(int suit);
 
 	// Positions.
 	virtual int InitDuelModePosition();

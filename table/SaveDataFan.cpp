@@ -1,6 +1,7 @@
 #include "table/SaveData.h"
 
 #include "shell/FileHelpers.h"
+#include "shell/SteamAchievementList.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
@@ -45,7 +46,7 @@ int TSaveData::GetFanSlot(int value) const {
 	return -1;
 }
 
-// Filling the fan is also an achievement; it joins the achievement list.
+// Filling the fan is also an achievement, saved the moment it is earned.
 int TSaveData::InsertWildcard(TCard& card) {
 	PrintDebugLine("Insert fan slot " + std::to_string(card.fanSlot));
 	if (FanIsFull() || card.fanSlot < 0 || card.fanSlot >= MAX_WILDCARD_SLOTS) {
@@ -61,6 +62,7 @@ int TSaveData::InsertWildcard(TCard& card) {
 			}
 	}
 	wildcards[card.fanSlot] = card.value;
+	if (FanIsFull() && SteamAchievements) SteamAchievements->SetAchievement("FanFull", 1, 1, 1);
 	return 1;
 }
 

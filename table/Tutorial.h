@@ -6,6 +6,7 @@
 #include <string>
 
 class TCard;
+class TCollectibleCard;
 
 class TTutorial final {
 public:
@@ -18,6 +19,9 @@ public:
 	int ShowWildcardTip(int, int, const std::shared_ptr<TCard>&) { return 0; }
 	int ShowUndoTip() { return 0; }
 	int ShowKeyArrow(const std::shared_ptr<TCard>&) { return 0; }
+	// The first-time hints beside a weapon that has just charged.
+	int ShowAttackTip(const std::shared_ptr<TCollectibleCard>&) { return 0; }
+	int ShowDefenseTip(const std::shared_ptr<TCollectibleCard>&) { return 0; }
 };
 
 inline std::shared_ptr<TTutorial> Tutorial;

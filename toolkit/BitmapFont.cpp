@@ -9,22 +9,30 @@
 #include "shell/TextHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace {
 
+// No glyph position, size, offset or character code comes near this; a value beyond it is garbage.
+constexpr double MAX_FIELD = 1e6;
+
 // The number in the `count` characters right after the first occurrence of `key`: leading blanks, an optional
 // sign, then the number up to the first character that cannot belong to it. 0 when the key is absent or no
-// number follows.
-double FieldAfter(const std::string& line, const std::string& key, size_t count) {
+// number follows; none when the number is not finite ("inf", "nan") or out of range, which makes the line
+// malformed.
+std::optional<double> FieldAfter(const std::string& line, const std::string& key, size_t count) {
 	size_t at = line.find(key);
-	if (at == std::string::npos) return 0;
+	if (at == std::string::npos) return 0.0;
 	std::string field = line.substr(at + key.size(), count);
 	size_t start = field.find_first_not_of(' ');
-	if (start == std::string::npos) return 0;
+	if (start == std::string::npos) return 0.0;
 	if (field[start] == '+') start++;
 	double value = 0;
 	std::from_chars(field.data() + start, field.data() + field.size(), value, std::chars_format::fixed);
+	if (!std::isfinite(value) || std::fabs(value) > MAX_FIELD) return std::nullopt;
 	return value;
 }
 
@@ -70,12 +78,15 @@ void TBitmapFont::ReadDescription(const std::vector<std::string>& lines, int yOf
 	// The game's own first line gives the scale; a generator's first line is its "info" line and is ignored.
 	ScaleFactor = 1;
 	std::string upper = UpperCase(*line);
-	if (StartsWith(upper, "SCALEF") && upper.find("SCALEF=") != std::string::npos)
-		ScaleFactor = FieldAfter(upper, "SCALEF=", 4);
+	if (StartsWith(upper, "SCALEF") && upper.find("SCALEF=") != std::string::npos) {
+		// A scale that is no number or no size at all leaves the font at its own size.
+		const std::optional<double> scale = FieldAfter(upper, "SCALEF=", 4);
+		if (scale && *scale > 0) ScaleFactor = *scale;
+	}
 	if (!(line = take())) return;
 	if (StartsWith(*line, "info") && !(line = take())) return;
-	TextureW = FieldAfter(*line, "scaleW=", 4);
-	TextureH = FieldAfter(*line, "scaleH=", 4);
+	TextureW = FieldAfter(*line, "scaleW=", 4).value_or(0);
+	TextureH = FieldAfter(*line, "scaleH=", 4).value_or(0);
 	if (!(line = take())) return;
 	if (StartsWith(*line, "page") && !(line = take())) return;
 	if (StartsWith(*line, "chars") && !(line = take())) return;
@@ -87,7 +98,13 @@ void TBitmapFont::ReadDescription(const std::vector<std::string>& lines, int yOf
 }
 
 void TBitmapFont::ReadCharLine(const std::string& line, int yOffsetAdjust) {
-	int id = static_cast<int>(FieldAfter(line, "id=", 5));
+	// id, x, y, width, height, xoffset, yoffset, xadvance; a line with any of them unreadable is skipped whole.
+	const std::array<std::optional<double>, 8> fields = {
+	    FieldAfter(line, "id=", 5),      FieldAfter(line, "x=", 4),       FieldAfter(line, "y=", 4),
+	    FieldAfter(line, "width=", 3),   FieldAfter(line, "height=", 3),  FieldAfter(line, "xoffset=", 3),
+	    FieldAfter(line, "yoffset=", 3), FieldAfter(line, "xadvance=", 3)};
+	if (std::any_of(fields.begin(), fields.end(), [](const std::optional<double>& f) { return !f; })) return;
+	int id = static_cast<int>(*fields[0]);
 	if (id <= 0) return;
 	int slot = id;
 	if (id >= 256) {
@@ -98,13 +115,13 @@ void TBitmapFont::ReadCharLine(const std::string& line, int yOffsetAdjust) {
 	}
 	const auto s = static_cast<size_t>(slot);
 	ID[s] = id;
-	xPos[s] = FieldAfter(line, "x=", 4);
-	yPos[s] = FieldAfter(line, "y=", 4);
-	width[s] = FieldAfter(line, "width=", 3);
-	height[s] = FieldAfter(line, "height=", 3);
-	xOffset[s] = FieldAfter(line, "xoffset=", 3);
-	yOffset[s] = FieldAfter(line, "yoffset=", 3) + yOffsetAdjust;
-	xAdvance[s] = FieldAfter(line, "xadvance=", 3);
+	xPos[s] = *fields[1];
+	yPos[s] = *fields[2];
+	width[s] = *fields[3];
+	height[s] = *fields[4];
+	xOffset[s] = *fields[5];
+	yOffset[s] = *fields[6] + yOffsetAdjust;
+	xAdvance[s] = *fields[7];
 	NumChars++;
 }
 

@@ -196,6 +196,8 @@ void TDialog::PlaceMenuAtBottom() {
 	if (!Menu) return;
 	if (MenuOX == 0 && MenuOY == 0) {
 		Menu->CalcCoords();
+		Menu->CalcWidth();
+		Menu->CalcHeight();
 		Menu->MoveTo(static_cast<float>(MenuGetCentredX()), static_cast<float>(y + h - Menu->h - Border));
 	} else {
 		Menu->MoveTo(static_cast<float>(MenuOX), static_cast<float>(MenuOY));

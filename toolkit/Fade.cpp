@@ -16,7 +16,7 @@ constexpr int FADE_YIELD_MS = 1;
 
 bool PlayerInterrupts() {
 	plat::PollSystem();
-	return MouseHitCount() || AnyKeyHit();
+	return plat::CloseRequested() || MouseHitCount() || AnyKeyHit();
 }
 
 } // namespace

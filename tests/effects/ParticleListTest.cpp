@@ -146,6 +146,33 @@ TEST_F(ParticleListTest, APassSurvivesCallbacksThatChangeTheLayer) {
 	EXPECT_EQ(after->Kill(), 1) << "killing a dropped particle touches no layer";
 }
 
+// The layer may hold the only reference to its particles: one that kills itself and a later one from its callback
+// finishes its step unharmed (the sanitizer build sees any use after free), the pass skips the later one, and both
+// are freed once the pass is over, as are particles killed by their phase's end and by their animation's end.
+TEST_F(ParticleListTest, ParticlesKilledDuringAPassAreFreedWhenItEnds) {
+	std::weak_ptr<TParticle> killer = Add(), victim = Add(), animated = Add(), phased = Add();
+	int victimMoves = 0;
+	victim.lock()->UserMove = [&victimMoves](const std::shared_ptr<TParticle>&) { return ++victimMoves; };
+	killer.lock()->UserMove = [&victim](const std::shared_ptr<TParticle>& self) {
+		self->Kill();
+		if (auto other = victim.lock()) other->Kill();
+		return 0;
+	};
+	killer.lock()->DestinationReached = [](const std::shared_ptr<TParticle>& self) { return self->Kill(); };
+	animated.lock()->SetupAnim(2, 10, 0, 0, 0, 0, 0);
+	animated.lock()->KillAfterAnim = 1;
+	phased.lock()->AddPhase(10)->UserFunction = [](const std::shared_ptr<TParticle>& self) { return self->Kill(); };
+	phased.lock()->StartPhases();
+	for (int tick = 0; tick < 5; ++tick)
+		layer->Manage();
+	EXPECT_EQ(victimMoves, 0);
+	EXPECT_TRUE(killer.expired());
+	EXPECT_TRUE(victim.expired());
+	EXPECT_TRUE(animated.expired());
+	EXPECT_TRUE(phased.expired());
+	EXPECT_EQ(layer->Count(), 0u);
+}
+
 TEST_F(ParticleListTest, LayerWideSettingsReachEveryParticle) {
 	auto a = Add(), b = Add();
 	b->x = 100;

@@ -53,7 +53,8 @@ protected:
 		std::string before = home + "/before.png";
 		for (int attempt = 0; attempt < 3; attempt++) {
 			status = Run(
-			    {"--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after", "12", "--frames", "16"},
+			    {"--no-splashes", "--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after", "12",
+			     "--frames", "16"},
 			    videoDriver, wrapper);
 			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
 		}

@@ -1,9 +1,11 @@
 // The logical screen drawn for real into a headless display (SDL_VIDEODRIVER=offscreen) and read back: a picture
 // that fills the logical screen covers exactly the area between the bars, which stay black, in a 4:3 window, a
-// 16:9 window and one wider than 16:9. The pictures are written beside the tests' build for a look.
+// 16:9 window and one wider than 16:9. The pictures are written for a look into the folder that
+// KARNWYTH_SCREENSHOT_DIR names, when it names one.
 
 #include "tests/support/DisplayFixture.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -29,7 +31,8 @@ protected:
 		plat::ResetDrawState();
 		plat::DrawRect(0, 0, static_cast<float>(VirtualWidth), static_cast<float>(VirtualHeight));
 		auto picture = plat::GrabBackBuffer();
-		if (picture) plat::SavePixmapPNG(*picture, KARNWYTH_GAME_DIR "/../letterbox-" + name + ".png");
+		const char* keep = std::getenv("KARNWYTH_SCREENSHOT_DIR");
+		if (picture && keep) plat::SavePixmapPNG(*picture, std::string(keep) + "/letterbox-" + name + ".png");
 		plat::Flip(0);
 		return picture;
 	}

@@ -1,5 +1,8 @@
 #pragma once
-// The real program run as a child process in a temporary HOME, with its output kept in a file per run.
+// The real program run as a child process in a temporary HOME, with its output kept in a file per run. The waits
+// follow what the game does (a file it writes, its end) rather than a clock: a start of the test build takes a
+// few seconds on a quiet machine and many times that on a loaded one. Their only limit is one that no start comes
+// near, so that a game that never ends still fails its test instead of hanging the suite.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,7 @@ protected:
 	            const std::vector<std::string>& wrapper = {}) {
 		std::vector<std::string> environment = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home,
 		                                        "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"};
+		environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
 		for (const char* name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
 			if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
 		std::string program = KARNWYTH_GAME_DIR "/karnwyth";
@@ -69,9 +73,9 @@ protected:
 		return child;
 	}
 
-	// Waits for the process; its exit status, or -1 when it had to be killed after two minutes.
+	// Waits for the process; its exit status, or -1 when it had to be killed at the limit.
 	int Wait(pid_t child) {
-		auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+		auto deadline = std::chrono::steady_clock::now() + LIMIT;
 		int status = 0;
 		while (waitpid(child, &status, WNOHANG) == 0) {
 			if (std::chrono::steady_clock::now() > deadline) {
@@ -96,10 +100,15 @@ protected:
 		return Wait(Start(arguments, videoDriver, wrapper));
 	}
 
-	bool WaitForFile(const std::string& path) {
-		for (int i = 0; i < 3000 && !std::filesystem::exists(path); i++)
+	// Waits until the file exists; false when the process ended first (it is then reaped) or at the limit.
+	bool WaitForFile(const std::string& path, pid_t child) {
+		auto deadline = std::chrono::steady_clock::now() + LIMIT;
+		while (!std::filesystem::exists(path)) {
+			int status = 0;
+			if (std::chrono::steady_clock::now() > deadline || waitpid(child, &status, WNOHANG) == child) return false;
 			std::this_thread::sleep_for(std::chrono::milliseconds(20));
-		return std::filesystem::exists(path);
+		}
+		return true;
 	}
 
 	static std::string Read(const std::string& path) {
@@ -109,7 +118,12 @@ protected:
 		return text.str();
 	}
 
+	// No start or exit of the game comes near this, however loaded the machine.
+	static constexpr std::chrono::minutes LIMIT{10};
+
 	std::string home, userFolder, lastOutput;
+	// Variables the next starts get on top of the fixture's own.
+	std::vector<std::string> extraEnvironment;
 	int runs = 0;
 	std::vector<pid_t> started;
 };

@@ -2,13 +2,14 @@
 // loop and leaves through its exit paths; a second copy ends silently; a fatal error is shown, logged and ends it.
 
 #include "tests/integration/ProgramFixture.h"
+#include "tests/support/World.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST_F(ProgramTest, StartsRunsAndLeavesOnAWindowClose) {
-	ASSERT_EQ(Run({"--frames", "30"}), 0) << Read(lastOutput);
+	ASSERT_EQ(Run({"--no-splashes", "--frames", "30"}), 0) << Read(lastOutput);
 	std::string settings = Read(userFolder + "karnwyth.ini");
 	EXPECT_EQ(settings.rfind("VERSION NO=1.00\r\nFULL SCREEN=1\r\nWIDESCREEN=1\r\n", 0), 0u) << settings;
 	EXPECT_NE(settings.find("CUSTOM MOUSE POINTER=1\r\n"), std::string::npos);
@@ -19,41 +20,89 @@ TEST_F(ProgramTest, StartsRunsAndLeavesOnAWindowClose) {
 	EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt"));
 
 	// The clean exit is seen, and the marker is taken back, by the next start.
-	ASSERT_EQ(Run({"--frames", "5"}), 0);
+	ASSERT_EQ(Run({"--no-splashes", "--frames", "5"}), 0);
 	EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat"));
 	EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt"));
 }
 
 TEST_F(ProgramTest, LeavesThroughTheExitKey) {
-	ASSERT_EQ(Run({"--escape-after", "10"}), 0) << Read(lastOutput);
+	ASSERT_EQ(Run({"--no-splashes", "--escape-after", "10"}), 0) << Read(lastOutput);
 	EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat"));
 }
 
 TEST_F(ProgramTest, ASecondCopyEndsSilentlyAndASignalEndsTheFirstCleanly) {
-	pid_t first = Start({});
-	ASSERT_TRUE(WaitForFile(userFolder + "logfile.xml"));
+	pid_t first = Start({"--no-splashes"});
+	ASSERT_TRUE(WaitForFile(userFolder + "logfile.xml", first));
 	std::string firstOutput = lastOutput;
 	fs::remove(userFolder + "logfile.xml");
 
-	ASSERT_EQ(Run({"--frames", "5"}), 0);
+	ASSERT_EQ(Run({"--no-splashes", "--frames", "5"}), 0);
 	EXPECT_EQ(Read(lastOutput), "");
 	EXPECT_FALSE(fs::exists(userFolder + "logfile.xml"));
 
-	// Events that arrive while the program is still starting (its splashes and loading screen) are dropped with the
-	// rest of the start-up's input, so the request is repeated until the running loop sees it.
-	int status = -1;
-	for (int attempt = 0; attempt < 250 && status == -1; attempt++) {
-		kill(first, SIGTERM);
-		std::this_thread::sleep_for(std::chrono::milliseconds(200));
-		status = Finished(first);
-	}
-	EXPECT_EQ(status, 0) << Read(firstOutput);
+	// One request is enough, wherever the start-up has got to.
+	kill(first, SIGTERM);
+	EXPECT_EQ(Wait(first), 0) << Read(firstOutput);
 	EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat"));
+}
+
+TEST_F(ProgramTest, OneCloseRequestDuringTheSplashesOrTheLoadingEndsTheGameCleanly) {
+	// The moments are the game's own: a flip of the first splash's fade, and a step of the loading bar, each marked
+	// by the screenshot the game saves there.
+	for (const std::string when : {"flip:6", "bar:120"}) {
+		const std::string marker = home + "/marker.png";
+		pid_t game = Start({"--screenshot-at", when, marker});
+		ASSERT_TRUE(WaitForFile(marker, game)) << when << Read(lastOutput);
+		kill(game, SIGTERM);
+		EXPECT_EQ(Wait(game), 0) << when << Read(lastOutput);
+		EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat")) << when;
+		EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt")) << when;
+		// The next start takes the marker back and writes it again only at its own clean exit.
+		fs::remove(marker);
+	}
+}
+
+TEST_F(ProgramTest, ALostDisplayEndsTheGameAtOnceAndTheLogSaysWhy) {
+	if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+	// A virtual X server of our own, on the first free display, which it names through the pipe.
+	int pipeFds[2];
+	ASSERT_EQ(pipe(pipeFds), 0);
+	pid_t server = fork();
+	if (server == 0) {
+		setpgid(0, 0);
+		close(pipeFds[0]);
+		int quiet = open("/dev/null", O_WRONLY);
+		dup2(quiet, 1);
+		dup2(quiet, 2);
+		std::string fd = std::to_string(pipeFds[1]);
+		execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+		       static_cast<char*>(nullptr));
+		_exit(127);
+	}
+	started.push_back(server);
+	close(pipeFds[1]);
+	std::string display;
+	char c = 0;
+	while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+		display += c;
+	close(pipeFds[0]);
+	ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+	extraEnvironment = {"DISPLAY=:" + display};
+
+	const std::string marker = home + "/loading.png";
+	pid_t game = Start({"--no-splashes", "--screenshot-at", "screen:loading:2", marker}, "x11");
+	ASSERT_TRUE(WaitForFile(marker, game)) << Read(lastOutput);
+	kill(server, SIGKILL);
+	waitpid(server, nullptr, 0);
+	EXPECT_EQ(Wait(game), 1) << Read(lastOutput);
+	EXPECT_EQ(ErrorLogMessages(Read(userFolder + "ErrorLog.txt")),
+	          std::vector<std::string>{"The connection to the display was lost."});
+	EXPECT_FALSE(fs::exists(userFolder + "GoodExit.dat"));
 }
 
 TEST_F(ProgramTest, AFatalErrorIsShownLoggedAndEndsWithoutTheCleanExitMarker) {
 	// A video driver that does not exist lists no display mode at all.
-	EXPECT_NE(Run({"--frames", "5"}, "no-such-driver"), 0);
+	EXPECT_NE(Run({"--no-splashes", "--frames", "5"}, "no-such-driver"), 0);
 	std::string message = "No 3D Hardware Found (could not count graphics modes.)";
 	EXPECT_NE(Read(lastOutput).find(message), std::string::npos) << Read(lastOutput);
 	std::string log = Read(userFolder + "ErrorLog.txt");
@@ -62,7 +111,7 @@ TEST_F(ProgramTest, AFatalErrorIsShownLoggedAndEndsWithoutTheCleanExitMarker) {
 	EXPECT_FALSE(fs::exists(userFolder + "GoodExit.dat"));
 
 	// So the next start falls back to a window and says why.
-	ASSERT_EQ(Run({"--frames", "5"}), 0) << Read(lastOutput);
+	ASSERT_EQ(Run({"--no-splashes", "--frames", "5"}), 0) << Read(lastOutput);
 	EXPECT_NE(Read(userFolder + "ErrorLog.txt").find("Starting in Windowed mode due to incorrect shutdown."),
 	          std::string::npos);
 	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("FULL SCREEN=0\r\n"), std::string::npos);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,6 +145,44 @@ TEST(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
 	EXPECT_FALSE(written);
 	EXPECT_EQ(dir.Read("settings.ini"), old);
 	EXPECT_EQ(ReadDir(dir.Path()), std::vector<std::string>{"settings.ini"});
+}
+
+// A save cut short by the end of the process leaves ".name.XXXXXX" beside its file. The first save into the folder
+// removes those that nothing has touched for a minute, and nothing else: not a fresh one (a save under way), not
+// other hidden files, not a folder.
+TEST(FilesTest, TheFirstSaveIntoAFolderRemovesStaleTemporariesOfOurNaming) {
+	test::TempDir dir;
+	const std::vector<std::string> stale = {".profile.dat.a1B2c3", ".karnwyth.ini.ZZZZZZ"};
+	const std::vector<std::string> kept = {".fresh.dat.Q9w8e7", ".hidden", ".notes.txt.abc", ".x.dat.12345!",
+	                                       "profile.dat.a1B2c3"};
+	for (const std::string& name : stale)
+		dir.Write("Save/" + name, "half");
+	for (const std::string& name : kept)
+		dir.Write("Save/" + name, "mine");
+	std::filesystem::create_directories(dir.File("Save/.folder.abcdef"));
+	const timespec lastHour[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+	for (const std::string& name : std::vector<std::string>{stale[0], stale[1], kept[1], kept[2], kept[3], kept[4],
+	                                                        ".folder.abcdef"})
+		ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("Save/" + name).c_str(), lastHour, 0), 0) << name;
+
+	ASSERT_TRUE(WriteFileAtomic(dir.File("Save/profile.dat"), std::string("whole")));
+	std::vector<std::string> expected = kept;
+	expected.push_back(".folder.abcdef");
+	expected.push_back("profile.dat");
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(ReadDir(dir.File("Save")), expected);
+}
+
+TEST(FilesTest, AppendingAddsAtTheEndAndStartsAfterATornLineOnANewLine) {
+	test::TempDir dir;
+	ASSERT_TRUE(AppendFile(dir.File("log.txt"), "first\r\n"));
+	ASSERT_TRUE(AppendFile(dir.File("LOG.txt"), "second\r\n"));
+	EXPECT_EQ(dir.Read("log.txt"), "first\r\nsecond\r\n");
+	// The process ended in the middle of an entry: the next one is not glued to its torn end.
+	dir.Write("torn.txt", "whole\r\nhal");
+	ASSERT_TRUE(AppendFile(dir.File("torn.txt"), "next\r\n"));
+	EXPECT_EQ(dir.Read("torn.txt"), "whole\r\nhal\r\nnext\r\n");
+	EXPECT_FALSE(AppendFile(dir.File("missing/log.txt"), "x"));
 }
 
 } // namespace

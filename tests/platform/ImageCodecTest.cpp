@@ -243,6 +243,8 @@ TEST(ImageCodec, GreyJpegDecodes) {
 TEST(ImageCodec, BrokenOrForeignDataGivesNull) {
 	const Bytes png = plat::EncodePNG(plat::Pixmap(4, 4, 0xFF336699u));
 	const Bytes jpeg = DcJpeg().Make(1, 1, {{128, 128, 128}}, 3);
+	const Bytes bigJpeg = DcJpeg().Make(4, 1, {{76, 85, 255}, {150, 44, 21}, {29, 255, 107}, {128, 128, 128}}, 3);
+	ASSERT_TRUE(plat::DecodePixmap(bigJpeg));
 	Bytes hugePng = MakePng(1, 1, 8, 0, {0, 0});
 	// Claim 100000 x 100000 in the header (with a fixed CRC): refused before any pixel memory is taken.
 	Bytes ihdr = {'I', 'H', 'D', 'R', 0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 0, 0, 0, 0};
@@ -258,6 +260,9 @@ TEST(ImageCodec, BrokenOrForeignDataGivesNull) {
 	    {"text", {'h', 'e', 'l', 'l', 'o'}},
 	    {"truncated PNG", Bytes(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2))},
 	    {"truncated JPEG", Bytes(jpeg.begin(), jpeg.begin() + 40)},
+	    // The decoder would fill the missing part with grey and go on; a picture cut short is broken all the same.
+	    {"JPEG cut in its picture data", Bytes(bigJpeg.begin(), bigJpeg.end() - 4)},
+	    {"JPEG without its end marker", Bytes(bigJpeg.begin(), bigJpeg.end() - 2)},
 	    {"huge PNG", hugePng},
 	};
 	for (const auto& c : cases)

@@ -57,6 +57,18 @@ TEST_F(InputTest, QueueKeepsOrderAndPeekLeavesTheEvent) {
 	EXPECT_FALSE(PollEvent(e));
 }
 
+TEST_F(InputTest, FlushingInputKeepsACloseRequestForTheLoop) {
+	PushEvent({EVENT_KEYDOWN, VK_SPACE});
+	PushEvent({EVENT_APPTERMINATE});
+	PushEvent({EVENT_MOUSEDOWN, 1, 5, 6});
+	PushEvent({EVENT_WINDOWCLOSE});
+	FlushEvents();
+	auto events = Drain();
+	ASSERT_EQ(events.size(), 2u);
+	EXPECT_EQ(events[0].id, EVENT_APPTERMINATE);
+	EXPECT_EQ(events[1].id, EVENT_WINDOWCLOSE);
+}
+
 TEST_F(InputTest, QueueKeepsTheLatestEventsWhenNothingDrainsIt) {
 	for (int i = 0; i < 8192 + 10; ++i)
 		PushEvent({EVENT_MOUSEMOVE, 0, i, 0});

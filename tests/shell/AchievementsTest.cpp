@@ -29,7 +29,9 @@ public:
 
 class AchievementsTest : public WorldTest {
 protected:
-	std::string FileLine(const char* name, int state) { return std::string(name) + "=" + std::to_string(state) + "\r\n"; }
+	std::string FileLine(const char* name, int state) {
+		return std::string(name) + "=" + std::to_string(state) + "\r\n";
+	}
 	std::string AllLines(const std::string& earned) {
 		std::string text;
 		for (const char* name : AchievementNames)

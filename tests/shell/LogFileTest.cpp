@@ -87,28 +87,34 @@ TEST_P(LogRecordTest, FieldsFollowTheEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Events, LogRecordTest,
     ::testing::Values(
-        RecordCase{21, 3, 0, -1, "Health",
-                   "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>21</LogTypeNum><LogType>Duel Started</LogType>"
-                   "<TextValue>Health</TextValue><Chapter>3</Chapter><Hand>6</Hand></record>"},
-        RecordCase{20, 0, 2, 0, "",
-                   "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>20</LogTypeNum><LogType>Equip Clicked</LogType>"
-                   "<TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter><Hand>2</Hand></record>"},
-        RecordCase{18, 0, 0, 0, "",
-                   "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>18</LogTypeNum>"
-                   "<LogType>Chapter Success</LogType><TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter>"
-                   "<Hand>All</Hand><TimePlayed>0</TimePlayed><TotalGear>0</TotalGear><GoldBalance>250</GoldBalance>"
-                   "<GoldEarned>40</GoldEarned><CardsLeft>0</CardsLeft><StockLeft>0</StockLeft>"
-                   "<BossDefeated>0</BossDefeated><Stars>5</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
-                   "<StoryItemFound>0</StoryItemFound><ChapterSuccess>1</ChapterSuccess><GoalBoss>0</GoalBoss>"
-                   "<GoalStars>0</GoalStars><GoalCombo>0</GoalCombo><GoalOverkill>0</GoalOverkill><GoalGold>0</GoalGold>"
-                   "<GoalStoryItem>0</GoalStoryItem></record>"},
-        RecordCase{14, 0, 2, 0, "",
-                   "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>14</LogTypeNum><LogType>Level Aborted</LogType>"
-                   "<TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter><Hand>2</Hand>"
-                   "<TimePlayed>0</TimePlayed><TotalGear>0</TotalGear><GoldBalance>250</GoldBalance>"
-                   "<GoldEarned>0</GoldEarned><CardsLeft>0</CardsLeft><StockLeft>0</StockLeft>"
-                   "<BossDefeated>0</BossDefeated><Stars>3</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
-                   "<StoryItemFound>0</StoryItemFound></record>"},
-        RecordCase{3, 0, 0, 0, "", "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>3</LogTypeNum><LogType></LogType></record>"}));
+        RecordCase{
+            21, 3, 0, -1, "Health",
+            "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>21</LogTypeNum><LogType>Duel Started</LogType>"
+            "<TextValue>Health</TextValue><Chapter>3</Chapter><Hand>6</Hand></record>"},
+        RecordCase{
+            20, 0, 2, 0, "",
+            "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>20</LogTypeNum><LogType>Equip Clicked</LogType>"
+            "<TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter><Hand>2</Hand></record>"},
+        RecordCase{
+            18, 0, 0, 0, "",
+            "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>18</LogTypeNum>"
+            "<LogType>Chapter Success</LogType><TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter>"
+            "<Hand>All</Hand><TimePlayed>0</TimePlayed><TotalGear>0</TotalGear><GoldBalance>250</GoldBalance>"
+            "<GoldEarned>40</GoldEarned><CardsLeft>0</CardsLeft><StockLeft>0</StockLeft>"
+            "<BossDefeated>0</BossDefeated><Stars>5</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
+            "<StoryItemFound>0</StoryItemFound><ChapterSuccess>1</ChapterSuccess><GoalBoss>0</GoalBoss>"
+            "<GoalStars>0</GoalStars><GoalCombo>0</GoalCombo><GoalOverkill>0</GoalOverkill><GoalGold>0</GoalGold>"
+            "<GoalStoryItem>0</GoalStoryItem></record>"},
+        RecordCase{
+            14, 0, 2, 0, "",
+            "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>14</LogTypeNum><LogType>Level Aborted</LogType>"
+            "<TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter><Hand>2</Hand>"
+            "<TimePlayed>0</TimePlayed><TotalGear>0</TotalGear><GoldBalance>250</GoldBalance>"
+            "<GoldEarned>0</GoldEarned><CardsLeft>0</CardsLeft><StockLeft>0</StockLeft>"
+            "<BossDefeated>0</BossDefeated><Stars>3</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
+            "<StoryItemFound>0</StoryItemFound></record>"},
+        RecordCase{
+            3, 0, 0, 0, "",
+            "<Profile>UNKNOWN</Profile><Mode>N/A</Mode><LogTypeNum>3</LogTypeNum><LogType></LogType></record>"}));
 
 } // namespace

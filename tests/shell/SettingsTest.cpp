@@ -7,6 +7,7 @@
 #include "tests/support/World.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -89,6 +90,35 @@ TEST_F(SettingsTest, ReadsKnownKeysByTheNumberRuleAndDropsTheRest) {
 	EXPECT_EQ(lines[23], "PROFILE NAME= Ann ");
 	for (const std::string& line : lines)
 		EXPECT_EQ(line.find("UNKNOWN"), std::string::npos);
+}
+
+TEST_F(SettingsTest, NumbersOutsideTheirRangeAreBroughtIntoItWhenRead) {
+	PreviousRun("Sound Volume=99999999999999999999\r\n"
+	            "Music Volume=-5\r\n"
+	            "Speech Volume=4294967295\r\n"
+	            "Particles=$FFFFFFFFFF\r\n"
+	            "ScreenShake=250\r\n"
+	            "VSync=7\r\n"
+	            "Full Screen=-1\r\n"
+	            "Custom Mouse Pointer=2\r\n"
+	            "Windowed Thread Priority=-99999999999999999999\r\n"
+	            "Windowed Process Priority=-2\r\n");
+	StartGame();
+	EXPECT_EQ(Game->SoundVolume, 100);
+	EXPECT_EQ(Game->MusicVolume, 0);
+	EXPECT_EQ(Game->SpeechVolume, 100) << "not the -1 that 32 bits would make of it";
+	EXPECT_EQ(Game->Particles, 100);
+	EXPECT_EQ(Game->screenShake, 100);
+	EXPECT_EQ(Game->VSync, 1);
+	EXPECT_EQ(Game->FullScreen, 0);
+	EXPECT_EQ(Game->CustomMousePointer, 1);
+	EXPECT_EQ(Game->WindowedThread, std::numeric_limits<int>::min());
+	EXPECT_EQ(Game->WindowedProcess, -2);
+	const Lines lines = SettingsLines();
+	ASSERT_EQ(lines.size(), 27u);
+	EXPECT_EQ(lines[7], "SOUND VOLUME=100");
+	EXPECT_EQ(lines[9], "SPEECH VOLUME=100");
+	EXPECT_EQ(lines[22], "WINDOWED THREAD PRIORITY=-2147483648");
 }
 
 TEST_F(SettingsTest, TheStartUpForcesSixSettings) {

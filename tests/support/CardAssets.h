@@ -1,6 +1,7 @@
 #pragma once
 // Registers the pictures and sounds that the cards, the deal and the skill tree look up, from the generated data
-// folder, as the game's loading sequence does; used by the card table's tests and benchmarks.
+// folder, as the game's loading sequence does (the pictures few hands show are left to the cards that need them);
+// used by the card table's tests and benchmarks.
 
 #include "shell/ImageBank.h"
 #include "shell/SoundBank.h"
@@ -20,11 +21,9 @@ inline void RegisterCardAssets() {
 	for (const char* name :
 	     {"Cards/wildcards/joker", "Cards/special/key card", "Cards/special/lock card", "Cards/special/key1",
 	      "Cards/special/key2", "Cards/special/lock1", "Cards/special/lock2", "Cards/special/skullcard",
-	      "Cards/special/shieldcard", "Cards/special/rechargecard", "Cards/special/event card", "Cards/Card Back1",
-	      "Cards/Dark Card", "Cards/CardGlow", "Cards/largecardglow", "Cards/TestCard"})
+	      "Cards/special/shieldcard", "Cards/special/rechargecard", "Cards/Card Back1", "Cards/Dark Card",
+	      "Cards/CardGlow", "Cards/TestCard"})
 		images.push_back(name);
-	for (int value = 1; value <= 10; ++value)
-		images.push_back("Cards/wildcards/w" + std::to_string(value));
 	for (const char* skill :
 	     {"First_01", "CounterAttack_01", "CounterAttack_02", "Vengeance_01", "Vengeance_02", "Combo_01", "Combo_02",
 	      "Potion_01", "Convalescence_01", "ThePiercingBlade_01", "DrawPower_01", "PowerfulAttack_01",

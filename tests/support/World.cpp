@@ -109,7 +109,7 @@ void ResetGlobals() {
 	VersionLabel = "V1.00";
 	DefaultFadeMs = 500;
 	ExitURL.clear();
-	CloseAfterFrames = EscapeAfterFrames = FrameNumber = 0;
+	CloseAfterFrames = EscapeAfterFrames = FrameNumber = SkipSplashScreens = 0;
 	BeforeFlipHook = nullptr;
 	GraphicsActive = 0;
 	ErrorLogFolder.clear();
@@ -137,7 +137,9 @@ void ResetGlobals() {
 	KeySoundDriver = 72;
 	AppFile = KARNWYTH_GAME_DIR "/karnwyth";
 	ClearInputTables();
-	plat::FlushEvents();
+	plat::ForgetCloseRequest();
+	for (plat::Event event; plat::PollEvent(event);) {
+	}
 	plat::FlushKeys();
 	plat::FlushMouse();
 }
@@ -162,6 +164,9 @@ void WorldTest::SetUp() {
 	ASSERT_EQ(chdir(KARNWYTH_GAME_DIR), 0);
 
 	ResetGlobals();
+	// The error log goes to the current folder until the game knows its per-user folder; the current folder is the
+	// build's game folder, where no test may leave a file.
+	ErrorLogFolder = home + "/";
 	plat::SetClock(&clock);
 	plat::UseRecordingBackend();
 	SetErrorTestHook([this](const std::string& message, int) { messages.push_back(message); });

@@ -1,6 +1,7 @@
 #include "table/CardList.h"
 
 #include "devtools/LevelEditor.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"

@@ -1,7 +1,7 @@
 // The card moves on a live play screen: a play's flight lands on the foundation, and each kind of undo gives back
 // exactly the table, the combo and the gold that the move changed.
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "platform/Random.h"
 #include "shell/Game.h"

@@ -1,5 +1,6 @@
 #include "table/Card.h"
 
+#include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
@@ -75,6 +76,48 @@ TEST_F(CardTest, FacePicturesAreNamedBySuitAndLastDigitAndBackByCardBack) {
 		EXPECT_EQ(c.card->image, ImageBank->Find("Dark Card", 0));
 	}
 	EXPECT_FALSE(TCard::CreateSpecialCard(TCard::SPECIAL_STORY, 3)->SetFaceUpImage(0));
+}
+
+// The loading sequence leaves these pictures out; the first card that shows one registers it, and a large lock
+// takes its large hit size and glows with the large halo.
+TEST_F(CardTest, PicturesFewHandsShowAreLoadedByTheFirstCardThatNeedsThem) {
+	struct Case {
+		int kind, variant;
+		const char* picture;
+	};
+	std::vector<Case> cases{{TCard::SPECIAL_EVENT, 0, "event card"}, {TCard::SPECIAL_KEY, 3, "key3"},
+	                        {TCard::SPECIAL_KEY, 4, "key4"},         {TCard::SPECIAL_KEY, 5, "key5"},
+	                        {TCard::SPECIAL_LOCK, 3, "lock3"},       {TCard::SPECIAL_LOCK, 4, "lock4"},
+	                        {TCard::SPECIAL_LOCK, 5, "lock5"},       {TCard::SPECIAL_LOCK, 6, "lock6"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.picture);
+		ASSERT_FALSE(ImageBank->Find(c.picture, 1));
+		TCardPtr card = TCard::CreateSpecialCard(c.kind, 0);
+		card->specialSubType = c.variant;
+		card->SetFaceUp(1);
+		ASSERT_TRUE(card->image);
+		EXPECT_EQ(card->image, ImageBank->Find(c.picture, 0));
+		const bool large = c.kind == TCard::SPECIAL_LOCK;
+		EXPECT_EQ(card->visibleW, large ? TCard::LARGE_LOCK_WIDTH : TCard::WIDTH);
+		EXPECT_EQ(card->visibleH, large ? TCard::LARGE_LOCK_HEIGHT : TCard::HEIGHT);
+	}
+	for (int value = 1; value <= 10; ++value) {
+		const std::string picture = "w" + std::to_string(value);
+		ASSERT_FALSE(ImageBank->Find(picture, 1)) << picture;
+		TCardPtr wild = TCard::CreateWildCard(value);
+		wild->SetFaceUp(1);
+		EXPECT_EQ(wild->image, ImageBank->Find(picture, 0)) << picture;
+	}
+
+	ASSERT_FALSE(ImageBank->Find("largecardglow", 1));
+	TCardPtr gate = TCard::CreateSpecialCard(TCard::SPECIAL_LOCK, 0);
+	gate->specialSubType = 5;
+	gate->SetFaceUp(1);
+	gate->x = 900;
+	gate->y = 500;
+	gate->mouseOverGlow = 10;
+	gate->Draw();
+	EXPECT_TRUE(ImageBank->Find("largecardglow", 1));
 }
 
 TEST_F(CardTest, AStoryItemLoadsItsPicturesOrTheReplacementOnce) {

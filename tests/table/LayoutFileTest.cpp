@@ -6,9 +6,13 @@
 #include "table/GameScreen.h"
 #include "tests/table/TableFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,6 +33,32 @@ protected:
 		std::stringstream text;
 		text << in.rdbuf();
 		return text.str();
+	}
+	// Reads an authored layout into the level's card list line by line, as the deal does; returns the file's text.
+	std::string LoadAuthored(const std::filesystem::path& path) {
+		std::ifstream in(path, std::ios::binary);
+		std::stringstream text;
+		text << in.rdbuf();
+		Level->cardList->clear();
+		std::istringstream lines(text.str());
+		std::string line;
+		while (std::getline(lines, line)) {
+			if (!line.empty() && line.back() == '\r') line.pop_back();
+			TCardPtr card = TCard::CreateNormal(4, 0);
+			if (line.find("sp") != std::string::npos) {
+				card = std::make_shared<TCard>();
+				card->normal = 0;
+			}
+			Level->LoadCard(card, line);
+		}
+		return text.str();
+	}
+	static std::vector<std::filesystem::path> AuthoredHands() {
+		std::vector<std::filesystem::path> hands;
+		for (const auto& entry :
+		     std::filesystem::directory_iterator(std::string(KARNWYTH_SOURCE_DIR) + "/data/levels/"))
+			if (entry.path().filename().string().find('-') != std::string::npos) hands.push_back(entry.path());
+		return hands;
 	}
 };
 
@@ -142,32 +172,41 @@ TEST_F(LayoutFileTest, TheWriterWritesExactlyTheLayoutForm) {
 }
 
 TEST_F(LayoutFileTest, EveryAuthoredLayoutReadsAndWritesBackUnchanged) {
-	const std::string authored = std::string(KARNWYTH_SOURCE_DIR) + "/data/levels/";
 	int layouts = 0;
-	for (const auto& entry : std::filesystem::directory_iterator(authored)) {
-		const std::string name = entry.path().filename().string();
-		if (name.find('-') == std::string::npos) continue;
-		SCOPED_TRACE(name);
-		std::ifstream in(entry.path(), std::ios::binary);
-		std::stringstream text;
-		text << in.rdbuf();
-		Level->cardList->clear();
-		std::istringstream lines(text.str());
-		std::string line;
-		while (std::getline(lines, line)) {
-			if (!line.empty() && line.back() == '\r') line.pop_back();
-			TCardPtr card = TCard::CreateNormal(4, 0);
-			if (line.find("sp") != std::string::npos) {
-				card = std::make_shared<TCard>();
-				card->normal = 0;
-			}
-			Level->LoadCard(card, line);
-		}
+	for (const std::filesystem::path& path : AuthoredHands()) {
+		SCOPED_TRACE(path.filename().string());
+		const std::string text = LoadAuthored(path);
 		Level->Save(0, 0, "roundtrip");
-		EXPECT_EQ(ReadLayout("roundtrip.txt"), text.str());
+		EXPECT_EQ(ReadLayout("roundtrip.txt"), text);
 		layouts++;
 	}
 	EXPECT_EQ(layouts, 108);
+}
+
+// Every hand lays its cards out in a shape of its own, and among them the hands show every card a layout can
+// place: the event card, each key and lock variant, the dark back and a mirrored picture.
+TEST_F(LayoutFileTest, TheAuthoredHandsEachHaveTheirOwnShapeAndShowEveryCardKind) {
+	std::map<std::vector<std::tuple<int, int, int>>, std::string> shapes;
+	std::set<std::string> kinds;
+	for (const std::filesystem::path& path : AuthoredHands()) {
+		const std::string name = path.filename().string();
+		LoadAuthored(path);
+		std::vector<std::tuple<int, int, int>> shape;
+		for (const TCardPtr& card : *Level->cardList) {
+			shape.emplace_back(static_cast<int>(card->x), static_cast<int>(card->y), static_cast<int>(card->Rotation));
+			if (card->specialType == TCard::SPECIAL_KEY) kinds.insert("key" + std::to_string(card->specialSubType));
+			if (card->specialType == TCard::SPECIAL_LOCK) kinds.insert("lock" + std::to_string(card->specialSubType));
+			if (card->specialType == TCard::SPECIAL_EVENT) kinds.insert("event");
+			if (card->cardBack == 1) kinds.insert("dark card");
+			if (card->ScaleX == -1) kinds.insert("mirrored");
+		}
+		std::sort(shape.begin(), shape.end());
+		const auto [first, added] = shapes.emplace(shape, name);
+		EXPECT_TRUE(added) << name << " lays its cards where " << first->second << " does";
+	}
+	const std::set<std::string> laidOut{"key0",  "key1",  "key2",  "key3",  "key4",  "key5",  "lock0",     "lock1",
+	                                    "lock2", "lock3", "lock4", "lock5", "lock6", "event", "dark card", "mirrored"};
+	EXPECT_EQ(kinds, laidOut);
 }
 
 TEST_F(LayoutFileTest, PackCardsFillTheLinesInOrderAndTheRestGoesToTheStock) {
@@ -187,6 +226,35 @@ TEST_F(LayoutFileTest, PackCardsFillTheLinesInOrderAndTheRestGoesToTheStock) {
 	EXPECT_EQ(Level->topStockCard->inPlay, 1);
 	EXPECT_EQ(Level->topFoundationCard->x, FoundationX);
 	EXPECT_EQ(Level->topFoundationCard->faceUp, 1);
+}
+
+TEST_F(LayoutFileTest, ALineThatBreaksTheFormIsAFatalErrorNamingTheFileAndTheLine) {
+	struct Case {
+		std::string line, fault;
+	};
+	const std::vector<Case> cases{
+	    {"abc,,x,sp99999", "field 1 is not a whole number"},
+	    {"500", "no position"},
+	    {"500,,1,0,0,0", "field 2 is not a whole number"},
+	    {"500,300,1,0,0,99999999999", "field 6 is not a whole number"},
+	    {"500,300,1,0,0,0,", "unknown field ''"},
+	    {"500,300,2,0,0,0", "face up is neither 0 nor 1"},
+	    {"500,300,1,0,0,2,x", "the lock suit is not a whole number"},
+	    {"500,300,1,0,0,0,0,sp99999", "unknown special card 99999"},
+	    {"500,300,1,0,0,0,0,sp0", "unknown special card 0"},
+	    {"500,300,1,0,0,0,7,sp1", "unknown key 7"},
+	    {"500,300,1,0,0,0,-1,sp2", "unknown lock -1"},
+	    {"500,300,1,0,0,0,back2", "unknown card back 2"},
+	    {"500,300,1,0,0,0,mirrored", "unknown field 'mirrored'"},
+	};
+	for (const Case& c : cases) {
+		WriteLayout("bad.txt", "500,300,1,0,0,0\r\n600,300,1,0,0,0,1,sp1\r\n" + c.line + "\r\n");
+		PrepareHand(1, 3);
+		EXPECT_THROW(Level->Load(1, 3, 0, 0, 0, "bad.txt"), TFatalError) << c.line;
+		ASSERT_FALSE(messages.empty());
+		EXPECT_EQ(messages.back(), "Error in layout file " + home + "/data/levels/bad.txt at line 3 (" + c.fault +
+		                               "): " + c.line);
+	}
 }
 
 TEST_F(LayoutFileTest, AHandWithoutItsLayoutFileIsAFatalError) {

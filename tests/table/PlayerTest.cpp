@@ -1,7 +1,8 @@
 #include "table/Player.h"
 
-#include "duel/CollectibleCard.h"
+#include "duel/Ability.h"
 #include "duel/Inventory.h"
+#include "shell/SteamAchievementList.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
@@ -135,6 +136,23 @@ TEST_F(PlayerTest, LevelUpStopsAtElevenAndTimeCountsOnlyWhileAlive) {
 	EXPECT_FLOAT_EQ(hero.LevelTimeTaken, 1.0f);
 	hero.UpdateLevelEndData();
 	EXPECT_DOUBLE_EQ(hero.TotalTimeTaken, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+// The first combo, 20 and 50 are each earned once; a check that earns nothing new leaves the record alone.
+TEST_F(PlayerTest, ComboAchievementsFollowTheCombo) {
+	TPlayer hero;
+	for (auto [combo, first, twenty, fifty] : {std::tuple{6, 1, 0, 0}, {19, 1, 0, 0}, {20, 1, 1, 0}, {55, 1, 1, 1}}) {
+		hero.Combo = combo;
+		hero.CheckComboAchievements();
+		EXPECT_EQ(SteamAchievements->GetAchievement("ComboFirst"), first) << combo;
+		EXPECT_EQ(SteamAchievements->GetAchievement("Combo20"), twenty) << combo;
+		EXPECT_EQ(SteamAchievements->GetAchievement("Combo50"), fifty) << combo;
+	}
+	EXPECT_NE(ReadUserFile("steam.ini").find("ComboFirst=1\r\nCombo20=1\r\nCombo50=1\r\n"), std::string::npos);
 }
 
 } // namespace

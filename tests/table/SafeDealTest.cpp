@@ -1,5 +1,6 @@
 #include "table/Level.h"
 
+#include "duel/Ability.h"
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "shell/ErrorReport.h"
@@ -117,6 +118,50 @@ TEST_F(SafeDealTest, TheDealIsReproducibleFromTheSeed) {
 	SeedRandomInt(43);
 	Level->GenerateSafeLayout(0);
 	EXPECT_NE(Snapshot(), first);
+}
+
+// Deals pinned card for card: the seed, the pack, the layout file and the checks give these tables, and a change
+// that makes the deal faster must leave them as they are. Each hand is dealt twice in a row, so that what one deal
+// keeps for the next (a layout read, a story item's pictures) cannot change the second. The print is the FNV-1a
+// hash of every card's kind, value, suit, place and state in list order, with the attempts the deal needed.
+TEST_F(SafeDealTest, TheSameSeedDealsTheSameCardsAsItAlwaysHas) {
+	auto print = [] {
+		uint32_t hash = 2166136261u;
+		auto mix = [&hash](int value) {
+			for (int shift = 0; shift < 32; shift += 8) {
+				hash ^= static_cast<uint32_t>(value >> shift) & 0xFFu;
+				hash *= 16777619u;
+			}
+		};
+		for (const TCardPtr& card : *Level->cardList)
+			for (int field : {card->value, card->suit, card->specialType, card->specialSubType, card->normal,
+			                  card->wildcard, card->tableau, card->stock, card->foundation, card->fan, card->faceUp,
+			                  card->lockCounter, card->lockSuit, card->bow, card->cardBack,
+			                  static_cast<int>(card->x), static_cast<int>(card->y), static_cast<int>(card->Rotation)})
+				mix(field);
+		return std::to_string(Level->dealAttempts) + ":" + std::to_string(hash);
+	};
+	struct Case {
+		int chapter, hand;
+		const char* first;
+		const char* second;
+	};
+	// 2-1 and 6-4 have story items, 3-2 needs many attempts, 9-9 has suit locks, keys and locks.
+	for (const Case& c :
+	     {Case{1, 1, "1:2377361876", "1:2377361876"}, Case{2, 1, "1:3891471316", "2:3292398412"},
+	      Case{3, 2, "8:1900975112", "8:3108524992"}, Case{4, 5, "1:1423662816", "2:1845167494"},
+	      Case{6, 4, "1:3716767698", "1:3814830774"}, Case{9, 9, "1:1869256668", "1:1950954448"},
+	      Case{10, 6, "1:3652300541", "1:3969458241"}}) {
+		SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.hand));
+		PrepareHand(c.chapter, c.hand);
+		SeedRandomInt(2024);
+		Level = std::make_shared<TLevel>();
+		ASSERT_EQ(Level->GenerateSafeLayout(0), 1);
+		EXPECT_EQ(print(), c.first);
+		Level = std::make_shared<TLevel>();
+		ASSERT_EQ(Level->GenerateSafeLayout(0), 1);
+		EXPECT_EQ(print(), c.second);
+	}
 }
 
 TEST_F(SafeDealTest, ADuelGetsOneSkullAndShieldPerTenTableauCards) {

@@ -3,10 +3,14 @@
 #include "campaign/GameState.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
+#include "shell/SteamAchievementList.h"
+#include "table/Card.h"
 #include "table/ProfileHooks.h"
+#include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
 #include "toolkit/MapNodeList.h"
 
@@ -41,9 +45,9 @@ protected:
 		return bytes;
 	}
 	void AddTemplate(int id) {
-		auto item = std::make_shared<TCollectibleCard>();
-		item->ID = id;
-		CollectibleCardList->library.push_back(item);
+		RegisterItemAssets();
+		CollectibleCardList->library.push_back(TWeapon::CreateTemplate(id, "weaponArt_meleeAttack", 2, 3, 0, 0, 0, 0, 0));
+		RegisterItemArt(id);
 	}
 };
 
@@ -290,6 +294,23 @@ TEST_F(SaveDataTest, EveryNewProfileObjectStartsFromAFreshRecord) {
 	ResetSaveDataForNewProfile(profile);
 	EXPECT_EQ(SaveData->goldCollected, 0);
 	EXPECT_EQ(SaveData->wildcards[0], -1);
+}
+
+} // namespace
+
+namespace {
+
+// Filling the fan earns its achievement the moment the last slot fills, and the record on disk says so at once.
+TEST_F(SaveDataTest, FillingTheFanEarnsItsAchievementAndSavesIt) {
+	SaveData->wildcards.fill(-1);
+	for (int i = 0; i < TSaveData::MAX_WILDCARD_SLOTS; ++i) {
+		EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 0) << i;
+		auto wild = TCard::CreateWildCard(i % 10);
+		wild->fanSlot = SaveData->GetFanSlot(wild->value);
+		ASSERT_EQ(SaveData->InsertWildcard(*wild), 1);
+	}
+	EXPECT_EQ(SteamAchievements->GetAchievement("FanFull"), 1);
+	EXPECT_NE(ReadUserFile("steam.ini").find("FanFull=1\r\n"), std::string::npos);
 }
 
 } // namespace

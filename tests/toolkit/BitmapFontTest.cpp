@@ -77,6 +77,39 @@ TEST_F(BitmapFontTest, ScaleLineAndYAdjustment) {
 	EXPECT_EQ(adjusted->DrawOffsetY, -12);
 }
 
+// A value that is no finite number makes its line malformed, and a malformed character line is skipped like one
+// without an id; the font's other lines still read.
+TEST_F(BitmapFontTest, NonFiniteValuesAreRefusedWithTheirLine) {
+	const std::string good = CharLine(66, 42, 0, 30, 41, 2, 9, 32);
+	auto replaced = [](std::string line, const std::string& key, const std::string& value) {
+		const size_t at = line.find(key) + key.size();
+		line.replace(at, value.size(), value);
+		return line;
+	};
+	for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+	         {"id=", "inf  "}, {"id=", "nan  "}, {"x=", "-inf"}, {"y=", "nan "}, {"width=", "inf"},
+	         {"height=", "nan"}, {"xoffset=", "inf"}, {"yoffset=", "nan"}, {"xadvance=", "inf"}}) {
+		std::string description = SampleDescription();
+		description.replace(description.find(good), good.size(), replaced(good, key, value));
+		auto font = Load(description);
+		EXPECT_EQ(font->NumChars, 3) << key << value;
+		EXPECT_EQ(font->ID[66], 0) << key << value;
+		EXPECT_EQ(font->xAdvance[66], 0) << key << value;
+		EXPECT_EQ(font->xAdvance[65], 36) << key << value;
+	}
+	// The capital whose offset places every line: a broken one leaves the placement at the top.
+	std::string description = SampleDescription();
+	const std::string capital = CharLine(65, 2, 84, 38, 41, -1, 9, 36);
+	description.replace(description.find(capital), capital.size(), replaced(capital, "yoffset=", "nan"));
+	EXPECT_EQ(Load(description)->DrawOffsetY, 0);
+	// A scale or a texture size that is no number leaves the font at its own size.
+	for (const char* scale : {"scaleF=inf", "scaleF=nan", "scaleF=-1", "scaleF=0"})
+		EXPECT_EQ(Load(SampleDescription(scale))->ScaleFactor, 1.0) << scale;
+	description = SampleDescription();
+	description.replace(description.find("scaleW=") + 7, 3, "nan");
+	EXPECT_EQ(Load(description)->TextureW, 0);
+}
+
 TEST_F(BitmapFontTest, ManyExtraCharactersGrowTheTables) {
 	std::string description = SampleDescription();
 	std::string extra;

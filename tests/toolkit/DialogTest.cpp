@@ -6,6 +6,7 @@
 #include "toolkit/Dialog.h"
 
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/InputTables.h"
@@ -103,6 +104,29 @@ TEST_F(DialogTest, ADepartureDelaysTheResultUntilItEnds) {
 	EXPECT_EQ(std::count(leaving.begin(), leaving.end(), 1), 1);
 	EXPECT_EQ(dialog->Manage(), 0);
 	EXPECT_EQ(dialog->Draw(), 0);
+}
+
+TEST_F(DialogTest, TheDimLayerFollowsTheTransitions) {
+	auto dialog = MakeOK("Dim");
+	dialog->SetTransitions(200, 200, 0.5f, 0, 0, 0, 0);
+	dialog->Start();
+	auto& recorder = *plat::CurrentRecording();
+	// The alpha of the full-screen rectangle drawn first, or -1 when there is none.
+	auto dimAlpha = [&] {
+		recorder.ClearCalls();
+		dialog->Draw();
+		for (const auto& call : recorder.Calls())
+			if (call.call.kind == plat::DrawKind::Rect && call.call.w >= static_cast<float>(VirtualWidth))
+				return call.call.state.alpha;
+		return -1.0f;
+	};
+	Run(*dialog, 20);
+	EXPECT_NEAR(dimAlpha(), 0.25f, 0.02f) << "half way in";
+	Run(*dialog, 20);
+	EXPECT_NEAR(dimAlpha(), 0.5f, 0.001f);
+	dialog->OKClick();
+	Run(*dialog, 30);
+	EXPECT_NEAR(dimAlpha(), 0.125f, 0.02f) << "three quarters out";
 }
 
 TEST_F(DialogTest, EachSlideStartsJustOffItsEdgeAndLeavesTowardsIt) {

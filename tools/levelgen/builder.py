@@ -12,8 +12,8 @@ import random
 import campaign
 import deal
 import geometry
-from layout import (KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, Slot, VARIANT_DARK, VARIANT_PLAIN,
-	VARIANT_POWDER)
+from layout import (KIND_EVENT, KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, LARGE_LOCKS, Slot, VARIANT_DARK,
+	VARIANT_PLAIN, VARIANT_POWDER, key_for, key_opens)
 
 
 CLEAR_MARGIN = 3  # pixels a pair must overlap or miss by (both cards grown or shrunk by it)
@@ -32,11 +32,17 @@ class Item:
 		self.lock = 0
 		self.lock_suit = 0
 		self.back = 0
+		self.mirror = 0
 		self.face = None  # decided by faces()
 		self.pinned = False  # position fixed, not moved by fit()
 
 	def rect(self):
-		w, h = (geometry.STORY_W, geometry.STORY_H) if self.kind == KIND_STORY else (geometry.CARD_W, geometry.CARD_H)
+		if self.kind == KIND_STORY:
+			w, h = geometry.STORY_W, geometry.STORY_H
+		elif self.kind == KIND_LOCK and self.value in LARGE_LOCKS:
+			w, h = geometry.LARGE_W, geometry.LARGE_H
+		else:
+			w, h = geometry.CARD_W, geometry.CARD_H
 		return (self.x, self.y, w, h, self.rot)
 
 
@@ -242,7 +248,7 @@ class Builder:
 			progress = False
 			for i in free:
 				it = self.items[i]
-				if it.kind == KIND_NORMAL and it.lock <= n_removed or it.kind == KIND_STORY:
+				if it.kind == KIND_NORMAL and it.lock <= n_removed or it.kind in (KIND_STORY, KIND_EVENT):
 					alive.discard(i)
 					n_removed += 1
 					progress = True
@@ -252,8 +258,8 @@ class Builder:
 				it = self.items[i]
 				if it.kind != KIND_KEY:
 					continue
-				fits = [j for j in free if self.items[j].kind == KIND_LOCK and self.items[j].value == it.value]
-				anywhere = [j for j in alive if self.items[j].kind == KIND_LOCK and self.items[j].value == it.value]
+				fits = [j for j in free if self.items[j].kind == KIND_LOCK and key_opens(it.value, self.items[j].value)]
+				anywhere = [j for j in alive if self.items[j].kind == KIND_LOCK and key_opens(it.value, self.items[j].value)]
 				if fits or not anywhere:
 					alive.discard(i)
 					if fits:
@@ -284,9 +290,17 @@ class Builder:
 
 	def story(self, value, x, y, under_z=None):
 		"""A story item lying under the cards at (x, y)."""
+		return self.buried(KIND_STORY, value, 1, x, y, under_z)
+
+	def event(self, x, y):
+		"""An event card hidden face down at the bottom of the cards at (x, y): a find for whoever digs."""
+		return self.buried(KIND_EVENT, 0, 0, x, y)
+
+	def buried(self, kind, value, face, x, y, under_z=None):
+		"""A special card lying under the cards at (x, y), on nothing itself."""
 		z = (min(it.z for it in self.items) - 1) if under_z is None else under_z
 		it = Item(x, y, 0, z, -1)
-		it.kind, it.value, it.face = KIND_STORY, value, 1
+		it.kind, it.value, it.face = kind, value, face
 		self.items.append(it)
 		# the first spot near (x, y) that every card clearly overlaps or clearly misses
 		for r in range(0, 80, 4):
@@ -302,10 +316,59 @@ class Builder:
 		cov = self.covers()
 		k = self.items.index(it)
 		if not cov[k]:
-			raise BuildError("%d-%d: the story item is not covered" % (self.chapter, self.hand))
+			self.items.remove(it)
+			self._cov = None
+			raise BuildError("%d-%d: the buried card is not covered" % (self.chapter, self.hand))
 		if any(k in cov[i] for i in range(k)):
-			raise BuildError("%d-%d: the story item lies on another card" % (self.chapter, self.hand))
+			self.items.remove(it)
+			self._cov = None
+			raise BuildError("%d-%d: the buried card lies on another card" % (self.chapter, self.hand))
 		return it
+
+	def gate(self, variant, x, y, key=None, key_face=None):
+		"""A large lock laid over the cards at (x, y), and its key among the free cards elsewhere.
+
+		The lock lies on top of everything it touches, so it shuts a whole part of the table until
+		its key is found; the spot is moved a little until every card clearly overlaps or misses it.
+		"""
+		it = Item(x, y, 0, max(o.z for o in self.items) + 1, self._seq)
+		self._seq += 1
+		it.kind, it.value, it.face, it.pinned = KIND_LOCK, variant, 1, True
+		self.items.append(it)
+		placed = False
+		for r in range(0, 120, 4):
+			spots = [(0, 0)] if r == 0 else [(r, 0), (-r, 0), (0, r), (0, -r), (r, r), (-r, r), (r, -r), (-r, -r)]
+			for ox, oy in spots:
+				it.x, it.y = x + ox, y + oy
+				x0, y0, x1, y1 = geometry.bounding_box(it.rect())
+				if x0 < campaign.AREA_LEFT or x1 > campaign.AREA_RIGHT or y0 < campaign.AREA_TOP or \
+						y1 > campaign.AREA_BOTTOM:
+					continue
+				if all(geometry.overlap_is_clear(it.rect(), o.rect(), CLEAR_MARGIN) for o in self.items if o is not it):
+					placed = True
+					break
+			if placed:
+				break
+		self._cov = None
+		if not placed or len(self.under(it)) < 2:
+			self.items.remove(it)
+			self._cov = None
+			raise BuildError("%d-%d: no clear spot for a large lock at %s" % (self.chapter, self.hand, (x, y)))
+		buried = set(id(d) for d in self.below_all(it))
+		cands = [o for o in self.free() if o.kind == KIND_NORMAL and id(o) not in buried and not o.lock and not o.bow]
+		keys = [key] if key is not None else self.rng.sample(cands, len(cands))
+		for ky in keys:
+			saved = (ky.kind, ky.value, ky.back, ky.face)
+			ky.kind, ky.value, ky.back = KIND_KEY, key_for(variant), 0
+			if key_face is not None:
+				ky.face = key_face
+			self._cov = None
+			if self.clearable():
+				return it, ky
+			ky.kind, ky.value, ky.back, ky.face = saved
+		self.items.remove(it)
+		self._cov = None
+		raise BuildError("%d-%d: no key for the large lock" % (self.chapter, self.hand))
 
 	# --- result ----------------------------------------------------------------
 	def slots(self, allow_unfaced=False):
@@ -315,7 +378,7 @@ class Builder:
 			if it.face is None and not allow_unfaced:
 				raise BuildError("faces() was not run")
 			out.append(Slot(x=int(it.x), y=int(it.y), rot=int(it.rot), face=it.face or 0, bow=it.bow, lock=it.lock,
-				lock_suit=it.lock_suit if it.lock else 0, kind=it.kind, value=it.value, back=it.back))
+				lock_suit=it.lock_suit if it.lock else 0, kind=it.kind, value=it.value, back=it.back, mirror=it.mirror))
 		return out
 
 

@@ -21,8 +21,8 @@ import campaign
 import deal
 import geometry
 import play
-from layout import (KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, SAVE_Y_MAX, SAVE_Y_MIN, SCREEN_W, LayoutError,
-	VARIANT_DARK, apply_line, parse_strict, read_game_lines)
+from layout import (KIND_EVENT, KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, MAX_KEY_VARIANT, MAX_LOCK_VARIANT,
+	SAVE_Y_MAX, SAVE_Y_MIN, SCREEN_W, LayoutError, VARIANT_DARK, apply_line, key_opens, parse_strict, read_game_lines)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -30,7 +30,14 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OVERLAP_MARGIN = 3  # the same as the generator's CLEAR_MARGIN
 MIN_PACK, MAX_PACK = 12, 46
 # The chapter whose first hands bring in each kind of special card, and the hand that shows it.
-INTRODUCED = {"key": (2, 1), "suit lock": (3, 2), "bow": (3, 7), "lantern": (4, 1), "barrel": (5, 2)}
+INTRODUCED = {"key": (2, 1), "suit lock": (3, 2), "bow": (3, 7), "lantern": (4, 1), "barrel": (5, 2),
+	"powder keg": (5, 12), "event": (6, 1), "great gate": (7, 1), "dark gate": (8, 1), "great lock": (9, 1),
+	"mirrored": (6, 4)}
+# Every card kind the table supports that a layout can lay out; each must appear in some hand.
+SUPPORTED = {"key", "lantern", "barrel", "suit lock", "bow", "dark card", "story", "event", "gate key", "moon lamp",
+	"great key", "great gate", "dark gate", "great lock", "powder keg", "mirrored"}
+KEY_NAMES = {0: "key", 1: "lantern", 2: "barrel", 3: "gate key", 4: "moon lamp", 5: "great key"}
+LOCK_NAMES = {0: "key", 1: "lantern", 2: "barrel", 3: "great gate", 4: "dark gate", 5: "great lock", 6: "powder keg"}
 MIN_PASS_RATE = 0.05  # a deal passes at least this often, so 999 tries never run out
 MINI_DIALOG = (1040, 760)  # size of the mini-map dialog the hand positions assume
 MINI_MARGIN = 60
@@ -51,8 +58,14 @@ class Report:
 def features(slots):
 	f = set()
 	for s in slots:
-		if s.kind == KIND_KEY or s.kind == KIND_LOCK:
-			f.add({0: "key", 1: "lantern", 2: "barrel"}[s.value])
+		if s.kind == KIND_KEY:
+			f.add(KEY_NAMES.get(s.value, "key %d" % s.value))
+		if s.kind == KIND_LOCK:
+			f.add(LOCK_NAMES.get(s.value, "lock %d" % s.value))
+		if s.kind == KIND_EVENT:
+			f.add("event")
+		if s.mirror:
+			f.add("mirrored")
 		if s.lock:
 			f.add("suit lock")
 		if s.bow:
@@ -75,11 +88,12 @@ def check_reader(slots, text, name, rep):
 			rep.error("%s:%d" % (name, no), "empty line (the game would put a pack card on the stock)")
 			continue
 		card = {"x": 0, "y": 0, "face": 0, "rot": 0, "bow": 0, "lock": 0, "lock_suit": 0, "kind": 0, "value": 0,
-			"variant": 0, "back": 0}
+			"variant": 0, "back": 0, "mirror": 0}
 		apply_line(card, line)
 		got = (card["x"], card["y"], card["face"], card["rot"], card["bow"], card["lock"], card["lock_suit"],
-			card["kind"], card["variant"] if card["kind"] in (KIND_KEY, KIND_LOCK) else card["value"], card["back"])
-		want = (s.x, s.y, s.face, s.rot, s.bow, s.lock, s.lock_suit, s.kind, s.value, s.back)
+			card["kind"], card["variant"] if card["kind"] in (KIND_KEY, KIND_LOCK) else card["value"], card["back"],
+			card["mirror"])
+		want = (s.x, s.y, s.face, s.rot, s.bow, s.lock, s.lock_suit, s.kind, s.value, s.back, s.mirror)
 		if got != want:
 			rep.error("%s:%d" % (name, no), "the game would read %s, meant %s" % (got, want))
 
@@ -98,7 +112,7 @@ def structurally_clearable(slots, table):
 				alive.remove(i)
 				removed_normals += 1
 				progress = True
-			elif s.kind == KIND_STORY:
+			elif s.kind in (KIND_STORY, KIND_EVENT):
 				alive.remove(i)
 				progress = True
 		if progress:
@@ -107,10 +121,8 @@ def structurally_clearable(slots, table):
 			s = slots[i]
 			if s.kind != KIND_KEY:
 				continue
-			fits = [j for j in free if slots[j].kind == KIND_LOCK and
-				(slots[j].value == s.value or (s.value == 2 and slots[j].value == 6))]
-			anywhere = [j for j in alive if slots[j].kind == KIND_LOCK and
-				(slots[j].value == s.value or (s.value == 2 and slots[j].value == 6))]
+			fits = [j for j in free if slots[j].kind == KIND_LOCK and key_opens(s.value, slots[j].value)]
+			anywhere = [j for j in alive if slots[j].kind == KIND_LOCK and key_opens(s.value, slots[j].value)]
 			if fits:
 				alive.remove(i)
 				alive.remove(fits[0])
@@ -145,10 +157,16 @@ def check_hand(c, h, slots, rep):
 		x0, y0, x1, y1 = geometry.bounding_box(s.rect())
 		if x0 < campaign.AREA_LEFT or x1 > campaign.AREA_RIGHT or y0 < campaign.AREA_TOP or y1 > bottom:
 			rep.error(where, "card reaches outside the table area: %s" % ((round(x0), round(y0), round(x1), round(y1)),))
-		if s.kind not in (KIND_NORMAL, KIND_KEY, KIND_LOCK, KIND_STORY):
+		if s.kind not in (KIND_NORMAL, KIND_KEY, KIND_LOCK, KIND_STORY, KIND_EVENT):
 			rep.error(where, "special kind %d is not laid out by hand" % s.kind)
-		if s.kind in (KIND_KEY, KIND_LOCK) and s.value not in (0, 1, 2):
-			rep.error(where, "key/lock variant %d has no picture" % s.value)
+		if s.kind == KIND_KEY and not 0 <= s.value <= MAX_KEY_VARIANT:
+			rep.error(where, "key variant %d has no picture" % s.value)
+		if s.kind == KIND_LOCK and not 0 <= s.value <= MAX_LOCK_VARIANT:
+			rep.error(where, "lock variant %d has no picture" % s.value)
+		if s.mirror and s.kind != KIND_STORY:
+			rep.error(where, "only a story item's picture reads mirrored (the other faces carry numbers or titles)")
+		if s.kind == KIND_EVENT and not covered[i]:
+			rep.error(where, "an event card is a find: it starts covered")
 		if s.kind != KIND_NORMAL and (s.bow or s.lock):
 			rep.error(where, "bow or suit lock on a special card")
 		if s.back and (s.kind != KIND_NORMAL or s.face == 1):
@@ -182,11 +200,11 @@ def check_hand(c, h, slots, rep):
 		rep.error(name, "a story item in a hand without one")
 	if want is not None and [s.value for s in stories] != [want]:
 		rep.error(name, "wants exactly one story item %d" % want)
-	for v in (0, 1, 2):
-		keys = sum(1 for s in slots if s.kind == KIND_KEY and s.value == v)
+	for v in range(MAX_LOCK_VARIANT + 1):
 		locks = sum(1 for s in slots if s.kind == KIND_LOCK and s.value == v)
+		keys = sum(1 for s in slots if s.kind == KIND_KEY and key_opens(s.value, v))
 		if locks > keys:
-			rep.error(name, "%d locks of variant %d but %d keys" % (locks, v, keys))
+			rep.error(name, "%d locks of variant %d but %d keys that open it" % (locks, v, keys))
 	if any(s.back for s in slots) and not any(s.kind == KIND_LOCK and s.value == VARIANT_DARK for s in slots):
 		rep.error(name, "dark cards without a dark-card lock to reveal them")
 	if not structurally_clearable(slots, table):
@@ -370,6 +388,8 @@ def main(argv):
 	for extra in sorted(present - expected):
 		rep.error("data/levels", "unexpected file %s" % extra)
 
+	shapes = {}
+	seen_features = set()
 	rep.out("hand  kind  cards free  deal-pass  tries  solitaire-clear  left  run   features")
 	for c, h in campaign.all_hands():
 		name = "%d-%d" % (c, h)
@@ -382,7 +402,12 @@ def main(argv):
 			rep.error(name, str(e))
 			continue
 		check_reader(slots, text, name, rep)
+		shape = tuple(sorted((s.x, s.y, s.rot) for s in slots))
+		if shape in shapes:
+			rep.error(name, "lays its cards exactly where %s does" % shapes[shape])
+		shapes.setdefault(shape, name)
 		table, feats, npack, nfree = check_hand(c, h, slots, rep)
+		seen_features |= feats
 		p, _reasons = deal_stats(c, h, table, args.deals, 1000 + c * 100 + h, rep)
 		duel = campaign.is_duel(c, h)
 		solo = ""
@@ -393,6 +418,8 @@ def main(argv):
 			solo = "%-26s" % ("fixed deal" if (c, h) == campaign.FIXED_ORDER_HAND else "duel")
 		rep.out("%-5s %-5s %5d %4d  %7.0f%%  %5.1f  %s  %s" % (name, "duel" if duel else "solo", npack, nfree,
 			100 * p, 1 / p if p else float("inf"), solo, ", ".join(sorted(feats))))
+	for missing in sorted(SUPPORTED - seen_features):
+		rep.error("data/levels", "no hand shows the %s" % missing)
 	check_maps(args.root, rep)
 	if not args.quiet:
 		print("\n".join(rep.lines))

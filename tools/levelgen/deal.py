@@ -10,7 +10,7 @@ import random
 
 import campaign
 import geometry
-from layout import KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_RECHARGE, KIND_SHIELD, KIND_SKULL
+from layout import KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_RECHARGE, KIND_SHIELD, KIND_SKULL, key_opens
 
 TABLEAU, STOCK, FOUNDATION = "tableau", "stock", "foundation"
 MAX_ATTEMPTS = 999
@@ -204,11 +204,6 @@ def count_valid_plays(cards, table, foundation, suit=-1):
 		if is_free(cards, i, table) and campaign.adjacent(c.value, foundation.value):
 			n += 1
 	return n
-
-
-def key_opens(key_variant, lock_variant):
-	"""A key opens the lock of its own variant; the torch (2) also opens the large lock 6."""
-	return key_variant == lock_variant or (key_variant == 2 and lock_variant == 6)
 
 
 def suit_locks_beatable(cards, table):

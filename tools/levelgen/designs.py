@@ -10,9 +10,15 @@ kind of special card and keeps using the earlier ones:
   bows (3-7, whose top card carries a bow and fits the foundation), the wolf;
 - chapter 4: dark cards under dark-card locks, opened with the lantern; the lucky torc;
 - chapter 5: gunpowder barrels, lit with the torch;
-- chapters 6 to 11: all of these together, deeper and with longer suit locks; the hare
-  (6-4), the rabbit's foot (8-7), the axe (9-9) and the crow (10-6); chapter 10 is the
-  dark chapter of lanterns.
+- chapter 5's last hand: the powder keg, a large lock lit with the torch;
+- chapter 6: event cards hidden at the bottom of piles; the hare (6-4), turned to look
+  into the table like the axe (9-9) and the crow (10-6) after it;
+- chapter 7: the great gate and its gate key; chapter 8: the dark gate and the moon lamp;
+  chapter 9: the great lock and the great key;
+- chapters 6 to 11: all of these together, deeper and with longer suit locks; the
+  rabbit's foot (8-7); chapter 10 is the dark chapter of lanterns.
+
+Every hand has a shape of its own: no two lay their cards in the same places.
 
 Skulls, shields and the recharge card are not laid out: the deal of a duel puts them in
 place of random plain cards.
@@ -21,7 +27,7 @@ place of random plain cards.
 import campaign
 import shapes
 from builder import BuildError, VARIANT_DARK, VARIANT_PLAIN, VARIANT_POWDER
-from layout import KIND_NORMAL
+from layout import KIND_NORMAL, VARIANT_DARK_GATE, VARIANT_GATE, VARIANT_GREAT, VARIANT_POWDER_KEG
 
 DESIGNS = {}
 
@@ -75,6 +81,14 @@ def butterfly(b, rows=(3, 4, 3), tilt=24, gap=300, body=3):
 		b.add(shapes.move(wing, sx * gap, 0))
 	if body:
 		b.add(shapes.towers(1, body), 0, -((body - 1) * shapes.STEP) / 2, 5)
+
+
+def twin_rings(b, n=8, radius=150, gap=285, centre=2):
+	"""Two rings side by side, each round a short tower."""
+	for sx in (-1, 1):
+		b.add(shapes.ring(n, radius, phase=180.0 / n), sx * gap, 0)
+		if centre:
+			b.add(shapes.towers(1, centre), sx * gap, -((centre - 1) * shapes.STEP) / 2, 3)
 
 
 def wreath(b, n=12, radius=205, centre=None, outer=0, outer_radius=None):
@@ -180,11 +194,14 @@ def stairs(b, cols=6, height=3, drop=84):
 # --- features --------------------------------------------------------------------
 
 def finish(b, open_share=0.0, locks=(), bows=0, keys=0, lanterns=0, barrels=0, story=None,
-		bow_where="any", lock_where="light", key_face=None, cy=None, top=None):
+		bow_where="any", lock_where="light", key_face=None, cy=None, top=None, gates=(), events=0,
+		mirror_story=False):
 	"""Centre the layout and give it its features.
 
 	locks: (counter, suit or None) per suit-locked card; keys, lanterns, barrels: pairs of
-	key and lock of that variant; story: (item, x offset, y offset) from the table centre.
+	key and lock of that variant; story: (item, x offset, y offset) from the table centre;
+	gates: (large lock variant, x offset, y offset) per large lock laid over the table, its
+	key among the free cards; events: event cards hidden at the bottom of piles.
 	"""
 	b.fit(cy=cy, top=top)
 	for _ in range(keys):
@@ -194,10 +211,16 @@ def finish(b, open_share=0.0, locks=(), bows=0, keys=0, lanterns=0, barrels=0, s
 		b.darken(lock)
 	for _ in range(barrels):
 		barrel_pair(b, key_face)
+	for variant, gx, gy in gates:
+		place_gate(b, variant, gx, gy)
 	if story:
 		value, sx, sy = story
 		x0, y0, x1, y1 = b.bbox()
-		b.story(value, int((x0 + x1) / 2 + sx), int((y0 + y1) / 2 + sy))
+		item = b.story(value, int((x0 + x1) / 2 + sx), int((y0 + y1) / 2 + sy))
+		# a beast or tool that faces away from the middle is turned to look into the table
+		item.mirror = 1 if mirror_story else 0
+	if events:
+		hide_events(b, events)
 	if locks:
 		place_suit_locks(b, locks, lock_where)
 	if bows:
@@ -208,6 +231,35 @@ def finish(b, open_share=0.0, locks=(), bows=0, keys=0, lanterns=0, barrels=0, s
 			plain = [it for it in plain if it in b.free()]
 		b.bows(b.pick(plain, bows))
 	b.faces(open_share=open_share)
+
+
+def place_gate(b, variant, gx, gy):
+	"""A large lock over the table near (centre + gx, centre + gy), trying spots around it."""
+	x0, y0, x1, y1 = b.bbox()
+	cx, cy = (x0 + x1) / 2 + gx, (y0 + y1) / 2 + gy
+	for ox, oy in ((0, 0), (60, 0), (-60, 0), (0, 60), (0, -60), (120, 40), (-120, 40), (120, -40), (-120, -40)):
+		try:
+			return b.gate(variant, int(cx + ox), int(cy + oy))
+		except BuildError:
+			continue
+	raise BuildError("%d-%d: no place for the large lock %d" % (b.chapter, b.hand, variant))
+
+
+def hide_events(b, count):
+	"""Event cards at the bottom of piles that hold at least two cards, spread over the table."""
+	piles = [it for it in b.normals() if it in b.covered() and not b.under(it) and len(b.above_all(it)) >= 2]
+	b.rng.shuffle(piles)
+	placed = 0
+	for it in piles:
+		if placed == count:
+			break
+		try:
+			b.event(it.x + b.rng.choice((-30, 30)), it.y + 20)
+			placed += 1
+		except BuildError:
+			continue
+	if placed < count:
+		raise BuildError("%d-%d: room for %d of %d event cards" % (b.chapter, b.hand, placed, count))
 
 
 def place_suit_locks(b, locks, where):
@@ -443,7 +495,7 @@ def _(b):
 
 @hand(4, 5)
 def _(b):
-	diamond(b, 3, 6)
+	b.add(shapes.rows([3, 4, 6, 4, 3], order="middle"))
 	finish(b, lanterns=1, bows=1)
 
 
@@ -499,7 +551,7 @@ def _(b):
 def _(b):
 	twin_peaks(b, 4)
 	b.add(shapes.rows([5]), 0, 3 * shapes.DY + 180, 6)
-	finish(b, bows=1, locks=[(3, None)])
+	finish(b, bows=2, locks=[(4, None)])
 
 
 @hand(5, 2)
@@ -517,7 +569,7 @@ def _(b):
 	star(b, 3, 5)
 	b.add(shapes.rows([2]), -360, 300, 4)
 	b.add(shapes.rows([2]), 360, 300, 4)
-	finish(b, bows=2, locks=[(3, None)])
+	finish(b, bows=2, locks=[(4, None), (3, None)])
 
 
 @hand(5, 4)
@@ -552,40 +604,44 @@ def _(b):
 
 @hand(5, 9)
 def _(b):
-	cross(b, arm=3)
-	finish(b, keys=1, bows=1, locks=[(4, None)])
+	b.add(shapes.arch(9, 430, spread=100, order="keystone"), 0, 440)
+	b.add(shapes.pyramid(3), 0, 120, 3)
+	b.add(shapes.rows([6]), 0, 400, 6)
+	finish(b, keys=1, bows=1, locks=[(3, None)])
 
 
 @hand(5, 10)
 def _(b):
 	wreath(b, 12, 205, centre=3, outer=10, outer_radius=300)
-	finish(b, lanterns=1, bows=2, locks=[(3, None)])
+	finish(b, lanterns=1, bows=2, locks=[(4, None), (3, None)])
 
 
 @hand(5, 11)
 def _(b):
-	hourglass(b, 6, 3)
+	twin_rings(b, 8, 150, 285, centre=3)
 	finish(b, barrels=2, bows=2, locks=[(4, None)])
 
 
 @hand(5, 12)
 def _(b):
-	castle(b, 7, 3, 8, 3)
-	finish(b, barrels=1, lanterns=1, bows=2, locks=[(4, None), (3, None)])
+	castle(b, 4, 4, 8, 3)
+	finish(b, gates=[(VARIANT_POWDER_KEG, 0, -150)], barrels=1, lanterns=1, bows=2, locks=[(4, None), (3, None)])
 
 
 # --- chapter 6 ------------------------------------------------------------------------
 
 @hand(6, 1)
 def _(b):
-	diamond(b, 3, 6)
-	finish(b, keys=2, bows=2, locks=[(3, None)])
+	inverted(b, [6, 5, 4, 3])
+	b.add(shapes.rows([2]), -420, 60, 3)
+	b.add(shapes.rows([2]), 420, 60, 3)
+	finish(b, events=2, keys=1, bows=2, locks=[(3, None)])
 
 
 @hand(6, 2)
 def _(b):
-	wall(b, 8, 4)
-	finish(b, bows=2, locks=[(3, None)])
+	wall(b, 7, 4)
+	finish(b, events=1, bows=2, locks=[(4, None), (3, None)])
 
 
 @hand(6, 3)
@@ -597,7 +653,7 @@ def _(b):
 @hand(6, 4)
 def _(b):
 	crown(b, base=6, arch_n=11)
-	finish(b, story=(3, 0, 40), keys=1, bows=2, locks=[(4, None)])
+	finish(b, story=(3, 0, 40), mirror_story=True, keys=1, bows=2, locks=[(4, None)])
 
 
 @hand(6, 5)
@@ -622,15 +678,15 @@ def _(b):
 
 @hand(6, 8)
 def _(b):
-	castle(b, 7, 3, 8, 3)
-	finish(b, keys=1, bows=2, locks=[(3, None)])
+	castle(b, 4, 4, 7, 3)
+	finish(b, events=1, keys=1, bows=2, locks=[(3, None)])
 
 
 @hand(6, 9)
 def _(b):
 	b.add(shapes.rows([5, 6, 5], order="middle"))
 	b.add(shapes.rows([4]), 0, 300, 5)
-	finish(b, bows=1)
+	finish(b, bows=2, locks=[(4, None)])
 
 
 @hand(6, 10)
@@ -638,7 +694,7 @@ def _(b):
 	windmill(b, 4)
 	wreath_pts = shapes.ring(10, 300, phase=18, tangent=True)
 	b.add(wreath_pts, 0, 0, 6)
-	finish(b, lanterns=1, keys=1, bows=2, locks=[(4, None)])
+	finish(b, lanterns=1, keys=1, bows=2, locks=[(4, None), (4, None)])
 
 
 # --- chapter 7 ------------------------------------------------------------------------
@@ -648,7 +704,7 @@ def _(b):
 	pyramid(b, 7)
 	b.add(shapes.rows([2]), -380, 0, 0)
 	b.add(shapes.rows([2]), 380, 0, 0)
-	finish(b, keys=1, bows=2, locks=[(4, None)])
+	finish(b, gates=[(VARIANT_GATE, 0, 0)], keys=1, bows=2, locks=[(4, None)])
 
 
 @hand(7, 2)
@@ -660,7 +716,7 @@ def _(b):
 @hand(7, 3)
 def _(b):
 	diamond(b, 4, 7)
-	finish(b, bows=2, locks=[(3, None)])
+	finish(b, bows=2, locks=[(4, None), (3, None)])
 
 
 @hand(7, 4)
@@ -674,7 +730,7 @@ def _(b):
 	wreath(b, 12, 205, centre=3, outer=10, outer_radius=300)
 	b.add(shapes.rows([2]), -420, 280, 8)
 	b.add(shapes.rows([2]), 420, 280, 8)
-	finish(b, keys=1, bows=2, locks=[(4, None)])
+	finish(b, keys=1, bows=2, locks=[(5, None), (4, None)])
 
 
 @hand(7, 6)
@@ -688,7 +744,7 @@ def _(b):
 	star(b, 3, 5)
 	b.add(shapes.rows([2]), -380, 300, 6)
 	b.add(shapes.rows([2]), 380, 300, 6)
-	finish(b, bows=3, locks=[(3, None)])
+	finish(b, bows=3, locks=[(4, None), (4, None)])
 
 
 @hand(7, 8)
@@ -715,13 +771,13 @@ def _(b):
 @hand(7, 11)
 def _(b):
 	wall(b, 7, 3)
-	finish(b, bows=2, open_share=0.2)
+	finish(b, bows=3, locks=[(4, None)], open_share=0.1)
 
 
 @hand(7, 12)
 def _(b):
-	castle(b, 7, 3, 8, 3)
-	finish(b, keys=1, lanterns=1, bows=3, locks=[(5, None), (4, None)])
+	castle(b, 6, 4, 8, 2)
+	finish(b, gates=[(VARIANT_GATE, 0, 60)], keys=1, lanterns=1, bows=3, locks=[(5, None), (4, None)], events=1)
 
 
 # --- chapter 8 ------------------------------------------------------------------------
@@ -730,7 +786,7 @@ def _(b):
 def _(b):
 	eye(b, 11)
 	b.add(shapes.rows([3]), 0, 0, 8)
-	finish(b, keys=2, bows=2, locks=[(4, None)])
+	finish(b, gates=[(VARIANT_DARK_GATE, 0, 0)], keys=2, bows=2, locks=[(4, None)])
 
 
 @hand(8, 2)
@@ -764,8 +820,8 @@ def _(b):
 
 @hand(8, 6)
 def _(b):
-	zigzags(b, 3, 8, gap=230)
-	finish(b, lanterns=1, bows=3, locks=[(4, None)])
+	zigzags(b, 4, 6, gap=170)
+	finish(b, lanterns=1, bows=1, locks=[(3, None)], events=1)
 
 
 @hand(8, 7)
@@ -803,14 +859,14 @@ def _(b):
 
 @hand(9, 1)
 def _(b):
-	stairs(b, 8, 4, drop=70)
-	finish(b, keys=1, bows=4, locks=[(5, None), (5, None), (4, None)])
+	b.add(shapes.rows([6, 7, 8, 7], order="down"))
+	finish(b, gates=[(VARIANT_GREAT, 0, -110)], keys=1, bows=3, locks=[(5, None), (4, None)])
 
 
 @hand(9, 2)
 def _(b):
-	hourglass(b, 7, 4)
-	finish(b, bows=3, locks=[(4, None)])
+	hourglass(b, 7, 5)
+	finish(b, events=1, bows=3, locks=[(5, None), (4, None)])
 
 
 @hand(9, 3)
@@ -827,8 +883,8 @@ def _(b):
 
 @hand(9, 5)
 def _(b):
-	diamond(b, 4, 7)
-	finish(b, lanterns=1, bows=2, locks=[(5, None)])
+	diamond(b, 5, 8)
+	finish(b, gates=[(VARIANT_DARK_GATE, 0, 0)], lanterns=1, bows=2, locks=[(5, None)])
 
 
 @hand(9, 6)
@@ -840,8 +896,8 @@ def _(b):
 
 @hand(9, 7)
 def _(b):
-	hourglass(b, 6, 3)
-	finish(b, keys=1, bows=2, locks=[(5, None)])
+	hourglass(b, 6, 4)
+	finish(b, events=2, keys=1, bows=2, locks=[(5, None), (4, None)])
 
 
 @hand(9, 8)
@@ -857,36 +913,36 @@ def _(b):
 @hand(9, 9)
 def _(b):
 	tree(b, 6, 2)
-	finish(b, story=(5, 0, -140), lanterns=1, bows=3, locks=[(5, None), (4, None)])
+	finish(b, story=(5, 0, -140), mirror_story=True, lanterns=1, bows=3, locks=[(5, None), (4, None)])
 
 
 @hand(9, 10)
 def _(b):
-	eye(b, 11)
-	b.add(shapes.rows([3]), 0, 0, 8)
-	finish(b, keys=1, bows=3, locks=[(5, None)])
+	eye(b, 9)
+	b.add(shapes.rows([4]), 0, 0, 8)
+	finish(b, gates=[(VARIANT_GREAT, 0, 0)], keys=1, bows=3, locks=[(5, None), (5, None)])
 
 
 @hand(9, 11)
 def _(b):
-	pyramid(b, 8)
-	finish(b, barrels=1, lanterns=1, bows=3, locks=[(6, None), (5, None)])
+	twin_peaks(b, 5)
+	finish(b, gates=[(VARIANT_GREAT, 0, -40)], barrels=1, lanterns=1, bows=3, locks=[(5, None), (4, None)])
 
 
 # --- chapter 10: the dark chapter ------------------------------------------------------
 
 @hand(10, 1)
 def _(b):
-	windmill(b, 4)
+	windmill(b, 3)
 	for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
-		b.add(shapes.pyramid(2), sx * 380, sy * 260 - 40, 7)
-	finish(b, lanterns=2, bows=3, locks=[(5, None)])
+		b.add(shapes.pyramid(2), sx * 400, sy * 230 - 40, 7)
+	finish(b, lanterns=2, bows=3, locks=[(5, None), (5, None)], events=1)
 
 
 @hand(10, 2)
 def _(b):
-	wreath(b, 14, 215, centre=4, outer=12, outer_radius=300)
-	finish(b, lanterns=1, bows=3, locks=[(5, None)])
+	wreath(b, 13, 210, centre=3, outer=11, outer_radius=305)
+	finish(b, lanterns=1, bows=3, locks=[(6, None), (5, None)], events=1)
 
 
 @hand(10, 3)
@@ -897,27 +953,27 @@ def _(b):
 
 @hand(10, 4)
 def _(b):
-	diamond(b, 4, 7)
-	finish(b, lanterns=2, bows=3, locks=[(5, None), (5, None)])
+	b.add(shapes.rows([4, 6, 8, 6, 4], order="middle"))
+	finish(b, lanterns=2, bows=3, locks=[(6, None), (5, None), (4, None)])
 
 
 @hand(10, 5)
 def _(b):
-	castle(b, 7, 3, 8, 3)
-	finish(b, lanterns=1, keys=1, bows=3, locks=[(5, None)])
+	castle(b, 5, 3, 8, 3)
+	finish(b, gates=[(VARIANT_DARK_GATE, 330, 80)], lanterns=1, keys=1, bows=3, locks=[(5, None)])
 
 
 @hand(10, 6)
 def _(b):
 	rosettes(b, [(-330, -150), (0, -150), (330, -150), (-330, 170), (0, 170), (330, 170)],
 		petals=5, radius=92)
-	finish(b, story=(6, 0, 80), lanterns=1, bows=2, locks=[(4, None)])
+	finish(b, story=(6, 0, 80), mirror_story=True, lanterns=1, bows=2, locks=[(4, None)])
 
 
 @hand(10, 7)
 def _(b):
-	butterfly(b, (3, 4, 5, 4, 3), tilt=18, gap=285, body=5)
-	finish(b, lanterns=1, bows=3, locks=[(5, None)])
+	butterfly(b, (2, 3, 4, 3, 2), tilt=30, gap=300, body=4)
+	finish(b, lanterns=1, bows=3, locks=[(5, None)], events=1)
 
 
 @hand(10, 8)
@@ -928,21 +984,21 @@ def _(b):
 
 @hand(10, 9)
 def _(b):
-	b.add(shapes.rows([5, 6, 5], order="middle"))
-	b.add(shapes.rows([4]), 0, 300, 5)
-	finish(b, lanterns=1, bows=2)
+	b.add(shapes.rows([6, 7, 6], order="middle"))
+	b.add(shapes.rows([5]), 0, 300, 5)
+	finish(b, lanterns=1, bows=3, locks=[(5, None)], events=1)
 
 
 @hand(10, 10)
 def _(b):
-	hourglass(b, 7, 4)
-	finish(b, lanterns=1, keys=1, bows=3, locks=[(5, None)])
+	hourglass(b, 8, 5)
+	finish(b, gates=[(VARIANT_DARK_GATE, 0, 0)], lanterns=1, keys=1, bows=3, locks=[(5, None)])
 
 
 @hand(10, 11)
 def _(b):
-	eye(b, 11)
-	b.add(shapes.rows([3]), 0, 0, 8)
+	eye(b, 10)
+	b.add(shapes.rows([2]), 0, 0, 8)
 	finish(b, lanterns=2, barrels=1, bows=3, locks=[(6, None), (5, None)])
 
 
@@ -950,68 +1006,68 @@ def _(b):
 def _(b):
 	star(b, 3, 6)
 	b.add(shapes.ring(12, 300, phase=15), 0, 0, -1)
-	finish(b, lanterns=1, keys=1, bows=3, locks=[(6, None), (5, None)])
+	finish(b, lanterns=1, keys=1, bows=3, locks=[(6, None), (6, None), (5, None)])
 
 
 # --- chapter 11: the last road ------------------------------------------------------------
 
 @hand(11, 1)
 def _(b):
-	cross_x(b, 11, dy=50)
-	b.add(shapes.rows([4]), 0, -300, 0)
-	b.add(shapes.rows([4]), 0, 300, 0)
-	finish(b, keys=1, bows=3, locks=[(5, None), (4, None)])
+	cross_x(b, 9, dy=62)
+	b.add(shapes.rows([5]), 0, -300, 0)
+	b.add(shapes.rows([5]), 0, 300, 0)
+	finish(b, gates=[(VARIANT_POWDER_KEG, 0, 0)], keys=1, bows=3, locks=[(6, None), (5, None), (4, None)])
 
 
 @hand(11, 2)
 def _(b):
-	castle(b, 7, 3, 8, 3)
-	finish(b, lanterns=1, barrels=1, bows=2, locks=[(5, None)])
+	castle(b, 6, 3, 7, 4)
+	finish(b, gates=[(VARIANT_GATE, 0, -80)], lanterns=1, barrels=1, bows=1, locks=[(3, None)])
 
 
 @hand(11, 3)
 def _(b):
-	diamond(b, 4, 7)
-	finish(b, keys=1, bows=3, locks=[(6, None)])
+	b.add(shapes.rows([5, 7, 8, 7, 5], order="middle"))
+	finish(b, events=2, keys=1, bows=3, locks=[(6, None), (5, None)])
 
 
 @hand(11, 4)
 def _(b):
 	eye(b, 11)
-	b.add(shapes.rows([3]), 0, 0, 8)
-	finish(b, barrels=1, lanterns=1, bows=3, locks=[(5, None)])
+	b.add(shapes.rows([4]), 0, 0, 8)
+	finish(b, gates=[(VARIANT_DARK_GATE, 0, 0)], barrels=1, lanterns=1, bows=3, locks=[(5, None)])
 
 
 @hand(11, 5)
 def _(b):
 	wall(b, 8, 3)
 	b.add(shapes.rows([4]), 0, 3 * shapes.DY + 90, 6)
-	finish(b, bows=2, locks=[(4, None)])
+	finish(b, bows=3, locks=[(6, None), (5, None)])
 
 
 @hand(11, 6)
 def _(b):
-	zigzags(b, 3, 8, gap=230)
-	finish(b, lanterns=1, keys=1, bows=3, locks=[(5, None)])
+	zigzags(b, 2, 9, gap=300)
+	finish(b, lanterns=1, keys=1, bows=3, locks=[(6, None), (5, None)], events=2)
 
 
 @hand(11, 7)
 def _(b):
-	bridge(b, pillar=5, span=9, under=7)
-	b.add(shapes.rows([4]), 0, 500, 9)
+	bridge(b, pillar=4, span=9, under=6)
+	b.add(shapes.rows([5]), 0, 500, 9)
 	finish(b, lanterns=1, barrels=1, keys=1, bows=4, locks=[(6, None), (5, None), (4, None)])
 
 
 @hand(11, 8)
 def _(b):
-	pyramid(b, 8)
-	finish(b, keys=1, barrels=1, bows=3, locks=[(6, None), (5, None)])
+	inverted(b, [8, 7, 6, 5, 4, 3])
+	finish(b, gates=[(VARIANT_GREAT, 0, 0)], keys=1, barrels=1, bows=3, locks=[(6, None), (5, None)])
 
 
 @hand(11, 9)
 def _(b):
-	wreath(b, 14, 215, centre=4, outer=12, outer_radius=300)
-	finish(b, lanterns=1, bows=3, locks=[(6, None), (5, None)])
+	wreath(b, 14, 220, centre=5, outer=12, outer_radius=310)
+	finish(b, lanterns=1, bows=4, locks=[(6, None), (5, None)], events=1)
 
 
 @hand(11, 10)

@@ -11,6 +11,8 @@ CARD_W = 104
 CARD_H = 158
 STORY_W = 158
 STORY_H = 158
+LARGE_W = 306  # the large locks 3 to 6
+LARGE_H = 466
 
 
 def corners(cx, cy, w, h, angle):

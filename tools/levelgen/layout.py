@@ -2,7 +2,8 @@
 
 The writer produces exactly what the game's layout editor writes: x, y, face, rotation,
 bow, lock counter, the lock suit when the counter is above 0, then for a special card
-its value (story item) or variant (key, lock) and "sp" + kind, then "back" + card back.
+its value (story item) or variant (key, lock) and "sp" + kind, then "back" + card back,
+then "mirror" for a card drawn mirrored.
 Lines end in CR LF. A line with "sp" is an extra special card that takes no pack card;
 every other line places the next pack card.
 """
@@ -10,7 +11,7 @@ every other line places the next pack card.
 import re
 from dataclasses import dataclass, field
 
-from geometry import CARD_H, CARD_W, STORY_H, STORY_W
+from geometry import CARD_H, CARD_W, LARGE_H, LARGE_W, STORY_H, STORY_W
 
 KIND_NORMAL = 0
 KIND_KEY = 1
@@ -24,6 +25,23 @@ KIND_RECHARGE = 7
 VARIANT_PLAIN = 0
 VARIANT_DARK = 1  # lantern key, dark-card lock
 VARIANT_POWDER = 2  # torch key, gunpowder barrel
+# The large locks (3 to 6) and the keys of the first three (3 to 5); the torch opens the large barrel 6.
+VARIANT_GATE = 3  # gate key, great gate
+VARIANT_DARK_GATE = 4  # moon lamp, dark gate
+VARIANT_GREAT = 5  # great key, great lock
+VARIANT_POWDER_KEG = 6  # the large gunpowder keg, lit with the torch
+LARGE_LOCKS = (3, 4, 5, 6)
+MAX_KEY_VARIANT = 5
+MAX_LOCK_VARIANT = 6
+
+
+def key_opens(key_variant, lock_variant):
+	"""A key opens the lock of its own variant; the torch (2) also opens the large keg 6."""
+	return key_variant == lock_variant or (key_variant == VARIANT_POWDER and lock_variant == VARIANT_POWDER_KEG)
+
+
+def key_for(lock_variant):
+	return VARIANT_POWDER if lock_variant == VARIANT_POWDER_KEG else lock_variant
 
 SCREEN_W = 1920
 SCREEN_H = 1080
@@ -45,6 +63,7 @@ class Slot:
 	kind: int = KIND_NORMAL
 	value: int = 0  # story item number, or key/lock variant
 	back: int = 0
+	mirror: int = 0
 	tags: set = field(default_factory=set)  # design notes, never written
 
 	@property
@@ -54,6 +73,8 @@ class Slot:
 	def size(self):
 		if self.kind == KIND_STORY:
 			return STORY_W, STORY_H
+		if self.kind == KIND_LOCK and self.value in LARGE_LOCKS:
+			return LARGE_W, LARGE_H
 		return CARD_W, CARD_H
 
 	def rect(self):
@@ -73,6 +94,8 @@ def format_line(s):
 		parts.append("sp%d" % s.kind)
 	if s.back > 0:
 		parts.append("back%d" % s.back)
+	if s.mirror:
+		parts.append("mirror")
 	return ",".join(parts)
 
 
@@ -85,7 +108,8 @@ LINE_RE = re.compile(
 	r"^(?P<x>\d+),(?P<y>\d+),(?P<face>[01]),(?P<rot>-?\d+),(?P<bow>[01]),(?P<lock>\d)"
 	r"(?:,(?P<suit>[0-2]))?"
 	r"(?:,(?P<value>\d+),sp(?P<kind>[1-7]))?"
-	r"(?:,back(?P<back>\d+))?$"
+	r"(?:,back(?P<back>\d+))?"
+	r"(?P<mirror>,mirror)?$"
 )
 
 
@@ -117,7 +141,8 @@ def parse_strict(text, name="layout"):
 		if m["back"] is not None and back == 0:
 			raise LayoutError("%s: the writer leaves out back0" % where)
 		s = Slot(x=int(m["x"]), y=int(m["y"]), rot=int(m["rot"]), face=int(m["face"]), bow=int(m["bow"]),
-			lock=lock, lock_suit=int(m["suit"]) if m["suit"] else 0, kind=kind, value=value, back=back)
+			lock=lock, lock_suit=int(m["suit"]) if m["suit"] else 0, kind=kind, value=value, back=back,
+			mirror=1 if m["mirror"] else 0)
 		if format_line(s) != line:
 			raise LayoutError("%s: the writer would write %r" % (where, format_line(s)))
 		slots.append(s)

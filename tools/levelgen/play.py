@@ -3,13 +3,17 @@
 It plays a safe deal by the game's rules: free cards one above or below the foundation,
 bows that need two plays, suit locks counted down by tableau plays, keys that open free
 locks of their variant, gunpowder barrels that clear their band, story items lifted when
-uncovered, jokers kept on the fan, and the stock with its finessing. It chooses its play by
+uncovered, event cards and a duel's skull, shield and recharge cards picked up once free, jokers kept on the fan, and the stock with its finessing. It chooses its play by
 what it can see: how many cards a play uncovers and whether a face-up card can follow.
 """
 
 import campaign
 from deal import TABLEAU, STOCK
-from layout import KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_STORY, VARIANT_POWDER
+from layout import (KIND_EVENT, KIND_KEY, KIND_LOCK, KIND_NORMAL, KIND_RECHARGE, KIND_SHIELD, KIND_SKULL, KIND_STORY,
+	VARIANT_POWDER, key_opens)
+
+# Cards a click takes off the table once they are free: the event card and a duel's skulls, shields and recharge.
+PICKUPS = (KIND_EVENT, KIND_SKULL, KIND_SHIELD, KIND_RECHARGE)
 
 BARREL_BAND = 185
 
@@ -106,15 +110,18 @@ class Game:
 						self.remove(d)
 
 	def special_move(self, free):
+		for c in free:
+			if c.kind in PICKUPS:
+				self.remove(c)
+				return True
 		keys = [c for c in free if c.kind == KIND_KEY]
 		locks = [c for c in free if c.kind == KIND_LOCK]
 		for k in keys:
-			fits = [lk for lk in locks if lk.variant == k.variant or (k.variant == 2 and lk.variant == 6)]
+			fits = [lk for lk in locks if key_opens(k.variant, lk.variant)]
 			if fits:
 				self.open_lock(k, fits[0])
 				return True
-			if not any(c.kind == KIND_LOCK and (c.variant == k.variant or (k.variant == 2 and c.variant == 6))
-					for c in self.tab):
+			if not any(c.kind == KIND_LOCK and key_opens(k.variant, c.variant) for c in self.tab):
 				self.remove(k)
 				return True
 		for c in free:

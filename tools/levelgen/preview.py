@@ -19,7 +19,7 @@ import zlib
 
 import campaign
 import geometry
-from layout import KIND_KEY, KIND_LOCK, KIND_STORY, parse_strict
+from layout import KIND_EVENT, KIND_KEY, KIND_LOCK, KIND_STORY, key_for, parse_strict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -104,13 +104,22 @@ class Canvas:
 			f.write(png)
 
 
+# Locks by variant (a key takes the colour of the lock it opens): plain, dark card, barrel, then the
+# large great gate, dark gate, great lock and powder keg.
+LOCK_COLOURS = [(150, 150, 160), (140, 80, 200), (210, 50, 40), (40, 150, 130), (100, 50, 160), (200, 160, 60),
+	(170, 40, 30)]
+
+
 def slot_look(sl):
 	if sl.kind == KIND_STORY:
-		return (150, 100, 50), None, None
+		# a mirrored story item gets a white band
+		return (150, 100, 50), None, (255, 255, 255) if sl.mirror else None
+	if sl.kind == KIND_EVENT:
+		return (225, 200, 150), (120, 80, 40), None
 	if sl.kind == KIND_KEY:
-		return (240, 200, 40), None, None
+		return (240, 200, 40), LOCK_COLOURS[sl.value], None
 	if sl.kind == KIND_LOCK:
-		return [(150, 150, 160), (140, 80, 200), (210, 50, 40)][sl.value % 3], None, None
+		return LOCK_COLOURS[sl.value], (240, 200, 40) if key_for(sl.value) != sl.value else None, None
 	if sl.back == 1:
 		fill = (70, 40, 90)
 	elif sl.face == 1:

@@ -1,0 +1,50 @@
+// One logic tick of a particle layer (move, fade, spin, scale and frame animation of every particle) with 0, 500 and
+// 2,000 particles in flight; "ns/particle" is the figure to watch (the storm of 2,000 has to fit a tick easily).
+
+#include "bench/BenchWorld.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
+#include "platform/Random.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
+#include "shell/NumberHelpers.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void MakeWorld() {
+	if (!MakeBenchWorld()) return;
+	SeedRandomInt(7);
+	ImageBank->Load("Particles/sparkle", "", -1, 1);
+	ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
+}
+
+// A layer of sparks that drift, spin, grow slowly and flicker through their frames, and never leave the screen or
+// die, so that every tick carries the same load.
+void BM_ParticleTick(benchmark::State& state) {
+	MakeWorld();
+	TParticleList layer;
+	const auto spark = ImageBank->Find("sparkle", 0);
+	const auto bolt = ImageBank->Find("Lightning", 0);
+	const auto count = static_cast<int>(state.range(0));
+	for (int i = 0; i < count; ++i) {
+		auto particle = layer.AddNew(200 + (i * 37) % 1500, 100 + (i * 53) % 800, i % 4 ? spark : bolt,
+		                             plat::RndFloat(-0.01f, 0.01f), plat::RndFloat(-0.01f, 0.01f), 0, 0, 1, 1, 2.0f, 1.0f,
+		                             0.00001f, 0, 0);
+		particle->NoOutOfBounds = 1;
+		if (i % 4 == 0) particle->SetupAnim(3, 150, 0, 0, 0, 0, 1);
+	}
+	for (auto _ : state)
+		layer.Manage();
+	state.SetItemsProcessed(state.iterations() * count);
+	if (count > 0)
+		state.counters["ns/particle"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+		                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParticleTick)->Arg(0)->Arg(500)->Arg(2000);
+
+} // namespace
+
+BENCHMARK_MAIN();

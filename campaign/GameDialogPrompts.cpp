@@ -1,0 +1,155 @@
+// The name prompt of a new player and the difficulty choice that follows it.
+
+#include "campaign/ChooseModeDialog.h"
+#include "campaign/GameDialogLook.h"
+#include "campaign/GameDialogs.h"
+#include "campaign/GameState.h"
+#include "campaign/TitleScreen.h"
+#include "shell/FileHelpers.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Fonts.h"
+#include "shell/Game.h"
+#include "shell/NumberHelpers.h"
+#include "shell/Profile.h"
+#include "shell/Screen.h"
+#include "shell/TextHelpers.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogTextInput.h"
+#include "toolkit/GameText.h"
+#include "toolkit/Label.h"
+#include "toolkit/Menu.h"
+#include "toolkit/TextInput.h"
+
+namespace {
+
+// The title screen's welcome line: 300 pixels in the GUI font at 0.8, "Welcome" and the player's name.
+constexpr int WelcomeLineWidth = 300;
+constexpr float WelcomeFontScale = 0.8f;
+
+// Characters a profile name may not hold on top of the file-name-safe set.
+const std::string ExtraBannedNameChars = "[]^{}#@_\xC2\xA3\xE2\x82\xAC\xC5\xB8\xC3\xBF\xC3\x9D\xC3\xBD";
+
+// A new name must be able to become its own file and must not be an existing profile's name in any letter case,
+// since the profile file is named after the player.
+int CheckNewProfileName(const std::string& name, std::string& error) {
+	error.clear();
+	if (!IsSafeFileName(name) || name.front() == '.') {
+		error = GameText->FindString("Profile Name Invalid");
+		return -1;
+	}
+	const std::string file = UpperCase(name + "." + ProfileExtension);
+	if (auto entries = ReadDirectory(Game->ProfilePath)) {
+		for (const auto& entry : *entries) {
+			if (UpperCase(entry) == file) {
+				error = GameText->FindString("Profile Exists");
+				return -1;
+			}
+		}
+	}
+	return 1;
+}
+
+int NameWidthLimit() {
+	if (!FontGUI) return 0;
+	const double welcome = FontGUI->StringWidth(GameText->FindString("Welcome") + " ");
+	const int left = WelcomeLineWidth - RoundToInt(welcome * WelcomeFontScale);
+	return RoundToInt(static_cast<float>(left) / WelcomeFontScale);
+}
+
+} // namespace
+
+std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel) {
+	if (Game->FixedRateLogic) Game->FixedRateLogic->Init();
+	auto dialog = TDialogTextInput::Create("", "", 100, LoadDialogImage("EnterYourNameDialog.png"), 0, 0, 0,
+	                                       NameWidthLimit(), "button");
+	dialog->Border = 100;
+	dialog->Gap = 38;
+	dialog->DrawHighlight = 0;
+	dialog->CalcAll();
+	SetupDialogHeader(*dialog, GameText->FindString("Enter Your Name"), 270, VirtualWidth / 2, dialog->y + 52);
+
+	auto& input = *dialog->TextInput;
+	input.MakeCharsFileNameSafe();
+	input.BannedChars += ExtraBannedNameChars;
+	input.AllowExtendedChars = 1;
+	input.CursorYOffset = 0;
+	input.TypingSound = FindDialogSound("Typing");
+
+	dialog->MenuCreate(showCancel, 30);
+	auto ok = dialog->Menu->FindButton("OK");
+	ok->SetFixedGlowOnMO(0.2f, 0.007f, 0);
+	SetButtonCaption(ok, GameText->FindString("Button OK"), 98, 1, nullptr, 0, 0, 0);
+	if (auto cancel = dialog->Menu->FindButton("Cancel")) {
+		cancel->SetFixedGlowOnMO(0.2f, 0.007f, 0);
+		SetButtonCaption(cancel, GameText->FindString("Button Cancel"), 98, 1, nullptr, 0, 0, 0);
+	}
+	const int rowWidth = showCancel ? 2 * ok->w + 30 : ok->w;
+	dialog->Menu->CalcCoords();
+	dialog->MenuOX = (VirtualWidth - rowWidth) / 2;
+	dialog->MenuOY = static_cast<int>(dialog->Menu->y) + 64;
+
+	dialog->SetupText(nullptr, CreateDialogTextColor(), nullptr, 0, FontDialog);
+	// The name is typed into a dark field across the panel, a little below the caption's line.
+	dialog->BoxBorderH = 110;
+	dialog->TextOX = dialog->x + dialog->BoxBorderH + 20;
+	dialog->TextOY = RoundToInt(dialog->Text->Y) + 26;
+	dialog->BoxColor = TColor::Create(0, 0, 0, 0.35f);
+	dialog->BoxBorderV = 10;
+	input.CursorCol = CreateDialogTextColor();
+	dialog->ErrorCheckFunc = CheckNewProfileName;
+	dialog->ErrorDialogFunc = CreateErrorDialog;
+	dialog->OKClickedFunc = OpenChooseModeDialog;
+	dialog->MenuPosition();
+
+	const bool onTitle = TitleScreen && Game->CurrentTScreen == std::static_pointer_cast<TScreen>(TitleScreen);
+	dialog->SlideInSound = onTitle ? FindDialogSound("SlideIn") : nullptr;
+	dialog->SlideOutSound = FindDialogSound("SlideOut");
+	dialog->SetTransitions(200, 200, 0.5f, 0, 1, 1, 1);
+	dialog->Start();
+	return dialog;
+}
+
+int OpenChooseModeDialog(TDialogTextInput& prompt) {
+	prompt.OKClickedDialog = CreateChooseModeDialog(GameText->FindString("Choose Difficulty"),
+	                                                GameText->FindString("Choose Difficulty Dialog"));
+	return 0;
+}
+
+std::shared_ptr<TChooseModeDialog> CreateChooseModeDialog(const std::string& header, const std::string& body) {
+	auto dialog = TChooseModeDialog::Create(body, LoadDialogImage("ChooseMode.png"), 0, 0, 0, 1, 50, "ButtonLong");
+	dialog->Border = 80;
+	dialog->CalcAll();
+	dialog->SetWordWrap(dialog->w - 160);
+	dialog->DrawHighlight = 0;
+	dialog->Menu->ChangeShadow(0, 0, 0, 0);
+	SetupDialogHeader(*dialog, header, 240, VirtualWidth / 2, 271);
+	dialog->Caption->SetLineGap(31);
+	dialog->CaptionOX = VirtualWidth / 2;
+	dialog->CaptionOY = 339;
+	dialog->CaptionCentreVert = 1;
+	dialog->SetupCaption(nullptr, CreateDialogTextColor(), nullptr, FontDialog);
+	if (dialog->Caption->TotalLines == 5) dialog->CaptionOffsetY = -15;
+	if (dialog->Caption->TotalLines == 6) dialog->CaptionOffsetY = -31;
+
+	// The three buttons stand in a column on the left of the panel, Relaxed, Normal and Hard from the top; the
+	// description of the mode under the pointer goes on their right.
+	dialog->Menu->AddQuick("ButtonLong", "Relaxed");
+	dialog->Menu->MakeColumn(16);
+	dialog->MenuOX = dialog->x + 110;
+	dialog->MenuOY = dialog->y + 370;
+	dialog->MenuPosition();
+	for (const auto& [name, key] : {std::pair{"Yes", "Button Normal"}, std::pair{"No", "Button Hard"},
+	                                std::pair{"Relaxed", "Button Relaxed"}}) {
+		auto button = dialog->Menu->FindButton(name);
+		StyleButtonPress(*button, "ButtonLongDown");
+		button->SetBoundingBox(10, 0, button->w - 20, button->h, 0, 1);
+		SetButtonCaption(button, GameText->FindString(key), 196, 1, nullptr, 0, 0, 0);
+	}
+	dialog->YesFunc = TGameState::SetNormalMode;
+	dialog->NoFunc = TGameState::SetTimedMode;
+	StartGameDialog(*dialog, "Confirm", 3);
+	// Moved once the layout is final: placing the menu by its corner would take it along again.
+	dialog->Menu->FindButton("Relaxed")->MoveBy(0, -300);
+	return dialog;
+}
