@@ -1,11 +1,16 @@
 #include "effects/DuelStateEffects.h"
 
+#include "duel/CombatStats.h"
+#include "duel/Weapon.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "effects/RecipeBlocks.h"
+#include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/GameScreen.h"
 #include "toolkit/Color.h"
 
 #include <map>
@@ -90,7 +95,36 @@ int CreatePotionEffect(int x, int y, const std::shared_ptr<TGameImage>& image) {
 	return 0;
 }
 
-int CreateWeaponChargeEffect(const std::shared_ptr<TCard>&) {
+int CreateWeaponChargeEffect(const std::shared_ptr<TCard>& card) {
+	const float x = card ? card->x : static_cast<float>(VirtualWidth / 2 - 86);
+	const float y = card ? card->y : static_cast<float>(VirtualHeight - 96);
+	const auto side = GameScreen ? GameScreen->GetCurrentCombatStats() : nullptr;
+	if (!side) return 0;
+	for (const auto& weapon : side->weapons) {
+		if (!weapon || (card && weapon->suit != card->suit)) continue;
+		if (weapon->IsCharged() || weapon->temporaryDisarm) continue;
+		CreateWeaponChargeHighlight(x, y, weapon);
+	}
+	return 0;
+}
+
+int CreateWeaponChargeHighlight(float x, float y, const std::shared_ptr<TWeapon>& weapon) {
+	const float tx = weapon->x + 53, ty = weapon->y + 80;
+	const float ticks = Game->CalcAnimLength(250);
+	const float speedUp = GameScreen && GameScreen->duelModeRefreshingLayout ? 2.0f : 1.0f;
+	const float dx = (tx - x) / ticks * speedUp, dy = (ty - y) / ticks * speedUp;
+	const auto& glow = ParticleImages[4];
+	const int px = static_cast<int>(x), py = static_cast<int>(y);
+	auto trail = EffectParticles->AddNew(px, py, glow, dx, dy, 0, 0, 1, 1, 1.0f, 0.8f, 0, 0, 0);
+	trail->Alpha = 0.7f;
+	trail->UserMove = ChargeHighlightTrail;
+	auto second = EffectParticles->AddNew(px, py, glow, dx, dy, 0, 0, 1, 1, 1.5f, 0.6f, 0, 0, 0);
+	second->Rotation = 15;
+	for (const auto& highlight : {trail, second}) {
+		highlight->DestX = static_cast<int>(tx);
+		highlight->DestY = static_cast<int>(ty);
+		highlight->KillOnDestinationReached = 1;
+	}
 	return 0;
 }
 
