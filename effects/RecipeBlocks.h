@@ -55,3 +55,6 @@ int CreateColourRingBurst(int x, int y, int suit);
 int EndComboTrail(const std::shared_ptr<TParticle>& particle);
 int ChargeHighlightTrail(const std::shared_ptr<TParticle>& particle);
 int RemoveCardFireTrail(const std::shared_ptr<TParticle>& particle);
+// The mover of the chaos impact's cloud, which stays put: until it fades it throws wisps of its weapon's fourth
+// effect picture outwards (the weapon is the particle's DataObject, stored as a TWeapon), half of them unseen.
+int SpawnChaosWisp(const std::shared_ptr<TParticle>& particle);
