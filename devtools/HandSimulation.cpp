@@ -1,0 +1,409 @@
+#include "devtools/HandSimulation.h"
+
+#include "duel/CollectibleCard.h"
+#include "duel/Inventory.h"
+#include "shell/NumberHelpers.h"
+#include "table/HUDPowerup.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// A gunpowder lock blows up the cards whose y lies this close to its own.
+constexpr int GunpowderReach = 185;
+constexpr int GunpowderLockVariant = 2, AnyLockKeyVariant = 2, WideLockVariant = 6;
+
+bool Contains(const TCardList& list, const TCardPtr& card) {
+	return std::find(list.begin(), list.end(), card) != list.end();
+}
+
+bool KeyOpens(const TCard& key, const TCard& lock) {
+	return key.specialSubType == lock.specialSubType ||
+	       (key.specialSubType == AnyLockKeyVariant && lock.specialSubType == WideLockVariant);
+}
+
+bool Wearing(int id) {
+	return SaveData && SaveData->inventory && SaveData->inventory->IsWearingAbility(id);
+}
+
+std::string Coords(const TCard& card) {
+	return std::to_string(card.value) + " (coords=" + std::to_string(static_cast<int>(card.x)) + "," +
+	       std::to_string(static_cast<int>(card.y)) + ")";
+}
+
+} // namespace
+
+int THandSimulation::Fits(int a, int b) { return ValuesAreAdjacent(a, b); }
+
+int THandSimulation::StarsFor(int cardsLeft) {
+	if (cardsLeft <= 0) return 3;
+	if (cardsLeft <= 2) return 2;
+	if (cardsLeft <= 4) return 1;
+	return 0;
+}
+
+int THandSimulation::Clear() {
+	Wildcards.clear();
+	WildcardsFound = LuckyCards = 0;
+	highestPlayableCardCount = totalPlayableCardCount = totalPlayableCardCountTurns = 0;
+	lowestPlayableCardCount = 100;
+	return 0;
+}
+
+void THandSimulation::Log(const std::string& line) const {
+	if (verbose) std::cout << line << '\n';
+}
+
+int THandSimulation::Take(const TCardPtr& card) {
+	playableList.remove(card);
+	tableauList.remove(card);
+	cardsRemoved++;
+	return 0;
+}
+
+int THandSimulation::RemoveCard(const TCardPtr& card) {
+	Take(card);
+	gold += card->GetGoldAward();
+	return 0;
+}
+
+int THandSimulation::RemoveStoryItem(const TCardPtr& card) {
+	Take(card);
+	storyCardFound++;
+	if (card->value == 1000) gold += 50;
+	return 0;
+}
+
+int THandSimulation::PickupWildcard(const TCardPtr& card) {
+	if (static_cast<int>(Wildcards.size()) >= TSaveData::GetMaxWildCardSlots()) return 0;
+	card->value = 0;
+	Wildcards.push_back(0);
+	WildcardsFound++;
+	return 0;
+}
+
+int THandSimulation::UpdateRegalList(int suit) {
+	if (suit < 0 || suit > 2) return 0;
+	suitsCollected[suit]++;
+	for (auto it = RegalList.begin(); it != RegalList.end();) {
+		const TCardPtr card = *it;
+		if (card->lockSuit < 0 || card->lockSuit > 2 || suitsCollected[card->lockSuit] < card->testLockCounter) {
+			++it;
+			continue;
+		}
+		Log("REGAL REMOVED: Suit = " + std::to_string(card->lockSuit) + " Value=" +
+		    std::to_string(card->testLockCounter));
+		it = RegalList.erase(it);
+		card->testLockCounter = 0;
+		if (card->IsUnblocked(&tableauList) && !Contains(playableList, card)) playableList.push_back(card);
+	}
+	return 0;
+}
+
+int THandSimulation::UpdatePlayableCardsList() {
+	int added = 0;
+	for (const TCardPtr& card : tableauList)
+		if (!Contains(playableList, card) && card->IsUnblocked(&tableauList)) {
+			playableList.push_back(card);
+			added++;
+		}
+	if (added > 0 && !LockList.empty()) {
+		const int locks = tableauList.CountUnblockedLocks(LockList, &tableauList);
+		if (locks != playableLocks) Log("PLAYABLE LOCKS=" + std::to_string(locks));
+		playableLocks = locks;
+	}
+	return added;
+}
+
+int THandSimulation::BlowUpAround(const TCard& lock, int& bowsTaken) {
+	const std::vector<TCardPtr> cards(playableList.begin(), playableList.end());
+	int blown = 0;
+	for (const TCardPtr& card : cards) {
+		if (!card->tableau || !(card->normal || card->wildcard) || !card->faceUp || !card->inPlay) continue;
+		if (std::abs(static_cast<int>(card->y - lock.y)) > GunpowderReach) continue;
+		if (card->testBow) {
+			card->testBow = 0;
+			bowsTaken++;
+			Log("GUNPOWDER REMOVED *BOW*=" + Coords(*card));
+		} else {
+			RemoveCard(card);
+			Log("GUNPOWDER REMOVED=" + Coords(*card));
+		}
+		UpdateRegalList(card->suit);
+		blown++;
+	}
+	Log("BLOWN UP=" + std::to_string(blown));
+	return blown;
+}
+
+std::string THandSimulation::TakeSpecialCards(int& bowsTaken) {
+	const std::vector<TCardPtr> cards(playableList.begin(), playableList.end());
+	for (const TCardPtr& card : cards) {
+		if (!Contains(playableList, card)) continue;
+		if (card->wildcard) {
+			Log("GOT WILDCARD=" + std::to_string(card->value) + " FROM TABLEAU");
+			RemoveCard(card);
+			PickupWildcard(card);
+		} else if (card->specialType == TCard::SPECIAL_STORY) {
+			Log("GOT STORY CARD FROM TABLEAU");
+			RemoveStoryItem(card);
+		} else if (card->specialType == TCard::SPECIAL_RECHARGE) {
+			Log("GOT RECHARGE FROM TABLEAU");
+			RemoveCard(card);
+		} else if (card->specialType == TCard::SPECIAL_SKULL || card->specialType == TCard::SPECIAL_SHIELD) {
+			Log("GOT SHIELD/SKULL FROM TABLEAU");
+			RemoveCard(card);
+		} else if (card->specialType == TCard::SPECIAL_KEY && playableLocks > 0) {
+			TCardPtr lock;
+			for (const TCardPtr& candidate : LockList)
+				if ((candidate->inPlay || candidate->IsUnblocked(&tableauList)) && KeyOpens(*card, *candidate)) {
+					lock = candidate;
+					break;
+				}
+			if (!lock) return "THROW AWAY KEY DUE TO NO CORRECT LOCK TYPES AVAILABLE";
+			if (lock->specialSubType == GunpowderLockVariant) BlowUpAround(*lock, bowsTaken);
+			LockList.remove(lock);
+			RemoveCard(lock);
+			Log("LOCK REMOVED");
+			playableLocks--;
+			Log("PLAYABLE LOCKS=" + std::to_string(playableLocks));
+			RemoveCard(card);
+		} else if (card->specialType == TCard::SPECIAL_KEY && LockList.empty()) {
+			RemoveCard(card);
+			return "THROW AWAY KEY DUE TO NO LOCKS";
+		}
+	}
+	return "";
+}
+
+int THandSimulation::PlayTableauCard(TCardPtr& foundation, int& combo, int& drawsSinceLast, int& bowsTaken) {
+	const int foundationValue = foundation ? foundation->value : 0;
+	TCardPtr chosen;
+	int candidates = 0;
+	for (const TCardPtr& card : playableList) {
+		if (!card->normal || (foundationValue != 0 && !Fits(card->value, foundationValue))) continue;
+		candidates++;
+		if (!chosen || (chosen->goldAward != 0 && card->goldAward == 0)) chosen = card;
+	}
+	if (!chosen) return 0;
+	if (const TCardPtr lucky = tableauList.GetLuckyCard(chosen, &playableList)) {
+		LuckyCards++;
+		if (lucky->testBow) {
+			lucky->testBow = 0;
+			bowsTaken++;
+		} else {
+			RemoveCard(lucky);
+		}
+		combo++;
+		THUDPowerup::ChargeAllPowerups();
+		UpdateRegalList(lucky->suit);
+	}
+	const std::string line = "FOUNDATION=" + std::to_string(foundationValue);
+	const std::string choices = " choices=" + std::to_string(candidates);
+	if (chosen->testBow) {
+		chosen->testBow = 0;
+		bowsTaken++;
+		Log(line + " REMOVED *BOW*=" + Coords(*chosen) + choices);
+	} else {
+		RemoveCard(chosen);
+		Log(line + " REMOVED=" + Coords(*chosen) + choices);
+	}
+	combo++;
+	THUDPowerup::ChargeAllPowerups();
+	foundation = chosen;
+	drawsSinceLast = 0;
+	UpdateRegalList(chosen->suit);
+	return 1;
+}
+
+int THandSimulation::SpendWildcard(TCardPtr& foundation) {
+	for (auto it = Wildcards.begin(); it != Wildcards.end(); ++it) {
+		const int value = *it;
+		for (const TCardPtr& card : playableList) {
+			if (!card->normal || (value != 0 && !Fits(card->value, value))) continue;
+			foundation = TCard::CreateWildCard(value);
+			Wildcards.erase(it);
+			Log("***USED WILDCARD=" + std::to_string(value) + " on " + std::to_string(card->value));
+			return 1;
+		}
+	}
+	return 0;
+}
+
+int THandSimulation::DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result) {
+	int drew = 0;
+	while (!stock.empty()) {
+		drew = 1;
+		result.stockCardDraws++;
+		drawsSinceLast++;
+		result.biggestStockCardDraws = std::max(result.biggestStockCardDraws, drawsSinceLast);
+		if (RandomInt(1, 100) <= 20 || RandomInt(1, 100) <= SaveData->GetPercentFinesse(-1)) {
+			const auto fitsPlayable = [&](const TCardPtr& card) {
+				if (card->normal != 1) return false;
+				return std::any_of(playableList.begin(), playableList.end(),
+				                   [&](const TCardPtr& p) { return Fits(card->value, p->value); });
+			};
+			const auto found = std::find_if(stock.rbegin(), stock.rend(), fitsPlayable);
+			if (found != stock.rend() && found != stock.rbegin()) {
+				const TCardPtr finessed = *found;
+				Log("FINESSED STOCK (old=" + std::to_string(stock.back()->value) + " new=" +
+				    std::to_string(finessed->value) + ")");
+				stock.back()->inPlay = 0;
+				stock.erase(std::next(found).base());
+				stock.push_back(finessed);
+				finessed->inPlay = 1;
+			}
+		}
+		const TCardPtr top = stock.back();
+		stock.pop_back();
+		if (!top->wildcard) {
+			foundation = top;
+			return 1;
+		}
+		Log("GOT WILDCARD=" + std::to_string(top->value) + " FROM STOCK");
+		if (static_cast<int>(Wildcards.size()) < TSaveData::GetMaxWildCardSlots()) Wildcards.push_back(top->value);
+	}
+	return drew;
+}
+
+int THandSimulation::TakeLeftoverSpecials(int& cardsLeft) {
+	int taken = 0;
+	for (;;) {
+		cardsRemoved = 0;
+		const std::vector<TCardPtr> cards(playableList.begin(), playableList.end());
+		for (const TCardPtr& card : cards) {
+			if (card->normal && card->testLockCounter < 1) continue;
+			if (card->wildcard) {
+				Log("GOT WILDCARD=" + std::to_string(card->value) + " in GetBlastableCards()");
+				RemoveCard(card);
+				PickupWildcard(card);
+			} else if (card->specialType == TCard::SPECIAL_KEY && card->testLockCounter < 1) {
+				Log("THREW AWAY KEY in GetBlastableCards()");
+				RemoveCard(card);
+			} else if (card->specialType == TCard::SPECIAL_STORY) {
+				Log("GOT STORY ITEM in GetBlastableCards()");
+				RemoveStoryItem(card);
+			} else if (card->specialType == TCard::SPECIAL_RECHARGE || card->specialType == TCard::SPECIAL_SKULL ||
+			           card->specialType == TCard::SPECIAL_SHIELD) {
+				Log("GOT RECHARGE/SKULL/SHIELD in GetBlastableCards()");
+				RemoveCard(card);
+			} else {
+				continue;
+			}
+			cardsLeft--;
+		}
+		if (cardsRemoved == 0) return taken;
+		taken += cardsRemoved;
+		UpdatePlayableCardsList();
+	}
+}
+
+THandSimulation::TResult THandSimulation::Run(TLevel& level) {
+	TResult result;
+	TCardList& hand = *level.cardList;
+	hand.CalcListPositions();
+	RegalList.clear();
+	LockList.clear();
+	tableauList.clear();
+	playableList.clear();
+	TCardList stock;
+	bool handHasStory = false;
+	for (const TCardPtr& card : hand) {
+		card->testBow = card->bow;
+		if (card->lockCounter > 0) {
+			card->testLockCounter = card->originalLockCounter;
+			RegalList.push_back(card);
+		}
+		if (card->specialType == TCard::SPECIAL_LOCK) LockList.push_back(card);
+		if (card->stock) stock.push_back(card);
+		if (!card->tableau) continue;
+		tableauList.push_back(card);
+		if (card->inPlay) playableList.push_back(card);
+		if (card->specialType == TCard::SPECIAL_STORY) handHasStory = true;
+	}
+	playableLocks = hand.CountUnblockedLocks(LockList, &tableauList);
+	Log("PLAYABLE LOCKS=" + std::to_string(playableLocks));
+	TCardPtr foundation = level.topFoundationCard;
+	gold = storyCardFound = 0;
+	std::fill(std::begin(suitsCollected), std::end(suitsCollected), 0);
+	int combo = 0, drawsSinceLast = 0;
+
+	if (Wearing(TCollectibleCard::ID_REMOVE_CARDS_AT_START)) {
+		Log("WEARING HANGMAN'S NOOSE");
+		for (int i = 0; i < 2; ++i) {
+			const TCardPtr card = hand.RemoveRandomCard(0, 0);
+			if (!card) continue;
+			combo++;
+			result.totalCardsRemoved++;
+			gold += card->GetGoldAward();
+			playableList.remove(card);
+			tableauList.remove(card);
+			hand.remove(card);
+			UpdateRegalList(card->suit);
+			UpdatePlayableCardsList();
+		}
+	}
+	if (Wearing(TCollectibleCard::ID_START_WITH_JOKERS)) {
+		Log("WEARING RABBIT'S FOOT");
+		while (Wildcards.size() < 2) Wildcards.push_back(RandomInt(1, 10));
+	}
+
+	const int comboMin = Player ? Player->ComboMin : 6;
+	for (bool firstChain = true;; firstChain = false) {
+		if (!firstChain) combo = 0;
+		for (bool again = true; again;) {
+			cardsRemoved = 0;
+			const int playable = static_cast<int>(playableList.size());
+			highestPlayableCardCount = std::max(highestPlayableCardCount, playable);
+			if (static_cast<int>(tableauList.size()) > playableCardCountTableauConstraint) {
+				lowestPlayableCardCount = std::min(lowestPlayableCardCount, playable);
+				totalPlayableCardCountTurns++;
+				totalPlayableCardCount += playable;
+			}
+			int bowsTaken = 0;
+			result.abortReason = TakeSpecialCards(bowsTaken);
+			if (!result.abortReason.empty()) return result;
+			if (cardsRemoved == 0) PlayTableauCard(foundation, combo, drawsSinceLast, bowsTaken);
+			if (cardsRemoved > 0) UpdatePlayableCardsList();
+			result.totalCardsRemoved += cardsRemoved;
+			int spent = 0;
+			if (cardsRemoved == 0 && bowsTaken == 0 && combo >= comboMin) spent = SpendWildcard(foundation);
+			again = cardsRemoved > 0 || bowsTaken > 0 || spent;
+		}
+		Log(combo == 0 ? "DRAW STOCK CARD" : "COMBO=" + std::to_string(combo) + " (DRAW STOCK CARD)");
+		result.biggestCombo = std::max(result.biggestCombo, combo);
+		if (combo >= comboMin) {
+			gold += combo * 10;
+			result.comboCount++;
+		}
+		if (playableList.empty()) break;
+		if (!DrawStock(stock, foundation, drawsSinceLast, result)) break;
+	}
+
+	result.cardsLeft = static_cast<int>(tableauList.size());
+	Log("CARDS LEFT BEFORE USING POWERUPS=" + std::to_string(result.cardsLeft));
+	result.totalCardsRemoved += TakeLeftoverSpecials(result.cardsLeft);
+	result.cardsLeft = std::max(result.cardsLeft, 0);
+	Log("CARDS LEFT AFTER USING POWERUPS=" + std::to_string(result.cardsLeft));
+	result.stars = StarsFor(result.cardsLeft);
+	result.storyCardFound = storyCardFound;
+	result.gold = gold;
+	if (verbose) {
+		Log("----- RESULTS -----");
+		Log("TOTAL CARDS REMOVED=" + std::to_string(result.totalCardsRemoved));
+		Log("TABLEAU CARDS LEFT=" + std::to_string(result.cardsLeft) + " STOCK CARDS LEFT=" +
+		    std::to_string(stock.size()));
+		if (handHasStory) Log("STORY CARDS FOUND=" + std::to_string(storyCardFound));
+		Log("POWER COLLECTED=" + std::to_string(gold));
+		Log("BIGGEST COMBO=" + std::to_string(result.biggestCombo));
+		Log("BIGGEST STOCK CARD DRAWS=" + std::to_string(result.biggestStockCardDraws));
+		Log("-------------------");
+	}
+	return result;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// THandSimulation: plays one dealt solitaire hand to its end by rule, with no animation, drawing or waiting, and
+// scores it. It plays like a careful player: special cards first, keys into their locks, a fitting tableau card when
+// there is one (a card without a gold award preferred), wildcards once the combo has reached the minimum, and now
+// and then a finessed stock. It works on lists of its own and on the cards' test copies of bow and lock counter, so
+// the hand keeps its own state apart from the hangman's noose removals, the finessed stock cards' in-play flags and
+// the values of wildcards it picks up. The test runs call it once per deal; the benchmark calls it directly.
+
+#include "table/CardList.h"
+
+#include <list>
+#include <string>
+
+class TLevel;
+
+class THandSimulation final {
+public:
+	// How one hand went.
+	struct TResult {
+		int cardsLeft = 0;
+		int storyCardFound = 0;
+		int stars = 0;
+		int gold = 0;
+		int biggestCombo = 0;
+		int comboCount = 0;
+		int biggestStockCardDraws = 0;
+		int totalCardsRemoved = 0;
+		int stockCardDraws = 0;
+		// Set when a key found no lock it could open: the whole test run ends and the hand counts for nothing.
+		std::string abortReason;
+	};
+
+	// Wildcards held in the simulated fan, by value (0 = joker); kept from one hand to the next of a test run.
+	std::list<int> Wildcards;
+	int WildcardsFound = 0;
+	int LuckyCards = 0;
+	int highestPlayableCardCount = 0;
+	int lowestPlayableCardCount = 100;
+	int totalPlayableCardCount = 0, totalPlayableCardCountTurns = 0;
+	static constexpr int playableCardCountTableauConstraint = 10;
+	// Lines of the play written to standard output.
+	int verbose = 0;
+
+	// Plays the hand dealt in level once.
+	TResult Run(TLevel& level);
+	// Forgets what the runs of a test run carried over.
+	int Clear();
+
+	// Two values fit when they differ by one, 1 and 10 counting as neighbours.
+	static int Fits(int a, int b);
+	// Stars for the cards left: 3 for none, 2 for 1-2, 1 for 3-4, else 0.
+	static int StarsFor(int cardsLeft);
+
+private:
+	TCardList RegalList, LockList, tableauList, playableList;
+	int suitsCollected[3] = {0, 0, 0};
+	int gold = 0;
+	int cardsRemoved = 0;
+	int storyCardFound = 0;
+	int playableLocks = 0;
+
+	int Take(const TCardPtr& card);
+	int RemoveCard(const TCardPtr& card);
+	int RemoveStoryItem(const TCardPtr& card);
+	int PickupWildcard(const TCardPtr& card);
+	int UpdateRegalList(int suit);
+	int UpdatePlayableCardsList();
+	// One pass over the special cards; "" or the reason the run must end.
+	std::string TakeSpecialCards(int& bowsTaken);
+	// Takes the cards a gunpowder lock blows up around it.
+	int BlowUpAround(const TCard& lock, int& bowsTaken);
+	// Plays a fitting tableau card on the foundation; 1 when one was played.
+	int PlayTableauCard(TCardPtr& foundation, int& combo, int& drawsSinceLast, int& bowsTaken);
+	// Spends the first wildcard that opens a play; 1 when one was spent.
+	int SpendWildcard(TCardPtr& foundation);
+	// Draws from the stock until a card other than a wildcard lands; 0 when the stock was empty.
+	int DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result);
+	// Takes what the abilities cannot blast: wildcards, spent keys, story, recharge, skull and shield cards.
+	int TakeLeftoverSpecials(int& cardsLeft);
+	void Log(const std::string& line) const;
+};
