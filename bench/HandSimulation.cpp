@@ -41,22 +41,25 @@ std::vector<std::shared_ptr<TLevel>> DealEveryHand() {
 	return dealt;
 }
 
-// One thread, so the rate is the rate per core.
+// One thread, so the rate is the rate per core. A test run plays one hand many times in a row, so each hand is
+// played a hundred times before the next; the argument 1 moves on after every hand instead, which is the slowest
+// way through (the layout's geometry is worked out afresh each time).
 void BM_SimulatedHands(benchmark::State& state) {
 	const std::vector<std::shared_ptr<TLevel>> hands = DealEveryHand();
+	const int repeats = state.range(0);
 	THandSimulation sim;
 	size_t next = 0;
-	int cardsLeft = 0;
+	int played = 0, cardsLeft = 0;
 	for (auto _ : state) {
 		sim.Clear();
 		cardsLeft += sim.Run(*hands[next]).cardsLeft;
-		next = (next + 1) % hands.size();
+		if (++played % repeats == 0) next = (next + 1) % hands.size();
 	}
 	benchmark::DoNotOptimize(cardsLeft);
 	state.counters["hands/s per core"] =
 	    benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatedHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulatedHands)->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "table/SaveData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -19,10 +20,6 @@ namespace {
 constexpr int GunpowderReach = 185;
 constexpr int GunpowderLockVariant = 2, AnyLockKeyVariant = 2, WideLockVariant = 6;
 
-bool Contains(const TCardList& list, const TCardPtr& card) {
-	return std::find(list.begin(), list.end(), card) != list.end();
-}
-
 bool KeyOpens(const TCard& key, const TCard& lock) {
 	return key.specialSubType == lock.specialSubType ||
 	       (key.specialSubType == AnyLockKeyVariant && lock.specialSubType == WideLockVariant);
@@ -32,9 +29,11 @@ bool Wearing(int id) {
 	return SaveData && SaveData->inventory && SaveData->inventory->IsWearingAbility(id);
 }
 
-std::string Coords(const TCard& card) {
-	return std::to_string(card.value) + " (coords=" + std::to_string(static_cast<int>(card.x)) + "," +
-	       std::to_string(static_cast<int>(card.y)) + ")";
+// Half the diagonal of the card's visible rectangle: two cards further apart than the sum of theirs cannot touch.
+float HalfDiagonal(const TCard& card) {
+	return std::sqrt(static_cast<float>(card.visibleW) * static_cast<float>(card.visibleW) +
+	                 static_cast<float>(card.visibleH) * static_cast<float>(card.visibleH)) /
+	       2.0f;
 }
 
 } // namespace
@@ -56,14 +55,73 @@ int THandSimulation::Clear() {
 	return 0;
 }
 
-void THandSimulation::Log(const std::string& line) const {
-	if (verbose) std::cout << line << '\n';
+int THandSimulation::MapCover(const TCardList& hand) {
+	const size_t size = hand.size() + 1;
+	inTableau.assign(size, 0);
+	inPlayable.assign(size, 0);
+	for (const TCardPtr& card : tableauList) inTableau[static_cast<size_t>(card->listPosition)] = 1;
+	// The test runs deal one layout again and again: its geometry, and so who lies on whom, stays the same.
+	std::vector<TPlacement> placements;
+	placements.reserve(tableauList.size());
+	for (const TCardPtr& card : tableauList)
+		placements.push_back({card->listPosition, card->visibleW, card->visibleH, card->x, card->y, card->Rotation});
+	if (placements == lastPlacements && coverCount.size() == size) {
+		coverCount = lastCoverCount;
+		return 0;
+	}
+	lastPlacements = std::move(placements);
+	coverCount.assign(size, 0);
+	liesOn.resize(size);
+	for (std::vector<int>& under : liesOn) under.clear();
+	std::vector<std::pair<const TCard*, float>> cards;
+	for (const TCardPtr& card : tableauList) cards.emplace_back(card.get(), HalfDiagonal(*card));
+	// Tableau cards in list order: a later card lies on an earlier one it overlaps.
+	for (size_t upper = 0; upper < cards.size(); ++upper)
+		for (size_t lower = 0; lower < upper; ++lower) {
+			const TCard& top = *cards[upper].first;
+			const TCard& bottom = *cards[lower].first;
+			const float reach = cards[upper].second + cards[lower].second + 1.0f;
+			if (std::fabs(top.x - bottom.x) > reach || std::fabs(top.y - bottom.y) > reach) continue;
+			if (!top.Overlaps(bottom)) continue;
+			liesOn[static_cast<size_t>(top.listPosition)].push_back(bottom.listPosition);
+			coverCount[static_cast<size_t>(bottom.listPosition)]++;
+		}
+	lastCoverCount = coverCount;
+	return 0;
+}
+
+int THandSimulation::Unblocked(const TCard& card) const {
+	if (card.testLockCounter > 0) return 0;
+	const auto at = static_cast<size_t>(card.listPosition);
+	return at >= coverCount.size() || coverCount[at] == 0;
+}
+
+int THandSimulation::AddPlayable(const TCardPtr& card) {
+	playableList.push_back(card);
+	inPlayable[static_cast<size_t>(card->listPosition)] = 1;
+	return 0;
 }
 
 int THandSimulation::Take(const TCardPtr& card) {
-	playableList.remove(card);
-	tableauList.remove(card);
+	Leave(card);
 	cardsRemoved++;
+	return 0;
+}
+
+int THandSimulation::CountUnblockedLocks() const {
+	return static_cast<int>(std::count_if(LockList.begin(), LockList.end(), [&](const TCardPtr& lock) {
+		return inTableau[static_cast<size_t>(lock->listPosition)] && Unblocked(*lock);
+	}));
+}
+
+int THandSimulation::Leave(const TCardPtr& card) {
+	const auto at = static_cast<size_t>(card->listPosition);
+	if (inPlayable[at]) playableList.remove(card);
+	if (inTableau[at]) {
+		tableauList.remove(card);
+		for (int under : liesOn[at]) coverCount[static_cast<size_t>(under)]--;
+	}
+	inPlayable[at] = inTableau[at] = 0;
 	return 0;
 }
 
@@ -97,11 +155,12 @@ int THandSimulation::UpdateRegalList(int suit) {
 			++it;
 			continue;
 		}
-		Log("REGAL REMOVED: Suit = " + std::to_string(card->lockSuit) + " Value=" +
-		    std::to_string(card->testLockCounter));
+		Log("REGAL REMOVED: Suit = ", card->lockSuit, " Value=", card->testLockCounter);
 		it = RegalList.erase(it);
 		card->testLockCounter = 0;
-		if (card->IsUnblocked(&tableauList) && !Contains(playableList, card)) playableList.push_back(card);
+		if (Unblocked(*card) && inTableau[static_cast<size_t>(card->listPosition)] &&
+		    !inPlayable[static_cast<size_t>(card->listPosition)])
+			AddPlayable(card);
 	}
 	return 0;
 }
@@ -109,13 +168,13 @@ int THandSimulation::UpdateRegalList(int suit) {
 int THandSimulation::UpdatePlayableCardsList() {
 	int added = 0;
 	for (const TCardPtr& card : tableauList)
-		if (!Contains(playableList, card) && card->IsUnblocked(&tableauList)) {
-			playableList.push_back(card);
+		if (!inPlayable[static_cast<size_t>(card->listPosition)] && Unblocked(*card)) {
+			AddPlayable(card);
 			added++;
 		}
 	if (added > 0 && !LockList.empty()) {
-		const int locks = tableauList.CountUnblockedLocks(LockList, &tableauList);
-		if (locks != playableLocks) Log("PLAYABLE LOCKS=" + std::to_string(locks));
+		const int locks = CountUnblockedLocks();
+		if (locks != playableLocks) Log("PLAYABLE LOCKS=", locks);
 		playableLocks = locks;
 	}
 	return added;
@@ -125,29 +184,30 @@ int THandSimulation::BlowUpAround(const TCard& lock, int& bowsTaken) {
 	const std::vector<TCardPtr> cards(playableList.begin(), playableList.end());
 	int blown = 0;
 	for (const TCardPtr& card : cards) {
+		if (!inPlayable[static_cast<size_t>(card->listPosition)]) continue;
 		if (!card->tableau || !(card->normal || card->wildcard) || !card->faceUp || !card->inPlay) continue;
 		if (std::abs(static_cast<int>(card->y - lock.y)) > GunpowderReach) continue;
 		if (card->testBow) {
 			card->testBow = 0;
 			bowsTaken++;
-			Log("GUNPOWDER REMOVED *BOW*=" + Coords(*card));
+			Log("GUNPOWDER REMOVED *BOW*=", card->value, " (coords=", int(card->x), ",", int(card->y), ")");
 		} else {
 			RemoveCard(card);
-			Log("GUNPOWDER REMOVED=" + Coords(*card));
+			Log("GUNPOWDER REMOVED=", card->value, " (coords=", int(card->x), ",", int(card->y), ")");
 		}
 		UpdateRegalList(card->suit);
 		blown++;
 	}
-	Log("BLOWN UP=" + std::to_string(blown));
+	Log("BLOWN UP=", blown);
 	return blown;
 }
 
 std::string THandSimulation::TakeSpecialCards(int& bowsTaken) {
-	const std::vector<TCardPtr> cards(playableList.begin(), playableList.end());
-	for (const TCardPtr& card : cards) {
-		if (!Contains(playableList, card)) continue;
+	passCards.assign(playableList.begin(), playableList.end());
+	for (const TCardPtr& card : passCards) {
+		if (!inPlayable[static_cast<size_t>(card->listPosition)]) continue;
 		if (card->wildcard) {
-			Log("GOT WILDCARD=" + std::to_string(card->value) + " FROM TABLEAU");
+			Log("GOT WILDCARD=", card->value, " FROM TABLEAU");
 			RemoveCard(card);
 			PickupWildcard(card);
 		} else if (card->specialType == TCard::SPECIAL_STORY) {
@@ -162,7 +222,7 @@ std::string THandSimulation::TakeSpecialCards(int& bowsTaken) {
 		} else if (card->specialType == TCard::SPECIAL_KEY && playableLocks > 0) {
 			TCardPtr lock;
 			for (const TCardPtr& candidate : LockList)
-				if ((candidate->inPlay || candidate->IsUnblocked(&tableauList)) && KeyOpens(*card, *candidate)) {
+				if ((candidate->inPlay || Unblocked(*candidate)) && KeyOpens(*card, *candidate)) {
 					lock = candidate;
 					break;
 				}
@@ -172,7 +232,7 @@ std::string THandSimulation::TakeSpecialCards(int& bowsTaken) {
 			RemoveCard(lock);
 			Log("LOCK REMOVED");
 			playableLocks--;
-			Log("PLAYABLE LOCKS=" + std::to_string(playableLocks));
+			Log("PLAYABLE LOCKS=", playableLocks);
 			RemoveCard(card);
 		} else if (card->specialType == TCard::SPECIAL_KEY && LockList.empty()) {
 			RemoveCard(card);
@@ -204,15 +264,15 @@ int THandSimulation::PlayTableauCard(TCardPtr& foundation, int& combo, int& draw
 		THUDPowerup::ChargeAllPowerups();
 		UpdateRegalList(lucky->suit);
 	}
-	const std::string line = "FOUNDATION=" + std::to_string(foundationValue);
-	const std::string choices = " choices=" + std::to_string(candidates);
 	if (chosen->testBow) {
 		chosen->testBow = 0;
 		bowsTaken++;
-		Log(line + " REMOVED *BOW*=" + Coords(*chosen) + choices);
+		Log("FOUNDATION=", foundationValue, " REMOVED *BOW*=", chosen->value, " (coords=", int(chosen->x), ",",
+		    int(chosen->y), ") choices=", candidates);
 	} else {
 		RemoveCard(chosen);
-		Log(line + " REMOVED=" + Coords(*chosen) + choices);
+		Log("FOUNDATION=", foundationValue, " REMOVED=", chosen->value, " (coords=", int(chosen->x), ",",
+		    int(chosen->y), ") choices=", candidates);
 	}
 	combo++;
 	THUDPowerup::ChargeAllPowerups();
@@ -229,7 +289,7 @@ int THandSimulation::SpendWildcard(TCardPtr& foundation) {
 			if (!card->normal || (value != 0 && !Fits(card->value, value))) continue;
 			foundation = TCard::CreateWildCard(value);
 			Wildcards.erase(it);
-			Log("***USED WILDCARD=" + std::to_string(value) + " on " + std::to_string(card->value));
+			Log("***USED WILDCARD=", value, " on ", card->value);
 			return 1;
 		}
 	}
@@ -252,8 +312,7 @@ int THandSimulation::DrawStock(TCardList& stock, TCardPtr& foundation, int& draw
 			const auto found = std::find_if(stock.rbegin(), stock.rend(), fitsPlayable);
 			if (found != stock.rend() && found != stock.rbegin()) {
 				const TCardPtr finessed = *found;
-				Log("FINESSED STOCK (old=" + std::to_string(stock.back()->value) + " new=" +
-				    std::to_string(finessed->value) + ")");
+				Log("FINESSED STOCK (old=", stock.back()->value, " new=", finessed->value, ")");
 				stock.back()->inPlay = 0;
 				stock.erase(std::next(found).base());
 				stock.push_back(finessed);
@@ -266,7 +325,7 @@ int THandSimulation::DrawStock(TCardList& stock, TCardPtr& foundation, int& draw
 			foundation = top;
 			return 1;
 		}
-		Log("GOT WILDCARD=" + std::to_string(top->value) + " FROM STOCK");
+		Log("GOT WILDCARD=", top->value, " FROM STOCK");
 		if (static_cast<int>(Wildcards.size()) < TSaveData::GetMaxWildCardSlots()) Wildcards.push_back(top->value);
 	}
 	return drew;
@@ -280,7 +339,7 @@ int THandSimulation::TakeLeftoverSpecials(int& cardsLeft) {
 		for (const TCardPtr& card : cards) {
 			if (card->normal && card->testLockCounter < 1) continue;
 			if (card->wildcard) {
-				Log("GOT WILDCARD=" + std::to_string(card->value) + " in GetBlastableCards()");
+				Log("GOT WILDCARD=", card->value, " in GetBlastableCards()");
 				RemoveCard(card);
 				PickupWildcard(card);
 			} else if (card->specialType == TCard::SPECIAL_KEY && card->testLockCounter < 1) {
@@ -324,11 +383,13 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 		if (card->stock) stock.push_back(card);
 		if (!card->tableau) continue;
 		tableauList.push_back(card);
-		if (card->inPlay) playableList.push_back(card);
 		if (card->specialType == TCard::SPECIAL_STORY) handHasStory = true;
 	}
-	playableLocks = hand.CountUnblockedLocks(LockList, &tableauList);
-	Log("PLAYABLE LOCKS=" + std::to_string(playableLocks));
+	MapCover(hand);
+	for (const TCardPtr& card : tableauList)
+		if (card->inPlay) AddPlayable(card);
+	playableLocks = CountUnblockedLocks();
+	Log("PLAYABLE LOCKS=", playableLocks);
 	TCardPtr foundation = level.topFoundationCard;
 	gold = storyCardFound = 0;
 	std::fill(std::begin(suitsCollected), std::end(suitsCollected), 0);
@@ -342,8 +403,7 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 			combo++;
 			result.totalCardsRemoved++;
 			gold += card->GetGoldAward();
-			playableList.remove(card);
-			tableauList.remove(card);
+			Leave(card);
 			hand.remove(card);
 			UpdateRegalList(card->suit);
 			UpdatePlayableCardsList();
@@ -376,7 +436,10 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 			if (cardsRemoved == 0 && bowsTaken == 0 && combo >= comboMin) spent = SpendWildcard(foundation);
 			again = cardsRemoved > 0 || bowsTaken > 0 || spent;
 		}
-		Log(combo == 0 ? "DRAW STOCK CARD" : "COMBO=" + std::to_string(combo) + " (DRAW STOCK CARD)");
+		if (combo == 0)
+			Log("DRAW STOCK CARD");
+		else
+			Log("COMBO=", combo, " (DRAW STOCK CARD)");
 		result.biggestCombo = std::max(result.biggestCombo, combo);
 		if (combo >= comboMin) {
 			gold += combo * 10;
@@ -387,22 +450,21 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 	}
 
 	result.cardsLeft = static_cast<int>(tableauList.size());
-	Log("CARDS LEFT BEFORE USING POWERUPS=" + std::to_string(result.cardsLeft));
+	Log("CARDS LEFT BEFORE USING POWERUPS=", result.cardsLeft);
 	result.totalCardsRemoved += TakeLeftoverSpecials(result.cardsLeft);
 	result.cardsLeft = std::max(result.cardsLeft, 0);
-	Log("CARDS LEFT AFTER USING POWERUPS=" + std::to_string(result.cardsLeft));
+	Log("CARDS LEFT AFTER USING POWERUPS=", result.cardsLeft);
 	result.stars = StarsFor(result.cardsLeft);
 	result.storyCardFound = storyCardFound;
 	result.gold = gold;
 	if (verbose) {
 		Log("----- RESULTS -----");
-		Log("TOTAL CARDS REMOVED=" + std::to_string(result.totalCardsRemoved));
-		Log("TABLEAU CARDS LEFT=" + std::to_string(result.cardsLeft) + " STOCK CARDS LEFT=" +
-		    std::to_string(stock.size()));
-		if (handHasStory) Log("STORY CARDS FOUND=" + std::to_string(storyCardFound));
-		Log("POWER COLLECTED=" + std::to_string(gold));
-		Log("BIGGEST COMBO=" + std::to_string(result.biggestCombo));
-		Log("BIGGEST STOCK CARD DRAWS=" + std::to_string(result.biggestStockCardDraws));
+		Log("TOTAL CARDS REMOVED=", result.totalCardsRemoved);
+		Log("TABLEAU CARDS LEFT=", result.cardsLeft, " STOCK CARDS LEFT=", stock.size());
+		if (handHasStory) Log("STORY CARDS FOUND=", storyCardFound);
+		Log("POWER COLLECTED=", gold);
+		Log("BIGGEST COMBO=", result.biggestCombo);
+		Log("BIGGEST STOCK CARD DRAWS=", result.biggestStockCardDraws);
 		Log("-------------------");
 	}
 	return result;

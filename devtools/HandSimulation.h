@@ -8,8 +8,10 @@
 
 #include "table/CardList.h"
 
+#include <iostream>
 #include <list>
 #include <string>
+#include <vector>
 
 class TLevel;
 
@@ -58,7 +60,29 @@ private:
 	int cardsRemoved = 0;
 	int storyCardFound = 0;
 	int playableLocks = 0;
+	// By the hand's list position: whether a card is still in the tableau or already playable, how many tableau
+	// cards still lie on it, and the cards it lies on itself. Worked out once per hand, so that freeing cards
+	// costs a count and not a geometry test.
+	std::vector<char> inTableau, inPlayable;
+	std::vector<int> coverCount;
+	std::vector<std::vector<int>> liesOn;
+	std::vector<TCardPtr> passCards;
+	// Where each tableau card of the last mapped layout lay, and the cover counts worked out for it.
+	struct TPlacement {
+		int listPosition, w, h;
+		float x, y, rotation;
+		bool operator==(const TPlacement&) const = default;
+	};
+	std::vector<TPlacement> lastPlacements;
+	std::vector<int> lastCoverCount;
 
+	int MapCover(const TCardList& hand);
+	int Unblocked(const TCard& card) const;
+	int AddPlayable(const TCardPtr& card);
+
+	int CountUnblockedLocks() const;
+	// Takes the card out of the simulation's lists; Take also counts it as taken in this pass.
+	int Leave(const TCardPtr& card);
 	int Take(const TCardPtr& card);
 	int RemoveCard(const TCardPtr& card);
 	int RemoveStoryItem(const TCardPtr& card);
@@ -77,5 +101,9 @@ private:
 	int DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result);
 	// Takes what the abilities cannot blast: wildcards, spent keys, story, recharge, skull and shield cards.
 	int TakeLeftoverSpecials(int& cardsLeft);
-	void Log(const std::string& line) const;
+	// A line of the play, built only when the lines are written.
+	template <typename... TParts> void Log(const TParts&... parts) const {
+		if (!verbose) return;
+		(std::cout << ... << parts) << '\n';
+	}
 };
