@@ -5,6 +5,7 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/LevelEditor.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
@@ -94,6 +95,7 @@ int TGameScreen::Draw() {
 	if (pointerImage2 && Game->Mouse)
 		pointerImage2->Draw(static_cast<float>(Game->Mouse->x) + 24, static_cast<float>(Game->Mouse->y) + 24, 0,
 		                    nullptr);
+	if (EditorMode && LevelEditor) LevelEditor->DrawEditorMode();
 	return 1;
 }
 
