@@ -1,5 +1,6 @@
 #include "devtools/HandSimulation.h"
 
+#include "duel/Ability.h"
 #include "duel/CollectibleCard.h"
 #include "duel/Inventory.h"
 #include "shell/NumberHelpers.h"
@@ -52,6 +53,7 @@ int THandSimulation::Clear() {
 	WildcardsFound = LuckyCards = 0;
 	highestPlayableCardCount = totalPlayableCardCount = totalPlayableCardCountTurns = 0;
 	lowestPlayableCardCount = 100;
+	std::fill(std::begin(activeAbilitiesUsed), std::end(activeAbilitiesUsed), 0);
 	return 0;
 }
 
@@ -451,7 +453,8 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 
 	result.cardsLeft = static_cast<int>(tableauList.size());
 	Log("CARDS LEFT BEFORE USING POWERUPS=", result.cardsLeft);
-	result.totalCardsRemoved += TakeLeftoverSpecials(result.cardsLeft);
+	GetBlastableCardsWrapper(result.cardsLeft, result.totalCardsRemoved);
+	UseAbilities(result.cardsLeft, result.totalCardsRemoved);
 	result.cardsLeft = std::max(result.cardsLeft, 0);
 	Log("CARDS LEFT AFTER USING POWERUPS=", result.cardsLeft);
 	result.stars = StarsFor(result.cardsLeft);
@@ -468,4 +471,121 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 		Log("-------------------");
 	}
 	return result;
+}
+
+int THandSimulation::GetBlastableCardsWrapper(int& cardsLeft, int& totalRemoved) {
+	totalRemoved += TakeLeftoverSpecials(cardsLeft);
+	blastableCards.clear();
+	for (const TCardPtr& card : playableList)
+		if (card->normal && card->testLockCounter < 1) blastableCards.push_back(card);
+	return static_cast<int>(blastableCards.size());
+}
+
+int THandSimulation::CalcActiveAbilitiesList() {
+	activeAbilities.clear();
+	stallion = castle = removeSuit = 0;
+	if (!SaveData || !SaveData->inventory) return 0;
+	using C = TCollectibleCard;
+	static constexpr int Order[] = {C::ID_ABILITY_REMOVE_RANDOM, C::ID_ABILITY_REMOVE_RANDOM2, C::ID_ABILITY_REMOVE_SUIT,
+	                                C::ID_ABILITY_REMOVE_CARD,   C::ID_ABILITY_HAMMER,         C::ID_ABILITY_REMOVE_STACK,
+	                                C::ID_ABILITY_CREATE_JOKER,  C::ID_ABILITY_CREATE_GOLD};
+	for (const int id : Order)
+		for (const TCollectibleCardPtr& item : *SaveData->inventory) {
+			auto ability = std::dynamic_pointer_cast<TAbility>(item);
+			if (!ability || ability->ID != id || ability->wearing <= 0 || ability->AbilityType != TAbility::TYPE_ACTIVE)
+				continue;
+			activeAbilities.push_back(ability);
+			if (id == TCollectibleCard::ID_ABILITY_REMOVE_RANDOM) stallion = 1;
+			if (id == TCollectibleCard::ID_ABILITY_REMOVE_RANDOM2) castle = 1;
+			if (id == TCollectibleCard::ID_ABILITY_REMOVE_SUIT) removeSuit = 1;
+			break;
+		}
+	return 0;
+}
+
+int THandSimulation::RemoveActiveAbility(int abilityID) {
+	activeAbilities.remove_if([&](const std::shared_ptr<TAbility>& ability) { return ability->ID == abilityID; });
+	for (int slot = 1; slot <= 3; ++slot) {
+		const TCollectibleCardPtr worn = SaveData->inventory->GetAbilityInSlot(slot);
+		if (worn && worn->ID == abilityID) {
+			activeAbilitiesUsed[slot - 1]++;
+			break;
+		}
+	}
+	return 0;
+}
+
+int THandSimulation::RemoveBlastedCard(int abilityID, const TCardPtr& card, int& cardsLeft) {
+	const bool takesBows = abilityID == TCollectibleCard::ID_ABILITY_CREATE_GOLD ||
+	                       abilityID == TCollectibleCard::ID_ABILITY_CREATE_JOKER;
+	if (card->testBow && !takesBows) {
+		card->testBow = 0;
+		return 0;
+	}
+	card->testBow = 0;
+	RemoveCard(card);
+	blastableCards.erase(std::find(blastableCards.begin(), blastableCards.end(), card));
+	cardsLeft--;
+	if (abilityID == TCollectibleCard::ID_ABILITY_CREATE_JOKER) {
+		PickupWildcard(card);
+		Log("GOT WILDCARD=", card->value, " FROM CREATE JOKER");
+	}
+	if (abilityID == TCollectibleCard::ID_ABILITY_CREATE_GOLD) gold += 25;
+	return 0;
+}
+
+int THandSimulation::BlastRandomCard(int abilityID, int& cardsLeft) {
+	const TCardPtr card = blastableCards[static_cast<size_t>(RandomInt(0, static_cast<int>(blastableCards.size()) - 1))];
+	Log("Blasted ", card->suit, " ", card->value);
+	return RemoveBlastedCard(abilityID, card, cardsLeft);
+}
+
+int THandSimulation::UseAbilities(int& cardsLeft, int& totalRemoved) {
+	if (!TestWithActiveAbilities || blastableCards.empty()) return 0;
+	CalcActiveAbilitiesList();
+	const int power = static_cast<int>(activeAbilities.size()) + stallion + 3 * castle;
+	Log("REMOVAL POWER=", power);
+	if (power == 0) return 0;
+	while (!blastableCards.empty() && !activeAbilities.empty()) {
+		cardsRemoved = 0;
+		Log("BLASTABLE CARDS=", blastableCards.size());
+		if (castle || stallion) {
+			const bool isCastle = castle != 0;
+			for (int i = 0; i < (isCastle ? 4 : 2) && !blastableCards.empty(); ++i) {
+				Log(isCastle ? "USED CASTLE ON A CARD" : "USED STALLION ON A CARD");
+				BlastRandomCard(0, cardsLeft);
+			}
+			(isCastle ? castle : stallion) = 0;
+			RemoveActiveAbility(isCastle ? TCollectibleCard::ID_ABILITY_REMOVE_RANDOM2
+			                             : TCollectibleCard::ID_ABILITY_REMOVE_RANDOM);
+		} else if (removeSuit) {
+			int counts[3] = {0, 0, 0};
+			for (const TCardPtr& card : blastableCards)
+				if (card->suit >= 0 && card->suit <= 2) counts[card->suit]++;
+			const int suit = static_cast<int>(std::max_element(std::begin(counts), std::end(counts)) - std::begin(counts));
+			const std::vector<TCardPtr> ofSuit(blastableCards.begin(), blastableCards.end());
+			for (const TCardPtr& card : ofSuit)
+				if (card->suit == suit) {
+					Log("USED REMOVE SUIT ON A CARD");
+					RemoveBlastedCard(TCollectibleCard::ID_ABILITY_REMOVE_SUIT, card, cardsLeft);
+				}
+			removeSuit = 0;
+			RemoveActiveAbility(TCollectibleCard::ID_ABILITY_REMOVE_SUIT);
+		} else {
+			const auto other = std::find_if(activeAbilities.begin(), activeAbilities.end(), [](const auto& ability) {
+				return ability->ID != TCollectibleCard::ID_ABILITY_REMOVE_RANDOM &&
+				       ability->ID != TCollectibleCard::ID_ABILITY_REMOVE_RANDOM2 &&
+				       ability->ID != TCollectibleCard::ID_ABILITY_REMOVE_SUIT;
+			});
+			if (other == activeAbilities.end()) break;
+			const std::shared_ptr<TAbility> ability = *other;
+			Log("USED ", ability->smallImageName);
+			BlastRandomCard(ability->ID, cardsLeft);
+			RemoveActiveAbility(ability->ID);
+		}
+		totalRemoved += cardsRemoved;
+		UpdatePlayableCardsList();
+		GetBlastableCardsWrapper(cardsLeft, totalRemoved);
+	}
+	return 0;
 }

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+class TAbility;
 class TLevel;
+
+// Developer switch of the test runs: the simulation spends the worn active abilities on the cards left.
+constexpr int TestWithActiveAbilities = 1;
 
 class THandSimulation final {
 public:
@@ -36,6 +40,10 @@ public:
 	std::list<int> Wildcards;
 	int WildcardsFound = 0;
 	int LuckyCards = 0;
+	// Uses per active-ability slot (1 to 3) of the hero.
+	int activeAbilitiesUsed[3] = {0, 0, 0};
+	// 1 until the worn single, double or suit removal ability has been used in this hand.
+	int stallion = 0, castle = 0, removeSuit = 0;
 	int highestPlayableCardCount = 0;
 	int lowestPlayableCardCount = 100;
 	int totalPlayableCardCount = 0, totalPlayableCardCountTurns = 0;
@@ -67,6 +75,9 @@ private:
 	std::vector<int> coverCount;
 	std::vector<std::vector<int>> liesOn;
 	std::vector<TCardPtr> passCards;
+	std::vector<TCardPtr> blastableCards;
+	// Worn active abilities still to use in this hand.
+	std::list<std::shared_ptr<TAbility>> activeAbilities;
 	// Where each tableau card of the last mapped layout lay, and the cover counts worked out for it.
 	struct TPlacement {
 		int listPosition, w, h;
@@ -101,6 +112,14 @@ private:
 	int DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result);
 	// Takes what the abilities cannot blast: wildcards, spent keys, story, recharge, skull and shield cards.
 	int TakeLeftoverSpecials(int& cardsLeft);
+	// The cards the abilities may take, after the leftover special cards have been taken.
+	int GetBlastableCardsWrapper(int& cardsLeft, int& totalRemoved);
+	int CalcActiveAbilitiesList();
+	// Spends the worn active abilities on the cards that are left.
+	int UseAbilities(int& cardsLeft, int& totalRemoved);
+	int BlastRandomCard(int abilityID, int& cardsLeft);
+	int RemoveBlastedCard(int abilityID, const TCardPtr& card, int& cardsLeft);
+	int RemoveActiveAbility(int abilityID);
 	// A line of the play, built only when the lines are written.
 	template <typename... TParts> void Log(const TParts&... parts) const {
 		if (!verbose) return;

@@ -1,6 +1,8 @@
 #include "devtools/HandSimulation.h"
 
+#include "duel/Ability.h"
 #include "duel/EnemySpawnList.h"
+#include "duel/Inventory.h"
 #include "shell/Game.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,33 @@ TEST_F(HandSimulationTest, AStockWildcardIsKeptOnlyWithRoomOnTheFan) {
 		const THandSimulation::TResult result = sim.Run(*Level);
 		EXPECT_EQ(static_cast<int>(sim.Wildcards.size()), TSaveData::GetMaxWildCardSlots() * full + (1 - full));
 		EXPECT_EQ(result.stockCardDraws, 2);
+	}
+}
+
+// The worn removal abilities spend themselves on the cards left: the castle takes at most four, the stallion two,
+// fewer when fewer remain; a blasted card with a bow only loses the bow, except under the gold and joker makers.
+TEST_F(HandSimulationTest, AbilitiesTakeTheCardsLeft) {
+	struct TCase {
+		std::vector<int> abilities;
+		int cards, bows, left, gold;
+	};
+	for (const TCase& c : {TCase{{}, 6, 0, 6, 0}, TCase{{408}, 6, 0, 2, 0}, TCase{{403}, 6, 0, 4, 0},
+	                       TCase{{408, 403}, 6, 0, 0, 0}, TCase{{408}, 3, 0, 0, 0}, TCase{{402}, 1, 1, 1, 0},
+	                       TCase{{405}, 1, 1, 0, 25}}) {
+		SCOPED_TRACE(std::to_string(c.abilities.size()) + " abilities on " + std::to_string(c.cards));
+		Level->cardList->clear();
+		SaveData->inventory->Clear();
+		for (int id : c.abilities) {
+			auto ability = std::make_shared<TAbility>();
+			ability->ID = id;
+			ability->AbilityType = TAbility::TYPE_ACTIVE;
+			ability->wearing = 1;
+			SaveData->inventory->push_back(ability);
+		}
+		for (int i = 0; i < c.cards; ++i) PutNormal(8)->bow = i < c.bows;
+		const THandSimulation::TResult result = sim.Run(*Level);
+		EXPECT_EQ(result.cardsLeft, c.left);
+		EXPECT_EQ(result.gold, c.gold);
 	}
 }
 
