@@ -205,6 +205,10 @@ int THandSimulation::BlowUpAround(const TCard& lock, int& bowsTaken) {
 }
 
 std::string THandSimulation::TakeSpecialCards(int& bowsTaken) {
+	// Most passes see only plain cards; the copy below is for the passes that take some.
+	if (std::none_of(playableList.begin(), playableList.end(),
+	                 [](const TCardPtr& card) { return card->wildcard || card->specialType != 0; }))
+		return "";
 	passCards.assign(playableList.begin(), playableList.end());
 	for (const TCardPtr& card : passCards) {
 		if (!inPlayable[static_cast<size_t>(card->listPosition)]) continue;
@@ -298,7 +302,7 @@ int THandSimulation::SpendWildcard(TCardPtr& foundation) {
 	return 0;
 }
 
-int THandSimulation::DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result) {
+int THandSimulation::DrawStock(std::vector<TCardPtr>& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result) {
 	int drew = 0;
 	while (!stock.empty()) {
 		drew = 1;
@@ -373,7 +377,8 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 	LockList.clear();
 	tableauList.clear();
 	playableList.clear();
-	TCardList stock;
+	std::vector<TCardPtr>& stock = stockCards;
+	stock.clear();
 	bool handHasStory = false;
 	for (const TCardPtr& card : hand) {
 		card->testBow = card->bow;
@@ -489,17 +494,22 @@ int THandSimulation::CalcActiveAbilitiesList() {
 	static constexpr int Order[] = {C::ID_ABILITY_REMOVE_RANDOM, C::ID_ABILITY_REMOVE_RANDOM2, C::ID_ABILITY_REMOVE_SUIT,
 	                                C::ID_ABILITY_REMOVE_CARD,   C::ID_ABILITY_HAMMER,         C::ID_ABILITY_REMOVE_STACK,
 	                                C::ID_ABILITY_CREATE_JOKER,  C::ID_ABILITY_CREATE_GOLD};
-	for (const int id : Order)
-		for (const TCollectibleCardPtr& item : *SaveData->inventory) {
-			auto ability = std::dynamic_pointer_cast<TAbility>(item);
-			if (!ability || ability->ID != id || ability->wearing <= 0 || ability->AbilityType != TAbility::TYPE_ACTIVE)
-				continue;
-			activeAbilities.push_back(ability);
-			if (id == TCollectibleCard::ID_ABILITY_REMOVE_RANDOM) stallion = 1;
-			if (id == TCollectibleCard::ID_ABILITY_REMOVE_RANDOM2) castle = 1;
-			if (id == TCollectibleCard::ID_ABILITY_REMOVE_SUIT) removeSuit = 1;
-			break;
-		}
+	std::shared_ptr<TAbility> worn[std::size(Order)];
+	for (const TCollectibleCardPtr& item : *SaveData->inventory) {
+		if (item->wearing <= 0) continue;
+		const auto at = std::find(std::begin(Order), std::end(Order), item->ID);
+		if (at == std::end(Order) || worn[at - std::begin(Order)]) continue;
+		const auto* ability = dynamic_cast<const TAbility*>(item.get());
+		if (ability && ability->AbilityType == TAbility::TYPE_ACTIVE)
+			worn[at - std::begin(Order)] = std::static_pointer_cast<TAbility>(item);
+	}
+	for (const std::shared_ptr<TAbility>& ability : worn) {
+		if (!ability) continue;
+		activeAbilities.push_back(ability);
+		if (ability->ID == C::ID_ABILITY_REMOVE_RANDOM) stallion = 1;
+		if (ability->ID == C::ID_ABILITY_REMOVE_RANDOM2) castle = 1;
+		if (ability->ID == C::ID_ABILITY_REMOVE_SUIT) removeSuit = 1;
+	}
 	return 0;
 }
 

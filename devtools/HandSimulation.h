@@ -76,6 +76,8 @@ private:
 	std::vector<std::vector<int>> liesOn;
 	std::vector<TCardPtr> passCards;
 	std::vector<TCardPtr> blastableCards;
+	// The stock in the hand's order, its top last.
+	std::vector<TCardPtr> stockCards;
 	// Worn active abilities still to use in this hand.
 	std::list<std::shared_ptr<TAbility>> activeAbilities;
 	// Where each tableau card of the last mapped layout lay, and the cover counts worked out for it.
@@ -109,7 +111,7 @@ private:
 	// Spends the first wildcard that opens a play; 1 when one was spent.
 	int SpendWildcard(TCardPtr& foundation);
 	// Draws from the stock until a card other than a wildcard lands; 0 when the stock was empty.
-	int DrawStock(TCardList& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result);
+	int DrawStock(std::vector<TCardPtr>& stock, TCardPtr& foundation, int& drawsSinceLast, TResult& result);
 	// Takes what the abilities cannot blast: wildcards, spent keys, story, recharge, skull and shield cards.
 	int TakeLeftoverSpecials(int& cardsLeft);
 	// The cards the abilities may take, after the leftover special cards have been taken.
