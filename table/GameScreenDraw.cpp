@@ -5,6 +5,7 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/LevelEditor.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
@@ -97,6 +98,7 @@ int TGameScreen::Draw() {
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
 	if (toolTip) toolTip->Draw();
+	if (EditorMode && LevelEditor) LevelEditor->DrawEditorMode();
 	return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/LevelEditor.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "shell/FixedRateLogic.h"
@@ -221,6 +222,8 @@ int TGameScreen::StopOutroAnim() {
 }
 
 int TGameScreen::CheckTestKeys() {
+	// The layout editor's keys: outside editor mode they only look for the editor's own way in.
+	if (LevelEditor) LevelEditor->CheckKeys();
 	return 0;
 }
 
