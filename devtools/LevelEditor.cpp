@@ -115,7 +115,7 @@ int TLevelEditor::ExtractChapterHand(const std::string& name) {
 	std::string rest = base.substr(dash + 1);
 	if (const size_t space = rest.find(' '); space != std::string::npos) rest = rest.substr(0, space);
 	int hand = std::max(LeadingNumber(rest), 0);
-	if (hand > TGameState::GetChapterBossHand(chapter)) hand = 0;
+	if (hand > GetChapterBossHand(chapter)) hand = 0;
 	if (hand == 0) return 0;
 	Player->Level = chapter;
 	SaveData->hand = hand;
