@@ -101,7 +101,10 @@ int TGameScreen::ManageButtons() {
 		if (keyed) DuelButton->PlayClick();
 		if (DuelButton->Clicked || keyed) {
 			DuelButton->ClearClick();
-			HidePreDuelDialog();
+			if (duelMode)
+				StartDuel(0);
+			else
+				HidePreDuelDialog();
 			return 1;
 		}
 		return 0;
@@ -128,7 +131,11 @@ int TGameScreen::ManageButtons() {
 	} else if (EndComboButton && EndComboButton->Clicked) {
 		StartEndComboAnim();
 	} else if (EndHandButton && EndHandButton->Clicked) {
-		EndHand();
+		// In a duel the same button ends the turn.
+		if (duelMode)
+			EndTurn();
+		else
+			EndHand();
 	} else {
 		return 0;
 	}

@@ -1,6 +1,7 @@
 #include "table/Player.h"
 
 #include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "shell/Achievements.h"
 #include "shell/FixedRateLogic.h"
@@ -97,7 +98,9 @@ int TPlayer::DefenseAndHealthAreVisible() {
 }
 
 int TPlayer::GetComboMin() {
-	// The enemy never plays cards outside the duel test runs, so its own minimum is only asked for there.
+	// On the enemy's turn its own minimum counts (a clarity potion lowers it).
+	if (GameScreen && GameScreen->duelMode && !GameScreen->IsPlayersTurn() && GameScreen->enemy)
+		return GameScreen->enemy->comboMin;
 	return ComboMin;
 }
 
@@ -215,6 +218,11 @@ int TPlayer::ManageTime() {
 
 int TPlayer::Manage() {
 	ManageTime();
+	if (GameScreen && GameScreen->duelMode) {
+		const int heroMoves = GameScreen->duelModePlayersTurn;
+		if (combatStats) combatStats->Update(heroMoves);
+		if (GameScreen->enemy && GameScreen->enemy->combatStats) GameScreen->enemy->combatStats->Update(heroMoves);
+	}
 	return 1;
 }
 
