@@ -5,6 +5,8 @@
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
@@ -78,6 +80,7 @@ int TGameScreen::Draw() {
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
+		DrawDuel();
 		DrawHUDTopLayer();
 		DimBackground();
 		DrawLayer(EffectParticles);
@@ -351,4 +354,22 @@ int TGameScreen::ClearHUDPointer(int) {
 
 int TGameScreen::ManageToolTip(int) {
 	return 0;
+}
+
+int TGameScreen::DrawDuel() {
+	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
+	Player->DrawWeaponPanel(Player->combatStats->xOff);
+	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	Player->DrawCharacterCard();
+	enemy->DrawCard();
+	if (duelModePlayersTurn) {
+		enemy->Draw();
+		Player->DrawDuelMode();
+	} else {
+		Player->DrawDuelMode();
+		enemy->Draw();
+	}
+	Player->DrawStats();
+	enemy->DrawStats();
+	return 1;
 }
