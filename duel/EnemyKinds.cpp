@@ -5,6 +5,7 @@
 
 #include "duel/CollectibleCardList.h"
 #include "duel/Weapon.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "table/Player.h"
@@ -135,7 +136,14 @@ const std::vector<TKind>& Kinds() {
 std::shared_ptr<TWeapon> CopyOfTemplate(int id, const std::string& art) {
 	if (!CollectibleCardList) return nullptr;
 	const auto source = std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(id, 1));
-	return source ? TWeapon::CreateWeapon(*source, 0, 0, art) : nullptr;
+	if (!source) return nullptr;
+	std::shared_ptr<TWeapon> weapon = TWeapon::CreateWeapon(*source, 0, 0, "");
+	// The enemy's own look of a spell, where its picture was made; the text stays the template's.
+	if (!art.empty() && ImageBank && ImageBank->Find(art, 1)) {
+		weapon->smallImageName = art;
+		weapon->SetAllImages();
+	}
+	return weapon;
 }
 
 std::shared_ptr<TGameSound> Voice(const char* name) {

@@ -171,7 +171,7 @@ int TGameScreen::EndHand() {
 }
 
 int TGameScreen::StartOutroAnim() {
-	if (!Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
+	if (!OutroAnim || !Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
 	OutroAnim->Start();
 	wellDoneLength = WellDoneMs;
 	const int stars = duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();

@@ -1,6 +1,7 @@
 #include "tests/duel/DuelFixture.h"
 
 #include "tests/support/CardAssets.h"
+#include "tests/support/EffectAssets.h"
 #include "tests/support/ItemAssets.h"
 
 #include "duel/CombatStats.h"
@@ -8,6 +9,8 @@
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
 #include "shell/NumberHelpers.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -23,6 +26,11 @@ void DuelTest::SetUp() {
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
 	RegisterItemAssets();
+	// A used weapon starts the duel's attack, which plays the slide, the voices and the weapon's own sound.
+	LoadSounds();
+	// A fallen side shows the death skull, or the white flag of a quiet fall.
+	RegisterEffectAssets();
+	ImageBank->Load("Particles/DuelParticles/Surrender", "", -1, 1);
 	SaveData->Init();
 	Level = std::make_shared<TLevel>();
 	Level->cardList = std::make_shared<TCardList>();
