@@ -3,6 +3,7 @@
 // (close result 1, selectedNodeID the hand); the close button and Esc close with 1 and no hand; with a chapter in
 // progress "Restart Chapter" asks for confirmation and, once confirmed, closes with 2.
 
+#include "table/Player.h"
 #include "toolkit/DialogOK.h"
 
 #include <list>
@@ -10,10 +11,6 @@
 class TDialogYesNo;
 class TIntObject;
 class TMapNodeList;
-
-// Hands whose dots play the unlock effect once when the mini-map has slid in; written when a finished hand
-// opens new ones.
-inline std::list<std::shared_ptr<TIntObject>> NewlyUnlockedNodes;
 
 class TDialogMiniMap final : public TDialogOK {
 public:

@@ -1,5 +1,6 @@
 #include "table/GameScreen.h"
 
+#include "campaign/GameState.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
 #include "campaign/LevelCompleteScreen.h"
@@ -23,6 +24,9 @@
 #include "toolkit/Button.h"
 #include "toolkit/Color.h"
 #include "toolkit/Counter.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/ToolTip.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/SineCounter.h"
 #include "toolkit/Sprite.h"
@@ -82,6 +86,7 @@ int TGameScreen::Load() {
 	WellDoneAnim = TAnimation::Create(WellDoneMs, 0, 0, 0, 0);
 	LoadMenu();
 	LoadButtons();
+	LoadToolTip();
 	if (InGameMenu) InGameMenu->Load();
 	if (LevelCompleteScreen) LevelCompleteScreen->Load();
 	TopPanelImage = ImageBank->Find("TopPanel", 0);
@@ -158,6 +163,7 @@ int TGameScreen::StartLevel(int restarting) {
 	if (SaveData) {
 		if (SaveData->hand == 1) SaveData->ClearChapterStats(1);
 		SaveData->ClearHandStats();
+		SaveData->BackupChapterStats();
 	}
 	Player->InitNewLevelStats();
 
@@ -194,7 +200,11 @@ int TGameScreen::ClearAll() {
 	StockPileDelay = 0;
 	storyItemAnimInProgress = ShownNewItemMessage = ShownWrongDefenseMessage = 0;
 	PointerSubType = HUDPowerDragging = HUDPowerupBlockInput = 0;
-	PointerPowerupType = nullptr;
+	PointerPowerupType = PointerPowerupTypeStored = nullptr;
+	PointerImageStored = nullptr;
+	PointerSubTypeStored = 0;
+	lastToolTip = -1;
+	ClearCurrentAbilities();
 	duelModeAttackAnim = duelModeHurtAnim = nullptr;
 	duelModePlayerTurnsTaken = duelModeRefreshCount = duelModeRefreshingLayout = 0;
 	duelModePlayersTurn = duelModeCurrentTurn = oldDuelModePlayersTurn = 1;
@@ -240,13 +250,18 @@ int TGameScreen::RestartLevel(int rollBack, int clearWildcards) {
 	KillGameObjects();
 	if (Game->MusicIsPlaying()) Game->MusicStop();
 	Game->SpeechStop();
-	if (rollBack && SaveData && clearWildcards) {
-		SaveData->ClearWildcards();
-		Level->cardList->ClearWildcards();
+	if (rollBack && SaveData) {
+		SaveData->RevertChapterStatsForCurrentHand(SaveData->hand);
+		SaveData->RollbackHandItemDrops();
+		SaveData->handSnapshot->ApplyToCurrentState();
+		if (clearWildcards) {
+			SaveData->ClearWildcards();
+			Level->cardList->ClearWildcards();
+		}
 	}
 	StartLevel(1);
 	PostFadeIn();
-	for (auto& button : {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton})
+	for (auto& button : {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton, RefreshButton, EndTurnButton})
 		if (button) button->ClearClick();
 	Game->FixedRateLogic->Init();
 	return 1;
@@ -256,7 +271,15 @@ int TGameScreen::Kill() {
 	TScreen::Kill();
 	backgroundAmbience = nullptr;
 	Go = nullptr;
-	for (auto* button : {&UndoButton, &EndComboButton, &EndHandButton, &DuelButton, &MenuButton}) *button = nullptr;
+	for (auto* button : {&UndoButton, &EndComboButton, &EndHandButton, &DuelButton, &MenuButton, &RefreshButton,
+	                     &EndTurnButton, &SkipStoryButton, &EquipButton})
+		*button = nullptr;
+	if (MessageDialog) MessageDialog->Kill();
+	if (yesNoDialog) yesNoDialog->Kill();
+	MessageDialog = nullptr;
+	yesNoDialog = nullptr;
+	if (toolTip) toolTip->Kill();
+	toolTip = nullptr;
 	comboPanelCounter = nullptr;
 	CardsAppearAnim = IntroAnim = OutroAnim = WaitForFlipAnim = WellDoneAnim = nullptr;
 	ChargedCardGlow = nullptr;
@@ -275,8 +298,10 @@ int TGameScreen::PostFadeIn() {
 int TGameScreen::PostFadeOut() {
 	if (!exitingGameScreen) return 1;
 	exitingGameScreen = 0;
+	RollBackCurrentHand();
 	if (Game->CurrentProfile) {
 		Game->CurrentProfile->CurrentLevel = Player->Level;
+		Game->CurrentProfile->LockedLevel = Player->Unlocked + 1;
 		Game->CurrentProfile->Save();
 	}
 	return 1;

@@ -41,17 +41,6 @@ std::string Text(const std::string& key) {
 	return GameText ? GameText->FindString(key) : key;
 }
 
-// The End Hand button ends the turn in a duel; it shows on the hero's turns only.
-int ShowEndTurnButton(TGameScreen& screen) {
-	const std::shared_ptr<TButton>& button = screen.EndHandButton;
-	if (!button || !screen.duelModePlayersTurn) return 0;
-	button->SetupCaption(Text("Button End Turn"), nullptr, nullptr, nullptr, FontButton, nullptr);
-	button->Active = button->visible = 1;
-	button->AlwaysDraw = 0;
-	button->MoveTo(static_cast<float>(StockPileX) - button->w / 2.0f, static_cast<float>(StockPileY) - button->h / 2.0f);
-	return 1;
-}
-
 int TestRunning() {
 	return TestRun && TestRun->testRunDuel > 0;
 }
@@ -65,9 +54,6 @@ int TGameScreen::CalcDuelModeBasedOnHand() {
 	PreduelTipsShown = 0;
 	if (CurrentEncounter()) duelMode = 1;
 	SetPreDuelButtonCaptions();
-	if (EndHandButton)
-		EndHandButton->SetupCaption(Text(duelMode ? "Button End Turn" : "Button End Hand"), nullptr, nullptr, nullptr,
-		                            FontButton, nullptr);
 	if (DuelButton) DuelButton->Active = DuelButton->visible = 1;
 	return 1;
 }
@@ -200,7 +186,7 @@ int TGameScreen::CharacterIsDead() {
 	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
 	if (!heroDead && !enemyDead) return 0;
 	if (duelMode) {
-		HideEndHandButton();
+		ShowEndTurnButton(0);
 		EndHand();
 	}
 	return 1;
@@ -209,8 +195,8 @@ int TGameScreen::CharacterIsDead() {
 int TGameScreen::EndTurn() {
 	if (!duelMode) return 0;
 	GameFlushKeys();
-	HideEndHandButton();
-	if (EndHandButton) EndHandButton->ClearClick();
+	ShowEndTurnButton(0);
+	if (EndTurnButton) EndTurnButton->ClearClick();
 	SetUndoButtonState(0);
 	if (Tutorial) Tutorial->FadeTips(1);
 	if (ComboPanelIsVisible()) {
@@ -278,7 +264,7 @@ int TGameScreen::StartDuelModeNextTurn() {
 		if (newTurn) duelModeCurrentTurn = duelModePlayerTurnsTaken + 1;
 	}
 	FlushInput();
-	ShowEndTurnButton(*this);
+	ShowEndTurnButton(1);
 	duelModeCharacterAttacked = 0;
 	return 1;
 }
@@ -328,26 +314,6 @@ int TGameScreen::RechargeAbilities() {
 		item->FullyCharge();
 		item->ShowFullyChargedEffect();
 	}
-	return 0;
-}
-
-int TGameScreen::RechargeRandomAbility() {
-	if (!SaveData || !SaveData->inventory) return 0;
-	std::vector<TCollectibleCardPtr> empty;
-	for (const TCollectibleCardPtr& item : *SaveData->inventory) {
-		const auto* ability = dynamic_cast<const TAbility*>(item.get());
-		if (ability && ability->AbilityType == TAbility::TYPE_ACTIVE && item->wearing && !item->IsCharged())
-			empty.push_back(item);
-	}
-	if (empty.empty()) return 0;
-	const TCollectibleCardPtr pick = empty[static_cast<size_t>(RandomInt(0, static_cast<int>(empty.size()) - 1))];
-	pick->FullyCharge();
-	pick->ShowFullyChargedEffect();
-	return 1;
-}
-
-// The message box comes with the game's dialogs.
-int TGameScreen::ShowMessageDialog(const std::string&, const std::string&) {
 	return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "table/Player.h"
 
+#include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Inventory.h"
@@ -167,6 +168,16 @@ int TPlayer::RestoreCombo() {
 	return 1;
 }
 
+int TPlayer::UsedPowerup(const std::shared_ptr<THUDPowerup>& powerup) {
+	if (!GameScreen || !powerup) return 0;
+	int* const used[] = {&UsedPowerup1, &UsedPowerup2, &UsedPowerup3};
+	for (size_t slot = 0; slot < GameScreen->currentAbilities.size(); ++slot) {
+		const auto& ability = GameScreen->currentAbilities[slot];
+		if (ability && ability->HUDPower == powerup) *used[slot] = 1;
+	}
+	return 0;
+}
+
 int TPlayer::LogGoldCollected(int amount, int) {
 	levelGoldCollected += amount;
 	if (SaveData) SaveData->chapterGold += amount;
@@ -273,20 +284,4 @@ int TPlayer::InitInventoryPosition() {
 
 int TPlayer::InitStoryPosition(int right) {
 	return PlaceAt(right ? 500.0f : -500.0f, 20, 1);
-}
-
-int TPlayer::ReadProfile(const std::shared_ptr<TProfile>& profile, int) {
-	if (!profile) return 0;
-	Name = profile->Name;
-	Level = profile->CurrentLevel;
-	ClearTipFlags();
-	return 1;
-}
-
-int TPlayer::WriteProfile(const std::shared_ptr<TProfile>& profile) {
-	if (!profile) return 0;
-	profile->Name = Name;
-	profile->CurrentLevel = Level;
-	profile->Save();
-	return 1;
 }

@@ -6,12 +6,15 @@
 #include "toolkit/Sprite.h"
 
 #include <array>
+#include <list>
 #include <memory>
 #include <string>
 
 class TCombatStats;
+class THUDPowerup;
 class TAI;
 class TProfile;
+class TIntObject;
 
 class TPlayer final : public TSprite {
 public:
@@ -85,6 +88,8 @@ public:
 	virtual int IsTrainingLevel();
 	virtual int LevelUpCharacter();
 	virtual int LogGoldCollected(int amount, int checkGoal);
+	// Marks the ability slot whose power-up this is as used in the hand.
+	virtual int UsedPowerup(const std::shared_ptr<THUDPowerup>& powerup);
 	virtual int LogCoinCollected(int amount, int coins);
 	virtual int Manage();
 	virtual int ManageTime();
@@ -117,9 +122,19 @@ public:
 	virtual int SetDuelModeColor();
 	virtual std::string GetPlayerReadyFilename();
 
-	// Profile header.
+	// Profile and campaign (PlayerProgress.cpp).
+	// Gives the starting items of a new profile and takes both snapshots when something was given.
+	virtual int AddDefaultItemDrops();
+	// Makes the hero's combat statistics anew and puts the worn items on him.
+	virtual int Load();
+	// The profile header into the hero (loading the profile first when `load` is set); 0 for no profile.
 	virtual int ReadProfile(const std::shared_ptr<TProfile>& profile, int load);
+	// The hero into the profile header, then the profile saved with its campaign block; 0 for no profile.
 	virtual int WriteProfile(const std::shared_ptr<TProfile>& profile);
+	virtual int ProfileGameOver(const std::shared_ptr<TProfile>& profile, int save);
+	// Applies the won hand `SaveData.hand` of the hero's chapter to the hand map and, after the boss hand, to the
+	// chapter map. A map file that cannot be found is a fatal error naming it.
+	virtual int UnlockMapNodes();
 
 private:
 	// Draws a gold total as five digits with leading zeros in the HUD number font.
@@ -128,3 +143,12 @@ private:
 };
 
 inline std::shared_ptr<TPlayer> Player;
+
+// What the last UnlockMapNodes did, for the map screen and the results overlay: the chapter was completed, the
+// campaign was finished, the map opens the chapter's hands on arrival, the chapter newly opened (0 for none) and
+// the IDs of the nodes to animate.
+inline int ChapterCompletedFlag = 0;
+inline int CampaignFinishedFlag = 0;
+inline int ShowMiniMapFlag = 0;
+inline int NewlyUnlockedChapter = 0;
+inline std::list<std::shared_ptr<TIntObject>> NewlyUnlockedNodes;

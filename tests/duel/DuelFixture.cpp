@@ -25,6 +25,7 @@ void DuelTest::SetUp() {
 	SeedRandomInt(1);
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
+	RegisterEffectAssets();
 	RegisterItemAssets();
 	// A used weapon starts the duel's attack, which plays the slide, the voices and the weapon's own sound.
 	LoadSounds();
