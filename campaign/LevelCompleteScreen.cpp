@@ -1,7 +1,7 @@
 #include "campaign/LevelCompleteScreen.h"
 
 #include "campaign/RedirectionScreen.h"
-#include "duel/EnemySpawnList.h"
+#include "duel/Enemy.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/DrawHelpers.h"
@@ -23,23 +23,17 @@
 #include <iostream>
 #include <string>
 
-bool NextSolitaireHand(int& chapter, int& hand) {
-	int c = chapter, h = hand;
-	while (true) {
-		++h;
-		if (c < 1) c = 1;
+bool NextHand(int& chapter, int& hand) {
+	int c = std::max(chapter, 1), h = hand + 1;
+	if (c > 11) return false;
+	if (h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
+		++c;
+		h = 1;
 		if (c > 11) return false;
-		if (h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
-			++c;
-			h = 1;
-			if (c > 11) return false;
-		}
-		if (!EnemySpawnList || !EnemySpawnList->GetDataForHand(c, h)) {
-			chapter = c;
-			hand = h;
-			return true;
-		}
 	}
+	chapter = c;
+	hand = h;
+	return true;
 }
 
 int TLevelCompleteScreen::Load() {
@@ -139,6 +133,8 @@ int TLevelCompleteScreen::ResetChapter() {
 
 int TLevelCompleteScreen::Close(int next) {
 	if (Game->GameFade->Active) return 0;
+	// A retry of the same hand makes its enemy a little less sharp; moving on starts afresh.
+	HandRetryCount = next ? 0 : HandRetryCount + 1;
 	if (next) {
 		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
 		if (ChapterCompletedFlag)
@@ -146,7 +142,7 @@ int TLevelCompleteScreen::Close(int next) {
 		else
 			SaveData->FinaliseHandItemDrops();
 		int chapter = MessageLevel, hand = MessageHand;
-		if (NextSolitaireHand(chapter, hand)) {
+		if (NextHand(chapter, hand)) {
 			Player->Level = chapter;
 			SaveData->hand = hand;
 		}

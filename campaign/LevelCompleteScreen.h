@@ -45,4 +45,4 @@ public:
 inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;
 
 // The next hand of the campaign that is played without a duel, after (chapter, hand); false past the last one.
-bool NextSolitaireHand(int& chapter, int& hand);
+bool NextHand(int& chapter, int& hand);

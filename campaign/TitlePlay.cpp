@@ -1,13 +1,16 @@
 // The title stand-in's way into the game: until the title menu and the chapter map exist, a click, Enter or Space
 // on the title screen continues the current player's campaign at the hand in progress, or else at the first open
-// solitaire hand of the hero's chapter, and the results of each hand lead on to the next solitaire hand. Without a
-// player (the name prompt comes with the title menu) the campaign starts afresh and is not kept.
+// hand of the hero's chapter, and the results of each hand lead on to the next hand, duel or not. Without a player
+// (the name prompt comes with the title menu) the campaign starts afresh and is not kept.
 
 #include "campaign/TitleScreen.h"
 
 #include "campaign/GameState.h"
 #include "campaign/LevelCompleteScreen.h"
-#include "duel/EnemySpawnList.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/CombatStats.h"
+#include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -19,6 +22,27 @@
 #include "table/SaveData.h"
 #include "toolkit/MousePointer.h"
 
+namespace {
+
+// Until the loot table hands them out, a new campaign starts with the hero's sword in weapon slot 1 and his parry in
+// slot 3, so that the duels can be fought.
+void GiveStartingItems() {
+	if (!SaveData->inventory || !CollectibleCardList) return;
+	if (!Player->combatStats) Player->combatStats = std::make_shared<TCombatStats>();
+	Player->combatStats->ClearWeapons();
+	SaveData->inventory->Clear();
+	for (const auto& [id, slot] : {std::pair(TWeapon::ID_MELEE1, 1), std::pair(TWeapon::ID_PHYSICAL1, 3)}) {
+		const auto source = std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(id, 1));
+		if (!source) continue;
+		const std::shared_ptr<TWeapon> card = TWeapon::CreateWeapon(*source, 1, 0, "");
+		card->location = slot;
+		SaveData->inventory->push_back(card);
+		card->SetLocation(slot);
+	}
+}
+
+} // namespace
+
 int TTitleScreen::Logic() {
 	const bool clicked = Game->Mouse && Game->Mouse->GetMh(1);
 	const bool keyed = GameKeyHit(plat::VK_RETURN) || GameKeyHit(plat::VK_SPACE);
@@ -28,16 +52,14 @@ int TTitleScreen::Logic() {
 
 namespace {
 
-// The hand to play in the hero's chapter: the one in progress, else the first open one without a duel, else the
-// campaign's next solitaire hand.
+// The hand to play in the hero's chapter: the one in progress, else the first open one, else the campaign's next
+// hand.
 int HandToPlay() {
 	if (SaveData->hand > 0) return SaveData->hand;
 	for (int hand = 1; hand <= GetChapterBossHand(Player->Level); ++hand)
-		if (SaveData->GetSubLevelUnlocked(Player->Level, hand) == 1 &&
-		    !(EnemySpawnList && EnemySpawnList->GetDataForHand(Player->Level, hand)))
-			return hand;
+		if (SaveData->GetSubLevelUnlocked(Player->Level, hand) == 1) return hand;
 	int chapter = Player->Level, hand = 0;
-	if (!NextSolitaireHand(chapter, hand)) return 1;
+	if (!NextHand(chapter, hand)) return 1;
 	Player->Level = chapter;
 	return hand;
 }
@@ -48,6 +70,7 @@ int TTitleScreen::PlayFirstHand() {
 	if (Game->GameFade->Active || Game->DestinationTScreen == GameScreen) return 0;
 	if (!Game->CurrentProfile) {
 		SaveData->Init();
+		GiveStartingItems();
 		Player->Level = 1;
 		SaveData->hand = 1;
 	} else {

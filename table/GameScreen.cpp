@@ -173,6 +173,9 @@ int TGameScreen::StartLevel(int restarting) {
 
 	RestorePointer();
 	ClearAll();
+	LoadEnemy();
+	LoadDuelModePlayer();
+	LoadEnemyMusic();
 	LoadGoSprite();
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
@@ -205,6 +208,11 @@ int TGameScreen::ClearAll() {
 	duelModeAttackAnim = duelModeHurtAnim = nullptr;
 	duelModePlayerTurnsTaken = duelModeRefreshCount = duelModeRefreshingLayout = 0;
 	duelModePlayersTurn = duelModeCurrentTurn = oldDuelModePlayersTurn = 1;
+	duelModeCharacterAttacked = duelModeCounterAttack = duelModeStunned = 0;
+	duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = duelModeRefreshCountDueToButton = 0;
+	duelModeHurtDelayCounter = duelModeHurtSoundCounter = 0;
+	duelModeHurtSound = duelModeDeflectSound = nullptr;
+	RefreshAnim = nullptr;
 	return 1;
 }
 

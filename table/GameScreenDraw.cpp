@@ -6,6 +6,8 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
@@ -82,6 +84,7 @@ int TGameScreen::Draw() {
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
+		DrawDuel();
 		DrawHUDTopLayer();
 		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
 		DrawPreDuelDialog();
@@ -449,5 +452,23 @@ int TGameScreen::DrawComboPanel() {
 	DrawPicture(picture, ComboTextX, y);
 	plat::SetScale(1, 1);
 	plat::SetAlpha(1);
+	return 1;
+}
+
+int TGameScreen::DrawDuel() {
+	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
+	Player->DrawWeaponPanel(Player->combatStats->xOff);
+	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	Player->DrawCharacterCard();
+	enemy->DrawCard();
+	if (duelModePlayersTurn) {
+		enemy->Draw();
+		Player->DrawDuelMode();
+	} else {
+		Player->DrawDuelMode();
+		enemy->Draw();
+	}
+	Player->DrawStats();
+	enemy->DrawStats();
 	return 1;
 }

@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "shell/FixedRateLogic.h"
@@ -54,6 +55,8 @@ int TGameScreen::Logic() {
 				return -1;
 			}
 			Level->Manage();
+			ManageDuelModeAnim();
+			ManageDuel();
 			ManageHUDEffects();
 			ManageHUDClicks();
 			MoveLayer(CardParticles);
@@ -113,6 +116,12 @@ int TGameScreen::StartIntroAnim() {
 }
 
 int TGameScreen::ManageIntroAnim() {
+	// A duel's re-deal first slides the old cards out, then deals and flies the new ones on.
+	if (duelModeRefreshingLayout && Running(RefreshAnim)) {
+		RefreshAnim->Manage();
+		if (!Running(RefreshAnim)) DuelModeRefreshLayout();
+		return 1;
+	}
 	if (Running(CardsAppearAnim)) {
 		CardsAppearAnim->Manage();
 		if (Running(CardsAppearAnim)) return 1;
@@ -132,6 +141,12 @@ int TGameScreen::ManageIntroAnim() {
 	}
 	// The intro stops at its second phase until Play (or Duel) is pressed; meanwhile the buttons take clicks.
 	const float phase2 = Game->CalcAnimLength(introAnimPhase2Start);
+	if (duelModeRefreshingLayout && IntroAnim->Counter <= phase2) {
+		IntroAnim->Active = 0;
+		StartDuelModeNextTurn();
+		duelModeRefreshingLayout = duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = 0;
+		return 1;
+	}
 	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
 		IntroAnim->Counter = phase2;
 		IntroAnim->Active = 0;
@@ -142,6 +157,11 @@ int TGameScreen::ManageIntroAnim() {
 int TGameScreen::StopIntroAnim() {
 	PreDuelDialogSlidingOff = 0;
 	if (IntroAnim) IntroAnim->Active = 0;
+	if (duelMode && !duelModeRefreshingLayout) {
+		Game->MusicPlay(0, 0, 0);
+		if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
+		StartDuelModeNextTurn();
+	}
 	return 1;
 }
 
@@ -154,7 +174,7 @@ int TGameScreen::EndHand() {
 }
 
 int TGameScreen::StartOutroAnim() {
-	if (!Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
+	if (!OutroAnim || !Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
 	OutroAnim->Start();
 	wellDoneLength = WellDoneMs;
 	const int stars = duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();

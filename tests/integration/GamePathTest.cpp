@@ -55,7 +55,7 @@ protected:
 	}
 };
 
-TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHand) {
+TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheDuelOfHandTwo) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
@@ -81,9 +81,9 @@ TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHa
 	ClickButton(*LevelCompleteScreen->NextButton);
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen != GameScreen; }));
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
-	EXPECT_EQ(Player->Level, 2);
-	EXPECT_EQ(SaveData->hand, 1);
-	EXPECT_EQ(GameScreen->duelMode, 0);
+	EXPECT_EQ(Player->Level, 1);
+	EXPECT_EQ(SaveData->hand, 2);
+	EXPECT_EQ(GameScreen->duelMode, 1);
 	EXPECT_GT(Level->cardList->CountTableau(), 0);
 }
 
