@@ -1,16 +1,18 @@
 #include "campaign/GameState.h"
 
+#include "campaign/LevelCompleteScreen.h"
+#include "platform/Input.h"
+#include "shell/AmbientSounds.h"
 #include "shell/Game.h"
+#include "shell/InputHelpers.h"
+#include "shell/Profile.h"
+#include "table/GameScreen.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "toolkit/MousePointer.h"
 
-int OnGameTerminated() {
-	return 0;
-}
-
-int OnUserExitKey() {
-	return 0;
-}
-
-int OnGamePaused() {
+int TGameState::ResetChapterFlags() {
+	storyItemDialogShown = 0;
 	return 0;
 }
 
@@ -29,11 +31,62 @@ int TGameState::SetRelaxedMode() {
 	return 0;
 }
 
-int TGameState::GetChapterBossHand(int chapter) {
-	if (chapter < 1 || chapter > 11) return 0;
-	return chapterBossHands[chapter - 1];
+int GetChapterBossHand(int chapter) {
+	if (chapter < 1 || chapter > static_cast<int>(chapterBossHands.size())) return 0;
+	return chapterBossHands[static_cast<size_t>(chapter - 1)];
 }
 
 float ScreenXToPan(float x) {
-	return x / static_cast<float>(VirtualWidth) * 2.0f - 1.0f;
+	return x / 1920.0f * 2.0f - 1.0f;
+}
+
+int ContinueHit(int flag) {
+	if (flag) return 1;
+	if (Game && Game->Mouse && Game->Mouse->GetMh(1)) return 1;
+	for (int key : {plat::VK_RETURN, plat::VK_SPACE, plat::VK_ESCAPE})
+		if (GameKeyHit(key)) return 1;
+	return 0;
+}
+
+int RollBackCurrentHand() {
+	if (!SaveData) return 0;
+	const int hand = SaveData->hand;
+	SaveData->RevertChapterStatsForCurrentHand(hand);
+	if (hand == 1) {
+		SaveData->RollbackChapterItemDrops();
+		SaveData->chapterSnapshot->ApplyToCurrentState();
+		SaveData->handSnapshot->FillFromCurrentState();
+		SaveData->hand = 0;
+		SaveData->chapterHealth = SaveData->maxHealth;
+	} else {
+		SaveData->RollbackHandItemDrops();
+		SaveData->handSnapshot->ApplyToCurrentState();
+	}
+	return 0;
+}
+
+int OnGameTerminated() {
+	if (!SaveData || !Game || !Game->CurrentTScreen || Game->CurrentTScreen->name != "game") return 0;
+	if (Game->CurrentProfile && Player) Game->CurrentProfile->CurrentLevel = Player->Level;
+	if (!LevelCompleteScreen || !LevelCompleteScreen->Active)
+		RollBackCurrentHand();
+	else if (LevelCompleteScreen->MessageHand == 1)
+		LevelCompleteScreen->ResetChapter();
+	else
+		LevelCompleteScreen->ResetHand();
+	return 0;
+}
+
+int OnUserExitKey() {
+	return OnGameTerminated();
+}
+
+int OnGamePaused() {
+	if (Game && GameScreen && Game->CurrentTScreen == GameScreen && GameScreen->ambientSounds)
+		GameScreen->ambientSounds->Stop();
+	return 0;
+}
+
+int TGameState::GetChapterBossHand(int chapter) {
+	return ::GetChapterBossHand(chapter);
 }

@@ -9,15 +9,18 @@
 #include "shell/GameFade.h"
 #include "shell/InputHelpers.h"
 #include "shell/MainBody.h"
+#include "shell/Profile.h"
+#include "shell/ResourceLoading.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
-#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"
+#include "toolkit/MapNodeList.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 bool NextSolitaireHand(int& chapter, int& hand) {
@@ -70,24 +73,92 @@ int TLevelCompleteScreen::Show() {
 	MessageHand = SaveData->hand;
 	Stars = Player->GetStarsFromCardsRemaining();
 	HandGoldTotal = Player->levelGoldCollected + Player->GetStarBonusGold(Stars);
-	// Banking follows the campaign's rules once they exist: the purse, and the best stars of the hand.
-	SaveData->goldCollected += HandGoldTotal;
-	const int index = (MessageLevel - 1) * TSaveData::HANDS_PER_CHAPTER_ENTRIES + MessageHand - 1;
-	if (index >= 0 && index < TSaveData::MAX_HANDS)
-		SaveData->recordStars[static_cast<size_t>(index)] =
-		    std::max(SaveData->recordStars[static_cast<size_t>(index)], Stars);
+	oldCharacterLevel = SaveData->characterLevel;
+	oldAttributePointsToSpend = SaveData->attributePointsToSpend;
+	SaveData->UpdateRecordStars(MessageLevel, MessageHand, Stars);
+	if (MessageHand >= 1 && MessageHand <= TSaveData::HANDS_PER_CHAPTER_ENTRIES)
+		SaveData->chapterStars[static_cast<size_t>(MessageHand - 1)] = Stars;
 	Player->UpdateLevelEndData();
+	SaveProfile();
+	return 1;
+}
+
+int TLevelCompleteScreen::SaveProfile() {
+	SaveData->CollectGold(HandGoldTotal);
+	backupMapNodes = std::make_shared<TMapNodeList>();
+	backupMapNodes->Init(0, 0);
+	backupMapNodes->Load("chapters.txt");
+	SaveData->ApplyToChapterNodes(*backupMapNodes);
+	Player->UnlockMapNodes();
+	if (CampaignFinishedFlag)
+		Player->ProfileGameOver(Game->CurrentProfile, 1);
+	else
+		Player->WriteProfile(Game->CurrentProfile);
+	return 1;
+}
+
+int TLevelCompleteScreen::RestoreBackupMapNodes() {
+	if (!backupMapNodes) return 0;
+	SaveData->UpdateFromChapterNodes(*backupMapNodes);
+	backupMapNodes->Kill();
+	backupMapNodes = nullptr;
+	return 1;
+}
+
+int TLevelCompleteScreen::ResetHand() {
+	SaveData->RevertChapterStatsForCurrentHand(MessageHand);
+	ShowMiniMapFlag = ChapterCompletedFlag = CampaignFinishedFlag = 0;
+	Player->Level = MessageLevel;
+	SaveData->hand = MessageHand;
+	Player->Unlocked = Player->UnlockedBackup;
+	RestoreBackupMapNodes();
+	SaveData->SpendGold(HandGoldTotal);
+	SaveData->RollbackHandItemDrops();
+	SaveData->handSnapshot->ApplyToCurrentState();
+	Player->WriteProfile(Game->CurrentProfile);
+	return 1;
+}
+
+int TLevelCompleteScreen::ResetChapter() {
+	std::cout << "RESETTING CHAPTER" << std::endl;
+	ShowMiniMapFlag = ChapterCompletedFlag = CampaignFinishedFlag = 0;
+	Player->Level = MessageLevel;
+	SaveData->hand = 0;
+	Player->Unlocked = Player->UnlockedBackup;
+	RestoreBackupMapNodes();
+	SaveData->chapterHealth = SaveData->maxHealth;
+	SaveData->SpendGold(SaveData->chapterGold);
+	SaveData->characterLevel = oldCharacterLevel;
+	SaveData->attributePointsToSpend = oldAttributePointsToSpend;
+	SaveData->RollbackChapterItemDrops();
+	SaveData->chapterSnapshot->ApplyToCurrentState();
+	SaveData->handSnapshot->FillFromCurrentState();
+	Player->WriteProfile(Game->CurrentProfile);
 	return 1;
 }
 
 int TLevelCompleteScreen::Close(int next) {
 	if (Game->GameFade->Active) return 0;
 	if (next) {
-		int chapter = Player->Level, hand = SaveData->hand;
+		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
+		if (ChapterCompletedFlag)
+			SaveData->FinaliseChapterItemDrops();
+		else
+			SaveData->FinaliseHandItemDrops();
+		int chapter = MessageLevel, hand = MessageHand;
 		if (NextSolitaireHand(chapter, hand)) {
 			Player->Level = chapter;
 			SaveData->hand = hand;
 		}
+		// A chapter that begins now keeps its starting state for a restart of the chapter.
+		if (Player->Level != MessageLevel) SaveData->chapterSnapshot->FillFromCurrentState();
+		SaveData->handSnapshot->FillFromCurrentState();
+		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
+		SaveData->BackupChapterStats();
+		Active = 0;
+		if (Game->CurrentProfile) Player->WriteProfile(Game->CurrentProfile);
+	} else {
+		ResetHand();
 	}
 	Game->DestinationTScreen = RedirectionScreen;
 	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);

@@ -10,7 +10,10 @@
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "shell/LoadingScreen.h"
+#include "shell/Profile.h"
 #include "table/GameScreen.h"
+#include "table/ProfileHooks.h"
+#include "table/SaveData.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/GameText.h"
 
@@ -48,6 +51,16 @@ int TTitleScreen::RestartMusicTest() {
 }
 
 int TTitleScreen::PromptForNameOrLoadProfile() {
+	if (!Game->ProfileFolderInUse()) return 0;
+	// The remembered player, found ignoring case; when the settings name none that exists, the first player listed.
+	std::string name = FindProfileName(Game->ProfileName);
+	if (name.empty()) name = ListProfileNames().front();
+	if (name != Game->ProfileName)
+		SelectProfile(name);
+	else
+		LoadCurrentProfile();
+	// A hand left unfinished when the program last ended counts as not played.
+	SaveData->handSnapshot->ApplyToCurrentState();
 	return 0;
 }
 

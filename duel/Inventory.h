@@ -1,7 +1,8 @@
 #pragma once
 // TInventory: the items the hero owns (SaveData.inventory) and TShopItemList: the items on sale
-// (SaveData.shopItemList). So far each is the list of item cards with the operations that the campaign progress,
-// the deal and the duel's combatant use; filing new cards, placing and drawing them come with the inventory.
+// (SaveData.shopItemList). So far each is the list of item cards with the operations that the campaign progress, its
+// snapshots, the deal and the duel's combatant use: filing new cards made from templates, the wear slots and putting
+// the worn weapons on the hero; placing and drawing them come with the inventory.
 
 #include "duel/CollectibleCard.h"
 
@@ -12,7 +13,28 @@ class TWeapon;
 
 class TInventory final : public std::list<TCollectibleCardPtr> {
 public:
+	static constexpr int GEAR_START = 1, GEAR_END = 3;
+	static constexpr int ACTIVE_ABILITIES_START = 1, ACTIVE_ABILITIES_END = 3;
+	static constexpr int PASSIVE_ABILITIES_START = 4, PASSIVE_ABILITIES_END = 6;
+	static constexpr int MAX_GEAR_QUANTITY = 9;
+
+	// Every card made by AddFromTemplate since the progress last cleared it.
+	std::list<TCollectibleCardPtr> lastItemsAdded;
+
 	int Clear();
+	// A copy of the template filed in the inventory (at the front when atFront is set, where a tenth copy of a
+	// consumable is refused); gold goes to the purse and a joker to the fan, neither staying in the list. Null
+	// when nothing was added.
+	TCollectibleCardPtr AddFromTemplate(const TCollectibleCardPtr& item, int draggable, int atFront, int goldAmount,
+	                                    int duelOverflow);
+	int AddCard(const TCollectibleCardPtr& item);
+	// Puts every weapon with a location 1-4 into that weapon slot of the hero.
+	int ApplyInventoryToPlayer();
+	// The copies owned per consumable; kept with the inventory's drawing, nothing here reads them yet.
+	int CalcConsumableTotals();
+	int UnwearGear(int slot);
+	int UnwearAbility(int slot);
+	int ClearNewFlags();
 	// 1 when the owned item of that ID is an ability that is worn.
 	int IsWearingAbility(int id) const;
 	// Abilities of type 1 (kind1) and/or 2 (kind2); with notWorn only those not worn, else wornMode 1 counts only
@@ -41,4 +63,5 @@ public:
 	int Clear();
 	// A shop copy of a weapon or ability template appended to the list; null for any other template.
 	TCollectibleCardPtr AddFromTemplate(const TCollectibleCardPtr& item);
+	int ClearNewFlags();
 };

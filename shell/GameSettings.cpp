@@ -191,7 +191,7 @@ int TGame::IniExtract() {
 		}
 	}
 	// The name becomes a profile file's name, so a name that could reach outside the profiles folder is dropped.
-	if (!ProfileName.empty() && !IsSafeFileName(ProfileName)) ProfileName.clear();
+	if (!ProfileName.empty() && !IsValidProfileName(ProfileName)) ProfileName.clear();
 	return 0;
 }
 

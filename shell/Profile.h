@@ -1,18 +1,67 @@
 #pragma once
 // TProfile: a player profile file, named after the player in the per-user "profiles" folder (Game.CurrentProfile
-// is the one in use). So far no profile is ever made; the fields and operations the shell touches are declared,
-// and loading, saving and the profile manager come with the profiles. The profile name becomes a file name only
-// after IsSafeFileName has accepted it.
+// is the one in use). The file is a header of the profile's own fields, disguised by fixed addends and checked by
+// a marker, followed by the campaign block that SaveUserFunction writes. Saving and loading retry a few times; a
+// damaged file is set aside as name + ".bad" and replaced by its ".backup" copy when there is one. Every write goes
+// to a temporary file that is renamed over the old one, so a save cut short leaves the previous profile whole.
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace plat {
+class ReadStream;
+class WriteStream;
+} // namespace plat
 
 class TProfile final {
 public:
-	std::string Name;
-	int CurrentLevel = 0;
+	static constexpr int MAX_HINTS = 100;
 
+	std::string Name;
+	int CurrentLevel = 1;
+	int LockedLevel = 2;
+	int Score = 0;
+	int Lives = 3;
+	int Kills = 0;
+	double TimeTaken = 0;
+	int Difficulty = 0;
+	int TipsFlag = 1;
+	int InstructionsFlag = 1;
+	std::array<int, MAX_HINTS> HintsShown{};
+	// Writes the campaign block after the header; empty for none.
+	std::function<int(plat::WriteStream&)> SaveUserFunction;
+	// Reads it back; empty for none. A negative result means the block was damaged or cut short.
+	std::function<int(plat::ReadStream&)> LoadUserFunction;
+	// Set when the last attempt found the file damaged.
+	int loadingError = 0;
+
+	// A new profile of that name with the new-profile values, passed to ProfileCreatedHook.
+	static std::shared_ptr<TProfile> Create(const std::string& name);
+	int Init(const std::string& name);
+	int ClearHints();
+	// Up to five attempts; 1 once written. When all fail the player is told (not fatal) and the log says why.
 	int Save();
+	int SaveAttempt();
+	// 1 when the profile (or, failing that, its backup) was read; a profile without a file is written fresh.
+	int Load();
+	int LoadAttempt();
+	int LoadBackup();
+	int HintsSet(int value);
+	// 1 when hint `index` is shown now for the first time (the profile is saved when `save` is set).
+	int ShowHint(int index, int save);
+	// Writes the same content as name + ".backup".
+	int Backup();
+
+	// The profile's file with that extension (without its dot) in the profiles folder.
+	std::string FilePath(const std::string& extension) const;
+
+private:
+	int SaveAs(const std::string& extension, std::string& why);
+	// Sets a damaged file aside as name + ".bad"; 1 when the copy was made.
+	int KeepDamagedFile();
 };
 
 // Called for every new TProfile object; the start-up installs the campaign reset.
@@ -20,3 +69,17 @@ using TProfileHook = int (*)(TProfile& profile);
 inline TProfileHook ProfileCreatedHook = nullptr;
 // The extension of profile files, without the dot.
 inline const std::string ProfileExtension = "dat";
+// The header carries the marker and loading checks it; a profile that fails to load is replaced by its backup.
+inline int ProfileMarkerCheck = 1;
+inline int ProfileBackups = 1;
+
+// A profile name becomes a file name: it may not be empty, start with ".", hold a path separator, a control
+// character or a character that other desktops refuse in file names (< > : " | ? *), and must be valid UTF-8 of
+// characters the settings file can keep (up to U+00FF), so that the remembered name finds its file again.
+bool IsValidProfileName(const std::string& name);
+// The characters a typed profile name may never hold, besides control characters.
+inline const std::string ProfileNameBannedChars = "/\\<>:\"|?*";
+// The names of the profiles in the profiles folder (the base names of its ".dat" files), in folder order.
+std::vector<std::string> ListProfileNames();
+// The listed profile whose name equals this one ignoring case, or "" when there is none.
+std::string FindProfileName(const std::string& name);

@@ -1,5 +1,6 @@
 #include "table/GameScreen.h"
 
+#include "campaign/GameState.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
 #include "campaign/LevelCompleteScreen.h"
@@ -158,6 +159,7 @@ int TGameScreen::StartLevel(int restarting) {
 	if (SaveData) {
 		if (SaveData->hand == 1) SaveData->ClearChapterStats(1);
 		SaveData->ClearHandStats();
+		SaveData->BackupChapterStats();
 	}
 	Player->InitNewLevelStats();
 
@@ -232,9 +234,14 @@ int TGameScreen::RestartLevel(int rollBack, int clearWildcards) {
 	KillGameObjects();
 	if (Game->MusicIsPlaying()) Game->MusicStop();
 	Game->SpeechStop();
-	if (rollBack && SaveData && clearWildcards) {
-		SaveData->ClearWildcards();
-		Level->cardList->ClearWildcards();
+	if (rollBack && SaveData) {
+		SaveData->RevertChapterStatsForCurrentHand(SaveData->hand);
+		SaveData->RollbackHandItemDrops();
+		SaveData->handSnapshot->ApplyToCurrentState();
+		if (clearWildcards) {
+			SaveData->ClearWildcards();
+			Level->cardList->ClearWildcards();
+		}
 	}
 	StartLevel(1);
 	PostFadeIn();
@@ -267,8 +274,10 @@ int TGameScreen::PostFadeIn() {
 int TGameScreen::PostFadeOut() {
 	if (!exitingGameScreen) return 1;
 	exitingGameScreen = 0;
+	RollBackCurrentHand();
 	if (Game->CurrentProfile) {
 		Game->CurrentProfile->CurrentLevel = Player->Level;
+		Game->CurrentProfile->LockedLevel = Player->Unlocked + 1;
 		Game->CurrentProfile->Save();
 	}
 	return 1;

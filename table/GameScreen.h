@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class TAmbientSoundsNew;
 class TAnimation;
 class TButton;
 class TCombatStats;
@@ -56,6 +57,8 @@ public:
 	int duelModeRefreshCount = 0;
 	int stockRevealed = 0;
 	int duelModeDisplayInEditor = 0;
+	// The hero's attacks since the last counter-attack; a long run without one makes the next one certain.
+	int AttacksSinceCounterAttack = 0;
 
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
@@ -74,6 +77,8 @@ public:
 	std::shared_ptr<TSineCounter> ChargedCardGlow;
 	int glowUndo = 0, glowRefresh = 0;
 	std::shared_ptr<TGameSound> backgroundAmbience;
+	// The longer background recordings of a hand; none until a hand loads them.
+	std::shared_ptr<TAmbientSoundsNew> ambientSounds;
 	std::string BackgroundFileName;
 	int backgroundID = 0;
 	int BlockInput = 0;

@@ -266,19 +266,3 @@ int TPlayer::InitInventoryPosition() {
 int TPlayer::InitStoryPosition(int right) {
 	return PlaceAt(right ? 500.0f : -500.0f, 20, 1);
 }
-
-int TPlayer::ReadProfile(const std::shared_ptr<TProfile>& profile, int) {
-	if (!profile) return 0;
-	Name = profile->Name;
-	Level = profile->CurrentLevel;
-	ClearTipFlags();
-	return 1;
-}
-
-int TPlayer::WriteProfile(const std::shared_ptr<TProfile>& profile) {
-	if (!profile) return 0;
-	profile->Name = Name;
-	profile->CurrentLevel = Level;
-	profile->Save();
-	return 1;
-}

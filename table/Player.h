@@ -6,12 +6,14 @@
 #include "toolkit/Sprite.h"
 
 #include <array>
+#include <list>
 #include <memory>
 #include <string>
 
 class TCombatStats;
 class TAI;
 class TProfile;
+class TIntObject;
 
 class TPlayer final : public TSprite {
 public:
@@ -111,9 +113,19 @@ public:
 	virtual int DrawInventoryMode(int prerender, int ignored, int usePrerendered, const std::string& imageName);
 	virtual std::string GetPlayerReadyFilename();
 
-	// Profile header.
+	// Profile and campaign (PlayerProgress.cpp).
+	// Gives the starting items of a new profile and takes both snapshots when something was given.
+	virtual int AddDefaultItemDrops();
+	// Makes the hero's combat statistics anew and puts the worn items on him.
+	virtual int Load();
+	// The profile header into the hero (loading the profile first when `load` is set); 0 for no profile.
 	virtual int ReadProfile(const std::shared_ptr<TProfile>& profile, int load);
+	// The hero into the profile header, then the profile saved with its campaign block; 0 for no profile.
 	virtual int WriteProfile(const std::shared_ptr<TProfile>& profile);
+	virtual int ProfileGameOver(const std::shared_ptr<TProfile>& profile, int save);
+	// Applies the won hand `SaveData.hand` of the hero's chapter to the hand map and, after the boss hand, to the
+	// chapter map. A map file that cannot be found is a fatal error naming it.
+	virtual int UnlockMapNodes();
 
 private:
 	// Draws a gold total as five digits with leading zeros in the HUD number font.
@@ -122,3 +134,12 @@ private:
 };
 
 inline std::shared_ptr<TPlayer> Player;
+
+// What the last UnlockMapNodes did, for the map screen and the results overlay: the chapter was completed, the
+// campaign was finished, the map opens the chapter's hands on arrival, the chapter newly opened (0 for none) and
+// the IDs of the nodes to animate.
+inline int ChapterCompletedFlag = 0;
+inline int CampaignFinishedFlag = 0;
+inline int ShowMiniMapFlag = 0;
+inline int NewlyUnlockedChapter = 0;
+inline std::list<std::shared_ptr<TIntObject>> NewlyUnlockedNodes;

@@ -1,8 +1,96 @@
 #include "table/ProfileHooks.h"
 
+#include "campaign/LevelCompleteScreen.h"
+#include "platform/Files.h"
+#include "shell/Game.h"
+#include "shell/Profile.h"
+#include "table/GameScreen.h"
 #include "table/SaveData.h"
+#include "toolkit/GameText.h"
+
+namespace {
+
+std::string Text(const std::string& key) {
+	return GameText ? GameText->FindString(key) : key;
+}
+
+// A hand is being played: the play screen is current and its hand has not been won yet.
+bool HandInProgress() {
+	return Game && GameScreen && Game->CurrentTScreen == GameScreen && SaveData->hand > 0 &&
+	       !(LevelCompleteScreen && LevelCompleteScreen->Active);
+}
+
+} // namespace
+
+int CheckNewProfileName(const std::string& name, std::string& message) {
+	message.clear();
+	if (!IsValidProfileName(name)) {
+		message = Text("Profile Name Invalid");
+		return -1;
+	}
+	// Names are told apart ignoring case, as the desktops that share a profiles folder do.
+	if (!FindProfileName(name).empty() ||
+	    plat::FileType(plat::ResolvePath(Game->ProfilePath + name + "." + ProfileExtension)) != plat::FILETYPE_NONE) {
+		message = Text("Profile Exists");
+		return -1;
+	}
+	return 1;
+}
+
+int LoadCurrentProfile() {
+	Game->CurrentProfile = nullptr;
+	Game->CurrentProfile = TProfile::Create(Game->ProfileName);
+	Game->CurrentProfile->SaveUserFunction = SaveDataSaveHook;
+	Game->CurrentProfile->LoadUserFunction = SaveDataLoadHook;
+	Game->CurrentProfile->Load();
+	return 0;
+}
+
+int SelectProfile(const std::string& name) {
+	Game->ProfileName = name;
+	LoadCurrentProfile();
+	Game->IniUpdate(1);
+	return 0;
+}
 
 int ResetSaveDataForNewProfile(TProfile&) {
 	if (SaveData) SaveData->Init();
+	return 0;
+}
+
+int OnProfileDeleted(const std::string&) {
+	return 0;
+}
+
+int SaveDataSaveHook(plat::WriteStream& stream) {
+	if (!SaveData) return 0;
+	// A save in the middle of a hand stores the progress from before that hand, so a program killed during play
+	// loses at most the hand in progress and never keeps its drops without their items.
+	if (HandInProgress()) return SaveData->ProgressBeforeHand().Save(stream);
+	// Every other save point stores what the hero owns now: the inventory reaches the file only through the hand
+	// snapshot, so a save after a purchase or a sale can never come back with the gold spent and the item lost, or
+	// duplicated. The live snapshot keeps marking where a retry goes back to.
+	TSaveData saved = *SaveData;
+	saved.handSnapshot = std::make_shared<TSnapshot>();
+	saved.handSnapshot->name = SaveData->handSnapshot->name;
+	saved.handSnapshot->FillFromCurrentState();
+	return saved.Save(stream);
+}
+
+int SaveDataLoadHook(plat::ReadStream& stream) {
+	return SaveData ? SaveData->Load(stream) : 0;
+}
+
+int ReloadCurrentProfile(const std::string&) {
+	if (!SaveData || !Game->CurrentProfile) return 0;
+	SaveData->Init();
+	Game->CurrentProfile->Load();
+	SaveData->handSnapshot->ApplyToCurrentState();
+	return 0;
+}
+
+int DeleteProfileFile(const std::string& name) {
+	OnProfileDeleted(name);
+	if (IsValidProfileName(name)) plat::DeleteFile(Game->ProfilePath + name + "." + ProfileExtension);
 	return 0;
 }

@@ -21,6 +21,9 @@ class TInventory;
 class TShopItemList;
 class TMapNodeList;
 class TCard;
+class TCollectibleCard;
+class TItemDropData;
+class TWeapon;
 
 class TSaveData final {
 public:
@@ -101,6 +104,46 @@ public:
 	// Chapter statistics (SaveDataRules.cpp).
 	int ClearChapterStats(int resetMultiplier);
 	int ClearHandStats();
+	// Copies the statistics a hand can change, when the hand starts.
+	int BackupChapterStats();
+	// Takes back what the abandoned or restarted hand `hand` changed; nothing for hand 0.
+	int RevertChapterStatsForCurrentHand(int hand);
+	int CountChapterPerfects() const;
+	int CountChapterStars() const;
+	int GetCharacterLevelIndex() const;
+	std::string GetCharacterLevelDescription() const;
+	int GetPercentCounterAttack() const;
+	int GetVengeanceDamage() const;
+	int AllAbilityCardsOwnedAchievement();
+
+	// Maps, records and goals (SaveDataMaps.cpp). The node lists are ones loaded for that map; IDs without a node
+	// are skipped.
+	int ApplyToChapterNodes(TMapNodeList& nodes) const;
+	int UpdateFromChapterNodes(const TMapNodeList& nodes);
+	int ApplyToSkillNodes();
+	int UpdateFromSkillNodes();
+	int ApplyToSubLevelNodes(int chapter, TMapNodeList& nodes) const;
+	int UpdateFromSubLevelNodes(int chapter, const TMapNodeList& nodes);
+	// The state of a hand; 0 for a chapter or hand outside the record.
+	int GetSubLevelUnlocked(int chapter, int hand) const;
+	int UpdateSubLevelUnlocked(int chapter, int hand, int state);
+	// The sum of the chapter's hand states (a completed hand counts 2); 0 outside chapters 1..11.
+	int CountSubLevelsUnlocked(int chapter) const;
+	int CurrentChapterIsComplete() const;
+	// The best stars of a hand on the current difficulty.
+	int GetRecordStars(int chapter, int hand) const;
+	int UpdateRecordStars(int chapter, int hand, int stars);
+	int UpdateRecordOverkill(int value);
+	int GetComboGoalIndex() const;
+	int GetMultiplierGoalIndex() const;
+	int GetPerfectsGoalIndex() const;
+	int GetStarsGoalIndex() const;
+	int GetGoldGoalIndex() const;
+	int GetStoryItemGoalIndex() const;
+	int GetBossGoalIndex() const;
+	int GetTrainingGoalIndex() const;
+	int GetOverkillGoalIndex() const;
+	int AllGoalsComplete() const;
 	int SkillIsActive(int id) const;
 	int GetGuile() const;
 	int GetInsight() const;
@@ -113,11 +156,47 @@ public:
 	int GetPercentFinesse(int value) const;
 	int GetPercentProsperity(int value) const;
 
-	// Gold and the wildcard fan (SaveDataFan.cpp).
+	// Gold, the shop and the item drops (SaveDataItems.cpp).
+	// Banks gold; crossing 4,000 earns "Saver".
+	int CollectGold(int amount);
+	// Spends gold, never below 0.
+	int SpendGold(int amount);
+	int GoldAvailable() const { return goldCollected; }
+	int CanPurchaseItem(const TCollectibleCard& item) const;
+	int PurchaseItem(const std::shared_ptr<TCollectibleCard>& item);
+	int SellItem(const std::shared_ptr<TCollectibleCard>& item);
+	// Before a batch of drops: forgets the items of the last batch.
+	int StartItemDrop();
+	// Gives the drop once (1 when something was added). Cheat codes are developer shortcuts; the gold of a beaten
+	// enemy replaces a gold crate's amount.
+	int AddItems(const std::shared_ptr<TItemDropData>& drop, int cheat, int enemyGold);
+	template <typename List> int AddItemsFromDropList(const List& drops) {
+		for (const auto& drop : drops)
+			AddItems(drop, 0, 0);
+		return 0;
+	}
+	int GetItemDropState(int dropID) const;
+	int FinaliseHandItemDrops();
+	int FinaliseChapterItemDrops();
+	int RollbackHandItemDrops();
+	int RollbackChapterItemDrops();
+	std::shared_ptr<TWeapon> AddStoryItemConsumable(int itemID);
+	int AwardMissedStoryItem(int chapter, int hand);
+	int GetConsumableSeenForID(int itemID) const;
+	int SetConsumableSeenForID(int itemID);
+	int DropItemsToChapter(int chapter);
+	// A copy of the progress as it was when the hand in progress began: the hand's statistics and drops taken
+	// back and, on a chapter's first hand, the chapter not yet begun. The copy shares the item lists and is only
+	// for writing.
+	TSaveData ProgressBeforeHand() const;
+
+	// The wildcard fan (SaveDataFan.cpp).
 	static int GetMaxWildCardSlots() { return MAX_WILDCARD_SLOTS; }
 	int CountEmptyFanSlots() const;
 	int CountFullFanSlots() const;
 	int FanIsFull() const;
+	int GetEmptyFanSlot() const;
+	int PrintWildcardSlots() const;
 	// The slot a wildcard of that value goes into (the fan is kept in value order), -1 when the fan is full.
 	int GetFanSlot(int value) const;
 	// Inserts the card's value at its fanSlot, moving the later slots and their fan cards up by one.

@@ -84,10 +84,16 @@ int TSaveData::Load(plat::ReadStream& stream) {
 		int id = 0;
 		if (!block.Int(id)) return -1;
 		// An item the catalogue no longer knows is left out of the shop rather than refusing every start.
-		if (TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 0))
-			shopItemList->AddFromTemplate(item);
-		else
+		TCollectibleCardPtr item = CollectibleCardList->GetTemplate(id, 0);
+		if (!item) {
 			AppendErrorLog("Shop item " + std::to_string(id) + " is not in the collectible card library; skipped");
+			continue;
+		}
+		// Each stored item takes its place at the end, so the shop's order comes back as it was saved.
+		if (TCollectibleCardPtr copy = shopItemList->AddFromTemplate(item)) {
+			shopItemList->remove(copy);
+			shopItemList->push_back(copy);
+		}
 	}
 	if (!block.Int(characterLevel) || !block.Int(attributePointsToSpend) || !block.Int(willpower) ||
 	    !block.Int(insight) || !block.Int(guile) || !block.Int(prosperity) || !block.Int(finesse) || !block.Int(luck) ||

@@ -1,11 +1,13 @@
 #include "table/SaveData.h"
 
+#include "shell/SteamAchievementList.h"
 #include "shell/FileHelpers.h"
 #include "shell/SteamAchievementList.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -35,6 +37,18 @@ int TSaveData::CountFullFanSlots() const {
 
 int TSaveData::FanIsFull() const {
 	return CountFullFanSlots() == MAX_WILDCARD_SLOTS ? 1 : 0;
+}
+
+int TSaveData::GetEmptyFanSlot() const {
+	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
+		if (wildcards[static_cast<size_t>(slot)] == -1) return slot;
+	return -1;
+}
+
+int TSaveData::PrintWildcardSlots() const {
+	for (int slot = 0; slot < MAX_WILDCARD_SLOTS; ++slot)
+		std::cout << "w" << slot << "=" << wildcards[static_cast<size_t>(slot)] << std::endl;
+	return 0;
 }
 
 int TSaveData::GetFanSlot(int value) const {

@@ -1,10 +1,15 @@
 #include "table/SaveData.h"
 
 #include "duel/Inventory.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
+#include "toolkit/GameText.h"
+
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -40,6 +45,71 @@ int TSaveData::ClearChapterStats(int resetMultiplier) {
 	backupChapterMaxMultiplierSlot = chapterMaxMultiplierSlot;
 	backupCharacterLevel = characterLevel;
 	backupAttributePointsToSpend = attributePointsToSpend;
+	return 0;
+}
+
+int TSaveData::BackupChapterStats() {
+	PrintDebugLine("BACKUP CHAPTER STATS");
+	backupChapterGold = chapterGold;
+	backupChapterHealth = chapterHealth;
+	backupChapterStoryItemFound = chapterStoryItemFound;
+	backupChapterBossDefeated = chapterBossDefeated;
+	backupChapterTrainingComplete = chapterTrainingComplete;
+	backupChapterMaxCombo = chapterMaxCombo;
+	backupChapterMaxMultiplierSlot = chapterMaxMultiplierSlot;
+	backupCharacterLevel = characterLevel;
+	backupAttributePointsToSpend = attributePointsToSpend;
+	return 0;
+}
+
+// The chapter's best combo, multiplier and overkill stay: they were reached, even in a hand given up.
+int TSaveData::RevertChapterStatsForCurrentHand(int currentHand) {
+	if (currentHand == 0) return 0;
+	PrintDebugLine("REVERTING CHAPTER STATS");
+	chapterGold = backupChapterGold;
+	chapterHealth = backupChapterHealth;
+	chapterStoryItemFound = backupChapterStoryItemFound;
+	chapterBossDefeated = backupChapterBossDefeated;
+	chapterTrainingComplete = backupChapterTrainingComplete;
+	if (currentHand >= 1 && currentHand <= HANDS_PER_CHAPTER_ENTRIES) {
+		chapterPerfects[static_cast<size_t>(currentHand - 1)] = 0;
+		chapterStars[static_cast<size_t>(currentHand - 1)] = 0;
+	}
+	characterLevel = backupCharacterLevel;
+	attributePointsToSpend = backupAttributePointsToSpend;
+	return 0;
+}
+
+int TSaveData::CountChapterPerfects() const {
+	return std::accumulate(chapterPerfects.begin(), chapterPerfects.end(), 0);
+}
+
+int TSaveData::CountChapterStars() const {
+	return std::accumulate(chapterStars.begin(), chapterStars.end(), 0);
+}
+
+int TSaveData::GetCharacterLevelIndex() const {
+	return static_cast<int>(std::ceil(characterLevel / 4.0));
+}
+
+std::string TSaveData::GetCharacterLevelDescription() const {
+	return GameText ? GameText->FindString("Level" + std::to_string(GetCharacterLevelIndex())) : std::string();
+}
+
+int TSaveData::GetPercentCounterAttack() const {
+	const int percent = 10 * (SkillIsActive(2) + SkillIsActive(3));
+	const int attacks = GameScreen ? GameScreen->AttacksSinceCounterAttack : 0;
+	if ((percent == 10 && attacks >= 10) || (percent == 20 && attacks >= 5)) return 100;
+	return percent;
+}
+
+int TSaveData::GetVengeanceDamage() const {
+	return SkillIsActive(4) + SkillIsActive(5);
+}
+
+int TSaveData::AllAbilityCardsOwnedAchievement() {
+	if (inventory && inventory->CountAbilities(0, 0, 1, 0) == 11 && SteamAchievements)
+		SteamAchievements->SetAchievement("TopDeck", 1, 1, 1);
 	return 0;
 }
 

@@ -2,7 +2,8 @@
 // TSnapshot: a rollback copy of what the hero owns and has opened: every owned item with its place, wear state,
 // charge and hidden flag, the fan of wildcards and the unlock state of every hand. The campaign progress keeps two,
 // "CHAPTER" and "HAND", and stores both in the profile's campaign block; the inventory and the fan reach the
-// profile only through them. Taking and applying a snapshot come with the snapshot occasions of the campaign.
+// profile only through them. A snapshot is filled from the current progress when a chapter or hand can begin and
+// applied when the player abandons, restarts or retries, and after every load of a profile.
 
 #include <array>
 #include <list>
@@ -44,6 +45,10 @@ public:
 	int Init(int unused);
 	// The record: the item count, five ints per item, the nine fan slots and all 220 hand states.
 	int Save(plat::WriteStream& stream) const;
+	// Copies the owned items, the fan and the hand states of the current progress in.
+	int FillFromCurrentState();
+	// Puts the copy back: the inventory rebuilt item by item, the fan, the hand states, and the hero re-armed.
+	int ApplyToCurrentState();
 	// Reads a record written with `chapters` chapters of hand states (the later entries keep their Init values).
 	// 0 when read whole; -1 when the block ended early or its item count is damaged.
 	int Load(plat::ReadStream& stream, int chapters);

@@ -30,36 +30,7 @@ namespace {
 // What the fixed seed's hand comes to when it is played this way.
 constexpr int ExpectedCardsLeft = 0, ExpectedStars = 3, ExpectedGold = 80, ExpectedBestCombo = 6;
 
-class PlayHandTest : public PlayScreenTest {
-protected:
-	// The next thing a player would click, or false when there is nothing to do this frame.
-	bool NextClick(float& x, float& y) {
-		auto& screen = *GameScreen;
-		auto centre = [&](const std::shared_ptr<TButton>& button) {
-			x = button->x + button->w / 2.0f;
-			y = button->y + button->h / 2.0f;
-			return true;
-		};
-		if (screen.PreDuelDialogShowing) return !screen.IntroAnim->Active && centre(screen.DuelButton);
-		if (screen.IntroAnim->Active || screen.BlockInput || Level->cardList->CountMoving(1, 0) > 0) return false;
-		if (screen.EndComboAnimActive || screen.OutroAnim->Active) return false;
-		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it) {
-			const auto& card = *it;
-			if (card->tableau && card->inPlay && card->normal && Level->ValidPlay(*card) && card->IsUnblocked(nullptr)) {
-				x = card->x, y = card->y;
-				return true;
-			}
-		}
-		if (screen.EndComboButton->Active && screen.EndComboButton->visible) return centre(screen.EndComboButton);
-		if (Level->topStockCard && Level->topStockCard->inPlay) {
-			x = Level->topStockCard->x + Level->topStockCard->offx;
-			y = Level->topStockCard->y + Level->topStockCard->offy;
-			return true;
-		}
-		if (screen.EndHandButton->Active) return centre(screen.EndHandButton);
-		return false;
-	}
-};
+class PlayHandTest : public PlayScreenTest {};
 
 TEST_F(PlayHandTest, ASolitaireHandIsPlayedByClicksFromTheDealToTheResults) {
 	StartHand(1, 1);

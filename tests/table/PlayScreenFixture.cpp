@@ -1,12 +1,16 @@
 #include "tests/table/PlayScreenFixture.h"
 
+#include "campaign/LevelCompleteScreen.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "toolkit/Animation.h"
@@ -28,6 +32,9 @@ void PlayScreenTest::SetUp() {
 	                          "SpecialCards/regaltick", "SpecialCards/regaltickundo", "buttonclick", "HUD/Combo_Start",
 	                          "HUD/ComboEnd", "HUD/pearl", "Level/fight", "clicks/ClickReverse"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	// The hero's voice, which he takes on whenever his gear is put on him again.
+	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);
+	SoundBank->Load("VO/vo_mage_attack", 1.0f, 1.0f, "attack_player", 0);
 }
 
 void PlayScreenTest::StartHand(int chapter, int hand) {
@@ -66,4 +73,40 @@ void PlayScreenTest::PlayThroughIntro() {
 	auto& play = *GameScreen->DuelButton;
 	Click(play.x + play.w / 2.0f, play.y + play.h / 2.0f);
 	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+}
+
+bool PlayScreenTest::NextClick(float& x, float& y) {
+	auto& screen = *GameScreen;
+	auto centre = [&](const std::shared_ptr<TButton>& button) {
+		x = button->x + button->w / 2.0f;
+		y = button->y + button->h / 2.0f;
+		return true;
+	};
+	if (screen.PreDuelDialogShowing) return !screen.IntroAnim->Active && centre(screen.DuelButton);
+	if (screen.IntroAnim->Active || screen.BlockInput || Level->cardList->CountMoving(1, 0) > 0) return false;
+	if (screen.EndComboAnimActive || screen.OutroAnim->Active) return false;
+	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it) {
+		const auto& card = *it;
+		if (card->tableau && card->inPlay && card->normal && Level->ValidPlay(*card) && card->IsUnblocked(nullptr)) {
+			x = card->x, y = card->y;
+			return true;
+		}
+	}
+	if (screen.EndComboButton->Active && screen.EndComboButton->visible) return centre(screen.EndComboButton);
+	if (Level->topStockCard && Level->topStockCard->inPlay) {
+		x = Level->topStockCard->x + Level->topStockCard->offx;
+		y = Level->topStockCard->y + Level->topStockCard->offy;
+		return true;
+	}
+	if (screen.EndHandButton->Active) return centre(screen.EndHandButton);
+	return false;
+}
+
+bool PlayScreenTest::PlayToResults(int frames) {
+	for (int frame = 0; frame < frames && !LevelCompleteScreen->Active; ++frame) {
+		float x = 0, y = 0;
+		if (frame % 4 == 0 && NextClick(x, y)) Click(x, y);
+		Frame(5);
+	}
+	return LevelCompleteScreen->Active == 1;
 }

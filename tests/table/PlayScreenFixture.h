@@ -18,4 +18,9 @@ protected:
 	void Click(float x, float y);
 	// The intro run through to play, Play pressed on the pre-duel panel.
 	void PlayThroughIntro();
+	// The next thing a player would click, or false when there is nothing to do this frame: Play on the pre-duel
+	// panel, then every playable card, End Combo, the stock and finally End Hand.
+	bool NextClick(float& x, float& y);
+	// Clicks as a player would until the results show, at most `frames` frames; false when they never did.
+	bool PlayToResults(int frames = 60000);
 };

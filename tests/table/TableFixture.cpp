@@ -2,10 +2,12 @@
 
 #include "tests/support/CardAssets.h"
 #include "tests/support/EffectAssets.h"
+#include "tests/support/ItemAssets.h"
 
 #include "duel/EnemySpawnList.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -34,4 +36,12 @@ void TableTest::PrepareHand(int chapter, int hand) {
 	Player->Level = chapter;
 	SaveData->hand = hand;
 	GameScreen->duelMode = EnemySpawnList->GetDataForHand(chapter, hand) ? 1 : 0;
+}
+
+void TableTest::UseItemCatalogue(std::initializer_list<int> ids) {
+	RegisterItemAssets();
+	for (int id : ids)
+		RegisterItemArt(id);
+	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);
+	SoundBank->Load("VO/vo_mage_attack", 1.0f, 1.0f, "attack_player", 0);
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/World.h"
 
+#include <initializer_list>
 #include <string>
 
 class TableTest : public WorldTest {
@@ -13,4 +14,7 @@ protected:
 
 	// Deals chapter-hand as the play screen would: the hand's duel flag from the encounter table.
 	void PrepareHand(int chapter, int hand);
+	// The item catalogue filled with the art of these items registered, and the hero's voice, so that items can be
+	// owned, worn and put on the hero.
+	void UseItemCatalogue(std::initializer_list<int> ids);
 };

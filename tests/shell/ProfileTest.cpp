@@ -1,0 +1,253 @@
+#include "shell/Profile.h"
+
+#include "platform/Files.h"
+#include "shell/Game.h"
+#include "tests/support/World.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class ProfileTest : public WorldTest {
+protected:
+	void SetUp() override {
+		WorldTest::SetUp();
+		StartGame();
+		// The file alone is under test here; the campaign progress has tests of its own.
+		ProfileCreatedHook = nullptr;
+	}
+
+	// A profile whose header and hints all differ from a new one, with a block of its own behind them.
+	std::shared_ptr<TProfile> Filled(const std::string& name, int block) {
+		auto profile = TProfile::Create(name);
+		profile->CurrentLevel = 4;
+		profile->LockedLevel = 7;
+		profile->Score = -12;
+		profile->Lives = 2;
+		profile->Kills = 99;
+		profile->TimeTaken = 12345.5;
+		profile->Difficulty = 2;
+		profile->TipsFlag = 0;
+		profile->InstructionsFlag = 0;
+		profile->HintsShown[0] = profile->HintsShown[99] = 1;
+		profile->SaveUserFunction = [block](plat::WriteStream& out) {
+			out.WriteInt(block);
+			return 0;
+		};
+		return profile;
+	}
+
+	// A fresh profile object of that name that reads the block into `block`.
+	std::shared_ptr<TProfile> Reader(const std::string& name, int& block) {
+		auto profile = TProfile::Create(name);
+		profile->LoadUserFunction = [&block](plat::ReadStream& in) {
+			block = in.ReadInt();
+			return in.Failed() ? -1 : 0;
+		};
+		return profile;
+	}
+
+	std::string ProfileFile(const std::string& file) const { return "profiles/" + file; }
+};
+
+TEST_F(ProfileTest, AProfileComesBackWithItsHeaderHintsAndBlock) {
+	ASSERT_EQ(Filled("Ada", 77)->Save(), 1);
+	int block = 0;
+	auto loaded = Reader("Ada", block);
+	ASSERT_EQ(loaded->Load(), 1);
+	EXPECT_EQ(loaded->CurrentLevel, 4);
+	EXPECT_EQ(loaded->LockedLevel, 7);
+	EXPECT_EQ(loaded->Score, -12);
+	EXPECT_EQ(loaded->Lives, 2);
+	EXPECT_EQ(loaded->Kills, 99);
+	EXPECT_EQ(loaded->TimeTaken, 12345.5);
+	EXPECT_EQ(loaded->Difficulty, 2);
+	EXPECT_EQ(loaded->TipsFlag, 0);
+	EXPECT_EQ(loaded->InstructionsFlag, 0);
+	EXPECT_EQ(loaded->HintsShown[0], 1);
+	EXPECT_EQ(loaded->HintsShown[1], 0);
+	EXPECT_EQ(loaded->HintsShown[99], 1);
+	EXPECT_EQ(block, 77);
+	EXPECT_TRUE(messages.empty());
+	// The header is disguised: the plain levels do not stand in the file.
+	const std::string bytes = ReadUserFile(ProfileFile("Ada.dat"));
+	EXPECT_EQ(bytes.size(), 5 * 4 + 8 + 3 * 4 + 4 + 100 * 4 + 4u);
+	EXPECT_NE(bytes.substr(0, 4), std::string("\x04\0\0\0", 4));
+}
+
+TEST_F(ProfileTest, AProfileWithoutAFileIsWrittenNewAndLoads) {
+	auto profile = TProfile::Create("Bea");
+	EXPECT_EQ(profile->CurrentLevel, 1);
+	EXPECT_EQ(profile->LockedLevel, 2);
+	EXPECT_EQ(profile->Lives, 3);
+	EXPECT_EQ(profile->TipsFlag, 1);
+	EXPECT_EQ(profile->Load(), 1);
+	EXPECT_TRUE(UserFileExists(ProfileFile("Bea.dat")));
+	EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
+	ASSERT_EQ(Filled("Cy", 5)->Backup(), 1);
+	struct Damage {
+		const char* what;
+		std::string bytes;
+		const char* message;
+	};
+	for (const Damage& damage : {Damage{"empty", "", "Profile Cy is corrupt: First int was 0."},
+	                             Damage{"zero", std::string(40, '\0'), "Profile Cy is corrupt: First int was 0."},
+	                             Damage{"foreign", std::string(40, 'x'), "Profile Cy is corrupt: Checksum Error."}}) {
+		messages.clear();
+		WriteUserFile(ProfileFile("Cy.dat"), damage.bytes);
+		int block = 0;
+		auto loaded = Reader("Cy", block);
+		EXPECT_EQ(loaded->Load(), 1) << damage.what;
+		EXPECT_EQ(loaded->Kills, 99) << damage.what;
+		EXPECT_EQ(block, 5) << damage.what;
+		EXPECT_EQ(ReadUserFile(ProfileFile("Cy.bad")), damage.bytes) << damage.what;
+		EXPECT_EQ(messages, (std::vector<std::string>{damage.message, "Loaded backup profile."})) << damage.what;
+	}
+}
+
+TEST_F(ProfileTest, ADamagedProfileWithoutBackupIsKeptAsideAndNeverOverwritten) {
+	const std::string damaged(40, 'x');
+	WriteUserFile(ProfileFile("Dot.dat"), damaged);
+	auto loaded = TProfile::Create("Dot");
+	EXPECT_EQ(loaded->Load(), 0);
+	EXPECT_EQ(ReadUserFile(ProfileFile("Dot.bad")), damaged);
+	EXPECT_EQ(ReadUserFile(ProfileFile("Dot.dat")), damaged);
+	ASSERT_EQ(messages.size(), 2u);
+	EXPECT_EQ(messages[1], "Profile Dot could not be read; it was kept as Dot.bad");
+}
+
+TEST_F(ProfileTest, AFileThatIsThereButUnreadableIsNotReplacedByANewProfile) {
+	std::filesystem::create_directories(userFolder + ProfileFile("Eve.dat"));
+	auto loaded = TProfile::Create("Eve");
+	EXPECT_EQ(loaded->Load(), 0);
+	EXPECT_TRUE(std::filesystem::is_directory(userFolder + ProfileFile("Eve.dat")));
+	EXPECT_EQ(messages, std::vector<std::string>{"Profile Eve failed to load"});
+}
+
+TEST_F(ProfileTest, AFileEndingInsideTheHintsLoadsWithTheMissingHintsClear) {
+	auto saved = Filled("Fay", 1);
+	saved->SaveUserFunction = nullptr;
+	saved->HintsSet(1);
+	ASSERT_EQ(saved->Save(), 1);
+	const std::string whole = ReadUserFile(ProfileFile("Fay.dat"));
+	WriteUserFile(ProfileFile("Fay.dat"), whole.substr(0, whole.size() - 90 * 4));
+	int block = -1;
+	auto loaded = Reader("Fay", block);
+	EXPECT_EQ(loaded->Load(), 1);
+	EXPECT_EQ(loaded->HintsShown[9], 1);
+	EXPECT_EQ(loaded->HintsShown[10], 0);
+	EXPECT_EQ(block, -1);
+	EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProfileTest, ABlockCutShortFailsTheLoadAndFallsBackToTheBackup) {
+	ASSERT_EQ(Filled("Gus", 3)->Backup(), 1);
+	auto saved = Filled("Gus", 4);
+	saved->SaveUserFunction = [](plat::WriteStream& out) {
+		out.WriteShort(1);
+		return 0;
+	};
+	ASSERT_EQ(saved->Save(), 1);
+	int block = 0;
+	auto loaded = Reader("Gus", block);
+	EXPECT_EQ(loaded->Load(), 1);
+	EXPECT_EQ(block, 3);
+	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Gus failed to load", "Loaded backup profile."}));
+}
+
+TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAfterFiveTries) {
+	std::filesystem::remove_all(userFolder + "profiles");
+	WriteUserFile("profiles", "not a folder");
+	const int64_t before = clock.Millisecs();
+	EXPECT_EQ(TProfile::Create("Hal")->Save(), 0);
+	EXPECT_EQ(clock.Millisecs() - before, 5 * 200);
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_EQ(messages[0].rfind("Could not save profile Hal: could not write", 0), 0u) << messages[0];
+}
+
+TEST_F(ProfileTest, AHintIsShownOnceAndSavedWhenAsked) {
+	auto profile = TProfile::Create("Ivy");
+	EXPECT_EQ(profile->ShowHint(7, 1), 1);
+	EXPECT_TRUE(UserFileExists(ProfileFile("Ivy.dat")));
+	std::filesystem::remove(userFolder + ProfileFile("Ivy.dat"));
+	EXPECT_EQ(profile->ShowHint(7, 1), 0);
+	EXPECT_FALSE(UserFileExists(ProfileFile("Ivy.dat")));
+	EXPECT_EQ(profile->ShowHint(100, 1), 0);
+	EXPECT_EQ(profile->ShowHint(-1, 1), 0);
+}
+
+TEST_F(ProfileTest, ANameMustBeAFileNameThatNoDesktopRefuses) {
+	for (const char* good : {"Ada", "ada lovelace", "Zoë", "Jo-Jo_2", "O'Neil"})
+		EXPECT_TRUE(IsValidProfileName(good)) << good;
+	for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string(".hidden"),
+	                               std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3),
+	                               std::string("tab\there"), std::string("what?"), std::string("c:drive"),
+	                               std::string("a*"), std::string("<x>"), std::string("pi|pe"),
+	                               std::string("say\"hi\""), std::string("bad\xff"), std::string("\xce\xa9mega"), std::string("nul\xc0\x80")})
+		EXPECT_FALSE(IsValidProfileName(bad)) << bad;
+	// A name that is not a file name never reaches the disk.
+	EXPECT_EQ(TProfile::Create("../escape")->Save(), 0);
+	EXPECT_FALSE(UserFileExists("escape.dat"));
+}
+
+TEST_F(ProfileTest, ProfilesAreListedByTheirDatFilesAndFoundIgnoringCase) {
+	Filled("Ann", 1)->Save();
+	Filled("Ann", 1)->Backup();
+	WriteUserFile(ProfileFile("notes.txt"), "");
+	WriteUserFile(ProfileFile(".dat"), "");
+	Filled("Bob", 1)->Save();
+	EXPECT_EQ(ListProfileNames(), (std::vector<std::string>{"Ann", "Bob"}));
+	EXPECT_EQ(FindProfileName("aNN"), "Ann");
+	EXPECT_EQ(FindProfileName("Cat"), "");
+}
+
+// The profile is saved over and over by a child process that is killed at some moment; whenever that was, the file
+// left is a whole profile, the old one or the new one.
+TEST_F(ProfileTest, AKillAtAnyPointOfASaveLeavesAWholeProfile) {
+	auto longBlock = [](plat::WriteStream& out) {
+		for (int i = 0; i < 20000; ++i)
+			out.WriteInt(i);
+		return 0;
+	};
+	auto first = Filled("Kim", 0);
+	first->SaveUserFunction = longBlock;
+	ASSERT_EQ(first->Save(), 1);
+	for (int round = 1; round <= 6; ++round) {
+		const pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0) {
+			auto profile = Filled("Kim", 0);
+			profile->SaveUserFunction = longBlock;
+			for (int i = 0;; ++i) {
+				profile->Kills = i;
+				profile->Save();
+			}
+		}
+		usleep(static_cast<useconds_t>(round * 7000));
+		kill(child, SIGKILL);
+		int status = 0;
+		waitpid(child, &status, 0);
+		auto loaded = TProfile::Create("Kim");
+		int ints = 0;
+		loaded->LoadUserFunction = [&ints](plat::ReadStream& in) {
+			while (!in.Eof()) {
+				if (in.ReadInt() != ints) return -1;
+				++ints;
+			}
+			return 0;
+		};
+		EXPECT_EQ(loaded->Load(), 1) << round;
+		EXPECT_EQ(ints, 20000) << round;
+		EXPECT_EQ(loaded->Score, -12) << round;
+		EXPECT_FALSE(UserFileExists(ProfileFile("Kim.bad"))) << round;
+	}
+	EXPECT_TRUE(messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Progress that lasts, played on the play screen: a player makes a profile, wins two hands, quits, starts again and
+// finds the profile with its gold, stars and unlocked hands as left; a hand restarted or left mid-way rolls back
+// exactly; and a program killed during a hand loses at most that hand.
+
+#include "campaign/GameState.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "campaign/RedirectionScreen.h"
+#include "campaign/TitleScreen.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/Inventory.h"
+#include "duel/ItemDropList.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/Profile.h"
+#include "table/GameScreen.h"
+#include "table/Player.h"
+#include "table/ProfileHooks.h"
+#include "table/SaveData.h"
+#include "tests/table/PlayScreenFixture.h"
+
+namespace {
+
+// What the campaign holds that a player would notice.
+struct Progress {
+	int gold = 0;
+	int chapter = 0;
+	int hand = 0;
+	std::array<int, TSaveData::MAX_HANDS> stars{};
+	std::array<int, TSaveData::MAX_HANDS> unlocked{};
+	std::array<int, TSaveData::MAX_CHAPTERS> chapters{};
+	int chapterGold = 0;
+	std::vector<int> items;
+
+	static Progress Now() {
+		Progress now;
+		now.gold = SaveData->goldCollected;
+		now.chapter = Player->Level;
+		now.hand = SaveData->hand;
+		now.stars = SaveData->recordStars;
+		now.unlocked = SaveData->subLevelsUnlocked;
+		now.chapters = SaveData->chaptersUnlocked;
+		now.chapterGold = SaveData->chapterGold;
+		for (const auto& item : *SaveData->inventory)
+			now.items.push_back(item->ID);
+		return now;
+	}
+	bool operator==(const Progress&) const = default;
+};
+
+class ProgressLastsTest : public PlayScreenTest {
+protected:
+	void SetUp() override {
+		PlayScreenTest::SetUp();
+		ItemDropList->Fill();
+		UseItemCatalogue({1, 60});
+	}
+
+	// The title screen's way in for a new player: the profile made and selected, the starting items given.
+	void NewPlayer(const std::string& name) {
+		SelectProfile(name);
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		Player->AddDefaultItemDrops();
+		Player->WriteProfile(Game->CurrentProfile);
+	}
+	// Plays the hand the campaign is at to its results and takes their way on to the next hand, through the
+	// redirection back onto the play screen.
+	void WinHandAndGoOn() {
+		if (Game->CurrentTScreen != GameScreen) StartHand(Player->Level, SaveData->hand);
+		ASSERT_TRUE(PlayToResults());
+		ASSERT_EQ(LevelCompleteScreen->Close(1), 1);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == RedirectionScreen; }));
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->GameFade->Active; }));
+	}
+	// The window closed: the shell's callback, then the save the shell makes on the play screen.
+	void CloseWindow() {
+		OnGameTerminated();
+		Game->CurrentProfile->Save();
+	}
+	// The program started again with nothing of the last run in memory, the profile loaded as the title does.
+	void StartAgain() {
+		Game->CurrentProfile = nullptr;
+		Game->CurrentTScreen = TitleScreen;
+		SaveData->Init();
+		Player = std::make_shared<TPlayer>();
+		LoadCurrentProfile();
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		SaveData->handSnapshot->ApplyToCurrentState();
+	}
+	// Plays clicks until the hand has earned some gold, without finishing it.
+	void PlaySomeCards() {
+		for (int frame = 0; frame < 20000 && SaveData->chapterGold == 0; ++frame) {
+			float x = 0, y = 0;
+			if (frame % 4 == 0 && NextClick(x, y)) Click(x, y);
+			Frame(5);
+		}
+		ASSERT_GT(SaveData->chapterGold, 0);
+		ASSERT_EQ(LevelCompleteScreen->Active, 0);
+	}
+};
+
+TEST_F(ProgressLastsTest, TwoHandsWonAreFoundAgainAfterQuittingAndStartingAgain) {
+	NewPlayer("Ada");
+	Player->Level = 1;
+	SaveData->hand = 1;
+	WinHandAndGoOn();
+	const int firstGold = SaveData->goldCollected;
+	EXPECT_GT(firstGold, 0);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 2);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 2), 1);
+	WinHandAndGoOn();
+	EXPECT_GT(SaveData->goldCollected, firstGold);
+	const Progress left = Progress::Now();
+	EXPECT_GT(std::count(left.stars.begin(), left.stars.end(), 0), 0);
+	CloseWindow();
+
+	StartAgain();
+	EXPECT_EQ(Player->Name, "Ada");
+	EXPECT_EQ(Progress::Now(), left);
+	EXPECT_GT(Player->TotalTimeTaken, 0);
+	EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProgressLastsTest, AKillDuringAHandLosesOnlyThatHand) {
+	NewPlayer("Bo");
+	// A chapter's later hand: leaving its first hand would also leave the chapter not begun.
+	Player->Level = 2;
+	SaveData->hand = 1;
+	WinHandAndGoOn();
+	ASSERT_GT(SaveData->hand, 1);
+	const Progress before = Progress::Now();
+	PlaySomeCards();
+	// Any save during the hand (a tip shown, say), then the process ends without another word.
+	Game->CurrentProfile->ShowHint(5, 1);
+	StartAgain();
+	EXPECT_EQ(Progress::Now(), before);
+}
+
+TEST_F(ProgressLastsTest, AHandRestartedOrLeftMidWayRollsBackExactly) {
+	NewPlayer("Cy");
+	// A chapter's later hand: leaving its first hand would also leave the chapter not begun.
+	Player->Level = 2;
+	SaveData->hand = 1;
+	WinHandAndGoOn();
+	ASSERT_GT(SaveData->hand, 1);
+	const Progress start = Progress::Now();
+	PlaySomeCards();
+	GameScreen->RestartLevel(1, 0);
+	EXPECT_EQ(Progress::Now(), start);
+
+	PlaySomeCards();
+	GameScreen->exitingGameScreen = 1;
+	GameScreen->PostFadeOut();
+	EXPECT_EQ(Progress::Now(), start);
+	EXPECT_EQ(Game->CurrentProfile->LockedLevel, Player->Unlocked + 1);
+	StartAgain();
+	EXPECT_EQ(Progress::Now(), start);
+}
+
+} // namespace
