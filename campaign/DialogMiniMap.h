@@ -11,10 +11,6 @@ class TDialogYesNo;
 class TIntObject;
 class TMapNodeList;
 
-// Hands whose dots play the unlock effect once when the mini-map has slid in; written when a finished hand
-// opens new ones.
-inline std::list<std::shared_ptr<TIntObject>> NewlyUnlockedNodes;
-
 class TDialogMiniMap final : public TDialogOK {
 public:
 	std::shared_ptr<TMapNodeList> mapNodes;

@@ -1,5 +1,6 @@
 #include "campaign/LevelCompleteScreen.h"
 
+#include "campaign/MapScreen.h"
 #include "campaign/RedirectionScreen.h"
 #include "duel/EnemySpawnList.h"
 #include "platform/Graphics.h"
@@ -145,13 +146,12 @@ int TLevelCompleteScreen::Close(int next) {
 			SaveData->FinaliseChapterItemDrops();
 		else
 			SaveData->FinaliseHandItemDrops();
-		int chapter = MessageLevel, hand = MessageHand;
-		if (NextSolitaireHand(chapter, hand)) {
-			Player->Level = chapter;
-			SaveData->hand = hand;
+		// The map reopens the chapter's hands while it goes on; after its boss the next chapter is the hero's.
+		reopenMiniMap = ShowMiniMapFlag;
+		if (ChapterCompletedFlag && !CampaignFinishedFlag && MessageLevel < Game->MaxLevels) {
+			Player->Level = MessageLevel + 1;
+			SaveData->chapterSnapshot->FillFromCurrentState();
 		}
-		// A chapter that begins now keeps its starting state for a restart of the chapter.
-		if (Player->Level != MessageLevel) SaveData->chapterSnapshot->FillFromCurrentState();
 		SaveData->handSnapshot->FillFromCurrentState();
 		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
 		SaveData->BackupChapterStats();
@@ -160,7 +160,7 @@ int TLevelCompleteScreen::Close(int next) {
 	} else {
 		ResetHand();
 	}
-	Game->DestinationTScreen = RedirectionScreen;
+	Game->DestinationTScreen = next ? std::static_pointer_cast<TScreen>(MapScreen) : RedirectionScreen;
 	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
 	return 1;
 }
