@@ -78,7 +78,7 @@ void DrawFitted(const std::string& text, float x, float y, float fit, float base
 	const double width = FontHeader->StringWidth(text) * baseScale;
 	const float scale = width > fit ? baseScale * fit / static_cast<float>(width) : baseScale;
 	plat::SetScale(scale, scale);
-	FontHeader->DrawAligned(text, x, y, 3, 1, 1, 1);
+	FontHeader->DrawAlignedWithShadow(text, x, y, 3, 1, 1);
 	plat::SetScale(1, 1);
 }
 
@@ -237,14 +237,13 @@ int TMapScreen::Logic() {
 	if (ManageMiniMap()) return 0;
 	TScreen::Logic();
 
-	if (Zoom->Active == 0 && ZoomIn == 0 && !Game->GameFade->Active) {
-		TGameState::ResetChapterFlags();
-		Game->DestinationTScreen = GameScreen;
-		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
-		return 0;
-	}
+	// Once a hand is chosen the map only zooms into its chapter, and leaves for the hand when the zoom ends.
 	if (ZoomIn == 0) {
-		Zoom->Manage();
+		if (Zoom->Manage() && !Game->GameFade->Active) {
+			TGameState::ResetChapterFlags();
+			Game->DestinationTScreen = GameScreen;
+			Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+		}
 		Scale = 1 + std::sin(Pi / 2 * Zoom->GetRatioInv());
 		ManageToolTip(0);
 		return 0;
@@ -420,14 +419,14 @@ int TMapScreen::CalcScrollCoords() {
 // journey.
 int TMapScreen::DrawRoads() const {
 	plat::SetColor(230, 200, 140);
+	plat::SetAlpha(0.85f);
 	for (const auto& node : *mapNodes) {
-		if (!node->coords) continue;
+		if (!node->coords || node->unlocked == 0) continue;
 		for (const auto& from : node->unlockedBy) {
 			auto prev = mapNodes->FindNodeByID(from->value);
 			if (!prev || !prev->coords) continue;
 			const float x0 = prev->coords->X, y0 = prev->coords->Y, x1 = node->coords->X, y1 = node->coords->Y;
 			const float length = std::hypot(x1 - x0, y1 - y0);
-			plat::SetAlpha(node->unlocked ? 0.85f : 0.35f);
 			for (float d = 28; d < length - 28; d += 22) {
 				const float t = d / length;
 				const float px = ScrollX + (x0 + (x1 - x0) * t) * Scale, py = ScrollY + (y0 + (y1 - y0) * t) * Scale;
@@ -467,15 +466,16 @@ int TMapScreen::Draw() {
 		if (FontLevelEnd) {
 			const std::string text = GameText->FindString(entry.key);
 			const double width = FontLevelEnd->StringWidth(text);
-			const float scale = width > 100 ? static_cast<float>(100 / width) : 1.0f;
+			// Every label at one size: the longest one fitted into 100 pixels.
+			const float scale = static_cast<float>(std::min(0.75, 100 / std::max(1.0, width)));
 			const double hh = std::round(FontLevelEnd->StringHeightAccurate("ABC123"));
-			const double d = scale < 1 ? (hh - hh * scale) / 2 : 0;
+			const double d = (hh - hh * scale) / 2 - 6;
 			if (entry.box == HardCheckBox)
 				HardCheckBox->disabled ? plat::SetColor(150, 150, 150) : plat::SetColor(255, 255, 255);
 			else
 				plat::SetColor(220, 220, 220);
 			plat::SetScale(scale, scale);
-			FontLevelEnd->DrawAligned(text, entry.box->x + 48, entry.box->y + 10 + d, 0, 1, 1, 1);
+			FontLevelEnd->DrawAlignedWithShadow(text, entry.box->x + 48, entry.box->y + 10 + d, 0, 1, 1);
 			plat::SetScale(1, 1);
 			plat::SetColor(255, 255, 255);
 		}
@@ -487,7 +487,7 @@ int TMapScreen::Draw() {
 	DrawFitted(GameText->FindString("Map Header"), VirtualWidth / 2.0f, 43, 450, 0.75f);
 	if (LastMOIndex + 1 > 0)
 		DrawFitted(GameText->FindString("Chapter " + std::to_string(LastMOIndex + 1)), VirtualWidth / 2.0f,
-		           VirtualHeight - 67.0f, 600, 0.6f);
+		           VirtualHeight - 84.0f, 520, 0.5f);
 	plat::SetColor(255, 255, 255);
 	if (GoldBox) GoldBox->Draw(0, 0, 0, nullptr);
 	Player->DrawBankedCoins(77, 26);

@@ -254,8 +254,8 @@ int TTitleScreen::Draw() {
 		plat::SetScale(0.8f, 0.8f);
 		plat::SetColor(255, 255, 255);
 		const std::string notice = GameText->FindString("Copyright");
-		LabelFont->DrawAligned(notice, 7, VirtualHeight - LabelFont->StringHeightAccurate(notice) * 0.8, 0, 1, 1, 1);
-		LabelFont->DrawAligned("V" + GameVersion, VirtualWidth - 6.0, VirtualHeight - 25.0, 2, 1, 1, 1);
+		LabelFont->DrawAlignedWithShadow(notice, 7, VirtualHeight - LabelFont->StringHeightAccurate(notice) * 0.8, 0, 1, 1);
+		LabelFont->DrawAlignedWithShadow("V" + GameVersion, VirtualWidth - 6.0, VirtualHeight - 25.0, 2, 1, 1);
 		plat::SetScale(1, 1);
 	}
 	DrawWelcome();

@@ -32,9 +32,14 @@ namespace {
 
 class GamePathTest : public StartedGameTest {
 public:
+	// On the SDL renderer, so that the screens can be read back.
 	void SetUp() override {
+		WorldTest::SetUp();
+		plat::SetClock(&stepping);
+		StartGame();
 		plat::UseSdlBackend();
-		StartedGameTest::SetUp();
+		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
+		StartUp();
 	}
 
 protected:
@@ -53,6 +58,7 @@ protected:
 	void Shot(const std::string& name) {
 		const char* folder = std::getenv("KARNWYTH_SHOTS");
 		if (!folder) return;
+		plat::ApplyLetterbox(plat::ComputeLetterbox(1920, 1080, VirtualWidth, VirtualHeight));
 		Game->ScreenDraw();
 		if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, std::string(folder) + "/" + name + ".png");
 	}
