@@ -42,6 +42,9 @@ public:
 	int RestoreBackupMapNodes();
 };
 
+// How often the current hand was tried again after a fair part of it was played.
+inline int HandRetryCount = 0;
+
 inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;
 
 // The next hand of the campaign that is played without a duel, after (chapter, hand); false past the last one.

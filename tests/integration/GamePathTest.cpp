@@ -3,6 +3,7 @@
 
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/DialogMiniMap.h"
+#include "campaign/InGameMenu.h"
 #include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
@@ -127,6 +128,13 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	Shot("hand-intro");
 	ClickButton(*GameScreen->DuelButton);
 	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
+	Shot("paused");
+	ClickButton(*InGameMenu->Menu->FindButton("resume"));
+	ASSERT_TRUE(RunUntil([] { return !InGameMenu->Active; }, 100));
+	EXPECT_EQ(Game->CurrentTScreen, GameScreen);
 	for (int frame = 0; frame < 40000 && !LevelCompleteScreen->Active; ++frame) {
 		if (frame % 3 == 0) PlayOn();
 		Frame();
