@@ -1,10 +1,10 @@
-// Karnwyth: the program. Six switches exist for the headless tests only: "--no-splashes" starts without the splashes; "--frames N" asks the window to close
-// after N frames and "--escape-after N" presses Esc every N frames, both through the game's real exit paths;
-// "--pause-after N" presses the pause key after N frames and "--screenshot-after N" saves a screenshot after N
-// frames, so that a test can look at what the display shows; "--screenshot-at WHEN FILE" saves the picture about
-// to be shown as a PNG file: WHEN is a frame of the loop (N), the first loading frame at or after step N of the
-// loading bar ("bar:N"), the Nth flip of the whole run ("flip:N", splashes included) or the Nth frame that a screen
-// of that name shows with no fade running ("screen:NAME:N").
+// Karnwyth: the program. Six switches exist for the headless tests only: "--no-splashes" starts without the
+// splashes; "--frames N" asks the window to close after N frames and "--escape-after N" presses Esc every N frames,
+// both through the game's real exit paths; "--pause-after N" presses the pause key after N frames and
+// "--screenshot-after N" saves a screenshot after N frames, so that a test can look at what the display shows;
+// "--screenshot-at WHEN FILE" saves the picture about to be shown as a PNG file: WHEN is a frame of the loop (N),
+// the first loading frame at or after step N of the loading bar ("bar:N"), the Nth flip of the whole run ("flip:N",
+// splashes included) or the Nth frame that a screen of that name shows with no fade running ("screen:NAME:N").
 
 #include "platform/Image.h"
 #include "shell/DrawHelpers.h"

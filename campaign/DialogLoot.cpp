@@ -1,6 +1,8 @@
 #include "campaign/DialogLoot.h"
 
+#include "duel/Ability.h"
 #include "duel/CollectibleCard.h"
+#include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
@@ -11,7 +13,7 @@
 
 std::vector<std::shared_ptr<TCollectibleCard>> LastItemsAdded() { return {}; }
 
-std::string LootCardImageName(const TCollectibleCard&) { return "X_large"; }
+std::string LootCardImageName(const TCollectibleCard& card) { return card.smallImageName + "_large"; }
 
 std::shared_ptr<TDialogLoot> TDialogLoot::Create(const std::string& text,
                                                  const std::shared_ptr<TGameImage>& background, int width, int height,
@@ -57,9 +59,26 @@ int TDialogLoot::SetImages(const std::vector<std::shared_ptr<TCollectibleCard>>&
 	return 1;
 }
 
-int TDialogLoot::DrawDynamicCardText(int index, int, int) {
-	// The card's own texts come with the item cards; the picture already shows the item.
-	return index >= 0 && index < static_cast<int>(cards.size()) ? 1 : 0;
+int TDialogLoot::DrawDynamicCardText(int index, int cardX, int cardY) {
+	if (index < 0 || index >= static_cast<int>(cards.size())) return 0;
+	auto& card = *cards[static_cast<size_t>(index)];
+	// The card is drawn where the dialog shows it, then goes back to where it lives.
+	const float oldX = card.x, oldY = card.y;
+	card.x = static_cast<float>(cardX) + OffsetX;
+	card.y = static_cast<float>(cardY) + OffsetY;
+	if (auto* weapon = dynamic_cast<TWeapon*>(&card)) {
+		if (weapon->consumable) {
+			card.DrawCompositeConsumableFullSize();
+		} else {
+			card.DrawCompositeWeaponFullSize();
+		}
+	} else if (dynamic_cast<TAbility*>(&card)) {
+		card.DrawCompositeAbilityFullSize();
+	}
+	TCollectibleCard::DrawScaledElements(card, 1.0f, 1);
+	card.x = oldX;
+	card.y = oldY;
+	return 1;
 }
 
 int TDialogLoot::Draw() {

@@ -35,5 +35,5 @@ public:
 // The cards the inventory added since it was last cleared. The inventory does not keep them yet: until it does
 // this answers none.
 std::vector<std::shared_ptr<TCollectibleCard>> LastItemsAdded();
-// The registered large picture of an item card; items carry no picture names yet.
+// The registered large picture of an item card.
 std::string LootCardImageName(const TCollectibleCard& card);

@@ -88,7 +88,7 @@ int TDialogMiniMap::Load(int chapterNumber) {
 		mapNodes->currentNodeIndex = SaveData->hand;
 	if (mapNodes->CountUnlocked() <= 1) mapNodes->currentNodeIndex = -1;
 
-	const int boss = TGameState::GetChapterBossHand(chapter);
+	const int boss = GetChapterBossHand(chapter);
 	if (auto node = mapNodes->FindNodeByID(boss))
 		SetDots(*node, "MapDotBoss_grey", "MapDotBoss", "MapDotBoss_glow", "MapDotBoss_blue", "MapDotBoss_blue_glow");
 	if (EnemySpawnList) {

@@ -3,6 +3,7 @@
 // (close result 1, selectedNodeID the hand); the close button and Esc close with 1 and no hand; with a chapter in
 // progress "Restart Chapter" asks for confirmation and, once confirmed, closes with 2.
 
+#include "table/Player.h"
 #include "toolkit/DialogOK.h"
 
 #include <list>

@@ -122,8 +122,14 @@ std::shared_ptr<TDialogGoals> CreateGoalsDialog(int completedGoalIndex) {
 
 std::shared_ptr<TDialogOK> CreateLootDialog(const std::string& header, const std::string& body, const std::string&,
                                             const std::string& sound) {
+	return CreateLootDialogOf(header, body, sound, LastItemsAdded());
+}
+
+std::shared_ptr<TDialogOK> CreateLootDialogOf(const std::string& header, const std::string& body,
+                                              const std::string& sound,
+                                              const std::vector<std::shared_ptr<TCollectibleCard>>& cards) {
 	auto dialog = TDialogLoot::Create(body, nullptr, 0, 0, 0, "button");
-	if (!dialog->SetImages(LastItemsAdded())) return nullptr;
+	if (!dialog->SetImages(cards)) return nullptr;
 	dialog->Border = 100;
 	dialog->DrawHighlight = 0;
 	dialog->CalcAll();

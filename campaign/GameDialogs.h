@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TButton;
 class TBitmapFont;
 class TChooseModeDialog;
+class TCollectibleCard;
 class TColor;
 class TDialogGoals;
 class TDialogLoot;
@@ -48,6 +50,10 @@ std::shared_ptr<TDialogOK> CreateExpandedMessageDialog(const std::string& header
 // The cards just added to the inventory, side by side; the picture argument is not used.
 std::shared_ptr<TDialogOK> CreateLootDialog(const std::string& header, const std::string& body,
                                             const std::string& picture, const std::string& sound);
+// The loot dialog of those cards.
+std::shared_ptr<TDialogOK> CreateLootDialogOf(const std::string& header, const std::string& body,
+                                              const std::string& sound,
+                                              const std::vector<std::shared_ptr<TCollectibleCard>>& cards);
 // 1 for Yes, -1 for No.
 std::shared_ptr<TDialogYesNo> CreateConfirmDialog(const std::string& body);
 std::shared_ptr<TDialogOK> CreateErrorDialog(const std::string& body);

@@ -86,7 +86,3 @@ int OnGamePaused() {
 		GameScreen->ambientSounds->Stop();
 	return 0;
 }
-
-int TGameState::GetChapterBossHand(int chapter) {
-	return ::GetChapterBossHand(chapter);
-}

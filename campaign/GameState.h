@@ -20,22 +20,17 @@ public:
 	static int SetTimedMode();
 	static int SetNormalMode();
 	static int SetRelaxedMode();
-	// The boss hand of the chapter (1 to 11), 0 for any other number.
-	static int GetChapterBossHand(int chapter);
 };
 
 // The boss hand of chapters 1 to 11; 0 for any other chapter.
 int GetChapterBossHand(int chapter);
+// -1 at the left edge of the screen, 0 in the middle, 1 at the right edge; not clamped.
+float ScreenXToPan(float x);
 // 1 when the flag is set, or a left click, Enter, Space or Escape was hit (stopping at the first, so later hits
 // stay pending).
 int ContinueHit(int flag);
 // Undoes what the unfinished hand in progress wrote into the campaign progress.
 int RollBackCurrentHand();
-
 int OnGameTerminated();
 int OnUserExitKey();
 int OnGamePaused();
-
-// The stereo pan of a horizontal screen position: -1 at the left edge, 0 in the middle, 1 at the right; a position
-// off the screen gives a pan beyond those.
-float ScreenXToPan(float x);

@@ -38,8 +38,6 @@ public:
 };
 using LevelDialogInfoPtr = std::shared_ptr<LevelDialogInfo>;
 
-#include <string>
-
 class LevelDialogs final {
 public:
 	using TBuilder = std::function<std::shared_ptr<TDialogOK>(const std::string&, const std::string&,

@@ -5,7 +5,8 @@
 #include "duel/CollectibleCard.h"
 #include "duel/CombatStats.h"
 #include "duel/Weapon.h"
-#include "effects/CombatEffects.h"
+#include "effects/DuelStateEffects.h"
+#include "effects/RecipeBlocks.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "table/GameScreen.h"
@@ -111,10 +112,10 @@ int TCollectibleCard::ShowFullyChargedEffect() {
 	const int cy = static_cast<int>(y + h2);
 	if (const auto* weapon = dynamic_cast<const TWeapon*>(this)) {
 		if (SoundTriggers) SoundTriggers->TriggerWeaponCharged = 1;
-		CreateColourRingBurst(static_cast<float>(cx), static_cast<float>(cy), weapon->suit);
+		CreateColourRingBurst(cx, cy, weapon->suit);
 	} else if (dynamic_cast<const TAbility*>(this)) {
 		if (SoundTriggers) SoundTriggers->TriggerHUDCharged = 1;
-		CreateFullyChargedEffect(static_cast<float>(cx), static_cast<float>(cy - 35));
+		CreateFullyChargedEffect(cx, cy - 35);
 	}
 	return 0;
 }

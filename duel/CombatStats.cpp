@@ -6,13 +6,14 @@
 #include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
-#include "effects/CombatEffects.h"
+#include "effects/CombatTexts.h"
 #include "shell/NumberHelpers.h"
 #include "shell/Records.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "toolkit/Button.h"
+#include "toolkit/Color.h"
 #include "toolkit/GameText.h"
 
 #include <algorithm>
@@ -534,10 +535,12 @@ int TCombatStats::StartTurn() {
 	}
 	const int physicalLoss = DropShield(tempDefenseBuff, convertDamageToPhysicalDefenseBuff, lastBlocked);
 	if (physicalLoss > 0)
-		CreateCombatTextParticle(x + 50 + xOff, y + 561, "-" + std::to_string(physicalLoss), 240, 200, 60, 0, 0);
+		CreateCombatTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
+		                         "-" + std::to_string(physicalLoss), TColor::Create(240, 200, 60), 0, 0);
 	const int magicLoss = DropShield(tempMagicDefenseBuff, convertDamageToMagicDefenseBuff, lastBlocked);
 	if (magicLoss > 0)
-		CreateCombatTextParticle(x + 118 + xOff, y + 561, "-" + std::to_string(magicLoss), 0, 223, 255, 0, 0);
+		CreateCombatTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561),
+		                         "-" + std::to_string(magicLoss), TColor::Create(0, 223, 255), 0, 0);
 	for (int* counter : {&dodgeBuff, &convertDamageToPhysicalDefenseBuff, &convertDamageToMagicDefenseBuff})
 		if (*counter > 0) (*counter)--;
 	return 0;

@@ -4,13 +4,14 @@
 
 #include "duel/Enemy.h"
 #include "duel/Weapon.h"
-#include "effects/CombatEffects.h"
+#include "effects/CombatTexts.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "toolkit/Color.h"
 
 #include <algorithm>
 #include <vector>
@@ -95,8 +96,11 @@ int TCombatStats::ApplyShieldBoost(int physical, int magic) {
 	tempDefenseBuff += physical;
 	tempMagicDefenseBuff += magic;
 	if (physical > 0)
-		CreateCombatTextParticle(x + 50 + xOff, y + 561, "+" + std::to_string(physical), 240, 200, 60, 0, 0);
-	if (magic > 0) CreateCombatTextParticle(x + 118 + xOff, y + 561, "+" + std::to_string(magic), 0, 223, 255, 0, 0);
+		CreateCombatTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
+		                         "+" + std::to_string(physical), TColor::Create(240, 200, 60), 0, 0);
+	if (magic > 0)
+		CreateCombatTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561), "+" + std::to_string(magic),
+		                         TColor::Create(0, 223, 255), 0, 0);
 	return 0;
 }
 
@@ -106,8 +110,8 @@ int TCombatStats::ApplySkullDamage(int amount) {
 	opponent->ApplyDamage(amount);
 	opponent->PlayHurtSound();
 	opponent->SetHurtMode(Game ? static_cast<int>(Game->CalcAnimLength(SKULL_HURT_ANIM_DURATION)) : 0);
-	CreateDamageNumberParticle(static_cast<float>(static_cast<int>(GetPointOfImpactX())),
-	                           static_cast<float>(static_cast<int>(GetPointOfImpactY())), amount, 1.0f, 0);
+	CreateDamageNumberParticle(static_cast<int>(GetPointOfImpactX()), static_cast<int>(GetPointOfImpactY()), amount, 1.0f,
+	                           0, 0);
 	if (Game) Game->SetScreenShake(10, -0.2f, 0);
 	if (GameScreen && GameScreen->CharacterIsDead()) {
 		GameScreen->DuelModeShowDeathSkullParticle();

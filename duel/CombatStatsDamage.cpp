@@ -4,7 +4,7 @@
 #include "duel/CombatStats.h"
 
 #include "duel/Weapon.h"
-#include "effects/CombatEffects.h"
+#include "effects/CombatTexts.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "table/CardList.h"
@@ -12,6 +12,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "toolkit/Color.h"
 #include "toolkit/GameText.h"
 
 #include <algorithm>
@@ -189,7 +190,8 @@ int TCombatStats::ApplyWeaponPropertiesPostAttack(TCombatStats& attacker) {
 	const float textX = attacker.useCentreX ? x + xOff + 200 : attacker.GetPointOfImpactX();
 	float textY = attacker.GetPointOfImpactY() - (weapon->ID == TWeapon::ID_THROWING_KNIFE ? 120.0f : 60.0f);
 	const auto show = [&](const std::string& key, int r, int g, int b) {
-		CreateCombatTextParticle(textX, textY, GameText ? GameText->FindString(key) : key, r, g, b, 0, 0);
+		CreateCombatTextParticle(static_cast<int>(textX), static_cast<int>(textY), GameText ? GameText->FindString(key) : key,
+		                         TColor::Create(r, g, b), 0, 0);
 		textY -= 60;
 	};
 
@@ -276,7 +278,8 @@ int TCombatStats::ApplyWeaponPropertiesPostAttack(TCombatStats& attacker) {
 				break;
 			case TProperty::ID_LEACH_HEALTH:
 				attacker.BoostHealth(0, 1);
-				CreateHealTextParticle(attacker.x + attacker.xOff + 200, attacker.y + attacker.yOff + 304, "1");
+				CreateHealTextParticle(static_cast<int>(attacker.x + attacker.xOff + 200),
+				                       static_cast<int>(attacker.y + attacker.yOff + 304), "1");
 				break;
 			default:
 				break;
@@ -286,10 +289,10 @@ int TCombatStats::ApplyWeaponPropertiesPostAttack(TCombatStats& attacker) {
 
 	if (IsOverKill()) {
 		const int overkill = GetOverkill();
-		CreateCombatTextParticle(textX, textY,
+		CreateCombatTextParticle(static_cast<int>(textX), static_cast<int>(textY),
 		                         (GameText ? GameText->FindString("overkill particle") : "") + " +" +
 		                             std::to_string(overkill),
-		                         250, 150, 0, 1, 0);
+		                         TColor::Create(250, 150, 0), 1, 0);
 		if (!parentIsPlayer && SaveData) {
 			SaveData->recordOverkill = std::max(SaveData->recordOverkill, overkill);
 			SaveData->chapterMaxOverkill = std::max(SaveData->chapterMaxOverkill, overkill);

@@ -169,12 +169,6 @@ int TWeapon::GetTurns() const {
 	return 3;
 }
 
-int TWeapon::SetAllImages() {
-	if (!ImageBank) return 0;
-	const std::shared_ptr<TGameImage> art = ImageBank->Find(smallImageName, 0);
-	return SetImages(art, art, nullptr);
-}
-
 int TWeapon::SetPointOfImpact(int px, int py) {
 	pointOfImpact = TPoint::Create(px, py);
 	return 0;

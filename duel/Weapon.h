@@ -85,7 +85,6 @@ public:
 	int GetTurns() const override;
 
 	// Pictures and sounds.
-	int SetAllImages() override;
 	virtual int DrawStatIconLarge(float scale);
 	virtual int LoadDynamicStoryImages();
 	virtual int LoadDynamicCombatImages();

@@ -3,6 +3,7 @@
 
 #include "duel/Weapon.h"
 
+#include "campaign/GameDialogs.h"
 #include "devtools/TestRun.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
@@ -21,7 +22,7 @@ namespace {
 int Refuse(const std::string& header, const std::string& body) {
 	PlayNamedSound("InvalidClick", 1.0f, 0.0f);
 	if (GameScreen && GameText)
-		GameScreen->ShowMessageDialog(GameText->FindString(header), GameText->FindString(body));
+		GameScreen->MessageDialog = CreateMessageDialog(GameText->FindString(header), GameText->FindString(body), "", "");
 	return 0;
 }
 

@@ -139,7 +139,8 @@ std::shared_ptr<TParticle> CreateExplosionEffect(int x, int y, float scale, int 
 	auto sparks2 = Add(x, y, "sparks2", 0, 0.2f * scale, 0.014f);
 	sparks2->SetFade(0, 200, 200, 1.0f, 1.0f);
 	if (delayMs > 0)
-		for (const auto& particle : {fireball, sparks, sparks2}) particle->SetDelay(delayMs);
+		for (const auto& particle : {fireball, sparks, sparks2})
+			particle->SetDelay(delayMs);
 	return sparks2;
 }
 

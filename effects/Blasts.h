@@ -13,8 +13,7 @@ int CreateGoopSplatEffect(int x, int y);
 int CreatePowImpactEffect(int x, int y, int noDamage);
 int CreateThrowingKnifeEffect(int x, int y, int mirrored, int noDamage);
 // Smoke puffs, a fireball and two sparks; returns the last particle made (the second sparks).
-std::shared_ptr<TParticle> CreateExplosionEffect(int x, int y, float scale, int delayMs, float rotationSpeed,
-                                                 float dx);
+std::shared_ptr<TParticle> CreateExplosionEffect(int x, int y, float scale, int delayMs, float rotationSpeed, float dx);
 // kind 1 spores, 2 green, 3 purple, 4 white with sparkles, 5 poison; with pow a pow first.
 int CreateSmokeCloudEffect(int x, int y, int kind, int pow, int radius);
 int CreatePoisonSmokeEffect(int x, int y);

@@ -40,8 +40,8 @@ int OnGoldCoinArrived(const std::shared_ptr<TParticle>& coin) {
 		glowX = enemy ? enemy->x + 200 : coin->x;
 		glowY = enemy ? enemy->y + 35 : coin->y;
 	}
-	EffectParticles->AddNew(static_cast<int>(glowX), static_cast<int>(glowY), ParticleImages[4], 0, 0, 0, 500, 1, 1,
-	                        -2, 1.0f, 0, 0, 0);
+	EffectParticles->AddNew(static_cast<int>(glowX), static_cast<int>(glowY), ParticleImages[4], 0, 0, 0, 500, 1, 1, -2,
+	                        1.0f, 0, 0, 0);
 	CreateSparkleBurst(coin->x, coin->y, 10, 1.0f, nullptr);
 	if (SoundTriggers) SoundTriggers->TriggerGoldCoinHitHUD = 1;
 	return 0;

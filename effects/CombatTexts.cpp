@@ -14,8 +14,8 @@ namespace {
 std::shared_ptr<TParticle> TextParticle(const std::shared_ptr<TParticleList>& layer, float x, float y,
                                         const std::string& text, const std::shared_ptr<TBitmapFont>& font,
                                         std::shared_ptr<TColor> color, float rise, float scale) {
-	auto particle = layer->AddNew(static_cast<int>(x), static_cast<int>(y), nullptr, 0, rise, 0, 0, 0, 0, 0, scale, 0,
-	                              0, 0);
+	auto particle =
+	    layer->AddNew(static_cast<int>(x), static_cast<int>(y), nullptr, 0, rise, 0, 0, 0, 0, 0, scale, 0, 0, 0);
 	auto label = TLabel::CreateSpecial(text, particle->x, particle->y, 3, 0, 0);
 	label->BitmapFont = font;
 	label->RoundCoords = 0;
@@ -51,8 +51,8 @@ int CreateHealTextParticle(int x, int y, const std::string& text) {
 
 int CreateCombatTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color, int popIn,
                              int delayMs) {
-	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
-	                             -0.5f, 1.0f);
+	auto particle =
+	    TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color, -0.5f, 1.0f);
 	particle->SetDelay(delayMs);
 	if (!popIn) {
 		particle->SetFade(0, 750, 500, 1.0f, 1.0f);

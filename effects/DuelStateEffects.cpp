@@ -1,11 +1,16 @@
 #include "effects/DuelStateEffects.h"
 
+#include "duel/CombatStats.h"
+#include "duel/Weapon.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "effects/RecipeBlocks.h"
+#include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/GameScreen.h"
 #include "toolkit/Color.h"
 
 #include <map>
@@ -58,9 +63,12 @@ void RaisedImage(int x, int y, float dy, const std::shared_ptr<TGameImage>& imag
 // Where the glows sit behind each potion picture, so that they light the bottle and not the air beside it.
 std::pair<int, int> PotionGlowOffset(const std::string& name) {
 	static const std::map<std::string, std::pair<int, int>> offsets = {
-	    {"POTIONPARTICLE_CLARITY", {-10, 15}},       {"POTIONPARTICLE_CLEARSPRINGWATER", {10, 15}},
-	    {"POTIONPARTICLE_GREATERHEALINGELIXIR", {10, 30}}, {"POTIONPARTICLE_HEALINGELIXIR", {6, 15}},
-	    {"POTIONPARTICLE_POTIONOFHASTE", {10, 30}},  {"POTIONPARTICLE_POULTICE", {20, 20}},
+	    {"POTIONPARTICLE_CLARITY", {-10, 15}},
+	    {"POTIONPARTICLE_CLEARSPRINGWATER", {10, 15}},
+	    {"POTIONPARTICLE_GREATERHEALINGELIXIR", {10, 30}},
+	    {"POTIONPARTICLE_HEALINGELIXIR", {6, 15}},
+	    {"POTIONPARTICLE_POTIONOFHASTE", {10, 30}},
+	    {"POTIONPARTICLE_POULTICE", {20, 20}},
 	    {"POTIONPARTICLE_STRENGTH", {10, 20}}};
 	const auto found = offsets.find(name);
 	return found == offsets.end() ? std::pair<int, int>{0, 0} : found->second;
@@ -87,7 +95,36 @@ int CreatePotionEffect(int x, int y, const std::shared_ptr<TGameImage>& image) {
 	return 0;
 }
 
-int CreateWeaponChargeEffect(const std::shared_ptr<TCard>&) {
+int CreateWeaponChargeEffect(const std::shared_ptr<TCard>& card) {
+	const float x = card ? card->x : static_cast<float>(VirtualWidth / 2 - 86);
+	const float y = card ? card->y : static_cast<float>(VirtualHeight - 96);
+	const auto side = GameScreen ? GameScreen->GetCurrentCombatStats() : nullptr;
+	if (!side) return 0;
+	for (const auto& weapon : side->weapons) {
+		if (!weapon || (card && weapon->suit != card->suit)) continue;
+		if (weapon->IsCharged() || weapon->temporaryDisarm) continue;
+		CreateWeaponChargeHighlight(x, y, weapon);
+	}
+	return 0;
+}
+
+int CreateWeaponChargeHighlight(float x, float y, const std::shared_ptr<TWeapon>& weapon) {
+	const float tx = weapon->x + 53, ty = weapon->y + 80;
+	const float ticks = Game->CalcAnimLength(250);
+	const float speedUp = GameScreen && GameScreen->duelModeRefreshingLayout ? 2.0f : 1.0f;
+	const float dx = (tx - x) / ticks * speedUp, dy = (ty - y) / ticks * speedUp;
+	const auto& glow = ParticleImages[4];
+	const int px = static_cast<int>(x), py = static_cast<int>(y);
+	auto trail = EffectParticles->AddNew(px, py, glow, dx, dy, 0, 0, 1, 1, 1.0f, 0.8f, 0, 0, 0);
+	trail->Alpha = 0.7f;
+	trail->UserMove = ChargeHighlightTrail;
+	auto second = EffectParticles->AddNew(px, py, glow, dx, dy, 0, 0, 1, 1, 1.5f, 0.6f, 0, 0, 0);
+	second->Rotation = 15;
+	for (const auto& highlight : {trail, second}) {
+		highlight->DestX = static_cast<int>(tx);
+		highlight->DestY = static_cast<int>(ty);
+		highlight->KillOnDestinationReached = 1;
+	}
 	return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "effects/RecipeBlocks.h"
 
+#include "duel/Weapon.h"
 #include "effects/DuelStateEffects.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
@@ -177,8 +178,8 @@ int CreateMapNodeUnlockEffect(const std::shared_ptr<TParticleList>& layer, int x
 }
 
 int CreateGoalCompleteEffect(int x, int y, int onTop) {
-	return RingBurst({onTop ? TopParticles : EffectParticles, false, "ParticleRingWhite", 0.03f, nullptr, 2.0f, nullptr},
-	                 x, y);
+	return RingBurst(
+	    {onTop ? TopParticles : EffectParticles, false, "ParticleRingWhite", 0.03f, nullptr, 2.0f, nullptr}, x, y);
 }
 
 int CreateColourRingBurst(int x, int y, int suit) {
@@ -269,5 +270,23 @@ int ChargeHighlightTrail(const std::shared_ptr<TParticle>& particle) {
 int RemoveCardFireTrail(const std::shared_ptr<TParticle>& particle) {
 	static const TTrail trail{800, 5, 20, 0.7f, 1.5f, {255, 150, 150}, 20, 0.4f, 0.9f, {0, 0, 0}, 150, 1.5f};
 	Shed(*particle, trail);
+	return 0;
+}
+
+int SpawnChaosWisp(const std::shared_ptr<TParticle>& particle) {
+	if (particle->IsFadingOut()) return 0;
+	const int chance = static_cast<int>(500.0f * LogicDelta * static_cast<float>(Game->Particles) / 100.0f);
+	if (RandomInt(1, 1000) >= chance) return 0;
+	const auto weapon = particle->GetDataObject<TWeapon>();
+	if (!weapon) return 0;
+	const double angle = RandomInt(0, 360);
+	const double radius = RandomInt(50, 150);
+	const auto ox = static_cast<float>(SinDegrees(angle) * radius), oy = static_cast<float>(CosDegrees(angle) * radius);
+	const float ticks = Game->CalcAnimLength(300);
+	auto wisp = EffectParticles->AddNew(static_cast<int>(particle->x + ox), static_cast<int>(particle->y + oy),
+	                                    weapon->ParticleImage4, ox / ticks, oy / ticks, 0, 0, 1, 0, 0,
+	                                    static_cast<float>(RandomInt(0, 1)), 0, 0, 0);
+	wisp->Rotation = static_cast<float>(-angle);
+	wisp->SetFade(50, 150, 150, 1.0f, 1.0f);
 	return 0;
 }

@@ -34,8 +34,7 @@ std::shared_ptr<TParticlePhase> AddPhaseHold(const std::shared_ptr<TParticle>& p
 std::shared_ptr<TParticlePhase> AddPhaseRiseAndFadeOut(const std::shared_ptr<TParticle>& particle, int ms);
 std::shared_ptr<TParticlePhase> AddPhaseFallAndFadeOut(const std::shared_ptr<TParticle>& particle, int ms);
 // Thrown at (dx, dy) under gravity, turning once and growing from a quarter to full size; it thuds at the end.
-std::shared_ptr<TParticlePhase> AddPhaseThrowIn(const std::shared_ptr<TParticle>& particle, int ms, float dx,
-                                                float dy);
+std::shared_ptr<TParticlePhase> AddPhaseThrowIn(const std::shared_ptr<TParticle>& particle, int ms, float dx, float dy);
 // A hidden wait of that length, so that a particle of an effect appears after the others.
 std::shared_ptr<TParticlePhase> AddPhaseHidden(const std::shared_ptr<TParticle>& particle, int ms);
 
@@ -56,3 +55,6 @@ int CreateColourRingBurst(int x, int y, int suit);
 int EndComboTrail(const std::shared_ptr<TParticle>& particle);
 int ChargeHighlightTrail(const std::shared_ptr<TParticle>& particle);
 int RemoveCardFireTrail(const std::shared_ptr<TParticle>& particle);
+// The mover of the chaos impact's cloud, which stays put: until it fades it throws wisps of its weapon's fourth
+// effect picture outwards (the weapon is the particle's DataObject, stored as a TWeapon), half of them unseen.
+int SpawnChaosWisp(const std::shared_ptr<TParticle>& particle);

@@ -68,10 +68,10 @@ int OnEndComboRingArrived(const std::shared_ptr<TParticle>& glow) {
 	for (int i = 0; i < total; i++) {
 		const double angle = RandomInt(0, 360);
 		const float speed = RandomRange(0.7f, 1.1f);
-		auto sparkle = EffectParticles->AddNew(PURSE_X, PURSE_Y, ParticleImages[0],
-		                                       static_cast<float>(SinDegrees(angle)) * speed,
-		                                       static_cast<float>(CosDegrees(angle)) * speed, 0, 500, 1, 1,
-		                                       RandomRange(0.5f, 3.0f), RandomRange(1.0f, 1.5f), 0, 0, 0);
+		auto sparkle =
+		    EffectParticles->AddNew(PURSE_X, PURSE_Y, ParticleImages[0], static_cast<float>(SinDegrees(angle)) * speed,
+		                            static_cast<float>(CosDegrees(angle)) * speed, 0, 500, 1, 1,
+		                            RandomRange(0.5f, 3.0f), RandomRange(1.0f, 1.5f), 0, 0, 0);
 		sparkle->Color = tint;
 	}
 	return 0;

@@ -1,5 +1,6 @@
 #include "platform/Audio.h"
 
+#include "platform/DecodePool.h"
 #include "platform/Files.h"
 #include "platform/Mixer.h"
 #include "platform/Ogg.h"
@@ -23,8 +24,14 @@ SoundPtr DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
 }
 
 SoundPtr LoadSound(const std::string& path, int flags) {
+	const std::string resolved = ResolvePath(path);
+	SoundPtr prefetched;
+	if (TakePrefetchedSound(resolved, prefetched)) {
+		if (prefetched) prefetched->loop = (flags & SOUND_LOOP) != 0;
+		return prefetched;
+	}
 	std::vector<uint8_t> bytes;
-	if (!ReadFileBytes(path, bytes)) return nullptr;
+	if (!ReadFileBytes(resolved, bytes)) return nullptr;
 	return DecodeSound(bytes, flags);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 
+#include "platform/DecodePool.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -211,8 +212,11 @@ PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
 }
 
 PixmapPtr LoadPixmap(const std::string& path) {
+	const std::string resolved = ResolvePath(path);
+	PixmapPtr prefetched;
+	if (TakePrefetchedPixmap(resolved, prefetched)) return prefetched;
 	std::vector<uint8_t> bytes;
-	if (!ReadFileBytes(ResolvePath(path), bytes)) return nullptr;
+	if (!ReadFileBytes(resolved, bytes)) return nullptr;
 	return DecodePixmap(bytes);
 }
 

@@ -245,6 +245,8 @@ int MainBody() {
 	if (SteamEnabled) SteamOpen(SteamAppId);
 
 	CreateGame();
+	// The workers decode the start-up's pictures while the graphics mode opens, which takes a good while.
+	PrefetchStartUpMedia();
 
 	try {
 		ProgressMarker = 930;

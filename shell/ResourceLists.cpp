@@ -70,6 +70,7 @@ const SoundRow Sounds[] = {
     {"Bonuses/active_tree", 1.0f, "", true},
     {"Bonuses/active_willowisp", 1.0f, "", true},
     {"Bonuses/active_falling_rocks", 1.0f, "", true},
+    {"Bonuses/sfx_ability_crystalball", 1.0f, "", true},
     {"HUD/Goal_Done", 1.0f, "", true},
     {"HUD/Combo_Start", 1.0f, "", true},
     {"HUD/gameplay_action_ready", 1.0f, "", true},
@@ -243,6 +244,143 @@ const char* const SkillIcons[] = {
 const int StoryItems[] = {1,   2,   3,   4,   5,   6,   100, 101, 102, 103, 104, 105, 106, 107,
                           200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 600, 601, 602};
 
+// The lists of LoadImages below, named so that the start-up can hand the same files to the decoders ahead of time.
+const std::vector<std::string> PackExtras = {"Cards/wildcards/joker",
+                                             "Cards/special/key card",
+                                             "Cards/special/lock card",
+                                             "Cards/special/key1",
+                                             "Cards/special/key2",
+                                             "Cards/special/lock1",
+                                             "Cards/special/lock2",
+                                             "Cards/special/mask0",
+                                             "Cards/special/mask1",
+                                             "Cards/special/mask2",
+                                             "Cards/special/skullcard",
+                                             "Cards/special/shieldcard",
+                                             "Cards/special/rechargecard",
+                                             "Cards/Blank Key Card",
+                                             "KeyCursor",
+                                             "KeyCursor2",
+                                             "LanternCursor",
+                                             "LanternCursorShine",
+                                             "LanternCursorShine2",
+                                             "LanternCursorShineTop",
+                                             "Cards/Card Back1",
+                                             "Cards/Dark Card",
+                                             "Cards/CardGlow",
+                                             "Cards/TestCard"};
+
+const std::vector<std::string> HudPanels = {
+    "MapScreen/TopPanel",  "HUD/TurnsPanel",     "HUD/GoldPanel",        "HUD/BottomPanel",
+    "HUD/PreDuelDialog",   "HUD/CharacterPanel", "HUD/WildcardHolder",   "HUD/WeaponPanel",
+    "HUD/ShieldHeart",     "HUD/ComboBonus",     "../Menus/EndTurn",     "../Menus/EndTurnDown",
+    "../Menus/EndTurnRed", "../Menus/EndTurnRedDown"};
+
+const std::vector<std::string> HudGlows = {"HUD/UndoGlow", "HUD/PhysicalDefenseGlow", "HUD/MagicDefenseGlow"};
+
+const std::vector<std::string> IconsAndRings = {
+    "icons/icon_stunned",          "icons/icon_haste",           "icons/icon_bleeding",
+    "icons/icon_poisoned",         "icons/icon_debuff",          "icons/icon_buff",
+    "Particles/ParticleRingPink",  "Particles/ParticleRingOrange", "Particles/ParticleRingWhite",
+    "Particles/Vesksparkle",       "Particles/sparkle",          "Particles/sparklegold",
+    "Particles/WhiteDust",         "Particles/MagicHighlight"};
+
+const std::vector<std::string> Crosshairs = {"Particles/Crosshair", "Particles/CrosshairPlaced",
+                                             "Particles/MirthSparkle"};
+
+const std::vector<std::string> EffectParticlePictures = {
+    "Particles/AbilityParticles/sparks",     "Particles/BombParticles/fireball",
+    "Particles/BombParticles/sparks1",       "Particles/BombParticles/sparks2",
+    "Particles/BombParticles/throwingknife", "Particles/BombParticles/smoke1",
+    "Particles/BombParticles/smoke2",        "Particles/BombParticles/smoke1white",
+    "Particles/BombParticles/smoke2white",   "Particles/BombParticles/goop splat",
+    "Particles/BombParticles/goop drops",    "Particles/BombParticles/spore",
+    "Particles/DuelParticles/blood splat",   "Particles/DuelParticles/blood drops",
+    "Particles/DuelParticles/death",         "Particles/DuelParticles/gunsmoke2",
+    "Particles/DuelParticles/gunsparks2",    "Particles/DuelParticles/pow",
+    "Particles/DuelParticles/shield",        "Particles/DuelParticles/doubleshield",
+    "Particles/DuelParticles/recharge"};
+
+const std::vector<std::string> StarsAndBigTexts = {"Particles/StarParticles/GoldStarBig",
+                                                   "Particles/StarParticles/GoldStarMedium",
+                                                   "Particles/StarParticles/SilverStarMedium",
+                                                   "Particles/StarParticles/BronzeStarMedium",
+                                                   "enemies/hand",
+                                                   "enemies/EnemyArrow",
+                                                   "BigText/Play",
+                                                   "BigText/Fight",
+                                                   "BigText/VS",
+                                                   "BigText/Combo",
+                                                   "BigText/Perfect",
+                                                   "BigText/Great",
+                                                   "BigText/Good",
+                                                   "BigText/NoStars",
+                                                   "BigText/Victory",
+                                                   "BigText/Defeated",
+                                                   "LevelEndScreen/NoStarsX",
+                                                   "LevelEndScreen/BronzeStar",
+                                                   "LevelEndScreen/SilverStars",
+                                                   "LevelEndScreen/GoldStars",
+                                                   "LevelEndScreen/LevelEndGoalLines",
+                                                   "LevelEndScreen/LevelEndSingleLine",
+                                                   "LevelEndScreen/smallheart"};
+
+// The map dots come in three sets of five, one step a set.
+const std::vector<std::vector<std::string>> MapDots = {
+    {"MapScreen/MapDot_blue", "MapScreen/MapDot_blue_glow", "MapScreen/MapDot_grey", "MapScreen/MapDot_orange",
+     "MapScreen/MapDot_orange_glow"},
+    {"MapScreen/MapDot_blue2", "MapScreen/MapDot_blue_glow2", "MapScreen/MapDot_grey2", "MapScreen/MapDot_orange2",
+     "MapScreen/MapDot_orange_glow2"},
+    {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
+     "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow"}};
+
+const std::vector<std::string> HintArrows = {"Hints/UpArrow",        "Hints/DownArrow",   "Hints/LeftArrow",
+                                             "Hints/RightArrow",     "Hints/ArrowSmall",  "Hints/TipWithClose",
+                                             "Hints/TipWithNoClose"};
+const std::vector<std::string> Tooltips = {"Hints/Tooltip", "Hints/TooltipMed", "Hints/TooltipLarge"};
+const std::vector<std::string> DialogParts = {"Dialogs/DialogTriangle", "Dialogs/MessageDialog"};
+
+const std::vector<std::string> StoryStances = {"Player/StoryStance/PlayerReady1", "Player/StoryStance/PlayerReady2",
+                                               "Player/StoryStance/PlayerReady3",
+                                               "Player/StoryStance/PlayerDistraught", "Player/CharacterCard"};
+const char* const DuelStances[] = {"Idle/PlayerIdle",   "Hurt/PlayerHurt",   "Melee1/PlayerMelee",
+                                   "Magic1/PlayerMagic", "Throw/PlayerThrow", "Buff/PlayerBuff"};
+
+const std::vector<std::string> CardBases = {"CollectibleCards/DimCard",
+                                            "CollectibleCards/ChargedCardGlow",
+                                            "CollectibleCards/FillLine",
+                                            "CollectibleCards/Large/Gold_Small_large",
+                                            "Cards/large/joker_large",
+                                            "CollectibleCards/Large/MeleeBase",
+                                            "CollectibleCards/Large/MagicAttackBase",
+                                            "CollectibleCards/Large/MagicDefenseBase",
+                                            "CollectibleCards/Large/ActiveAbilityBase",
+                                            "CollectibleCards/Large/PassiveAbilityBase",
+                                            "CollectibleCards/Large/BombBase",
+                                            "CollectibleCards/Large/PotionBase"};
+const std::vector<std::string> DamageIcons = {"CollectibleCards/Large/MagicDamageIcon",
+                                              "CollectibleCards/Large/MeleeDamageIcon"};
+const std::vector<std::string> DefenseIcons = {"CollectibleCards/Large/MagicDefenseIcon",
+                                               "CollectibleCards/Large/MeleeDefenseIcon",
+                                               "CollectibleCards/Large/X_large", "CollectibleCards/X",
+                                               "icons/icon_disarmed"};
+
+std::string PackCard(int suit, int value) {
+	return "Cards/" + std::to_string(suit) + std::to_string(value);
+}
+
+std::string SuitLock(int suit) {
+	return "Cards/special/suitlock" + std::to_string(suit);
+}
+
+std::string DuelStance(const char* stance, int frame) {
+	return std::string("Player/") + stance + std::to_string(frame);
+}
+
+std::string SkillIcon(const char* skill, const char* state) {
+	return std::string("Icons/skill_") + skill + state;
+}
+
 void Register(const std::string& file) {
 	ImageBank->Load(file, "", -1, 1);
 }
@@ -263,6 +401,13 @@ void RegisterGroup(const std::vector<std::string>& files) {
 }
 
 } // namespace
+
+std::vector<std::string> StartUpSoundFiles() {
+	std::vector<std::string> files;
+	for (const SoundRow& row : Sounds)
+		files.push_back(row.file);
+	return files;
+}
 
 void LoadSounds() {
 	for (const SoundRow& row : Sounds) {
@@ -308,37 +453,14 @@ void LoadImages() {
 	// The pack: the three suits of each value share a step, then the suit locks.
 	for (int n = 0; n <= 9; n++) {
 		for (int suit = 0; suit <= 2; suit++)
-			Register("Cards/" + std::to_string(suit) + std::to_string(n));
+			Register(PackCard(suit, n));
 		Game->MoveBar();
 	}
 	for (int n = 0; n <= 2; n++) {
-		Register("Cards/special/suitlock" + std::to_string(n));
+		Register(SuitLock(n));
 		Game->MoveBar();
 	}
-	RegisterGroup({"Cards/wildcards/joker",
-	               "Cards/special/key card",
-	               "Cards/special/lock card",
-	               "Cards/special/key1",
-	               "Cards/special/key2",
-	               "Cards/special/lock1",
-	               "Cards/special/lock2",
-	               "Cards/special/mask0",
-	               "Cards/special/mask1",
-	               "Cards/special/mask2",
-	               "Cards/special/skullcard",
-	               "Cards/special/shieldcard",
-	               "Cards/special/rechargecard",
-	               "Cards/Blank Key Card",
-	               "KeyCursor",
-	               "KeyCursor2",
-	               "LanternCursor",
-	               "LanternCursorShine",
-	               "LanternCursorShine2",
-	               "LanternCursorShineTop",
-	               "Cards/Card Back1",
-	               "Cards/Dark Card",
-	               "Cards/CardGlow",
-	               "Cards/TestCard"});
+	RegisterGroup(PackExtras);
 
 	ImageBank->Load("Story Items/Large/StoryItem1000", "StoryItem1000large", -1, 1);
 	if (PreloadStoryItemImages) {
@@ -350,102 +472,49 @@ void LoadImages() {
 		Register("Story Items/StoryItem1000");
 	}
 
-	for (const char* file :
-	     {"MapScreen/TopPanel", "HUD/TurnsPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
-	      "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/WeaponPanel", "HUD/ShieldHeart", "HUD/ComboBonus",
-	      "../Menus/EndTurn", "../Menus/EndTurnDown", "../Menus/EndTurnRed", "../Menus/EndTurnRedDown"})
+	for (const std::string& file : HudPanels)
 		LoadImageWithHandle(file, 0, 1);
 
-	RegisterGroup({"HUD/UndoGlow", "HUD/PhysicalDefenseGlow", "HUD/MagicDefenseGlow"});
-	RegisterEach({"icons/icon_stunned", "icons/icon_haste", "icons/icon_bleeding", "icons/icon_poisoned",
-	              "icons/icon_debuff", "icons/icon_buff", "Particles/ParticleRingPink", "Particles/ParticleRingOrange",
-	              "Particles/ParticleRingWhite", "Particles/Vesksparkle", "Particles/sparkle", "Particles/sparklegold",
-	              "Particles/WhiteDust", "Particles/MagicHighlight"});
+	RegisterGroup(HudGlows);
+	RegisterEach(IconsAndRings);
 
 	ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
 	plat::SetImageHandle(*ImageBank->Find("BurningCard", 0)->image, 98, 158);
 	Game->MoveBar();
 
-	RegisterEach({"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/MirthSparkle"});
+	RegisterEach(Crosshairs);
 	ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
 	Game->MoveBar();
-	RegisterEach({"Particles/AbilityParticles/sparks",     "Particles/BombParticles/fireball",
-	              "Particles/BombParticles/sparks1",       "Particles/BombParticles/sparks2",
-	              "Particles/BombParticles/throwingknife", "Particles/BombParticles/smoke1",
-	              "Particles/BombParticles/smoke2",        "Particles/BombParticles/smoke1white",
-	              "Particles/BombParticles/smoke2white",   "Particles/BombParticles/goop splat",
-	              "Particles/BombParticles/goop drops",    "Particles/BombParticles/spore",
-	              "Particles/DuelParticles/blood splat",   "Particles/DuelParticles/blood drops",
-	              "Particles/DuelParticles/death",         "Particles/DuelParticles/gunsmoke2",
-	              "Particles/DuelParticles/gunsparks2",    "Particles/DuelParticles/pow",
-	              "Particles/DuelParticles/shield",        "Particles/DuelParticles/doubleshield",
-	              "Particles/DuelParticles/recharge"});
+	RegisterEach(EffectParticlePictures);
 	// The sign of a side that gives up comes without a bar step of its own.
 	Register("Particles/DuelParticles/Surrender");
 
-	RegisterEach({"Particles/StarParticles/GoldStarBig",
-	              "Particles/StarParticles/GoldStarMedium",
-	              "Particles/StarParticles/SilverStarMedium",
-	              "Particles/StarParticles/BronzeStarMedium",
-	              "enemies/hand",
-	              "enemies/EnemyArrow",
-	              "BigText/Play",
-	              "BigText/Fight",
-	              "BigText/VS",
-	              "BigText/Combo",
-	              "BigText/Perfect",
-	              "BigText/Great",
-	              "BigText/Good",
-	              "BigText/NoStars",
-	              "BigText/Victory",
-	              "BigText/Defeated",
-	              "LevelEndScreen/NoStarsX",
-	              "LevelEndScreen/BronzeStar",
-	              "LevelEndScreen/SilverStars",
-	              "LevelEndScreen/GoldStars",
-	              "LevelEndScreen/LevelEndGoalLines",
-	              "LevelEndScreen/LevelEndSingleLine",
-	              "LevelEndScreen/smallheart"});
-	// The map dots come in three sets of five, one step a set.
-	RegisterGroup({"MapScreen/MapDot_blue", "MapScreen/MapDot_blue_glow", "MapScreen/MapDot_grey",
-	               "MapScreen/MapDot_orange", "MapScreen/MapDot_orange_glow"});
-	RegisterGroup({"MapScreen/MapDot_blue2", "MapScreen/MapDot_blue_glow2", "MapScreen/MapDot_grey2",
-	               "MapScreen/MapDot_orange2", "MapScreen/MapDot_orange_glow2"});
-	RegisterGroup({"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
-	               "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow"});
-	RegisterEach({"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow", "Hints/ArrowSmall",
-	              "Hints/TipWithClose", "Hints/TipWithNoClose"});
-	for (const char* file : {"Hints/Tooltip", "Hints/TooltipMed", "Hints/TooltipLarge"}) {
+	RegisterEach(StarsAndBigTexts);
+	for (const auto& dots : MapDots)
+		RegisterGroup(dots);
+	RegisterEach(HintArrows);
+	for (const std::string& file : Tooltips) {
 		ImageBank->LoadNoMid(file, "", -1);
 		Game->MoveBar();
 	}
-	RegisterEach({"Dialogs/DialogTriangle", "Dialogs/MessageDialog"});
+	RegisterEach(DialogParts);
 
-	for (const char* file :
-	     {"Player/StoryStance/PlayerReady1", "Player/StoryStance/PlayerReady2", "Player/StoryStance/PlayerReady3",
-	      "Player/StoryStance/PlayerDistraught", "Player/CharacterCard"})
+	for (const std::string& file : StoryStances)
 		LoadImageWithHandle(file, 0, 1);
-	for (const char* stance : {"Idle/PlayerIdle", "Hurt/PlayerHurt", "Melee1/PlayerMelee", "Magic1/PlayerMagic",
-	                           "Throw/PlayerThrow", "Buff/PlayerBuff"})
+	for (const char* stance : DuelStances)
 		for (int frame = 1; frame <= 3; frame++)
-			LoadImageWithHandle(std::string("Player/") + stance + std::to_string(frame), 1, 1);
+			LoadImageWithHandle(DuelStance(stance, frame), 1, 1);
 
 	for (const char* skill : SkillIcons) {
 		for (const char* state : {"_activated", "_disabled", "_enabled"})
-			Register(std::string("Icons/skill_") + skill + state);
+			Register(SkillIcon(skill, state));
 		Game->MoveBar();
 	}
 
-	for (const char* file :
-	     {"CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow", "CollectibleCards/FillLine",
-	      "CollectibleCards/Large/Gold_Small_large", "Cards/large/joker_large", "CollectibleCards/Large/MeleeBase",
-	      "CollectibleCards/Large/MagicAttackBase", "CollectibleCards/Large/MagicDefenseBase",
-	      "CollectibleCards/Large/ActiveAbilityBase", "CollectibleCards/Large/PassiveAbilityBase",
-	      "CollectibleCards/Large/BombBase", "CollectibleCards/Large/PotionBase"})
+	for (const std::string& file : CardBases)
 		LoadImageWithHandle(file, 0, 1);
-	RegisterGroup({"CollectibleCards/Large/MagicDamageIcon", "CollectibleCards/Large/MeleeDamageIcon"});
-	RegisterGroup({"CollectibleCards/Large/MagicDefenseIcon", "CollectibleCards/Large/MeleeDefenseIcon",
-	               "CollectibleCards/Large/X_large", "CollectibleCards/X", "icons/icon_disarmed"});
+	RegisterGroup(DamageIcons);
+	RegisterGroup(DefenseIcons);
 
 	for (const char* art : CardArt)
 		LoadCardArt(art);
@@ -453,4 +522,44 @@ void LoadImages() {
 	LevelDialogs::CreateDialogData();
 	ItemDropList->CreateDialogs();
 	Game->MoveBar();
+}
+
+std::vector<std::string> StartUpPictureFiles() {
+	std::vector<std::string> files = {"pointer"};
+	for (int n = 0; n <= 9; n++)
+		for (int suit = 0; suit <= 2; suit++)
+			files.push_back(PackCard(suit, n));
+	for (int n = 0; n <= 2; n++)
+		files.push_back(SuitLock(n));
+	auto add = [&files](const std::vector<std::string>& list) { files.insert(files.end(), list.begin(), list.end()); };
+	add(PackExtras);
+	files.push_back("Story Items/Large/StoryItem1000");
+	add(HudPanels);
+	add(HudGlows);
+	add(IconsAndRings);
+	files.push_back("Particles/BurningCard");
+	add(Crosshairs);
+	files.push_back("Particles/AbilityParticles/Lightning");
+	add(EffectParticlePictures);
+	add(StarsAndBigTexts);
+	for (const auto& dots : MapDots)
+		add(dots);
+	add(HintArrows);
+	add(Tooltips);
+	add(DialogParts);
+	add(StoryStances);
+	for (const char* stance : DuelStances)
+		for (int frame = 1; frame <= 3; frame++)
+			files.push_back(DuelStance(stance, frame));
+	for (const char* skill : SkillIcons)
+		for (const char* state : {"_activated", "_disabled", "_enabled"})
+			files.push_back(SkillIcon(skill, state));
+	add(CardBases);
+	add(DamageIcons);
+	add(DefenseIcons);
+	for (const std::string art : CardArt) {
+		files.push_back("CollectibleCards/" + art);
+		files.push_back("CollectibleCards/Large/" + art + "_large");
+	}
+	return files;
 }

@@ -8,6 +8,7 @@
 #include "duel/CollectibleCardList.h"
 #include "duel/ItemDropList.h"
 #include "effects/ParticleList.h"
+#include "platform/DecodePool.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -53,10 +54,25 @@ void SuspendWhenInBackground() {
 	if (ForegroundAtStart && !plat::WindowHasFocus()) Game->SuspendedEvent = 1;
 }
 
+// The game's bitmap fonts and their files in the fonts folder, in the order they are loaded.
+const std::pair<std::shared_ptr<TBitmapFont>*, const char*> GameFonts[] = {
+    {&FontLargeWhite, "LargeWhite"},   {&FontTutorialHeader, "TutorialHeader"},
+    {&FontButton, "Button"},           {&FontButtonSmall, "ButtonSmall"},
+    {&FontSubtitle, "SubtitleFont"},   {&FontGUISmall, "GUIFontSmall"},
+    {&FontStory, "storyfont"},         {&FontHeader, "Header"},
+    {&FontLargeStat, "largestatfont"}, {&FontMediumStat, "mediumstatfont"},
+    {&FontSmallStat, "smallstatfont"}, {&FontDamage, "damagefont"},
+    {&FontCardName, "cardNameFont"},   {&FontCardNameSmall, "cardNameFontSmall"},
+    {&FontNumeric, "NumericFont"},     {&FontGUI, "GUIFont"},
+    {&FontDialog, "DialogFont"},       {&FontLevelEnd, "LevelEndFont"},
+    {&FontCard, "cardfont"},           {&FontCardItalic, "cardfontitalic"},
+};
+
 } // namespace
 
 void StartUp() {
 	LeaveIfCloseRequested();
+	PrefetchStartUpMedia();
 	ForegroundAtStart = plat::WindowHasFocus();
 	plat::AutoMidHandle(true);
 	ClearScreenToColorAndFlip(Game->ClsColor->R, Game->ClsColor->G, Game->ClsColor->B);
@@ -137,6 +153,8 @@ void LoadResources() {
 	Game->MoveBar();
 	Game->MoveBar();
 	TGameScreen::FillColorArray();
+	// Anything decoded ahead that the lists did not load after all is not kept.
+	plat::DropPrefetchedPixmaps();
 	PrintDebugLine("Loading DONE");
 
 	const std::string button = "../Menus/ButtonLong";
@@ -175,24 +193,40 @@ void LoadParticleImages() {
 }
 
 void LoadFonts() {
-	const std::pair<std::shared_ptr<TBitmapFont>*, const char*> fonts[] = {
-	    {&FontLargeWhite, "LargeWhite"},   {&FontTutorialHeader, "TutorialHeader"},
-	    {&FontButton, "Button"},           {&FontButtonSmall, "ButtonSmall"},
-	    {&FontSubtitle, "SubtitleFont"},   {&FontGUISmall, "GUIFontSmall"},
-	    {&FontStory, "storyfont"},         {&FontHeader, "Header"},
-	    {&FontLargeStat, "largestatfont"}, {&FontMediumStat, "mediumstatfont"},
-	    {&FontSmallStat, "smallstatfont"}, {&FontDamage, "damagefont"},
-	    {&FontCardName, "cardNameFont"},   {&FontCardNameSmall, "cardNameFontSmall"},
-	    {&FontNumeric, "NumericFont"},     {&FontGUI, "GUIFont"},
-	    {&FontDialog, "DialogFont"},       {&FontLevelEnd, "LevelEndFont"},
-	    {&FontCard, "cardfont"},           {&FontCardItalic, "cardfontitalic"},
-	};
-	for (const auto& [font, name] : fonts) {
+	for (const auto& [font, name] : GameFonts) {
 		*font = TBitmapFont::Create(Game->FontPath + name, -1, 1, 0);
 		(*font)->DrawOffsetY += 1;
 		if (font == &FontNumeric) FontNumeric->TestString = "012356789";
 		Game->MoveBar();
 	}
+}
+
+// First what the start-up shows and plays before the lists (the loading screen, the buttons' sounds, the branding
+// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen.
+void PrefetchStartUpMedia() {
+	auto sound = [](const std::string& file) { return SoundBank->Path + WithDefaultExtension(file, SoundBank->Ext); };
+	std::vector<std::string> paths;
+	for (const char* file : {"Backgrounds/LoadingScreen.jpg", "LoadingScreen/LoadingBar.png", "BigText/loading.png"})
+		paths.push_back(Game->ImagePath + file);
+	plat::PrefetchPixmaps(paths);
+	plat::PrefetchSounds({sound("buttonclick"), sound("buttonMO")});
+	const std::string data = Game->DataPrefix + "data/";
+	paths = {Game->ImagePath + "BigText/paused.png"};
+	for (int n = 1; FileExists(data + "branding/splash" + std::to_string(n) + ".png"); n++)
+		paths.push_back(data + "branding/splash" + std::to_string(n) + ".png");
+	paths.push_back(data + "brimhallow.png");
+	plat::PrefetchPixmaps(paths);
+	std::vector<std::string> sounds = {data + "splashsound.wav", Game->MusicPath + "title.ogg"};
+	for (const std::string& file : StartUpSoundFiles())
+		sounds.push_back(sound(file));
+	plat::PrefetchSounds(sounds);
+	paths.clear();
+	for (const std::string& file : StartUpPictureFiles())
+		paths.push_back(ImageBank->Path + WithDefaultExtension(file, ImageBank->Ext));
+	for (const auto& [font, name] : GameFonts)
+		paths.push_back(Game->FontPath + name + ".png");
+	paths.push_back(Game->ImagePath + "TitleScreen/foreground.png");
+	plat::PrefetchPixmaps(paths);
 }
 
 int TDemoGeneric::ReadURLsfile() {

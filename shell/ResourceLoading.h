@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TGameImage;
 
@@ -23,6 +24,14 @@ void LoadTrimOffsets();
 void LoadSounds();
 void LoadImages();
 void LoadParticleImages();
+// The registry names (folder and file under the graphics folder, no extension) of the pictures LoadImages
+// registers, in its order.
+std::vector<std::string> StartUpPictureFiles();
+// The sound registry's files (folder and file under the sound folder, no extension) of LoadSounds, in its order.
+std::vector<std::string> StartUpSoundFiles();
+// Hands every picture and sound the loading sequence will load to the platform's decoders, in the order it loads
+// them.
+void PrefetchStartUpMedia();
 void LoadFonts();
 // Registers a picture of the graphics folder; its handle comes from its trim data or sits at the top-left.
 std::shared_ptr<TGameImage> LoadImageWithHandle(const std::string& file, int trimmed, int step);

@@ -193,6 +193,10 @@ std::shared_ptr<TGameImage> TCard::SetFaceUpImage(int apply) {
 	return face;
 }
 
+int TCard::SpecialPictureExists(const std::string& name) {
+	return ImageBank->Find(name, 1) || FileExists(ImageBank->Path + SpecialCardFolder + name + ImageBank->Ext) ? 1 : 0;
+}
+
 std::shared_ptr<TGameImage> TCard::FindOrLoadImage(const std::string& folder, const std::string& name) {
 	if (std::shared_ptr<TGameImage> image = ImageBank->Find(name, 1)) return image;
 	ImageBank->Load(folder + name, "", -1, 1);

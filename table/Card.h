@@ -143,6 +143,8 @@ public:
 	// The registry names of the key and lock pictures by variant.
 	static std::string KeyImageName(int variant);
 	static std::string LockImageName(int variant);
+	// 1 when a key or lock picture of that name is registered or can be loaded when a card first shows it.
+	static int SpecialPictureExists(const std::string& name);
 
 	// Gold, labels and the play hooks (CardPlay.cpp).
 	int GetGoldAward() const;

@@ -110,9 +110,7 @@ int TCard::StartUnlockLock() {
 	if (list.CountMoving(0, 0) > 0) list.lastMoveBlocksUndo = 1;
 	static const char* const sounds[] = {"lock", "lock_darkcard", "lock_dragon"};
 	PlayNamedSound(specialSubType >= 0 && specialSubType <= 2 ? sounds[specialSubType] : "lock");
-	// The lock (or the barrel with the row it blew away) may have been the last of the tableau; no landing follows
-	// that would notice.
-	Level->CheckLevelEnd();
+	// Even as the last card of the tableau the lock does not end the hand here: the next landing or End Hand does.
 	return 1;
 }
 
@@ -128,8 +126,7 @@ int TCard::StartPickupEventCard() {
 	// As after every pickup, a play still in flight must not land with its undo on: the cards this pickup freed
 	// have taken that play's place in the undo memory.
 	ClearUndoForPickup();
-	// The event card may have been the last card of the tableau.
-	Level->CheckLevelEnd();
+	// As with a lock, the last event card of the tableau leaves the hand to the next landing or End Hand.
 	return 1;
 }
 

@@ -24,6 +24,9 @@
 #include "toolkit/Button.h"
 #include "toolkit/Color.h"
 #include "toolkit/Counter.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/ToolTip.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/SineCounter.h"
 #include "toolkit/Sprite.h"
@@ -83,6 +86,7 @@ int TGameScreen::Load() {
 	WellDoneAnim = TAnimation::Create(WellDoneMs, 0, 0, 0, 0);
 	LoadMenu();
 	LoadButtons();
+	LoadToolTip();
 	if (InGameMenu) InGameMenu->Load();
 	if (LevelCompleteScreen) LevelCompleteScreen->Load();
 	TopPanelImage = ImageBank->Find("TopPanel", 0);
@@ -193,7 +197,11 @@ int TGameScreen::ClearAll() {
 	StockPileDelay = 0;
 	storyItemAnimInProgress = ShownNewItemMessage = ShownWrongDefenseMessage = 0;
 	PointerSubType = HUDPowerDragging = HUDPowerupBlockInput = 0;
-	PointerPowerupType = nullptr;
+	PointerPowerupType = PointerPowerupTypeStored = nullptr;
+	PointerImageStored = nullptr;
+	PointerSubTypeStored = 0;
+	lastToolTip = -1;
+	ClearCurrentAbilities();
 	duelModeAttackAnim = duelModeHurtAnim = nullptr;
 	duelModePlayerTurnsTaken = duelModeRefreshCount = duelModeRefreshingLayout = 0;
 	duelModePlayersTurn = duelModeCurrentTurn = oldDuelModePlayersTurn = 1;
@@ -245,7 +253,7 @@ int TGameScreen::RestartLevel(int rollBack, int clearWildcards) {
 	}
 	StartLevel(1);
 	PostFadeIn();
-	for (auto& button : {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton})
+	for (auto& button : {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton, RefreshButton, EndTurnButton})
 		if (button) button->ClearClick();
 	Game->FixedRateLogic->Init();
 	return 1;
@@ -255,7 +263,15 @@ int TGameScreen::Kill() {
 	TScreen::Kill();
 	backgroundAmbience = nullptr;
 	Go = nullptr;
-	for (auto* button : {&UndoButton, &EndComboButton, &EndHandButton, &DuelButton, &MenuButton}) *button = nullptr;
+	for (auto* button : {&UndoButton, &EndComboButton, &EndHandButton, &DuelButton, &MenuButton, &RefreshButton,
+	                     &EndTurnButton, &SkipStoryButton, &EquipButton})
+		*button = nullptr;
+	if (MessageDialog) MessageDialog->Kill();
+	if (yesNoDialog) yesNoDialog->Kill();
+	MessageDialog = nullptr;
+	yesNoDialog = nullptr;
+	if (toolTip) toolTip->Kill();
+	toolTip = nullptr;
 	comboPanelCounter = nullptr;
 	CardsAppearAnim = IntroAnim = OutroAnim = WaitForFlipAnim = WellDoneAnim = nullptr;
 	ChargedCardGlow = nullptr;

@@ -9,11 +9,14 @@
 
 #include "shell/Screen.h"
 
+#include "platform/Image.h"
+
 #include <array>
 #include <memory>
 #include <string>
 
 class TAmbientSoundsNew;
+class TAbility;
 class TAnimation;
 class TButton;
 class TCombatStats;
@@ -27,6 +30,7 @@ class TParticle;
 class THUDPowerup;
 class TSineCounter;
 class TSprite;
+class TToolTip;
 
 class TGameScreen final : public TScreen {
 public:
@@ -63,7 +67,13 @@ public:
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
 	    TopPanelImage, MultiplierPanelImage;
-	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton;
+	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton, RefreshButton,
+	    EndTurnButton, SkipStoryButton, EquipButton;
+	// The HUD tool tip and the number of its current target (-1: none).
+	std::shared_ptr<TToolTip> toolTip;
+	int lastToolTip = -1;
+	std::shared_ptr<TGameImage> DialogPicture;
+	int duelModeRefreshDueToRefreshButton = 0;
 
 	std::shared_ptr<TAnimation> CardsAppearAnim, IntroAnim, OutroAnim, WaitForFlipAnim, WellDoneAnim;
 	float lastRatio = 0, newRatio = 0;
@@ -101,10 +111,20 @@ public:
 	int PointerIsKey = 0;
 	int PointerSubType = 0;
 	std::shared_ptr<THUDPowerup> PointerPowerupType;
+	int PointerAnimated = 0;
+	float PointerAnimCounter = 0, PointerAnimCounterStored = 0;
+	std::shared_ptr<THUDPowerup> PointerPowerupTypeStored;
+	std::shared_ptr<plat::Image> PointerImageStored;
+	int PointerSubTypeStored = 0;
 	int HUDPowerDragging = 0;
 	int HUDPowerupBlockInput = 0;
 	// Gold amounts on their way to the HUD counter (value = gold).
 	std::shared_ptr<TCounterList> GoldParticleDelay;
+	// The worn active abilities in slot order, and how many there are.
+	std::array<std::shared_ptr<TAbility>, 3> currentAbilities;
+	int totalAbilities = 0;
+	// The ability drawn enlarged on top of the HUD this frame (the pointer rests on it).
+	std::shared_ptr<TAbility> expandedAbilityCard;
 
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();
@@ -174,11 +194,19 @@ public:
 	virtual int RestorePointer();
 	virtual int SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
 	                            int full, int subType);
+	virtual int SetPointerFrame();
 	virtual int SetPointerSubType(int subType);
+	// 2: the pause menu opened (the pointer state is stored and the arrow shown); 3: it closed (the state returns).
+	virtual int TogglePointer(int kind);
+	static int DrawLanternGlowUnder(int x, int y);
+	static int DrawLanternGlowTop(int x, int y);
 	virtual std::string GetCursorName(int subType);
 	virtual int PointerIsTarget();
 	virtual int ClearHUDPointer(int sound);
 	virtual int ManageToolTip(int enabled);
+	virtual int LoadToolTip();
+	// The combo panel's picture, sliding in while a combo counts and out when it ends.
+	virtual int DrawComboPanel();
 
 	// Buttons, undo and the combo panel (GameScreenButtons.cpp).
 	virtual int LoadMenu();
@@ -194,6 +222,10 @@ public:
 	virtual int StartUndo();
 	virtual int SetRefreshButtonState(int enable);
 	virtual int SetRefreshButtonCaption();
+	// 0 when Refresh is hidden (a solitaire hand).
+	virtual int RefreshClicked();
+	virtual int ShowEndTurnButton(int show);
+	virtual int PositionEndTurnButton();
 	virtual int ShowRefreshButtonDialog();
 	virtual int StartCombo(int silent);
 	virtual int ComboPanelIsVisible();
@@ -205,8 +237,8 @@ public:
 	virtual int StopEndComboAnimPart2();
 	virtual int ManageHUDEffects();
 	virtual int ManageGoldParticles();
-	virtual int ManageHUDClicks();
 	virtual int StopStoryItemRevealed();
+	virtual int ManageHUDClicks();
 
 	// The duel's turn (GameScreenDuel.cpp).
 	virtual int CalcDuelModeBasedOnHand();
@@ -218,6 +250,27 @@ public:
 	virtual int DuelModeGetPlayerWon();
 	virtual int LoadGoSprite();
 	virtual int RechargeRandomAbility();
+
+	// The worn abilities on the HUD and the power-ups they arm (GameScreenAbilities.cpp).
+	virtual int CalcCurrentAbilities();
+	virtual int ClearCurrentAbilities();
+	virtual int PositionCurrentAbilities();
+	virtual int DrawHUDPowers(float y);
+	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
+	virtual int CancelArmedPowerup();
+	// The HUD place of an ability slot, its centre.
+	static float AbilitySlotX(int slot);
+	static float AbilitySlotY();
+	// The slot under the pointer, or -1.
+	int AbilitySlotAt(float x, float y);
+	// Opens the hand's message dialog (or its yes/no question) with the texts of the two keys; the tag tells what its
+	// closing does.
+	virtual int ShowMessage(const std::string& header, const std::string& body, const std::string& tag);
+	virtual int ShowQuestion(const std::string& header, const std::string& body, const std::string& tag);
+	virtual int ManageMessageDialog();
+	virtual int ManageYesNoDialog();
+	virtual int DrawDialogs();
+	void QuietMenu();
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
 	// What the duel's combatants and cards ask of the play screen.
 	std::shared_ptr<TGameSound> duelModeHurtSound;
@@ -236,9 +289,6 @@ public:
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.
 	int PointerOnUndoButton() const;
 
-private:
-	// The pointer picture a carried key or an armed power-up shows beside the arrow.
-	std::shared_ptr<TGameImage> pointerImage2;
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;

@@ -16,6 +16,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SoundTriggers.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 #include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
@@ -67,6 +68,16 @@ int TGameScreen::LoadButtons() {
 	EndHandButton = MakeButton("EndHand", "EndHandDown", "", "endhand", 100000);
 	SetCaption(EndHandButton, GameText->FindString("Button End Hand"), FontButton);
 	DuelButton = MakeButton("Button", "ButtonDown", "", "duel", 350);
+	SetCaption(DuelButton, GameText->FindString(duelMode ? "Button Duel" : "Button Play"), FontButtonSmall);
+	RefreshButton = MakeButton("Refresh", "RefreshDown", "RefreshDisabled", "refresh", 350);
+	RefreshButton->SetCircularCollision(35);
+	RefreshButton->MoveTo(REFRESH_X, REFRESH_Y);
+	EndTurnButton = MakeButton("EndTurn", "EndTurnDown", "", "endturn", 100000);
+	SetCaption(EndTurnButton, GameText->FindString("Button End Turn"), FontButton);
+	SkipStoryButton = MakeButton("Button", "ButtonDown", "", "skipstory", 600);
+	SetCaption(SkipStoryButton, GameText->FindString("Button Skip Story"), FontButtonSmall);
+	EquipButton = MakeButton("Button", "ButtonDown", "", "equip", 350);
+	SetCaption(EquipButton, GameText->FindString("Button Equip"), FontButtonSmall);
 	return 1;
 }
 
@@ -78,12 +89,13 @@ int TGameScreen::ResetButtons() {
 	if (EndComboButton) EndComboButton->Active = EndComboButton->visible = EndComboButton->AlwaysDraw = 0;
 	if (EndHandButton) EndHandButton->Active = EndHandButton->visible = EndHandButton->AlwaysDraw = 0;
 	SetUndoButtonState(0);
+	ShowEndTurnButton(0);
 	return 1;
 }
 
 int TGameScreen::IsSafeToCheckButtons() {
 	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
-	if (Running(OutroAnim) || pointerImage2 || HUDPowerupBlockInput || EndComboAnimActive) return 0;
+	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive) return 0;
 	return IsPlayersTurn();
 }
 
@@ -108,7 +120,7 @@ int TGameScreen::ManageButtons() {
 	}
 
 	const bool safe = IsSafeToCheckButtons();
-	for (auto& button : {UndoButton, EndComboButton, EndHandButton}) {
+	for (auto& button : {UndoButton, RefreshButton, EndComboButton, EndHandButton, EndTurnButton}) {
 		if (!button) continue;
 		if (safe)
 			button->Manage();
@@ -125,10 +137,14 @@ int TGameScreen::ManageButtons() {
 	if (!safe) return 0;
 	if (UndoButton && UndoButton->Clicked) {
 		UndoClicked();
+	} else if (RefreshButton && RefreshButton->Clicked) {
+		RefreshClicked();
 	} else if (EndComboButton && EndComboButton->Clicked) {
 		StartEndComboAnim();
 	} else if (EndHandButton && EndHandButton->Clicked) {
 		EndHand();
+	} else if (EndTurnButton && EndTurnButton->Clicked) {
+		EndTurn();
 	} else {
 		return 0;
 	}
@@ -168,9 +184,13 @@ int TGameScreen::UndoClicked() {
 		SetUndoButtonCaption();
 		SetUndoButtonState(0);
 		StartUndo();
+		UndoButton->ClearClick();
+	} else {
+		UndoButton->ClearClick();
+		if (Player->UndosLeft == 0) ShowMessage("No Undos Left Header", "No Undos Left Body", "");
 	}
-	UndoButton->ClearClick();
 	glowUndo = 0;
+	if (Tutorial) Tutorial->FadeTips(0);
 	return 1;
 }
 
@@ -196,13 +216,62 @@ int TGameScreen::StartUndo() {
 	return 1;
 }
 
-int TGameScreen::SetRefreshButtonState(int) {
-	// Refresh belongs to duels, which are not offered yet.
-	return 0;
+int TGameScreen::SetRefreshButtonState(int enable) {
+	if (!RefreshButton) return 0;
+	// A solitaire hand has no refresh: the button is hidden and counts as disabled.
+	RefreshButton->visible = duelMode ? 1 : 0;
+	RefreshButton->Disabled = duelMode && enable == 1 && Player && Player->RefreshesLeft != 0 ? 0 : 1;
+	return 1;
 }
 
 int TGameScreen::SetRefreshButtonCaption() {
-	return 0;
+	SetCaption(RefreshButton, std::to_string(Player->RefreshesLeft), FontButton);
+	return 1;
+}
+
+int TGameScreen::RefreshClicked() {
+	if (!RefreshButton || !RefreshButton->visible) return 0;
+	if (!RefreshButton->Disabled && Player->RefreshesLeft > 0) {
+		--Player->RefreshesLeft;
+		SetRefreshButtonCaption();
+		SetRefreshButtonState(Player->RefreshesLeft > 0 ? 1 : 0);
+		duelModeRefreshDueToRefreshButton = 1;
+		RefreshButton->ClearClick();
+		glowRefresh = 0;
+		// The turn change re-deals the table.
+		if (REFRESH_BUTTON_ENDS_TURN) EndTurn();
+	} else {
+		RefreshButton->ClearClick();
+		if (Player->RefreshesLeft == 0) ShowMessage("No Refreshes Left Header", "No Refreshes Left Body", "");
+	}
+	if (Tutorial) Tutorial->FadeTips(0);
+	return 1;
+}
+
+int TGameScreen::ShowEndTurnButton(int show) {
+	if (!EndTurnButton) return 0;
+	EndTurnButton->Active = EndTurnButton->visible = EndTurnButton->AlwaysDraw = show ? 1 : 0;
+	EndTurnButton->ClearClick();
+	if (!show) {
+		if (Level && Level->topStockCard) Level->topStockCard->inPlay = 1;
+		return 1;
+	}
+	PositionEndTurnButton();
+	if (Level && Level->topStockCard) Level->topStockCard->inPlay = 0;
+	const bool hero = IsPlayersTurn();
+	EndTurnButton->Load(hero ? "EndTurn" : "EndTurnRed", "", "buttonMO", "buttonclick", 0, 0, 1);
+	EndTurnButton->LoadMouseClick(hero ? "EndTurnDown" : "EndTurnRedDown", 100000);
+	return 1;
+}
+
+int TGameScreen::PositionEndTurnButton() {
+	if (!EndTurnButton || !EndTurnButton->visible) return 0;
+	// Over the top stock card, where the stock would be clicked, lowered with the sliding HUD.
+	const auto& top = Level ? Level->topStockCard : nullptr;
+	const float cx = top ? top->x : static_cast<float>(StockPileX);
+	const float cy = (top ? top->y : static_cast<float>(StockPileY)) + GetBottomHUDOffsetY();
+	EndTurnButton->MoveTo(cx - EndTurnButton->w / 2.0f, cy - EndTurnButton->h / 2.0f);
+	return 1;
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
@@ -339,12 +408,6 @@ int TGameScreen::ManageGoldParticles() {
 		}
 	}
 	return 1;
-}
-
-int TGameScreen::ManageHUDClicks() {
-	// The worn abilities and their power-ups come with the HUD power-ups.
-	MouseUpFlag = Game->Mouse && !Game->Mouse->b1;
-	return 0;
 }
 
 int TGameScreen::PointerOnUndoButton() const {

@@ -27,7 +27,10 @@
 #include "toolkit/Color.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/Shadow.h"
 #include "toolkit/SineCounter.h"
+#include "toolkit/ToolTip.h"
+#include "duel/Ability.h"
 
 #include <cmath>
 
@@ -79,21 +82,21 @@ int TGameScreen::Draw() {
 		Level->DrawStock();
 		Level->DrawFan();
 		DrawHUDTopLayer();
+		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
+		DrawPreDuelDialog();
 		DimBackground();
 		DrawLayer(EffectParticles);
 		DrawLayer(AnimParticles);
 		DrawLayer(HUDParticles);
 		if (!duelMode) Player->Draw();
-		DrawPreDuelDialog();
+		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
 	}
+	DrawDialogs();
 	if (InGameMenu) InGameMenu->Draw();
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
-	// A carried key rides beside the pointer.
-	if (pointerImage2 && Game->Mouse)
-		pointerImage2->Draw(static_cast<float>(Game->Mouse->x) + 24, static_cast<float>(Game->Mouse->y) + 24, 0,
-		                    nullptr);
+	if (toolTip) toolTip->Draw();
 	return 1;
 }
 
@@ -141,6 +144,8 @@ float TGameScreen::GetBottomHUDY() {
 	const float y = static_cast<float>(VirtualHeight) - h + GetIntroOutroRatio() * h;
 	const float off = GetBottomHUDOffsetY();
 	if (UndoButton) UndoButton->MoveTo(UNDO_X, UNDO_Y + off);
+	if (RefreshButton) RefreshButton->MoveTo(REFRESH_X, REFRESH_Y + off);
+	PositionEndTurnButton();
 	if (EndHandButton)
 		EndHandButton->MoveTo(static_cast<float>(StockPileX) - EndHandButton->w / 2.0f,
 		                      static_cast<float>(StockPileY) + off - EndHandButton->h / 2.0f);
@@ -187,6 +192,9 @@ int TGameScreen::ManageHUDSlide() {
 }
 
 int TGameScreen::PositionSpecialCards() {
+	PositionCurrentAbilities();
+	for (const auto& power : HUDPowerups)
+		if (power) power->Reset();
 	Level->SetStockCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetFoundationCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetWildcardsOffsetY(GetPowerupIntroY());
@@ -212,6 +220,7 @@ int TGameScreen::DrawHUD() {
 		                !HUDSliding);
 	}
 
+	DrawHUDPowers(GetPowerupIntroY());
 	if (!duelMode) {
 		DrawPicture(CharacterPanelImage, 0, bottom + 46);
 		Player->offx = GetBottomHUDOffsetX();
@@ -262,12 +271,14 @@ int TGameScreen::DrawHUDTopLayer() {
 		            bottom + static_cast<float>(BottomPanelImage->h - WildcardHolderImage->h));
 	}
 	if (MenuButton) MenuButton->Draw();
-	if (EndComboButton) EndComboButton->Draw();
-	if (UndoButton) UndoButton->Draw();
-	if (glowUndo && UndoButton && !UndoButton->Disabled && ChargedCardGlow) {
-		plat::SetAlpha(std::fabs(ChargedCardGlow->ratio));
-		DrawPicture(ImageBank->Find("UndoGlow", 0), UndoButton->x + UndoButton->w / 2.0f,
-		            UndoButton->y + UndoButton->h / 2.0f + 1);
+	for (const auto& button : {EndComboButton, EndTurnButton, UndoButton, RefreshButton})
+		if (button) button->Draw();
+	DrawComboPanel();
+	// The hint glows over Undo and Refresh pulse with the charged cards.
+	for (auto [glow, button] : {std::pair{glowUndo, UndoButton}, std::pair{glowRefresh, RefreshButton}}) {
+		if (!glow || !button || button->Disabled || !button->visible) continue;
+		if (ChargedCardGlow) plat::SetAlpha(std::fabs(ChargedCardGlow->ratio));
+		DrawPicture(ImageBank->Find("UndoGlow", 0), button->x + button->w / 2.0f, button->y + button->h / 2.0f + 1);
 		plat::SetAlpha(1);
 	}
 	return 1;
@@ -309,23 +320,97 @@ int TGameScreen::DimBackground() {
 }
 
 int TGameScreen::RestorePointer() {
-	pointerImage2 = nullptr;
+	PointerAnimated = 0;
+	PointerAnimCounter = 0;
 	PointerPowerupType = nullptr;
 	PointerSubType = 0;
+	if (!Game->Mouse) return 1;
+	auto& mouse = *Game->Mouse;
+	if (auto pointer = ImageBank->Find("pointer", 1)) {
+		mouse.Image = pointer->image;
+		mouse.CalcSize();
+	}
+	mouse.Image2 = nullptr;
+	mouse.Image2xoff = mouse.Image2yoff = 1;
+	mouse.Image2Scale = 1;
+	mouse.Image2Shadow = nullptr;
+	mouse.UserPreDraw = nullptr;
+	mouse.UserDraw = nullptr;
 	return 1;
 }
 
 int TGameScreen::SetPointerImage(const std::shared_ptr<TGameImage>& picture, const std::shared_ptr<THUDPowerup>& powerUp,
                                  int full, int subType) {
-	pointerImage2 = picture;
 	PointerPowerupType = powerUp;
-	if (full) SetPointerSubType(subType);
+	if (Game->Mouse) {
+		const auto& shown = powerUp ? powerUp->CursorImage : picture;
+		Game->Mouse->Image2 = shown ? shown->image : nullptr;
+		Game->Mouse->Image2Frame = 0;
+	}
+	PointerAnimated = 0;
+	PointerAnimCounter = 0;
+	if (full == 1) {
+		PointerAnimCounter = PointerAnimCounterStored;
+		if (PointerAnimCounter > 0) SetPointerFrame();
+		SetPointerSubType(subType);
+	}
+	return 1;
+}
+
+int TGameScreen::SetPointerFrame() {
+	if (!Game->Mouse || !PointerPowerupType || !PointerPowerupType->CursorImage) return 0;
+	auto& mouse = *Game->Mouse;
+	mouse.Image2 = PointerPowerupType->CursorImage->image;
+	mouse.Image2Frame = 0;
+	mouse.Image2Scale = 0.6f;
+	mouse.Image2Shadow = TShadow::Create(1.5f, 1.5f, 0.4f);
 	return 1;
 }
 
 int TGameScreen::SetPointerSubType(int subType) {
 	PointerSubType = subType;
+	// The lantern lights the table around the pointer while it is carried.
+	if (subType == 1 && Game->Mouse) {
+		Game->Mouse->UserPreDraw = DrawLanternGlowUnder;
+		Game->Mouse->UserDraw = DrawLanternGlowTop;
+	}
 	return 1;
+}
+
+int TGameScreen::TogglePointer(int kind) {
+	if (kind == 2) {
+		PointerPowerupTypeStored = PointerPowerupType;
+		PointerAnimCounterStored = PointerAnimCounter;
+		PointerImageStored = Game->Mouse ? Game->Mouse->Image2 : nullptr;
+		PointerSubTypeStored = PointerSubType;
+		RestorePointer();
+	} else if (kind == 3 && PointerImageStored) {
+		// The carried key or armed power-up comes back with the picture it had.
+		SetPointerImage(nullptr, PointerPowerupTypeStored, 1, PointerSubTypeStored);
+		if (!PointerPowerupTypeStored && Game->Mouse) Game->Mouse->Image2 = PointerImageStored;
+		PointerImageStored = nullptr;
+	}
+	return 1;
+}
+
+int TGameScreen::DrawLanternGlowUnder(int x, int y) {
+	plat::SetBlend(plat::MUL2XBLEND);
+	plat::SetScale(2, 2);
+	DrawPicture(ImageBank->Find("LanternCursorShine", 0), static_cast<float>(x), static_cast<float>(y));
+	if (Player->Level != 10)
+		DrawPicture(ImageBank->Find("LanternCursorShine2", 0), static_cast<float>(x), static_cast<float>(y));
+	plat::SetScale(1, 1);
+	plat::SetBlend(plat::ALPHABLEND);
+	return 0;
+}
+
+int TGameScreen::DrawLanternGlowTop(int x, int y) {
+	plat::SetBlend(plat::MUL2XBLEND);
+	const auto top = ImageBank->Find("LanternCursorShineTop", 0);
+	DrawPicture(top, static_cast<float>(x), static_cast<float>(y));
+	DrawPicture(top, static_cast<float>(x), static_cast<float>(y));
+	plat::SetBlend(plat::ALPHABLEND);
+	return 0;
 }
 
 std::string TGameScreen::GetCursorName(int subType) {
@@ -342,13 +427,25 @@ int TGameScreen::PointerIsTarget() {
 	return 0;
 }
 
-int TGameScreen::ClearHUDPointer(int) {
+int TGameScreen::ClearHUDPointer(int sound) {
 	if (!PointerPowerupType) return 0;
 	HUDPowerDragging = 0;
 	RestorePointer();
+	if (sound) PlayNamedSound("ClickReverse");
 	return 1;
 }
 
-int TGameScreen::ManageToolTip(int) {
-	return 0;
+int TGameScreen::DrawComboPanel() {
+	if (!comboPanelCounter) return 0;
+	const auto picture = ImageBank->Find("Combo", 0);
+	if (!picture) return 0;
+	// 0 to 90 degrees slides the panel up into place, 90 to 180 down and away.
+	const float shown = std::sin(comboPanelCounter->Counter * 3.14159265f / 180.0f);
+	const float y = static_cast<float>(GetComboY()) - 70 + (1 - shown) * 120;
+	plat::SetAlpha(shown);
+	plat::SetScale(0.45f, 0.45f);
+	DrawPicture(picture, ComboTextX, y);
+	plat::SetScale(1, 1);
+	plat::SetAlpha(1);
+	return 1;
 }

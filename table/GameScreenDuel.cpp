@@ -63,10 +63,6 @@ int TGameScreen::DuelModeGetPlayerWon() {
 	return 0;
 }
 
-int TGameScreen::RechargeRandomAbility() {
-	return 0;
-}
-
 std::shared_ptr<TCombatStats> TGameScreen::GetCurrentCombatStats() {
 	if (duelModePlayersTurn || !enemy) return Player->combatStats;
 	return enemy->combatStats;
@@ -106,11 +102,6 @@ int TGameScreen::CharacterIsDead() {
 
 // The death skull comes with the duel's effects.
 int TGameScreen::DuelModeShowDeathSkullParticle() {
-	return 0;
-}
-
-// The message box comes with the game's dialogs.
-int TGameScreen::ShowMessageDialog(const std::string&, const std::string&) {
 	return 0;
 }
 

@@ -87,6 +87,8 @@ int TGameScreen::Logic() {
 
 int TGameScreen::ManageDialogs() {
 	MoveLayer(TopParticles);
+	ManageMessageDialog();
+	ManageYesNoDialog();
 	return 1;
 }
 

@@ -10,15 +10,16 @@ class TGoal {
 public:
 	virtual ~TGoal() = default;
 
+	// The goal as the goals display shows it.
+	virtual std::string GetGoalString() { return ""; }
 	// Combo 0, Multiplier 1, Perfects 2, Stars 3, Gold 4, StoryItem 5, Boss 6, Training 7, Overkill 9.
 	int goalType = 0;
 	int requiredHand = 0;
 	int storyItem = 0;
 	int target = 0;
 
-	// The goal as the goals display shows it.
-	virtual std::string GetGoalString() { return ""; }
-	virtual int Complete() { return 0; }
+	// The goal kinds with their tests come with the chapter goals.
+	virtual int Complete() const { return 0; }
 	// The number of story items to find: the target, at least 1.
 	virtual int GetTarget() const { return target > 0 ? target : 1; }
 };

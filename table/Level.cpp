@@ -93,7 +93,7 @@ std::string LayoutLineFault(const std::string& line) {
 				return "unknown special card " + token.substr(2);
 			const bool key = type == TCard::SPECIAL_KEY, lock = type == TCard::SPECIAL_LOCK;
 			if ((key || lock) && FailOnMissingAsset && ImageBank &&
-			    !ImageBank->Find(key ? TCard::KeyImageName(value) : TCard::LockImageName(value), 1))
+			    !TCard::SpecialPictureExists(key ? TCard::KeyImageName(value) : TCard::LockImageName(value)))
 				return std::string(key ? "unknown key " : "unknown lock ") + std::to_string(value);
 		} else if (token.rfind("back", 0) == 0 && IsLayoutNumber(token, 4)) {
 			const int back = StringToInt(token.substr(4));

@@ -89,7 +89,7 @@ int TLevel::CheckMouse() {
 			if (refused && (under->lockCounter > 0 || !preDuel))
 				under->InvalidClick();
 			else if (!refused && GameScreen && GameScreen->PointerPowerupType) {
-				GameScreen->ClearHUDPointer(0);
+				GameScreen->CancelArmedPowerup();
 				GameScreen->MouseUpFlag = 0;
 			}
 		}
@@ -119,7 +119,12 @@ int TLevel::CheckMouse() {
 
 int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 	auto& screen = *GameScreen;
-	if (screen.PointerPowerupType) return 0;
+	// An armed power-up takes the click on its target card.
+	if (screen.PointerPowerupType) {
+		if (!screen.PointerIsTarget() || !ValidPlay(*card)) return 0;
+		auto power = screen.PointerPowerupType;
+		return power->Activate(card, Game->Mouse->x, Game->Mouse->y);
+	}
 
 	if (card->stock) {
 		if (!screen.BlockStockInput && screen.StockPileDelay <= 0) {

@@ -1,5 +1,6 @@
 #include "table/Player.h"
 
+#include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "shell/Achievements.h"
@@ -162,6 +163,16 @@ int TPlayer::RestoreCombo() {
 		}
 	}
 	return 1;
+}
+
+int TPlayer::UsedPowerup(const std::shared_ptr<THUDPowerup>& powerup) {
+	if (!GameScreen || !powerup) return 0;
+	int* const used[] = {&UsedPowerup1, &UsedPowerup2, &UsedPowerup3};
+	for (size_t slot = 0; slot < GameScreen->currentAbilities.size(); ++slot) {
+		const auto& ability = GameScreen->currentAbilities[slot];
+		if (ability && ability->HUDPower == powerup) *used[slot] = 1;
+	}
+	return 0;
 }
 
 int TPlayer::LogGoldCollected(int amount, int) {

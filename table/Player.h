@@ -11,6 +11,7 @@
 #include <string>
 
 class TCombatStats;
+class THUDPowerup;
 class TAI;
 class TProfile;
 class TIntObject;
@@ -87,6 +88,8 @@ public:
 	virtual int IsTrainingLevel();
 	virtual int LevelUpCharacter();
 	virtual int LogGoldCollected(int amount, int checkGoal);
+	// Marks the ability slot whose power-up this is as used in the hand.
+	virtual int UsedPowerup(const std::shared_ptr<THUDPowerup>& powerup);
 	virtual int LogCoinCollected(int amount, int coins);
 	virtual int Manage();
 	virtual int ManageTime();

@@ -1,6 +1,5 @@
 #include "table/SaveData.h"
 
-#include "shell/SteamAchievementList.h"
 #include "shell/FileHelpers.h"
 #include "shell/SteamAchievementList.h"
 #include "table/Card.h"

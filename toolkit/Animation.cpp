@@ -63,7 +63,8 @@ void TAnimation::Start() {
 	if (Reverse)
 		Counter = 0;
 	else if (Counter <= 0)
-		Counter = PhaseLength(0);
+		// The phase the animation stands on gives the length: one that rested on its last phase starts with that.
+		Counter = PhaseLength(CurrentPhase);
 	Active = 1;
 	CurrentPhase = 0;
 	Finished = 0;

@@ -139,12 +139,18 @@ void TBitmapFont::DrawStringArray(const std::vector<std::string>& lines, double 
 		    BitmapFontExactBlockCentring ? (StringHeight(TestString) + lineGap * (count - 1)) / 2 : lineGap * count / 2;
 		y -= RoundToInt(m);
 	}
-	// Rotated lines move sideways as they go down, so that they stay in their column.
+	// Rotated lines move sideways as they go down, so that they stay in their column; each line after the first
+	// turns about its own handle (the caller's handle serves the first line only).
 	const double slant = TanDegrees(plat::GetRotation());
+	const bool ownHandles = ChangeHandle != 0;
 	for (size_t i = 0; i < lines.size(); i++) {
 		const double lineY = y + static_cast<double>(i) * lineGap;
 		const double lineX = x - slant * (lineY - y);
 		if (shadow) Draw(lines[i], lineX, lineY, centre, right, roundX, roundY, 1, 0, 0, {});
 		Draw(lines[i], lineX, lineY, centre, right, roundX, roundY, 0, 0, 0, {});
+		if (ownHandles) {
+			ResetHandle();
+			ChangeHandle = 1;
+		}
 	}
 }

@@ -8,6 +8,8 @@
 #include "campaign/DialogGoals.h"
 #include "campaign/DialogMiniMap.h"
 #include "campaign/DialogMoreGames.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "shell/ErrorReport.h"
@@ -55,6 +57,14 @@ protected:
 		if (picture) plat::SavePixmapPNG(*picture, KARNWYTH_GAME_DIR "/../dialog-" + name + ".png");
 		return picture;
 	}
+	// Three of the catalogue's weapons as the hero would get them.
+	static std::vector<std::shared_ptr<TCollectibleCard>> LootCards() {
+		std::vector<std::shared_ptr<TCollectibleCard>> cards;
+		for (int id : {TCollectibleCard::ID_MELEE1, TCollectibleCard::ID_FIRE1, TCollectibleCard::ID_ICE1})
+			if (auto weapon = std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(id, 1)))
+				cards.push_back(TWeapon::CreateWeapon(*weapon, 1, 0, ""));
+		return cards;
+	}
 	SteppingClock stepping;
 };
 
@@ -70,7 +80,8 @@ TEST_F(GameDialogPictureTest, TheLargerDialogsLieOnTheScreenWithTheirButtons) {
 	    {CreateExpandedMessageDialog(GameText->FindString("StoryItemFoundHeader100"),
 	                                 GameText->FindString("StoryItemFoundText100"), "Hint_Bomb", ""),
 	     "expanded"},
-	    {CreateGoalsDialog(-1), "goals"}};
+	    {CreateGoalsDialog(-1), "goals"},
+	    {CreateLootDialogOf(GameText->FindString("Item Drop Header"), "", "", LootCards()), "loot"}};
 	for (const auto& [dialog, name] : dialogs) {
 		auto picture = Draw(*dialog, name);
 		ASSERT_TRUE(picture) << name;

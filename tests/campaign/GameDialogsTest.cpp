@@ -276,6 +276,7 @@ TEST_F(GameDialogsTest, TheMiniMapPicksAHandClosesOrRestartsTheChapter) {
 
 TEST_F(GameDialogsTest, TheLootRowIsCentredAndTakesOneToFourCards) {
 	const auto card = std::make_shared<TCollectibleCard>();
+	card->smallImageName = "Gold_Small";
 	for (int n = 1; n <= 4; n++) {
 		auto dialog = TDialogLoot::Create("", nullptr, 0, 0, 0, "button");
 		ASSERT_TRUE(dialog->SetImages(std::vector<std::shared_ptr<TCollectibleCard>>(static_cast<size_t>(n), card)));

@@ -137,6 +137,12 @@ TEST_F(CatalogueTest, ACopyTakesItsTemplatesNumbersTextsAndPicturesAndStartsFull
 	club->Use();
 	EXPECT_EQ(club->chargeCurrent, 0);
 
+	// A text label given to the copy changes only its rules text.
+	std::shared_ptr<TWeapon> relabelled = CopyOf(2, 0, "weaponArt_club");
+	EXPECT_EQ(relabelled->name, GameText->FindString("weaponArt_meleeAttack"));
+	EXPECT_EQ(relabelled->itemText, club->itemText);
+	EXPECT_NE(relabelled->lorePart1, club->lorePart1);
+
 	std::shared_ptr<TWeapon> knife = CopyOf(102);
 	EXPECT_EQ(knife->glowWhenCharged, 0);
 	EXPECT_EQ(knife->pointOfImpact, std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(102, 1))->pointOfImpact);

@@ -1,9 +1,11 @@
 #include "tests/duel/DuelFixture.h"
 
+#include "campaign/ShopScreen.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
+#include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "table/Card.h"
 #include "table/CardList.h"
@@ -77,6 +79,9 @@ TEST_F(DuelArithmeticTest, AChargeBuffKeepsEachWeaponsRatioAcrossTheChangeOfMaxi
 	EXPECT_EQ(orb->GetChargeMax(), 2);
 	EXPECT_EQ(orb->chargeCurrent, 2);
 	EXPECT_TRUE(orb->IsCharged());
+	Game->CurrentTScreen = ShopScreen;
+	EXPECT_EQ(orb->GetChargeMax(), 4);
+	Game->CurrentTScreen = GameScreen;
 	hero().ApplyChargeBuff(25, 4);
 	EXPECT_EQ(hero().chargeBuffPercent, 50);
 	for (int turn = 0; turn < 4; ++turn)

@@ -1,6 +1,7 @@
 #include "tests/duel/DuelFixture.h"
 
 #include "tests/support/CardAssets.h"
+#include "tests/support/EffectAssets.h"
 #include "tests/support/ItemAssets.h"
 
 #include "duel/CombatStats.h"
@@ -22,6 +23,7 @@ void DuelTest::SetUp() {
 	SeedRandomInt(1);
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
+	RegisterEffectAssets();
 	RegisterItemAssets();
 	SaveData->Init();
 	Level = std::make_shared<TLevel>();

@@ -30,23 +30,65 @@ protected:
 	void SetUp() override {
 		AudioTest::SetUp();
 		SeedRandomInt(1);
-		for (const char* name :
-		     {"VeskSparkle", "Sparkle", "sparklegold", "MagicHighlight", "WhiteDust", "ParticleRingWhite",
-		      "ParticleRingOrange", "Combo", "GoldStarBig", "GoldStarMedium", "SilverStarMedium", "BronzeStarMedium",
-		      "Victory", "Perfect", "Great", "Good", "NoStars", "Defeated", "pow", "blood splat", "blood drops",
-		      "goop splat", "goop drops", "smoke1", "smoke2", "smoke1white", "smoke2white", "spore", "fireball",
-		      "sparks1", "sparks2", "throwingknife", "shield", "Death", "Surrender", "Recharge", "DoubleShield",
-		      "lock card", "lock1", "Blank Key Card", "LanternCursorShine", "LanternCursorShine2", "RechargeCard",
-		      "ShieldCard", "SkullCard", "suitlock0", "suitlock1", "suitlock2", "StoryItem1000large"})
+		for (const char* name : {"VeskSparkle",
+		                         "Sparkle",
+		                         "sparklegold",
+		                         "MagicHighlight",
+		                         "WhiteDust",
+		                         "ParticleRingWhite",
+		                         "ParticleRingOrange",
+		                         "Combo",
+		                         "GoldStarBig",
+		                         "GoldStarMedium",
+		                         "SilverStarMedium",
+		                         "BronzeStarMedium",
+		                         "Victory",
+		                         "Perfect",
+		                         "Great",
+		                         "Good",
+		                         "NoStars",
+		                         "Defeated",
+		                         "pow",
+		                         "blood splat",
+		                         "blood drops",
+		                         "goop splat",
+		                         "goop drops",
+		                         "smoke1",
+		                         "smoke2",
+		                         "smoke1white",
+		                         "smoke2white",
+		                         "spore",
+		                         "fireball",
+		                         "sparks1",
+		                         "sparks2",
+		                         "throwingknife",
+		                         "shield",
+		                         "Death",
+		                         "Surrender",
+		                         "Recharge",
+		                         "DoubleShield",
+		                         "lock card",
+		                         "lock1",
+		                         "Blank Key Card",
+		                         "LanternCursorShine",
+		                         "LanternCursorShine2",
+		                         "RechargeCard",
+		                         "ShieldCard",
+		                         "SkullCard",
+		                         "suitlock0",
+		                         "suitlock1",
+		                         "suitlock2",
+		                         "StoryItem1000large"})
 			ImageBank->entries[Upper(name)] = TestImage(32, 32, 1, 1, Upper(name));
 		const std::pair<int, const char*> slots[] = {
 		    {0, "VeskSparkle"}, {1, "Sparkle"}, {2, "sparklegold"}, {4, "MagicHighlight"}, {5, "WhiteDust"}};
-		for (const auto& [slot, name] : slots) ParticleImages[static_cast<size_t>(slot)] = ImageBank->Find(name, 0);
+		for (const auto& [slot, name] : slots)
+			ParticleImages[static_cast<size_t>(slot)] = ImageBank->Find(name, 0);
 		TGameScreen::FillColorArray();
 		GameText = TGameText::Create("gametext.txt");
 		float pitch = 1.0f;
-		for (const char* name : {"doof", "LevelEnd_3Stars", "LevelEnd_2Stars", "LevelEnd_1Star", "LevelEnd_0Stars",
-		                         "Duel", "Play"}) {
+		for (const char* name :
+		     {"doof", "LevelEnd_3Stars", "LevelEnd_2Stars", "LevelEnd_1Star", "LevelEnd_0Stars", "Duel", "Play"}) {
 			auto sound = std::make_shared<TGameSound>();
 			sound->name = Upper(name);
 			sound->pitch = pitch;
@@ -58,7 +100,8 @@ protected:
 		}
 	}
 	static std::string Upper(std::string name) {
-		for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+		for (auto& c : name)
+			c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 		return name;
 	}
 	// The names of the sounds playing now, and the pool silenced for the next check.
@@ -72,13 +115,15 @@ protected:
 	// The registry names of a layer's pictures, in drawing order (empty for a text).
 	static std::vector<std::string> Pictures(const TParticleList& layer) {
 		std::vector<std::string> names;
-		for (const auto& particle : layer.Items()) names.push_back(particle->image ? particle->image->name : "");
+		for (const auto& particle : layer.Items())
+			names.push_back(particle->image ? particle->image->name : "");
 		return names;
 	}
 	// Whole ticks of the layers as the play screen moves them.
 	static void Ticks(int count) {
 		for (int i = 0; i < count; i++)
-			for (const auto& layer : {CardParticles, EffectParticles, HUDParticles}) layer->Move();
+			for (const auto& layer : {CardParticles, EffectParticles, HUDParticles})
+				layer->Move();
 	}
 	// The layer still holds its particles after ticks - 1 and none after one more.
 	static void ExpectEndsAfter(const TParticleList& layer, int ticks) {

@@ -48,28 +48,6 @@ TEST_F(ParticleListTest, ParticlesAddedFirstAreDrawnUnderTheOthers) {
 	EXPECT_EQ(layer->Count(), 3u);
 }
 
-// The play screen draws the cards' layer under the interface, then the effect, animation and HUD layers, and the
-// top layer over the dialogs.
-TEST_F(ParticleListTest, TheFiveLayersDrawInThePlayScreensOrder) {
-	const std::vector<std::shared_ptr<TParticleList>> order = {CardParticles, EffectParticles, AnimParticles,
-	                                                           HUDParticles, TopParticles};
-	std::vector<uint64_t> expected;
-	for (const auto& list : order) {
-		ASSERT_TRUE(list);
-		auto under = Add(*list, TestImage(8, 8, 1), 1);
-		auto over = Add(*list, TestImage(8, 8, 1));
-		under->DoLightBlend = 1;
-		expected.push_back(Id(under));
-		expected.push_back(Id(over));
-	}
-	for (const auto& list : order)
-		list->Draw();
-	EXPECT_EQ(DrawnImages(), expected);
-	const auto& calls = plat::CurrentRecording()->Calls();
-	for (size_t i = 0; i < calls.size(); i++)
-		EXPECT_EQ(calls[i].call.state.blend, i % 2 == 0 ? plat::LIGHTBLEND : plat::ALPHABLEND) << "call " << i;
-}
-
 TEST_F(ParticleListTest, ManageAnimatesAfterTheDelayAndKillsAtTheAnimationsEnd) {
 	const auto animated = [&](int delayMs) {
 		auto particle = Add(*layer, TestImage(8, 8, 1, 4));

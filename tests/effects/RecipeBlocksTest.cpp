@@ -3,6 +3,8 @@
 
 #include "effects/RecipeBlocks.h"
 
+#include "duel/Weapon.h"
+
 #include "tests/effects/EffectsFixture.h"
 #include "toolkit/Color.h"
 
@@ -84,6 +86,39 @@ TEST_F(RecipeBlocksTest, PhasePresetsDropTheirFractionsAndTurnByDirection) {
 	EXPECT_FLOAT_EQ(AddPhaseThrowIn(particle, 500, 0, -3)->DoRotate, -1);
 	EXPECT_FLOAT_EQ(AddPhaseThrowIn(particle, 500, 0.5f, -3)->DoRotate, 1);
 	EXPECT_FLOAT_EQ(AddPhaseRiseAndFadeOut(particle, 1500)->FadeMS, 375);
+}
+
+// The cloud throws its wisps outwards while it has not begun to fade; a wisp of scale 0 is unseen but lives its
+// 350 ms all the same.
+TEST_F(RecipeBlocksTest, AChaosCloudThrowsWispsUntilItFades) {
+	Game->Particles = 100;
+	auto weapon = std::make_shared<TWeapon>();
+	weapon->ParticleImage4 = ParticleImages[1];
+	auto cloud = EffectParticles->AddNew(800, 500, ParticleImages[4], 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+	cloud->DataObject = weapon;
+	cloud->UserMove = SpawnChaosWisp;
+	cloud->SetFade(0, 200, 100, 1.0f, 1.0f);
+	for (int tick = 0; tick < 40; ++tick)
+		cloud->Move();
+	const auto wisps = EffectParticles->Items();
+	ASSERT_GT(wisps.size(), 10u);
+	ASSERT_LT(wisps.size(), 41u);
+	for (size_t i = 1; i < wisps.size(); ++i) {
+		const float ox = wisps[i]->x - 800, oy = wisps[i]->y - 500;
+		const float distance = std::sqrt(ox * ox + oy * oy);
+		EXPECT_GE(distance, 48);
+		EXPECT_LE(distance, 152);
+		EXPECT_GT(wisps[i]->dx * ox + wisps[i]->dy * oy, -1e-3f) << "flies outwards";
+		EXPECT_TRUE(wisps[i]->ScaleX == 0 || wisps[i]->ScaleX == 1);
+	}
+	const auto first = wisps[1];
+	EffectParticles->Clear();
+	EffectParticles->AddLast(first);
+	Ticks(69);
+	EXPECT_EQ(EffectParticles->Count(), 1u);
+	for (int tick = 0; tick < 200; ++tick)
+		cloud->Move();
+	EXPECT_LE(EffectParticles->Count(), 1u) << "no wisps once the cloud fades";
 }
 
 } // namespace

@@ -52,10 +52,9 @@ protected:
 		int status = -1;
 		std::string before = home + "/before.png";
 		for (int attempt = 0; attempt < 3; attempt++) {
-			status = Run(
-			    {"--no-splashes", "--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after", "12",
-			     "--frames", "16"},
-			    videoDriver, wrapper);
+			status = Run({"--no-splashes", "--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after",
+			              "12", "--frames", "16"},
+			             videoDriver, wrapper);
 			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
 		}
 		EXPECT_EQ(status, 0) << Read(lastOutput);

@@ -7,6 +7,8 @@
 
 #include "campaign/TitleScreen.h"
 #include "effects/ParticleList.h"
+#include "platform/DecodePool.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/Fonts.h"
@@ -138,6 +140,15 @@ TEST_F(LoadingSequenceTest, EveryNamedAssetLoadsUnderItsNameAndTheBarMakesExactl
 	                         &FontGUI,        &FontDialog,         &FontLevelEnd, &FontCard,          &FontCardItalic})
 		EXPECT_TRUE(*font);
 	EXPECT_EQ(FontNumeric->TestString, "012356789");
+
+	// The files handed to the decoders ahead are the ones the lists register (the large story item under its
+	// alias), and none is left over afterwards.
+	for (const std::string& file : StartUpPictureFiles()) {
+		const std::string name = plat::StripDir(file);
+		EXPECT_TRUE(ImageBank->Find(name, 1) || ImageBank->Find(name + "large", 1)) << file;
+	}
+	EXPECT_EQ(StartUpSoundFiles().size(), 132u);
+	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
 	EXPECT_EQ(FontButton->TestString, "ABCXYZ");
 	EXPECT_EQ(GameText->FindString("Continue"), "Continue");
 	EXPECT_TRUE(TitleScreen->ForegroundImage);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,10 +136,29 @@ TEST(DesktopTest, NotifyWithoutADisplayWritesToStandardError) {
 	EXPECT_NE(testing::internal::GetCapturedStderr().find("The data folder is missing."), std::string::npos);
 }
 
+// Run in a child process, so that the test's own niceness is never touched: asking for a higher class or thread
+// priority changes nothing, and asking for normal never goes above the niceness the process started with (and
+// returns to it where the process may lower its niceness again).
 TEST(DesktopTest, PriorityChangesAreHarmless) {
-	SetProcessPriority(2, 2);
-	SetProcessPriority(0, 0);
-	SUCCEED();
+	pid_t pid = ::fork();
+	if (pid == 0) {
+		const int start = ::getpriority(PRIO_PROCESS, 0);
+		SetProcessPriority(2, 2);
+		SetProcessPriority(1, 0);
+		if (::getpriority(PRIO_PROCESS, 0) != start) _exit(1);
+		if (::setpriority(PRIO_PROCESS, 0, start + 3) != 0) _exit(2);
+		SetProcessPriority(2, 0);
+		if (::getpriority(PRIO_PROCESS, 0) != start + 3) _exit(3);
+		SetProcessPriority(0, 0);
+		const int back = ::getpriority(PRIO_PROCESS, 0);
+		if (back < start) _exit(4);
+		if (::geteuid() == 0 && back != start) _exit(5);
+		_exit(0);
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	ASSERT_TRUE(WIFEXITED(status));
+	EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -161,8 +161,8 @@ TEST(FilesTest, TheFirstSaveIntoAFolderRemovesStaleTemporariesOfOurNaming) {
 		dir.Write("Save/" + name, "mine");
 	std::filesystem::create_directories(dir.File("Save/.folder.abcdef"));
 	const timespec lastHour[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-	for (const std::string& name : std::vector<std::string>{stale[0], stale[1], kept[1], kept[2], kept[3], kept[4],
-	                                                        ".folder.abcdef"})
+	for (const std::string& name :
+	     std::vector<std::string>{stale[0], stale[1], kept[1], kept[2], kept[3], kept[4], ".folder.abcdef"})
 		ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("Save/" + name).c_str(), lastHour, 0), 0) << name;
 
 	ASSERT_TRUE(WriteFileAtomic(dir.File("Save/profile.dat"), std::string("whole")));

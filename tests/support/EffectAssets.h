@@ -12,26 +12,48 @@
 #include <utility>
 
 inline void RegisterEffectAssets() {
-	for (const char* name :
-	     {"Particles/Vesksparkle", "Particles/sparkle", "Particles/sparklegold", "Particles/MagicHighlight",
-	      "Particles/WhiteDust", "Particles/ParticleRingWhite", "Particles/ParticleRingOrange",
-	      "Particles/BombParticles/fireball", "Particles/BombParticles/sparks1", "Particles/BombParticles/sparks2",
-	      "Particles/BombParticles/smoke1", "Particles/BombParticles/smoke2", "Particles/DuelParticles/pow",
-	      "Particles/DuelParticles/blood splat", "Particles/DuelParticles/blood drops", "Particles/DuelParticles/death",
-	      "Particles/DuelParticles/doubleshield", "Particles/DuelParticles/recharge",
-	      "Particles/StarParticles/GoldStarBig", "Particles/StarParticles/GoldStarMedium",
-	      "Particles/StarParticles/SilverStarMedium", "Particles/StarParticles/BronzeStarMedium", "BigText/Combo",
-	      "BigText/Perfect", "BigText/Great", "BigText/Good", "BigText/NoStars", "BigText/Victory", "BigText/Defeated",
-	      "Cards/Blank Key Card", "LanternCursorShine", "LanternCursorShine2"})
+	for (const char* name : {"Particles/Vesksparkle",
+	                         "Particles/sparkle",
+	                         "Particles/sparklegold",
+	                         "Particles/MagicHighlight",
+	                         "Particles/WhiteDust",
+	                         "Particles/ParticleRingWhite",
+	                         "Particles/ParticleRingOrange",
+	                         "Particles/BombParticles/fireball",
+	                         "Particles/BombParticles/sparks1",
+	                         "Particles/BombParticles/sparks2",
+	                         "Particles/BombParticles/smoke1",
+	                         "Particles/BombParticles/smoke2",
+	                         "Particles/DuelParticles/pow",
+	                         "Particles/DuelParticles/blood splat",
+	                         "Particles/DuelParticles/blood drops",
+	                         "Particles/DuelParticles/death",
+	                         "Particles/DuelParticles/doubleshield",
+	                         "Particles/DuelParticles/recharge",
+	                         "Particles/StarParticles/GoldStarBig",
+	                         "Particles/StarParticles/GoldStarMedium",
+	                         "Particles/StarParticles/SilverStarMedium",
+	                         "Particles/StarParticles/BronzeStarMedium",
+	                         "BigText/Combo",
+	                         "BigText/Perfect",
+	                         "BigText/Great",
+	                         "BigText/Good",
+	                         "BigText/NoStars",
+	                         "BigText/Victory",
+	                         "BigText/Defeated",
+	                         "Cards/Blank Key Card",
+	                         "LanternCursorShine",
+	                         "LanternCursorShine2"})
 		ImageBank->Load(name, "", -1, 1);
 	const std::pair<int, const char*> slots[] = {
 	    {0, "VeskSparkle"}, {1, "Sparkle"}, {2, "sparklegold"}, {4, "MagicHighlight"}, {5, "WhiteDust"}};
-	for (const auto& [slot, name] : slots) ParticleImages[static_cast<size_t>(slot)] = ImageBank->Find(name, 0);
+	for (const auto& [slot, name] : slots)
+		ParticleImages[static_cast<size_t>(slot)] = ImageBank->Find(name, 0);
 	TGameScreen::FillColorArray();
-	for (const auto& [sound, alias] : {std::pair{"HUD/shortpearl", ""}, std::pair{"SpecialCards/coin", ""},
-	                                   std::pair{"LevelEnd/doof", ""}, std::pair{"LevelEnd/LevelEnd_0Stars", ""},
-	                                   std::pair{"LevelEnd/LevelEnd_1Star", ""}, std::pair{"LevelEnd/LevelEnd_2Stars", ""},
-	                                   std::pair{"LevelEnd/LevelEnd_3Stars", ""}, std::pair{"Level/fight", "Duel"},
-	                                   std::pair{"Level/play", ""}})
+	for (const auto& [sound, alias] :
+	     {std::pair{"HUD/shortpearl", ""}, std::pair{"SpecialCards/coin", ""}, std::pair{"LevelEnd/doof", ""},
+	      std::pair{"LevelEnd/LevelEnd_0Stars", ""}, std::pair{"LevelEnd/LevelEnd_1Star", ""},
+	      std::pair{"LevelEnd/LevelEnd_2Stars", ""}, std::pair{"LevelEnd/LevelEnd_3Stars", ""},
+	      std::pair{"Level/fight", "Duel"}, std::pair{"Level/play", ""}})
 		SoundBank->Load(sound, 1.0f, 1.0f, alias, 0);
 }

@@ -43,6 +43,7 @@
 #include "shell/TrimDataMap.h"
 #include "table/GameScreen.h"
 #include "table/Goal.h"
+#include "duel/Ability.h"
 #include "table/HUDPowerup.h"
 #include "table/Level.h"
 #include "table/Player.h"
@@ -94,6 +95,9 @@ void ResetGlobals() {
 	LevelEditor = nullptr;
 	TestRun = nullptr;
 	Tutorial = nullptr;
+	// An armed power-up and the ability that armed it hold each other.
+	for (const auto& power : HUDPowerups)
+		if (power) power->LinkedAbility = nullptr;
 	HUDPowerups = {};
 	CollectibleCardList = nullptr;
 	ItemDropList = nullptr;

@@ -157,12 +157,14 @@ TEST_F(CardTest, AnUncoveredStoryItemHoldsTheHandUntilItHasShownItself) {
 	const auto item = CardParticles->Items()[0];
 	EXPECT_EQ(item->image, wolf->largeStoryImage);
 	EXPECT_EQ(item->Data1, 1);
-	for (int tick = 0; tick < 100; ++tick) CardParticles->Move();
+	for (int tick = 0; tick < 100; ++tick)
+		CardParticles->Move();
 	EXPECT_NEAR(item->x, 960, 20);
 	EXPECT_NEAR(item->y, 487, 20);
 	EXPECT_NEAR(item->Rotation, 0, 0.5);
 	EXPECT_EQ(GameScreen->BlockInput, 1);
-	for (int tick = 100; tick < 300; ++tick) CardParticles->Move();
+	for (int tick = 100; tick < 300; ++tick)
+		CardParticles->Move();
 	EXPECT_EQ(CardParticles->Count(), 0u);
 	EXPECT_EQ(GameScreen->BlockInput, 0);
 	EXPECT_EQ(GameScreen->storyItemAnimInProgress, 0);

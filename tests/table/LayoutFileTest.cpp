@@ -252,8 +252,8 @@ TEST_F(LayoutFileTest, ALineThatBreaksTheFormIsAFatalErrorNamingTheFileAndTheLin
 		PrepareHand(1, 3);
 		EXPECT_THROW(Level->Load(1, 3, 0, 0, 0, "bad.txt"), TFatalError) << c.line;
 		ASSERT_FALSE(messages.empty());
-		EXPECT_EQ(messages.back(), "Error in layout file " + home + "/data/levels/bad.txt at line 3 (" + c.fault +
-		                               "): " + c.line);
+		EXPECT_EQ(messages.back(),
+		          "Error in layout file " + home + "/data/levels/bad.txt at line 3 (" + c.fault + "): " + c.line);
 	}
 }
 

@@ -149,16 +149,23 @@ TEST_F(PlayRuleTest, AnEmptyTableauEndsTheHandAndTheResultsFollowTheOutro) {
 	EXPECT_EQ(SaveData->goldCollected, Player->levelGoldCollected + 250);
 }
 
-TEST_F(PlayRuleTest, TakingTheLastTableauCardAsAPickupEndsTheHand) {
-	// An event card and a lock opened with its key leave no landing behind them that would notice the empty table.
-	for (auto [kind, key] : {std::pair{TCard::SPECIAL_EVENT, 0}, {TCard::SPECIAL_LOCK, 1}}) {
+TEST_F(PlayRuleTest, TakingTheLastTableauCardAsAPickupLeavesTheEndToTheNextLandingOrEndHand) {
+	// An event card and a lock opened with its key do not end the hand themselves: the next stock card's landing
+	// does, or End Hand once the stock is out.
+	for (auto [kind, key, stockLeft] :
+	     {std::tuple{TCard::SPECIAL_EVENT, 0, true}, {TCard::SPECIAL_LOCK, 1, true}, {TCard::SPECIAL_EVENT, 0, false}}) {
 		GameScreen->RestartLevel(0, 0);
 		PlayThroughIntro();
 		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
 		auto last = FreeTableauCard();
 		ASSERT_NE(last, nullptr);
 		for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
-			it = (*it)->tableau && *it != last ? Level->cardList->erase(it) : std::next(it);
+			it = ((*it)->tableau && *it != last) || (!stockLeft && (*it)->stock) ? Level->cardList->erase(it)
+			                                                                      : std::next(it);
+		if (!stockLeft) {
+			Level->topStockCard = nullptr;
+			GameScreen->ShowEndHandButton();
+		}
 		last->normal = 0;
 		last->specialType = kind;
 		last->specialSubType = 0;
@@ -168,7 +175,16 @@ TEST_F(PlayRuleTest, TakingTheLastTableauCardAsAPickupEndsTheHand) {
 		Click(last->x, last->y);
 		Frame(5);
 		EXPECT_EQ(Level->cardList->CountTableau(), 0) << kind;
-		EXPECT_TRUE(GameScreen->OutroAnim->Active) << kind;
+		EXPECT_FALSE(GameScreen->OutroAnim->Active) << kind;
+		if (stockLeft) {
+			auto top = Level->topStockCard;
+			ASSERT_NE(top, nullptr);
+			Click(top->x + top->offx, top->y + top->offy);
+		} else {
+			auto& endHand = *GameScreen->EndHandButton;
+			Click(endHand.x + endHand.w / 2.0f, endHand.y + endHand.h / 2.0f);
+		}
+		EXPECT_TRUE(RunUntil([] { return GameScreen->OutroAnim->Active != 0; }, 400)) << kind << " " << stockLeft;
 	}
 }
 

@@ -22,7 +22,8 @@ void PlayScreenTest::SetUp() {
 	for (const char* panel : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
 	                          "HUD/CharacterPanel", "HUD/WildcardHolder"})
 		ImageBank->Load(panel, "", -1, 0);
-	for (const char* image : {"HUD/UndoGlow", "BigText/Play", "BigText/Fight", "KeyCursor", "KeyCursor2",
+	ImageBank->LoadNoMid("Hints/Tooltip", "", -1);
+	for (const char* image : {"HUD/UndoGlow", "BigText/Combo", "BigText/Play", "BigText/Fight", "KeyCursor", "KeyCursor2",
 	                          "LanternCursor", "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
 	for (const char* sound : {"Cards/flip", "Cards/land", "Cards/arcundo", "Cards/shuffle", "Cards/dropoff",
@@ -30,7 +31,7 @@ void PlayScreenTest::SetUp() {
 	                          "SpecialCards/keywasted", "SpecialCards/lock", "SpecialCards/lock_darkcard",
 	                          "SpecialCards/lock_dragon", "SpecialCards/remove_band", "SpecialCards/crate",
 	                          "SpecialCards/regaltick", "SpecialCards/regaltickundo", "buttonclick", "HUD/Combo_Start",
-	                          "HUD/ComboEnd", "HUD/pearl", "Level/fight", "clicks/ClickReverse"})
+	                          "HUD/ComboEnd", "HUD/pearl", "Level/fight", "clicks/ClickReverse", "GUI/OKDialog"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 	// The hero's voice, which he takes on whenever his gear is put on him again.
 	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);

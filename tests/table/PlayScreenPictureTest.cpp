@@ -5,6 +5,15 @@
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Graphics.h"
+#include "toolkit/ToolTip.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/Button.h"
+#include "shell/Fonts.h"
+#include "shell/SoundBank.h"
+#include "duel/Inventory.h"
+#include "table/SaveData.h"
+#include "table/HUDPowerup.h"
+#include "duel/Ability.h"
 #include "platform/Image.h"
 #include "shell/DrawHelpers.h"
 #include "shell/ErrorReport.h"
@@ -22,6 +31,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -39,7 +49,7 @@ protected:
 		ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
 	}
 	void TearDown() override {
-		FontButton = FontButtonSmall = FontHeader = FontNumeric = nullptr;
+		FontButton = FontButtonSmall = FontHeader = FontNumeric = FontDialog = FontGUISmall = nullptr;
 		plat::EndGraphics();
 		GraphicsActive = 0;
 		PlayScreenTest::TearDown();
@@ -120,6 +130,107 @@ TEST_F(PlayScreenPictureTest, AClearedHandEndsWithItsThreeStarsOverTheTable) {
 	}
 	EXPECT_NEAR(items[2]->x, 960, 5);
 	EXPECT_EQ(Player->levelGoldInTransit, 0) << "the coin has landed";
+}
+
+// A hand with a great gate: the large lock is drawn at its full size over the cards it shuts, its face light
+// well away from its centre, where a plain card's face would already have ended.
+TEST_F(PlayScreenPictureTest, AGreatGateIsDrawnAtItsSizeOverTheCardsItShuts) {
+	StartHand(7, 1);
+	PlayThroughIntro();
+	TCardPtr gate;
+	for (const auto& card : *Level->cardList)
+		if (card->specialType == TCard::SPECIAL_LOCK && card->specialSubType == 3) gate = card;
+	ASSERT_NE(gate, nullptr);
+	plat::Cls();
+	GameScreen->Draw();
+	auto picture = plat::GrabBackBuffer();
+	ASSERT_NE(picture, nullptr);
+	if (const char* keep = std::getenv("KARNWYTH_KEEP_GATE_PICTURE")) plat::SavePixmapPNG(*picture, keep);
+	int r = 0, g = 0, b = 0;
+	Pixel(*picture, static_cast<int>(gate->x) + 120, static_cast<int>(gate->y) - 190, r, g, b);
+	EXPECT_GT(r + g + b, 500) << "the gate's paper near its corner";
+}
+
+// The HUD at work, drawn on the headless renderer: three worn abilities, a tool tip, an armed power-up beside the
+// pointer, a projectile in flight and the undo limit's message. Each picture is kept in the test's home (and, when
+// asked, in the folder named by KARNWYTH_KEEP_PICTURES) to be looked at.
+TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMessageDraw) {
+	for (const char* image : {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle",
+	                          "Particles/sparklegold", "Particles/MagicHighlight", "Particles/ParticleRingWhite",
+	                          "Particles/ParticleRingPink", "CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow"})
+		ImageBank->Load(image, "", -1, 1);
+	for (const char* art : {"activeAbilityArt_screamingskull", "activeAbilityArt_glowingeyes",
+	                        "activeAbilityArt_hammerofthegods"})
+		ImageBank->Load(std::string("CollectibleCards/") + art, "", -1, 0);
+	for (const char* sound : {"Bonuses/Stake", "Bonuses/active_skull_whoosh", "Bonuses/active_skull_hit",
+	                          "Bonuses/active_glowingeyes", "Bonuses/active_hammer", "clicks/InvalidClick"})
+		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	FontDialog = TBitmapFont::Create(Game->FontPath + "DialogFont", -1, 0, 0);
+	FontGUISmall = TBitmapFont::Create(Game->FontPath + "GUIFontSmall", -1, 0, 0);
+	StartHand(1, 1);
+	SaveData->inventory->clear();
+	int slot = 1;
+	for (auto [id, power, art] : {std::tuple{402, 1, "activeAbilityArt_screamingskull"},
+	                              {406, 5, "activeAbilityArt_glowingeyes"},
+	                              {404, 6, "activeAbilityArt_hammerofthegods"}}) {
+		auto ability = std::make_shared<TAbility>();
+		ability->ID = id;
+		ability->AbilityType = TAbility::TYPE_ACTIVE;
+		ability->HUDPower = HUDPowerups[static_cast<size_t>(power)];
+		ability->smallImageName = art;
+		ability->SetAllImages();
+		ability->drawChargeState = 1;
+		ability->chargeMax = 3;
+		ability->FullyCharge();
+		ability->ParticleImage = ImageBank->Find(art, 0);
+		ability->Wear(slot++);
+		SaveData->inventory->push_back(ability);
+	}
+	GameScreen->CalcCurrentAbilities();
+	PlayThroughIntro();
+	SaveData->hand = 3;
+	const char* keep = std::getenv("KARNWYTH_KEEP_PICTURES");
+	int shot = 0;
+	auto snap = [&] {
+		plat::Cls();
+		GameScreen->Draw();
+		Game->Mouse->Draw();
+		auto picture = plat::GrabBackBuffer();
+		ASSERT_NE(picture, nullptr);
+		const std::string name = "/hud-" + std::to_string(++shot) + ".png";
+		EXPECT_TRUE(plat::SavePixmapPNG(*picture, home + name));
+		if (keep) plat::SavePixmapPNG(*picture, std::string(keep) + name);
+	};
+	auto& undo = *GameScreen->UndoButton;
+	Game->Mouse->x = static_cast<int>(undo.x + undo.w / 2.0f);
+	Game->Mouse->y = static_cast<int>(undo.y + undo.h / 2.0f);
+	for (int i = 0; i < 120; ++i) Frame(5);
+	EXPECT_EQ(GameScreen->toolTip->Visible, 1);
+	snap();
+	// Arm the hammer with a held press on its card, then fire it at a free card.
+	const float ax = TGameScreen::AbilitySlotX(2), ay = TGameScreen::AbilitySlotY();
+	Game->Mouse->x = static_cast<int>(ax);
+	Game->Mouse->y = static_cast<int>(ay);
+	Frame(5);
+	Game->Mouse->b1 = 1;
+	Frame(5);
+	Game->Mouse->b1 = 0;
+	ASSERT_EQ(HUDPowerups[6]->isActive, 1);
+	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+		if ((*it)->tableau && (*it)->inPlay && (*it)->normal) {
+			Game->Mouse->x = static_cast<int>((*it)->x + 40);
+			Game->Mouse->y = static_cast<int>((*it)->y + 30);
+			Frame(5);
+			snap();
+			Click((*it)->x, (*it)->y);
+			break;
+		}
+	for (int i = 0; i < 30; ++i) Frame(5);
+	snap();
+	Player->UndosLeft = 0;
+	GameScreen->ShowMessage("No Undos Left Header", "No Undos Left Body", "");
+	for (int i = 0; i < 120; ++i) Frame(5);
+	snap();
 }
 
 } // namespace

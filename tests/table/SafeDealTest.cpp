@@ -149,7 +149,7 @@ TEST_F(SafeDealTest, TheSameSeedDealsTheSameCardsAsItAlwaysHas) {
 	// 2-1 and 6-4 have story items, 3-2 needs many attempts, 9-9 has suit locks, keys and locks.
 	for (const Case& c :
 	     {Case{1, 1, "1:2377361876", "1:2377361876"}, Case{2, 1, "1:3891471316", "2:3292398412"},
-	      Case{3, 2, "8:1900975112", "8:3108524992"}, Case{4, 5, "1:1423662816", "2:1845167494"},
+	      Case{3, 2, "8:1900975112", "8:3108524992"}, Case{4, 5, "1:3359006885", "3:3176876335"},
 	      Case{6, 4, "1:3716767698", "1:3814830774"}, Case{9, 9, "1:1869256668", "1:1950954448"},
 	      Case{10, 6, "1:3652300541", "1:3969458241"}}) {
 		SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.hand));

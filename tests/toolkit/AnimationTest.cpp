@@ -139,14 +139,23 @@ TEST_F(AnimationTest, StopFinishesOrStartsTheNextPass) {
 	EXPECT_EQ(cycling->LoopCount, 1);
 }
 
-TEST_F(AnimationTest, ResetStartsTheFirstPhaseWithItsOwnLength) {
+TEST_F(AnimationTest, StartTakesTheLengthOfThePhaseItStandsOn) {
 	auto animation = TAnimation::Create(50, 1, 0, 0, 0);
 	animation->AddPhase(500);
 	animation->Start();
 	EXPECT_EQ(EndTicks(*animation, 110), (std::vector<int>{10, 110}));
+	// Resting on its last phase (500 ms), a reset starts phase 0 with the counter of the phase it stood on.
 	animation->Reset();
 	EXPECT_EQ(animation->CurrentPhase, 0);
-	EXPECT_FLOAT_EQ(animation->Counter, 10.0f);
+	EXPECT_FLOAT_EQ(animation->Counter, 100.0f);
+	// A fresh start stands on phase 0 and takes its own length; a positive counter is kept.
+	auto fresh = TAnimation::Create(50, 0, 0, 0, 0);
+	fresh->AddPhase(500);
+	fresh->Start();
+	EXPECT_FLOAT_EQ(fresh->Counter, 10.0f);
+	fresh->Counter = 3;
+	fresh->Start();
+	EXPECT_FLOAT_EQ(fresh->Counter, 3.0f);
 }
 
 TEST_F(AnimationTest, RatiosFollowTheCounter) {

@@ -312,4 +312,19 @@ TEST_F(BitmapFontTest, StringArrayStacksCentresAndSlantsLines) {
 	EXPECT_FLOAT_EQ(glyphs[3].y, 230);
 }
 
+TEST_F(BitmapFontTest, RotatedStringArrayTurnsEachLineAboutItsOwnHandle) {
+	auto font = Load(SampleDescription());
+	font->ChangeHandle = 1;
+	font->HandleX = 5;
+	plat::SetRotation(30);
+	font->DrawStringArray({"A", "A"}, 100, 200, 0, 0, 0, 0, 0, 30, 0);
+	plat::SetRotation(0);
+	auto glyphs = Glyphs();
+	ASSERT_EQ(glyphs.size(), 2u);
+	// The first line keeps the caller's handle; the second turns about a handle of its own, from 0.
+	EXPECT_FLOAT_EQ(glyphs[0].handleX - glyphs[1].handleX, 5);
+	EXPECT_EQ(font->ChangeHandle, 1);
+	EXPECT_EQ(font->HandleX, 0);
+}
+
 } // namespace

@@ -7,11 +7,15 @@
 #include "shell/MainBody.h"
 #include "shell/Records.h"
 #include "shell/SoundBank.h"
+#include "platform/Graphics.h"
+#include "platform/RecordingRenderer.h"
+#include "tests/support/TestImages.h"
 #include "tests/support/World.h"
 #include "toolkit/MousePointer.h"
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -255,12 +259,38 @@ TEST_F(MapNodeInputTest, SpaceOrEnterPicksTheCurrentNodeOnlyWhenThereIsOne) {
 }
 
 TEST_F(MapNodeInputTest, NodesAreDrawnWithThePictureOfTheirState) {
-	map.lockedNode = map.completedNode = map.completedNodeCurrent = map.unlockedNodeCurrent = map.unlockedNode;
+	map.lockedNode = TestImage(96, 96, 1);
+	map.completedNode = TestImage(96, 96, 1);
+	map.completedNodeCurrent = TestImage(96, 96, 1);
+	map.unlockedNodeCurrent = TestImage(96, 96, 1);
+	const auto id = [](const std::shared_ptr<TGameImage>& image) { return image->image->id; };
+	const auto drawn = [] {
+		std::vector<std::tuple<uint64_t, float, float>> calls;
+		for (const auto& call : plat::CurrentRecording()->Calls())
+			calls.emplace_back(call.call.imageId, call.call.x, call.call.y);
+		plat::CurrentRecording()->ClearCalls();
+		return calls;
+	};
+	using Calls = std::vector<std::tuple<uint64_t, float, float>>;
+	plat::CurrentRecording()->ClearCalls();
+	// Locked nodes hidden: node 1 (open) and node 3 (completed) only, each at its point.
 	map.showLockedNodes = 0;
 	map.Draw();
+	EXPECT_EQ(drawn(), (Calls{{id(map.unlockedNode), 100, 100}, {id(map.completedNode), 400, 100}}));
+	// Locked nodes shown and node 3 current: the current picture of a completed node, and the locked one for node 2.
 	map.showLockedNodes = 1;
-	map.currentNodeIndex = 1;
+	map.currentNodeIndex = 3;
 	map.Draw();
+	EXPECT_EQ(drawn(), (Calls{{id(map.unlockedNode), 100, 100},
+	                          {id(map.lockedNode), 140, 100},
+	                          {id(map.completedNodeCurrent), 400, 100}}));
+	// The hovered node is drawn a second time, lightened.
+	Tick(100, 100, false);
+	map.Draw();
+	const auto& calls = plat::CurrentRecording()->Calls();
+	ASSERT_EQ(calls.size(), 4u);
+	EXPECT_EQ(calls[1].call.imageId, id(map.unlockedNode));
+	EXPECT_EQ(calls[1].call.state.blend, plat::LIGHTBLEND);
 	map.Kill();
 	EXPECT_TRUE(map.empty());
 	EXPECT_FALSE(map.unlockedNode);

@@ -448,13 +448,13 @@ def _(b):
 @hand(3, 9)
 def _(b):
 	spiral(b, 18, start=60, growth=150, step=36)
-	finish(b, bows=2, locks=[(3, None)])
+	finish(b, bows=1, locks=[(2, None)])
 
 
 @hand(3, 10)
 def _(b):
 	castle(b, 6, 3, 7, 3)
-	finish(b, keys=1, bows=2, locks=[(3, None), (2, None)])
+	finish(b, keys=1, locks=[(2, None)], open_share=0.3)
 
 
 # --- chapter 4: dark cards and the lantern --------------------------------------------
@@ -490,7 +490,7 @@ def _(b):
 @hand(4, 4)
 def _(b):
 	tree(b, 6, 3)
-	finish(b, story=(2, 0, -120), bows=2, locks=[(3, None)])
+	finish(b, story=(2, 0, -120), locks=[(2, None)], open_share=0.3)
 
 
 @hand(4, 5)
@@ -550,7 +550,7 @@ def _(b):
 @hand(5, 1)
 def _(b):
 	twin_peaks(b, 4)
-	b.add(shapes.rows([5]), 0, 3 * shapes.DY + 180, 6)
+	b.add(shapes.rows([6, 5], order="down"), 0, 3 * shapes.DY + 180, 6)
 	finish(b, bows=2, locks=[(4, None)])
 
 
@@ -605,14 +605,14 @@ def _(b):
 @hand(5, 9)
 def _(b):
 	b.add(shapes.arch(9, 430, spread=100, order="keystone"), 0, 440)
-	b.add(shapes.pyramid(3), 0, 120, 3)
-	b.add(shapes.rows([6]), 0, 400, 6)
-	finish(b, keys=1, bows=1, locks=[(3, None)])
+	b.add(shapes.pyramid(4), 0, 90, 3)
+	b.add(shapes.rows([6]), 0, 420, 6)
+	finish(b, keys=1, bows=2, locks=[(3, None)])
 
 
 @hand(5, 10)
 def _(b):
-	wreath(b, 12, 205, centre=3, outer=10, outer_radius=300)
+	wreath(b, 12, 205, centre=3, outer=12, outer_radius=305)
 	finish(b, lanterns=1, bows=2, locks=[(4, None), (3, None)])
 
 
@@ -820,7 +820,8 @@ def _(b):
 
 @hand(8, 6)
 def _(b):
-	zigzags(b, 4, 6, gap=170)
+	chevron(b, cols=3, height=4, point="down")
+	b.add(shapes.rows([4]), 0, 420, 6)
 	finish(b, lanterns=1, bows=1, locks=[(3, None)], events=1)
 
 
@@ -1013,21 +1014,21 @@ def _(b):
 
 @hand(11, 1)
 def _(b):
-	cross_x(b, 9, dy=62)
-	b.add(shapes.rows([5]), 0, -300, 0)
-	b.add(shapes.rows([5]), 0, 300, 0)
+	cross_x(b, 10, dy=52)
+	b.add(shapes.rows([5]), 0, -290, 0)
+	b.add(shapes.rows([5]), 0, 290, 0)
 	finish(b, gates=[(VARIANT_POWDER_KEG, 0, 0)], keys=1, bows=3, locks=[(6, None), (5, None), (4, None)])
 
 
 @hand(11, 2)
 def _(b):
-	castle(b, 6, 3, 7, 4)
+	castle(b, 6, 3, 7, 3)
 	finish(b, gates=[(VARIANT_GATE, 0, -80)], lanterns=1, barrels=1, bows=1, locks=[(3, None)])
 
 
 @hand(11, 3)
 def _(b):
-	b.add(shapes.rows([5, 7, 8, 7, 5], order="middle"))
+	b.add(shapes.rows([6, 7, 8, 7, 6], order="middle"))
 	finish(b, events=2, keys=1, bows=3, locks=[(6, None), (5, None)])
 
 
@@ -1040,15 +1041,15 @@ def _(b):
 
 @hand(11, 5)
 def _(b):
-	wall(b, 8, 3)
-	b.add(shapes.rows([4]), 0, 3 * shapes.DY + 90, 6)
+	wall(b, 8, 5)
+	b.add(shapes.rows([5]), 0, 5 * shapes.DY + 70, 6)
 	finish(b, bows=3, locks=[(6, None), (5, None)])
 
 
 @hand(11, 6)
 def _(b):
-	zigzags(b, 2, 9, gap=300)
-	finish(b, lanterns=1, keys=1, bows=3, locks=[(6, None), (5, None)], events=2)
+	zigzags(b, 3, 9, gap=240)
+	finish(b, lanterns=1, keys=1, barrels=1, bows=3, locks=[(6, None), (5, None)], events=2)
 
 
 @hand(11, 7)
@@ -1066,8 +1067,8 @@ def _(b):
 
 @hand(11, 9)
 def _(b):
-	wreath(b, 14, 220, centre=5, outer=12, outer_radius=310)
-	finish(b, lanterns=1, bows=4, locks=[(6, None), (5, None)], events=1)
+	rosettes(b, [(-340, -150), (0, -150), (340, -150), (-170, 170), (170, 170)], petals=6, radius=96)
+	finish(b, lanterns=1, bows=3, locks=[(6, None), (5, None)], events=1)
 
 
 @hand(11, 10)

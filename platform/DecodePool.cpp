@@ -1,0 +1,176 @@
+#include "platform/DecodePool.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace plat {
+
+namespace {
+
+class Pool final {
+public:
+	Pool() = default;
+	Pool(const Pool&) = delete;
+	Pool& operator=(const Pool&) = delete;
+
+	~Pool() {
+		{
+			std::lock_guard lock(mutex_);
+			stopping_ = true;
+		}
+		queued_.notify_all();
+		for (std::thread& worker : workers_)
+			worker.join();
+	}
+
+	enum class Kind { Picture, Sound };
+
+	void Queue(const std::vector<std::string>& paths, Kind kind) {
+		std::vector<std::string> resolvedPaths;
+		resolvedPaths.reserve(paths.size());
+		for (const std::string& path : paths)
+			resolvedPaths.push_back(ResolvePath(path));
+		{
+			std::lock_guard lock(mutex_);
+			StartWorkers();
+			for (std::string& resolved : resolvedPaths) {
+				if (entries_.count(resolved)) continue;
+				entries_.emplace(resolved, Entry{kind, State::Queued, nullptr, nullptr});
+				queue_.push_back(std::move(resolved));
+			}
+		}
+		queued_.notify_all();
+	}
+
+	void Drop() {
+		std::lock_guard lock(mutex_);
+		queue_.clear();
+		entries_.clear();
+		decodedDropped_.notify_all();
+	}
+
+	bool Take(const std::string& path, PixmapPtr& pixmap) {
+		return Take(path, Kind::Picture, [&pixmap](Entry& entry) { pixmap = std::move(entry.pixmap); });
+	}
+
+	bool Take(const std::string& path, SoundPtr& sound) {
+		return Take(path, Kind::Sound, [&sound](Entry& entry) { sound = std::move(entry.sound); });
+	}
+
+	size_t Count() {
+		std::lock_guard lock(mutex_);
+		return entries_.size();
+	}
+
+private:
+	enum class State { Queued, Decoding, Decoded };
+	struct Entry {
+		Kind kind;
+		State state = State::Queued;
+		PixmapPtr pixmap;
+		SoundPtr sound;
+	};
+
+	template <class Move> bool Take(const std::string& path, Kind kind, Move move) {
+		std::unique_lock lock(mutex_);
+		auto found = entries_.find(path);
+		if (found == entries_.end() || found->second.kind != kind) return false;
+		if (found->second.state == State::Queued) {
+			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it.
+			entries_.erase(found);
+			return false;
+		}
+		decodedDropped_.wait(lock, [&] {
+			found = entries_.find(path);
+			return found == entries_.end() || found->second.state == State::Decoded;
+		});
+		if (found == entries_.end()) return false;
+		move(found->second);
+		entries_.erase(found);
+		return true;
+	}
+
+	// One worker fewer than the machine has cores, so that the game thread keeps one; at most four, which the disk
+	// and the memory bus keep busy already.
+	void StartWorkers() {
+		if (!workers_.empty()) return;
+		const unsigned cores = std::thread::hardware_concurrency();
+		const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+		for (unsigned i = 0; i < count; ++i)
+			workers_.emplace_back([this] { Work(); });
+	}
+
+	void Work() {
+		std::unique_lock lock(mutex_);
+		while (true) {
+			queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+			if (stopping_) return;
+			const std::string path = std::move(queue_.front());
+			queue_.pop_front();
+			auto found = entries_.find(path);
+			if (found == entries_.end() || found->second.state != State::Queued) continue;
+			found->second.state = State::Decoding;
+			const Kind kind = found->second.kind;
+			lock.unlock();
+			std::vector<uint8_t> bytes;
+			const bool read = ReadFileBytes(path, bytes);
+			PixmapPtr pixmap = read && kind == Kind::Picture ? DecodePixmap(bytes) : nullptr;
+			SoundPtr sound = read && kind == Kind::Sound ? DecodeSound(bytes) : nullptr;
+			lock.lock();
+			// The entry may have been dropped meanwhile; then the data go with this worker's frame.
+			found = entries_.find(path);
+			if (found != entries_.end()) {
+				found->second.state = State::Decoded;
+				found->second.pixmap = std::move(pixmap);
+				found->second.sound = std::move(sound);
+			}
+			decodedDropped_.notify_all();
+		}
+	}
+
+	std::mutex mutex_;
+	std::condition_variable queued_, decodedDropped_;
+	std::deque<std::string> queue_;
+	std::unordered_map<std::string, Entry> entries_;
+	std::vector<std::thread> workers_;
+	bool stopping_ = false;
+};
+
+Pool& ThePool() {
+	static Pool pool;
+	return pool;
+}
+
+} // namespace
+
+void PrefetchPixmaps(const std::vector<std::string>& paths) {
+	ThePool().Queue(paths, Pool::Kind::Picture);
+}
+
+void PrefetchSounds(const std::vector<std::string>& paths) {
+	ThePool().Queue(paths, Pool::Kind::Sound);
+}
+
+void DropPrefetchedPixmaps() {
+	ThePool().Drop();
+}
+
+bool TakePrefetchedPixmap(const std::string& resolvedPath, PixmapPtr& pixmap) {
+	return ThePool().Take(resolvedPath, pixmap);
+}
+
+bool TakePrefetchedSound(const std::string& resolvedPath, SoundPtr& sound) {
+	return ThePool().Take(resolvedPath, sound);
+}
+
+size_t PrefetchedPixmapCount() {
+	return ThePool().Count();
+}
+
+} // namespace plat

@@ -1,0 +1,163 @@
+// The worn active abilities on the HUD: which are worn, where they stand, how they are drawn (dimmed while they
+// charge, enlarged under the pointer) and how a click on a charged one arms its power-up; the power-ups' per-tick
+// updates and the dropping of an armed power-up.
+
+#include "table/GameScreen.h"
+
+#include "duel/Ability.h"
+#include "duel/Inventory.h"
+#include "platform/Graphics.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
+#include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
+#include "table/HUDPowerup.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "toolkit/Animation.h"
+#include "toolkit/MousePointer.h"
+
+#include <vector>
+
+namespace {
+
+// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel.
+constexpr float SlotStartX = 398, SlotSpacingX = 120, SlotY = 800;
+
+float CardWidth(const TAbility& ability) {
+	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);
+}
+
+float CardHeight(const TAbility& ability) {
+	return ability.image ? static_cast<float>(ability.image->h) : static_cast<float>(TCollectibleCard::SMALL_HEIGHT);
+}
+
+} // namespace
+
+float TGameScreen::AbilitySlotX(int slot) {
+	return SlotStartX + SlotSpacingX * static_cast<float>(slot);
+}
+
+float TGameScreen::AbilitySlotY() {
+	return SlotY;
+}
+
+int TGameScreen::CalcCurrentAbilities() {
+	ClearCurrentAbilities();
+	if (!SaveData || !SaveData->inventory) return 0;
+	// The abilities worn in slots 1, 2 and 3, in that order, skipping empty slots.
+	for (int slot = 1; slot <= 3; ++slot) {
+		auto ability = std::dynamic_pointer_cast<TAbility>(SaveData->inventory->GetAbilityInSlot(slot));
+		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE) continue;
+		const int index = totalAbilities++;
+		currentAbilities[static_cast<size_t>(index)] = ability;
+		// Each card hangs from its top-left corner, centred on its HUD place.
+		ability->MoveTo(AbilitySlotX(index) - CardWidth(*ability) / 2, SlotY - CardHeight(*ability) / 2);
+	}
+	return totalAbilities;
+}
+
+int TGameScreen::ClearCurrentAbilities() {
+	currentAbilities = {};
+	totalAbilities = 0;
+	expandedAbilityCard = nullptr;
+	return 1;
+}
+
+int TGameScreen::PositionCurrentAbilities() {
+	return CalcCurrentAbilities();
+}
+
+int TGameScreen::RechargeRandomAbility() {
+	std::vector<std::shared_ptr<TAbility>> waiting;
+	for (const auto& ability : currentAbilities)
+		if (ability && !ability->IsCharged()) waiting.push_back(ability);
+	if (waiting.empty()) return 0;
+	waiting[static_cast<size_t>(RandomInt(0, static_cast<int>(waiting.size()) - 1))]->FullyCharge();
+	return 1;
+}
+
+int TGameScreen::AbilitySlotAt(float x, float y) {
+	const float offset = GetPowerupIntroY();
+	for (int slot = 0; slot < totalAbilities; ++slot) {
+		const auto& ability = *currentAbilities[static_cast<size_t>(slot)];
+		const float top = ability.y + offset;
+		if (x >= ability.x && x < ability.x + CardWidth(ability) && y >= top && y < top + CardHeight(ability))
+			return slot;
+	}
+	return -1;
+}
+
+int TGameScreen::DrawHUDPowers(float y) {
+	expandedAbilityCard = nullptr;
+	if (EditorMode) return 0;
+	const int hovered =
+	    Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)) : -1;
+	for (int slot = 0; slot < totalAbilities; ++slot) {
+		const auto& ability = currentAbilities[static_cast<size_t>(slot)];
+		ability->offy = y;
+		ability->UseOffset = 1;
+		ability->Draw();
+		// The card under the pointer, and the one whose power-up is armed, glow.
+		const bool armed = ability->HUDPower && ability->HUDPower->isActive;
+		if ((slot == hovered || armed) && ability->image) {
+			plat::SetBlend(plat::LIGHTBLEND);
+			plat::SetAlpha(armed ? 0.45f : 0.25f);
+			ability->image->Draw(ability->x, ability->y + y, 0, nullptr);
+			plat::SetAlpha(1);
+			plat::SetBlend(plat::ALPHABLEND);
+		}
+	}
+	return 1;
+}
+
+int TGameScreen::ManageHUDClicks() {
+	const bool outro = OutroAnim && OutroAnim->Active;
+	if (BlockInput || outro || !IsPlayersTurn() || AttackOrHurtAnimRunning() || EditorMode) return 0;
+	const float delta = LogicDelta;
+	auto updateAll = [delta] {
+		for (const auto& power : HUDPowerups)
+			if (power) power->Update(delta);
+	};
+	if (HUDPowerupBlockInput) {
+		updateAll();
+		return 0;
+	}
+	const bool down = Game->Mouse && Game->Mouse->b1;
+	if (!PointerIsKey && !PointerPowerupType) {
+		updateAll();
+		const int slot =
+		    Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)) : -1;
+		if (slot >= 0 && down && MouseUpFlag) {
+			const auto& ability = currentAbilities[static_cast<size_t>(slot)];
+			const bool firstHand = Player->Level == 1 && SaveData && SaveData->hand == 1;
+			if (PreDuelDialogShowing || firstHand) {
+				PlayNamedSound("InvalidClick");
+			} else if (ability->IsCharged()) {
+				if (ability->Use()) {
+					MouseUpFlag = 0;
+					HUDPowerDragging = -1;
+					return 1;
+				}
+			} else {
+				PlayNamedSound("buttonclick");
+				PlayNamedSound("InvalidClick");
+				ShowMessage("Ability Not Charged Header", "Ability Not Charged Body", "");
+			}
+		}
+	}
+	MouseUpFlag = down ? 0 : 1;
+	return 1;
+}
+
+int TGameScreen::CancelArmedPowerup() {
+	if (!PointerPowerupType) return 0;
+	auto power = PointerPowerupType;
+	if (auto arrow = std::dynamic_pointer_cast<TRemoveCardHUD>(power))
+		arrow->DropArrow();
+	else
+		power->Deselect();
+	return 1;
+}

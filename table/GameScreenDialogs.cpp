@@ -1,0 +1,181 @@
+// The hand's messages and questions as dialogs that slide up and fade over a dimmed table, what their closing does,
+// and the HUD tool tip with its targets.
+
+#include "table/GameScreen.h"
+
+#include "platform/Graphics.h"
+#include "shell/Fonts.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
+#include "shell/SoundBank.h"
+#include "table/CardList.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/Tutorial.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
+#include "toolkit/Color.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/Font.h"
+#include "toolkit/GameText.h"
+#include "toolkit/Label.h"
+#include "toolkit/Menu.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/ToolTip.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int DialogTransitionMs = 300;
+constexpr float DialogDim = 0.5f;
+// The dialog's picture and the room its header and body take on it.
+constexpr int DialogWidth = 800, DialogBodyWidth = 640, DialogHeaderY = 62;
+
+// The header, body and look shared by the message and the question: parchment, a dark header and body, sliding up
+// from the bottom with a fade while the table dims.
+template <class T> void Dress(T& dialog, const std::string& header) {
+	const auto ink = TColor::Create(58, 30, 14);
+	dialog.SetupCaption(nullptr, ink, nullptr, FontDialog ? FontDialog : FontButton);
+	dialog.SetWordWrap(DialogBodyWidth);
+	if (!header.empty())
+		dialog.SetupTextHeader(header, nullptr, TColor::Create(96, 30, 12), nullptr, FontHeader, DialogWidth / 2,
+		                       DialogHeaderY, 1);
+	dialog.SetTransitions(DialogTransitionMs, DialogTransitionMs, DialogDim, 1, 3, 1, 0);
+	dialog.ActivateSound = SoundBank->Find("OKDialog");
+}
+
+// The header sits centred near the top of the laid-out dialog (the dialog draws it where it stands, plus its slide).
+void PlaceHeader(TDialog& dialog) {
+	if (!dialog.TextHeader) return;
+	dialog.TextHeader->X = static_cast<float>(dialog.x + dialog.w / 2);
+	dialog.TextHeader->Y = static_cast<float>(dialog.y + DialogHeaderY);
+}
+
+} // namespace
+
+int TGameScreen::ShowMessageDialog(const std::string& header, const std::string& body) {
+	if (MessageDialog) MessageDialog->Kill();
+	MessageDialog = TDialogOK::Create(body, DialogPicture, 0, 0, 0, "");
+	Dress(*MessageDialog, header);
+	MessageDialog->Start();
+	PlaceHeader(*MessageDialog);
+	return 1;
+}
+
+int TGameScreen::ShowMessage(const std::string& header, const std::string& body, const std::string& tag) {
+	ShowMessageDialog(GameText->FindString(header), GameText->FindString(body));
+	MessageDialog->Tag = tag;
+	return 1;
+}
+
+int TGameScreen::ShowQuestion(const std::string& header, const std::string& body, const std::string& tag) {
+	if (yesNoDialog) yesNoDialog->Kill();
+	yesNoDialog =
+	    TDialogYesNo::Create(GameText->FindString(body), DialogPicture, 0, 0, 0, 1, 50, "");
+	Dress(*yesNoDialog, GameText->FindString(header));
+	yesNoDialog->Tag = tag;
+	yesNoDialog->Start();
+	PlaceHeader(*yesNoDialog);
+	return 1;
+}
+
+// After a dialog has gone the Menu forgets the click that may have closed it.
+void TGameScreen::QuietMenu() {
+	if (!MenuButton) return;
+	MenuButton->ClearClick();
+	MenuButton->ManageNoSound();
+	MenuButton->ClearClick();
+}
+
+int TGameScreen::ManageMessageDialog() {
+	if (!MessageDialog) return 0;
+	if (MessageDialog->Manage() == 0) return 1;
+	const std::string tag = MessageDialog->Tag;
+	MessageDialog->Kill();
+	MessageDialog = nullptr;
+	QuietMenu();
+	// The story item's dialog held the hand's end back until it was read.
+	if (tag == "storyitem" || tag == "newitem") {
+		if (tag == "newitem") ShownNewItemMessage = 1;
+		StopStoryItemRevealed();
+	}
+	return 1;
+}
+
+int TGameScreen::ManageYesNoDialog() {
+	if (!yesNoDialog) return 0;
+	const int result = yesNoDialog->Manage();
+	if (result == 0) return 1;
+	const std::string tag = yesNoDialog->Tag;
+	yesNoDialog->Kill();
+	yesNoDialog = nullptr;
+	if (tag == "endturn") {
+		if (result == 1)
+			EndTurn();
+		else if (EndTurnButton)
+			EndTurnButton->ClearClick();
+	}
+	QuietMenu();
+	return 1;
+}
+
+int TGameScreen::DrawDialogs() {
+	if (MessageDialog) MessageDialog->Draw();
+	if (yesNoDialog) yesNoDialog->Draw();
+	return 1;
+}
+
+int TGameScreen::LoadToolTip() {
+	// The dialogs' parchment hangs from its top-left corner, as a dialog lays itself out.
+	DialogPicture = TGameImage::Create(Game->ImagePath + "Dialogs/MessageDialog.png", -1, 0);
+	toolTip = std::make_shared<TToolTip>();
+	toolTip->image = ImageBank->Find("Tooltip", 0);
+	toolTip->Font = TFont::Create(nullptr, TColor::Create(236, 226, 200), nullptr, 0, FontGUISmall ? FontGUISmall : FontButton,
+	                              nullptr, "");
+	toolTip->TextDrawWidth = toolTip->image ? toolTip->image->w - 40 : 380;
+	lastToolTip = -1;
+	return 1;
+}
+
+namespace {
+
+bool Inside(float px, float py, float x, float y, float w, float h) {
+	return px >= x && px < x + w && py >= y && py < y + h;
+}
+
+bool InsideButton(float px, float py, const std::shared_ptr<TButton>& button) {
+	return button && Inside(px, py, std::round(button->x), std::round(button->y), static_cast<float>(button->w),
+	                        static_cast<float>(button->h));
+}
+
+} // namespace
+
+int TGameScreen::ManageToolTip(int enabled) {
+	if (!toolTip || !Game->Mouse) return 0;
+	auto close = [this] {
+		toolTip->Collide(0, 0, 0);
+		lastToolTip = -1;
+		return 0;
+	};
+	if (!enabled || (Tutorial && Tutorial->IsVisible())) return close();
+
+	const float px = static_cast<float>(Game->Mouse->x), py = static_cast<float>(Game->Mouse->y);
+	int number = -1;
+	std::string key;
+	// A later hit replaces an earlier one.
+	if (Inside(px, py, 730, 1019 + GetBottomHUDOffsetY(), 61, 61)) number = 4, key = "Tooltip Stock Cards Left";
+	if (Inside(px, py, 0, GetTopHUDY(), 203, 68)) number = 5, key = "Tooltip Hand Gold";
+	if (InsideButton(px, py, UndoButton)) number = 8, key = "Tooltip Undo Button";
+	if (RefreshButton && RefreshButton->visible && InsideButton(px, py, RefreshButton))
+		number = 81, key = "Tooltip Refresh Button";
+	if (InsideButton(px, py, MenuButton)) number = 9, key = "Tooltip Menu Button";
+	if (number < 0) return close();
+
+	// The tool tip restarts its wait for a new target and shrinks a long text, with a floor, to its two lines.
+	toolTip->CollideWrapper(GameText->FindString(key), number, 1);
+	lastToolTip = number;
+	return 0;
+}

@@ -1,0 +1,83 @@
+// The play screen's controls and messages through the real loop: the undo limit's message dialog and its one-tick
+// close, Refresh hidden in a solitaire hand, and the HUD tool tip's rest delay and target changes.
+
+#include "platform/Input.h"
+#include "shell/Game.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/CardList.h"
+#include "table/Player.h"
+#include "tests/table/PlayScreenFixture.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/GameText.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/ToolTip.h"
+
+namespace {
+
+class PlayScreenHUDTest : public PlayScreenTest {
+protected:
+	void SetUp() override {
+		PlayScreenTest::SetUp();
+		StartHand(1, 1);
+		PlayThroughIntro();
+		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+	}
+	void PointAt(float x, float y) {
+		Game->Mouse->x = static_cast<int>(x);
+		Game->Mouse->y = static_cast<int>(y);
+	}
+};
+
+TEST_F(PlayScreenHUDTest, UndoWithNoneLeftOpensItsMessageWhichClosesOnOneTickAndLeavesTheTable) {
+	Player->UndosLeft = 0;
+	GameScreen->SetUndoButtonCaption();
+	const size_t cards = Level->cardList->size();
+	auto& undo = *GameScreen->UndoButton;
+	Click(undo.x + undo.w / 2.0f, undo.y + undo.h / 2.0f);
+	Frame(5);
+	ASSERT_TRUE(GameScreen->MessageDialog);
+	EXPECT_EQ(Level->cardList->size(), cards);
+	// The dialog slides in; Enter closes it, and after its departure it is gone on one tick.
+	for (int tick = 0; tick < 80; ++tick)
+		Frame(5);
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN});
+	EXPECT_TRUE(RunUntil([] { return !GameScreen->MessageDialog; }, 200));
+	EXPECT_EQ(Level->cardList->size(), cards);
+	EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+}
+
+TEST_F(PlayScreenHUDTest, RefreshIsHiddenAndDoesNothingInASolitaireHand) {
+	EXPECT_EQ(GameScreen->RefreshButton->visible, 0);
+	EXPECT_EQ(GameScreen->RefreshButton->Disabled, 1);
+	const int refreshes = Player->RefreshesLeft;
+	EXPECT_EQ(GameScreen->RefreshClicked(), 0);
+	EXPECT_EQ(Player->RefreshesLeft, refreshes);
+	EXPECT_FALSE(GameScreen->MessageDialog);
+}
+
+TEST_F(PlayScreenHUDTest, TheToolTipOpensAfterItsRestOnATargetAndWaitsAgainOnTheNext) {
+	auto& undo = *GameScreen->UndoButton;
+	PointAt(undo.x + undo.w / 2.0f, undo.y + undo.h / 2.0f);
+	int ticks = 0;
+	while (!GameScreen->toolTip->Visible && ticks < 200) {
+		Frame(5);
+		++ticks;
+	}
+	EXPECT_GT(ticks, 40);
+	EXPECT_LT(ticks, 200);
+	EXPECT_EQ(GameScreen->lastToolTip, 8);
+	EXPECT_EQ(GameScreen->toolTip->Text, GameText->FindString("Tooltip Undo Button"));
+	// Straight onto the Menu button: the number changes and the wait starts again.
+	auto& menu = *GameScreen->MenuButton;
+	PointAt(menu.x + menu.w / 2.0f, menu.y + menu.h / 2.0f);
+	Frame(5);
+	EXPECT_EQ(GameScreen->lastToolTip, 9);
+	// Off every target the tip closes.
+	PointAt(960, 300);
+	Frame(5);
+	EXPECT_EQ(GameScreen->lastToolTip, -1);
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+// The HUD power-ups on a dealt hand through the real loop: arming by a worn ability's click, the targets they take,
+// what they do to the table once their effects land, cancelling that returns the charge, the refusals, and the
+// invariants of the change of number and the shuffle.
+
+#include "duel/Ability.h"
+#include "duel/Inventory.h"
+#include "effects/PowerupEffects.h"
+#include "platform/Input.h"
+#include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/HUDPowerup.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/table/PlayScreenFixture.h"
+#include "toolkit/Button.h"
+#include "toolkit/MousePointer.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+class PowerupTest : public PlayScreenTest {
+protected:
+	void SetUp() override {
+		PlayScreenTest::SetUp();
+		for (const char* image :
+		     {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle", "Particles/sparklegold",
+		      "Particles/MagicHighlight", "Particles/ParticleRingWhite", "Particles/ParticleRingPink",
+		      "Particles/DuelParticles/gunsmoke2", "Particles/AbilityParticles/sparks"})
+			ImageBank->Load(image, "", -1, 1);
+		ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
+		ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
+		ImageBank->Load("CollectibleCards/DimCard", "", -1, 0);
+		for (const char* art : {"activeAbilityArt_willowwisp", "activeAbilityArt_screamingskull",
+		                        "activeAbilityArt_northerngale", "activeAbilityArt_druidicrunes",
+		                        "activeAbilityArt_handofpower", "activeAbilityArt_glowingeyes",
+		                        "activeAbilityArt_hammerofthegods", "activeAbilityArt_castle",
+		                        "activeAbilityArt_treeoffate", "activeAbilityArt_sameSuit",
+		                        "activeAbilityArt_fallingrocks"})
+			ImageBank->Load(std::string("CollectibleCards/") + art, "", -1, 0);
+		for (const char* sound :
+		     {"Bonuses/Stake", "Bonuses/active_druidic", "Bonuses/active_glowingeyes", "Bonuses/active_hammer",
+		      "Bonuses/active_handofpower", "Bonuses/active_pillar", "Bonuses/active_thecastle",
+		      "Bonuses/active_skull_hit", "Bonuses/active_skull_whoosh", "Bonuses/active_thunderblast",
+		      "Bonuses/active_northern_gale", "Bonuses/active_tree", "Bonuses/active_willowisp",
+		      "Bonuses/active_falling_rocks", "Bonuses/sfx_ability_crystalball", "clicks/InvalidClick"})
+			SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+		StartHand(1, 1);
+		PlayThroughIntro();
+		Settle();
+		// Past the first hand, where abilities are not yet taught.
+		SaveData->hand = 3;
+	}
+	void Settle() {
+		ASSERT_TRUE(RunUntil([] {
+			return Level->cardList->CountMoving(1, 1) == 0 && !GameScreen->BlockInput &&
+			       !GameScreen->BlockStockInput && !GameScreen->HUDPowerupBlockInput;
+		}));
+	}
+	// Wears the ability of that item number in the first slot, charged, and puts it on the HUD.
+	std::shared_ptr<TAbility> Wear(int id) {
+		SaveData->inventory->clear();
+		// The power-up each ability arms, as the catalogue links them.
+		static const std::map<int, size_t> powers = {{400, 0}, {402, 1},  {403, 2}, {401, 3}, {405, 4}, {406, 5},
+		                                             {404, 6}, {408, 7},  {407, 8}, {410, 9}, {409, 10}};
+		auto ability = std::make_shared<TAbility>();
+		ability->ID = id;
+		ability->AbilityType = TAbility::TYPE_ACTIVE;
+		ability->HUDPower = HUDPowerups[powers.at(id)];
+		ability->wearing = 1;
+		// Drawn as the HUD draws it: the small card picture, dimmed by its charge.
+		ability->drawChargeState = 1;
+		ability->smallImageName = "activeAbilityArt_glowingeyes";
+		ability->SetAllImages();
+		ability->chargeMax = 3;
+		ability->FullyCharge();
+		SaveData->inventory->push_back(ability);
+		GameScreen->CalcCurrentAbilities();
+		return ability;
+	}
+	// A press held for a few ticks and let go, as a hand on the mouse does.
+	void ClickSlot() {
+		const float x = TGameScreen::AbilitySlotX(0), y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
+		const int realX = RoundToInt((x + Game->vxOff) / Game->VirtualRatioX);
+		const int realY = RoundToInt((y + Game->vyOff) / Game->VirtualRatioY);
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
+		Frame(5);
+		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
+		for (int tick = 0; tick < 4; ++tick)
+			Frame(5);
+		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
+		Frame(5);
+	}
+	// The hand dealt again, played up to the table.
+	void Redeal() {
+		SaveData->hand = 1;
+		GameScreen->RestartLevel(0, 0);
+		PlayThroughIntro();
+		Settle();
+		SaveData->hand = 3;
+	}
+	static std::vector<TCardPtr> Free() {
+		std::vector<TCardPtr> cards;
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && (*it)->normal && (*it)->lockCounter <= 0 &&
+			    (*it)->IsUnblocked(nullptr))
+				cards.push_back(*it);
+		return cards;
+	}
+	static bool OnTable(const TCardPtr& card) {
+		return std::find(Level->cardList->begin(), Level->cardList->end(), card) != Level->cardList->end();
+	}
+	// Runs the loop until the power-up has finished (its effects landed).
+	bool RunUntilDone(size_t index) {
+		return RunUntil([index] { return !HUDPowerups[index]->isActive && !GameScreen->HUDPowerupBlockInput; },
+		                4000);
+	}
+};
+
+TEST_F(PowerupTest, AChargedAbilityArmsItsPowerUpAndACancelGivesTheChargeBack) {
+	for (int id : {406, 402}) {
+		auto ability = Wear(id);
+		auto power = ability->HUDPower;
+		ASSERT_TRUE(power);
+		ClickSlot();
+		EXPECT_EQ(power->isActive, 1) << id;
+		EXPECT_EQ(GameScreen->PointerPowerupType, power);
+		EXPECT_EQ(GameScreen->PointerIsTarget(), 1);
+		ASSERT_TRUE(Game->Mouse->Image2);
+		EXPECT_EQ(ability->chargeCurrent, 0);
+		// A click beside every card drops it: the pointer is the arrow again and the charge is back.
+		Click(1800, 300);
+		Frame(5);
+		EXPECT_EQ(power->isActive, 0) << id;
+		EXPECT_FALSE(GameScreen->PointerPowerupType);
+		EXPECT_FALSE(Game->Mouse->Image2);
+		EXPECT_EQ(ability->chargeCurrent, 3) << id;
+		EXPECT_FALSE(power->LinkedAbility);
+		Settle();
+	}
+}
+
+TEST_F(PowerupTest, AnAbilityThatIsNotChargedOrAPowerUpWithoutAMoveKeepsItsCharge) {
+	auto ability = Wear(405);
+	ability->chargeCurrent = 1;
+	ClickSlot();
+	EXPECT_FALSE(GameScreen->PointerPowerupType);
+	// With a card on its way the power-up has no valid move: refused, the charge kept.
+	ability->FullyCharge();
+	Free().front()->moving = 1;
+	EXPECT_EQ(ability->HUDPower->HasValidMove(), 0);
+	EXPECT_EQ(ability->Use(), 0);
+	EXPECT_EQ(ability->chargeCurrent, 3);
+	Free().front()->moving = 0;
+	for (auto& card : *Level->cardList)
+		card->moving = 0;
+	GameScreen->BlockTableauInput = 1;
+	EXPECT_EQ(ability->Use(), 0);
+	GameScreen->BlockTableauInput = 0;
+	EXPECT_EQ(ability->Use(), 1);
+	EXPECT_EQ(ability->chargeCurrent, 0);
+}
+
+// Each targeted power-up armed, fired at a free card and run until its effects have landed.
+TEST_F(PowerupTest, TargetedPowerUpsChangeTheTableWhenTheirEffectsLand) {
+	struct Case {
+		int id;
+		size_t index;
+		std::function<void(const TCardPtr& target, int valueBefore, size_t tableauBefore)> check;
+	};
+	const std::vector<Case> cases = {
+	    {402, 1, [](const TCardPtr& t, int, size_t) { EXPECT_FALSE(OnTable(t)); }},
+	    {406, 5,
+	     [](const TCardPtr& t, int, size_t) {
+		     EXPECT_EQ(t->wildcard, 1);
+		     EXPECT_EQ(t->value, 0);
+		     EXPECT_EQ(t->normal, 0);
+	     }},
+	    {401, 3,
+	     [](const TCardPtr& t, int before, size_t) {
+		     EXPECT_NE(t->value, before);
+		     EXPECT_EQ(Level->ValidPlay(*t), 1);
+	     }},
+	    {404, 6,
+	     [](const TCardPtr& t, int, size_t before) {
+		     EXPECT_FALSE(OnTable(t));
+		     const auto removed = before - static_cast<size_t>(Level->cardList->CountTableau());
+		     EXPECT_GE(removed, 1u);
+		     EXPECT_LE(removed, 3u);
+	     }},
+	    {405, 4,
+	     [](const TCardPtr& t, int, size_t) {
+		     EXPECT_FALSE(OnTable(t));
+		     EXPECT_EQ(Player->levelGoldCollected, 25);
+	     }},
+	    {409, 10,
+	     [](const TCardPtr& t, int, size_t before) {
+		     EXPECT_FALSE(OnTable(t));
+		     const auto removed = before - static_cast<size_t>(Level->cardList->CountTableau());
+		     EXPECT_GE(removed, 1u);
+		     EXPECT_LE(removed, 3u);
+	     }},
+	    {407, 8,
+	     [](const TCardPtr& t, int, size_t) {
+		     EXPECT_FALSE(OnTable(t));
+		     const auto playable = Level->cardList->GetPlayableCardsList(nullptr);
+		     for (const auto& card : *playable)
+			     EXPECT_NE(card->suit, t->suit);
+	     }},
+	    {410, 9,
+	     [](const TCardPtr& t, int, size_t) {
+		     const auto playable = Level->cardList->GetPlayableCardsList(nullptr);
+		     for (const auto& card : *playable)
+			     EXPECT_EQ(card->suit, t->suit);
+	     }},
+	};
+	for (const auto& test : cases) {
+		Redeal();
+		Player->levelGoldCollected = 0;
+		auto ability = Wear(test.id);
+		// The change of suit needs playable cards of two suits.
+		auto free = Free();
+		ASSERT_GE(free.size(), 2u);
+		if (test.index == 9) free[1]->suit = (free[0]->suit + 1) % 3, free[1]->CalcImage();
+		ClickSlot();
+		ASSERT_EQ(HUDPowerups[test.index]->isActive, 1) << test.id;
+		auto target = free[0];
+		const int value = target->value;
+		const auto tableau = static_cast<size_t>(Level->cardList->CountTableau());
+		Click(target->x, target->y);
+		Frame(5);
+		EXPECT_FALSE(GameScreen->PointerPowerupType) << test.id;
+		EXPECT_EQ(GameScreen->UndoButton->Disabled, 1);
+		EXPECT_EQ(Player->UsedPowerup1, 1) << test.id;
+		ASSERT_TRUE(RunUntilDone(test.index)) << test.id;
+		SCOPED_TRACE(test.id);
+		test.check(target, value, tableau);
+		EXPECT_FALSE(HUDPowerups[test.index]->LinkedAbility);
+	}
+}
+
+TEST_F(PowerupTest, PowerUpsWithoutATargetStartAtOnceAndFinishOnTheirOwn) {
+	for (auto [id, index, most] : {std::tuple{403, size_t{2}, 2}, {408, size_t{7}, 4}, {400, size_t{0}, 0}}) {
+		Redeal();
+		Wear(id);
+		std::multiset<int> before;
+		for (const auto& card : *Level->cardList)
+			if (card->tableau || card->stock) before.insert(card->value * 10 + card->suit);
+		const int tableau = Level->cardList->CountTableau();
+		ClickSlot();
+		EXPECT_FALSE(GameScreen->PointerPowerupType) << id;
+		EXPECT_EQ(HUDPowerups[index]->isActive, 1) << id;
+		ASSERT_TRUE(RunUntilDone(index)) << id;
+		const int removed = tableau - Level->cardList->CountTableau();
+		if (most > 0) {
+			EXPECT_GE(removed, 1) << id;
+			EXPECT_LE(removed, most) << id;
+		} else {
+			// The shuffle exchanges cards: the same cards, in other places, none moved away for good.
+			std::multiset<int> after;
+			for (const auto& card : *Level->cardList)
+				if (card->tableau || card->stock) after.insert(card->value * 10 + card->suit);
+			EXPECT_EQ(after, before);
+			for (const auto& card : *Level->cardList)
+				EXPECT_EQ(card->offx + card->offy, 0);
+		}
+	}
+}
+
+TEST_F(PowerupTest, TheCrystalBallShowsTheFaceDownCardsForAWhileAndThenHidesThemAgain) {
+	auto& ball = *HUDPowerups[11];
+	ASSERT_EQ(ball.CheckIsClicked(0, 0), 1);
+	for (int tick = 0; tick < 280; ++tick)
+		Frame(5);
+	float shown = 0;
+	for (const auto& card : *Level->cardList)
+		if (card->tableau) shown = std::max(shown, card->revealAlpha);
+	EXPECT_GT(shown, 0.5f);
+	EXPECT_TRUE(RunUntilDone(11));
+	for (const auto& card : *Level->cardList)
+		EXPECT_EQ(card->revealAlpha, 0);
+}
+
+TEST_F(PowerupTest, ChangeSuitIsRefusedWhenEveryPlayableCardHasOneSuit) {
+	for (const auto& card : *Level->cardList)
+		if (card->tableau) card->suit = 1;
+	EXPECT_EQ(HUDPowerups[9]->HasValidMove(), 0);
+	Free().front()->suit = 2;
+	EXPECT_EQ(HUDPowerups[9]->HasValidMove(), 1);
+}
+
+TEST_F(PowerupTest, ANewNumberAlwaysDiffersAndPlaysOverManySeeds) {
+	auto& change = dynamic_cast<TChangeNumberHUD&>(*HUDPowerups[3]);
+	auto card = Free().front();
+	for (uint32_t seed = 1; seed <= 300; ++seed) {
+		SeedRandomInt(seed);
+		Level->topFoundationCard->value = static_cast<int>(seed % 10) + 1;
+		Level->topFoundationCard->wildcard = 0;
+		card->value = static_cast<int>((seed * 7) % 10) + 1;
+		const int old = card->value;
+		change.isActive = 1;
+		change.selectedCard = card;
+		change.m_Stage = 0;
+		change.m_StageTimer = 0;
+		change.Update(Game->CalcAnimLength(700));
+		ASSERT_NE(card->value, old) << seed;
+		ASSERT_EQ(ValuesAreAdjacent(card->value, Level->topFoundationCard->value), 1) << seed;
+	}
+}
+
+TEST_F(PowerupTest, AShuffleThatFindsNoAcceptableLayoutLeavesTheTableAsItWas) {
+	auto& shuffle = dynamic_cast<TShuffleHUD&>(*HUDPowerups[0]);
+	// Every card a skull and one of them under a bow: each attempt leaves a skull with a bow and is refused.
+	std::map<TCardPtr, std::tuple<int, int, int>> before;
+	const auto shuffleList = Level->cardList->GetShuffleList();
+	for (const auto& card : *shuffleList) {
+		shuffle.spinnable.push_back(card);
+		card->specialType = TCard::SPECIAL_SKULL;
+		card->value = RandomInt(1, 10);
+		before[card] = {card->value, card->suit, card->specialType};
+	}
+	ASSERT_GE(shuffle.spinnable.size(), 3u);
+	shuffle.spinnable.front()->bow = 1;
+	EXPECT_EQ(shuffle.Randomize(), 0);
+	for (const auto& [card, identity] : before)
+		EXPECT_EQ(std::make_tuple(card->value, card->suit, card->specialType), identity);
+}
+
+TEST_F(PowerupTest, TheArrowsFlightAndTheMasksThrowFollowThePlaceOfTheClick) {
+	for (auto [x, y, ms] : {std::tuple{400, 900, 500}, {800, 100, 500}, {0, 0, 250}, {200, 390, 375}, {200, 1080, 0}})
+		EXPECT_EQ(TRemoveCardHUD::MarkLength(x, y), ms) << x << "," << y;
+	for (auto [x, throwX, dx] : {std::tuple{150, 2.0f, -1.0f}, {50, 2.0f, -0.5f}, {1000, 2.0f, -2.0f},
+	                             {1920 - 120, -2.0f, 1.5f}, {1920 - 50, -2.0f, 0.5f}, {500, -0.2f, 1.0f}})
+		EXPECT_FLOAT_EQ(CardMaskBurstDX(x, throwX), dx) << x << " " << throwX;
+}
+
+} // namespace
