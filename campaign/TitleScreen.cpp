@@ -165,6 +165,8 @@ int TTitleScreen::ManageDialogs() {
 			SetupWelcome();
 			EnterName->Kill();
 			EnterName.reset();
+			// The prompt held the game's keys while the name was typed; the menu takes them back.
+			Game->BlockKeys = 0;
 			FlushInput();
 		}
 		if (r != 0) {
@@ -172,6 +174,7 @@ int TTitleScreen::ManageDialogs() {
 				// The prompt for another player was cancelled: the current player stays.
 				EnterName->Kill();
 				EnterName.reset();
+				Game->BlockKeys = 0;
 			}
 			Menu->ManageNoSound(0, 0);
 		}
@@ -191,6 +194,8 @@ int TTitleScreen::ManageDialogs() {
 		}
 		return 0;
 	}
+	// A closing dialog hands Esc back to the shell; on the title Esc is the menu's own (the exit question).
+	Game->IgnoreEscapeKey = 1;
 	return 1;
 }
 

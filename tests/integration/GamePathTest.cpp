@@ -8,7 +8,10 @@
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
 #include "shell/Profile.h"
+#include "table/ProfileHooks.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/DialogTextInput.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Vector.h"
@@ -62,6 +65,20 @@ protected:
 		plat::ApplyLetterbox(plat::ComputeLetterbox(1920, 1080, VirtualWidth, VirtualHeight));
 		Game->ScreenDraw();
 		if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, std::string(folder) + "/" + name + ".png");
+	}
+	// A first player made on the title as a player makes one: the name typed, Enter, and Normal.
+	void NewPlayer(const std::string& name) {
+		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active &&
+		                                 !TitleScreen->EnterName->Transitioning; }));
+		plat::PushTypedText(name);
+		RunUntil([] { return false; }, 10);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
+		                                 TitleScreen->EnterName->OKClickedDialog->Active &&
+		                                 !TitleScreen->EnterName->OKClickedDialog->Transitioning; }));
+		ClickButton(*TitleScreen->EnterName->OKClickedDialog->Menu->FindButton("Yes"));
+		ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && Game->CurrentProfile; }));
+		RunUntil([] { return false; }, 30);
 	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
 	// One player's move when the table is still: a playable card, End Combo, the stock, or End Hand.
@@ -153,6 +170,68 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 2), 1);
 	RunUntil([] { return false; }, 60);
 	Shot("map-return");
+}
+
+
+TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapterToEnd) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Bea");
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+
+	auto& map = *MapScreen;
+	const auto clickBox = [&](const TCheckBox& box) {
+		Click(box.x + box.GetWidth() / 2.0f, box.y + box.GetHeight() / 2.0f);
+		RunUntil([] { return false; }, 3);
+	};
+	// Each click as the player makes it, and the difficulty with the boxes ticked after it.
+	const struct {
+		std::shared_ptr<TCheckBox> TMapScreen::*box;
+		int timer, relaxed, normal, hard;
+	} clicks[] = {{&TMapScreen::RelaxedCheckBox, 2, 1, 0, 0}, {&TMapScreen::RelaxedCheckBox, 0, 0, 1, 0},
+	              {&TMapScreen::NormalCheckBox, 2, 1, 0, 0},  {&TMapScreen::HardCheckBox, 1, 0, 0, 1},
+	              {&TMapScreen::HardCheckBox, 0, 0, 1, 0},    {&TMapScreen::NormalCheckBox, 2, 1, 0, 0}};
+	for (const auto& step : clicks) {
+		clickBox(*(map.*step.box));
+		EXPECT_EQ(SaveData->timer, step.timer);
+		EXPECT_EQ(map.RelaxedCheckBox->state, step.relaxed);
+		EXPECT_EQ(map.NormalCheckBox->state, step.normal);
+		EXPECT_EQ(map.HardCheckBox->state, step.hard);
+	}
+
+	// In the middle of a chapter that is not Hard, Hard cannot be chosen; restarting the chapter frees it.
+	SaveData->hand = 1;
+	map.Level = Player->Level = 1;
+	map.SetCheckboxDisabledState();
+	clickBox(*map.HardCheckBox);
+	EXPECT_EQ(SaveData->timer, 2);
+	EXPECT_EQ(map.HardCheckBox->state, 0);
+	map.RestartChapter();
+	EXPECT_EQ(SaveData->hand, 0);
+	EXPECT_EQ(map.HardCheckBox->disabled, 0);
+	ASSERT_TRUE(map.miniMapDialog);
+}
+
+TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Cal");
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
+	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("No"));
+	ASSERT_TRUE(RunUntil([] { return !TitleScreen->ExitDialog; }));
+	EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+	EXPECT_NE(Game->DestinationTScreen, Game->ExitScreen);
+
+	plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+	Frame();
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
+	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("Yes"));
+	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
 }
 
 } // namespace
