@@ -63,8 +63,13 @@ int TAbility::LoadDynamicImages() {
 
 int TAbility::Use() {
 	if (!HUDPower) return 0;
+	// The power-up reads its ability while it starts; a refused start leaves the link of whatever holds it.
+	auto previous = HUDPower->LinkedAbility;
 	HUDPower->LinkedAbility = std::static_pointer_cast<TAbility>(shared_from_this());
-	if (!HUDPower->CheckIsClicked(0, 0)) return 0;
+	if (!HUDPower->CheckIsClicked(0, 0)) {
+		HUDPower->LinkedAbility = previous;
+		return 0;
+	}
 	Click(0);
 	ClearCharge();
 	ResetScaleOnMO();

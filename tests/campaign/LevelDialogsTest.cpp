@@ -5,6 +5,7 @@
 
 #include "campaign/DialogLoot.h"
 #include "duel/CollectibleCard.h"
+#include "duel/ItemDropList.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
@@ -25,7 +26,12 @@ protected:
 };
 
 TEST_F(LevelDialogsTest, TheBuiltInMessagesAreFoundByChapterHandAndMoment) {
-	EXPECT_EQ(levelDialogList.size(), 22u);
+	// The 22 built-in messages, then one loot message for each story and enemy drop of the loot table.
+	size_t lootMessages = 0;
+	for (const auto& row : *ItemDropList)
+		if (row->dropType == TItemDropData::TYPE_STORY || row->dropType == TItemDropData::TYPE_ENEMY) ++lootMessages;
+	EXPECT_GT(lootMessages, 0u);
+	EXPECT_EQ(levelDialogList.size(), 22u + lootMessages);
 	auto second = LevelDialogs::GetPreLevelDialog(1, 2);
 	ASSERT_TRUE(second);
 	EXPECT_EQ(Header(second), GameText->FindString("StoryMessageHeader1"));
@@ -64,6 +70,7 @@ TEST_F(LevelDialogsTest, AShopMessageShowsOncePerProfile) {
 }
 
 TEST_F(LevelDialogsTest, LootTableEntriesGiveLootDialogs) {
+	levelDialogList.clear();
 	LevelDialogs::AddDialog("Item Drop Header", "", 4, 3, LevelDialogInfo::POST_LEVEL, -1, "");
 	LevelDialogs::AddDialog("Item Drop Header", "", 4, 1, LevelDialogInfo::POST_HAND_START_STORY, -1, "");
 	EXPECT_EQ(LevelDialogs::HasDialog(4, 3, LevelDialogInfo::POST_LEVEL), 1);

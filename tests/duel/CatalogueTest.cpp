@@ -253,10 +253,12 @@ TEST_F(CatalogueTest, AnAbilityThatCannotFireKeepsItsCharge) {
 	HUDPowerups[2]->isActive = 1;
 	EXPECT_EQ(gale->Use(), 0);
 	EXPECT_EQ(gale->chargeCurrent, 50);
+	EXPECT_FALSE(HUDPowerups[2]->LinkedAbility) << "a refused start links nothing";
+	// Idle, but with no hand on the table there is nothing to remove.
 	HUDPowerups[2]->isActive = 0;
-	EXPECT_EQ(gale->Use(), 1);
-	EXPECT_EQ(gale->chargeCurrent, 0);
-	EXPECT_EQ(HUDPowerups[2]->LinkedAbility, gale);
+	EXPECT_EQ(gale->Use(), 0);
+	EXPECT_EQ(gale->chargeCurrent, 50);
+	EXPECT_FALSE(HUDPowerups[2]->LinkedAbility);
 }
 
 } // namespace
