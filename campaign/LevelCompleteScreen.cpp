@@ -1,5 +1,6 @@
 #include "campaign/LevelCompleteScreen.h"
 
+#include "campaign/MapScreen.h"
 #include "campaign/RedirectionScreen.h"
 #include "duel/Enemy.h"
 #include "platform/Graphics.h"
@@ -18,23 +19,11 @@
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MapNodeList.h"
+#include "table/Level.h"
 
 #include <algorithm>
 #include <iostream>
 #include <string>
-
-bool NextHand(int& chapter, int& hand) {
-	int c = std::max(chapter, 1), h = hand + 1;
-	if (c > 11) return false;
-	if (h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
-		++c;
-		h = 1;
-		if (c > 11) return false;
-	}
-	chapter = c;
-	hand = h;
-	return true;
-}
 
 int TLevelCompleteScreen::Load() {
 	name = "levelcomplete";
@@ -134,20 +123,19 @@ int TLevelCompleteScreen::ResetChapter() {
 int TLevelCompleteScreen::Close(int next) {
 	if (Game->GameFade->Active) return 0;
 	// A retry of the same hand makes its enemy a little less sharp; moving on starts afresh.
-	HandRetryCount = next ? 0 : HandRetryCount + 1;
+	HandResetCounter = next ? 0 : HandResetCounter + 1;
 	if (next) {
 		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
 		if (ChapterCompletedFlag)
 			SaveData->FinaliseChapterItemDrops();
 		else
 			SaveData->FinaliseHandItemDrops();
-		int chapter = MessageLevel, hand = MessageHand;
-		if (NextHand(chapter, hand)) {
-			Player->Level = chapter;
-			SaveData->hand = hand;
+		// The map reopens the chapter's hands while it goes on; after its boss the next chapter is the hero's.
+		reopenMiniMap = ShowMiniMapFlag;
+		if (ChapterCompletedFlag && !CampaignFinishedFlag && MessageLevel < Game->MaxLevels) {
+			Player->Level = MessageLevel + 1;
+			SaveData->chapterSnapshot->FillFromCurrentState();
 		}
-		// A chapter that begins now keeps its starting state for a restart of the chapter.
-		if (Player->Level != MessageLevel) SaveData->chapterSnapshot->FillFromCurrentState();
 		SaveData->handSnapshot->FillFromCurrentState();
 		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
 		SaveData->BackupChapterStats();
@@ -156,7 +144,7 @@ int TLevelCompleteScreen::Close(int next) {
 	} else {
 		ResetHand();
 	}
-	Game->DestinationTScreen = RedirectionScreen;
+	Game->DestinationTScreen = next ? std::static_pointer_cast<TScreen>(MapScreen) : RedirectionScreen;
 	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
 	return 1;
 }

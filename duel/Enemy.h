@@ -44,5 +44,3 @@ public:
 
 using TEnemyPtr = std::shared_ptr<TEnemy>;
 
-// How many retries of the current hand in a row there have been; the enemy's wits ease off as it grows.
-inline int HandRetryCount = 0;

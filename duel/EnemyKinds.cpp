@@ -10,6 +10,7 @@
 #include "shell/SoundBank.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Level.h"
 
 #include <algorithm>
 #include <iostream>
@@ -192,9 +193,9 @@ int TEnemy::InitStats(const std::string& kind) {
 	} else if (mode == 1) {
 		ai->intelligence = static_cast<float>(std::min(100, RoundToInt(ai->intelligence * 1.1)));
 	}
-	if (HandRetryCount > 0) {
-		std::cout << "RUBBER BANDING ENEMY INTELLIGENCE:" << HandRetryCount << '\n';
-		int reduction = 10 * HandRetryCount;
+	if (HandResetCounter > 0) {
+		std::cout << "RUBBER BANDING ENEMY INTELLIGENCE:" << HandResetCounter << '\n';
+		int reduction = 10 * HandResetCounter;
 		if (mode == 1) reduction = std::min(reduction, 30);
 		ai->intelligence -= static_cast<float>(reduction);
 		if (ai->intelligence < 50) ai->intelligence = 50;

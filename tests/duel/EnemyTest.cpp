@@ -14,6 +14,7 @@
 #include "shell/GameImage.h"
 #include "tests/support/ItemAssets.h"
 #include "toolkit/Animation.h"
+#include "table/Level.h"
 
 #include <deque>
 #include <set>
@@ -28,7 +29,7 @@ protected:
 			if (std::dynamic_pointer_cast<TWeapon>(item)) RegisterItemArt(item->ID);
 	}
 	void TearDown() override {
-		HandRetryCount = 0;
+		HandResetCounter = 0;
 		DuelTest::TearDown();
 	}
 	// A fresh enemy of that kind in that chapter, on that difficulty (0 Normal, 1 Hard, 2 Relaxed).
@@ -132,7 +133,7 @@ TEST_F(EnemyTest, DifficultyAndRetriesAdjustTheWits) {
 	};
 	// bandit2: 80 on Normal, 88 on Hard.
 	for (const Case& c : {Case{2, 0, 60}, Case{5, 1, 58}, Case{5, 0, 50}, Case{1, 1, 78}, Case{0, 1, 88}}) {
-		HandRetryCount = c.retries;
+		HandResetCounter = c.retries;
 		EXPECT_EQ(Build("bandit2", 1, c.mode)->ai->intelligence, c.expected) << c.retries << " " << c.mode;
 	}
 }
