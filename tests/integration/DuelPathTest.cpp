@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
 #include "table/Card.h"
@@ -46,8 +47,13 @@ protected:
 		SeedRandomInt(1234);
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
-		TitleScreen->PlayFirstHand();
+		// A new campaign without a player, its default gear worn, straight into hand 1-2.
+		SaveData->Init();
+		Player->Level = 1;
+		Player->AddDefaultItemDrops();
 		SaveData->hand = 2;
+		Game->DestinationTScreen = GameScreen;
+		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
 		ASSERT_TRUE(Player->combatStats->weapons[0]);
 		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));

@@ -222,14 +222,4 @@ TEST_F(PlayRuleTest, RetryDealsTheSameHandAgainThroughTheRedirection) {
 	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1);
 }
 
-TEST_F(PlayRuleTest, NextLeadsToTheNextHandDuelsIncluded) {
-	int chapter = 1, hand = 1;
-	ASSERT_TRUE(NextHand(chapter, hand));
-	EXPECT_EQ(std::pair(chapter, hand), std::pair(1, 2));
-	ASSERT_TRUE(NextHand(chapter, hand));
-	EXPECT_EQ(std::pair(chapter, hand), std::pair(2, 1));
-	chapter = 11, hand = 12;
-	EXPECT_FALSE(NextHand(chapter, hand));
-}
-
 } // namespace

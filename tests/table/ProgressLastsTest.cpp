@@ -2,6 +2,7 @@
 // finds the profile with its gold, stars and unlocked hands as left; a hand restarted or left mid-way rolls back
 // exactly; and a program killed during a hand loses at most that hand.
 
+#include "duel/EnemySpawnList.h"
 #include "campaign/GameState.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/DialogMiniMap.h"
@@ -13,6 +14,7 @@
 #include "duel/ItemDropList.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
@@ -20,7 +22,28 @@
 #include "table/SaveData.h"
 #include "tests/table/PlayScreenFixture.h"
 
+#include <algorithm>
+
 namespace {
+
+// The next hand of the campaign without a duel after (chapter, hand), as a player avoiding duels would pick it;
+// false past the last one.
+bool NextSolitaireHand(int& chapter, int& hand) {
+	int c = std::max(chapter, 1), h = hand;
+	while (true) {
+		if (++h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
+			++c;
+			h = 1;
+		}
+		if (c > 11) return false;
+		if (!EnemySpawnList->GetDataForHand(c, h)) {
+			chapter = c;
+			hand = h;
+			return true;
+		}
+	}
+}
+
 
 // What the campaign holds that a player would notice.
 struct Progress {
