@@ -45,6 +45,8 @@ public:
 	int scrollBarIndex = 0;
 	// Set while chapters or a duel are in progress: nothing can be bought then.
 	int shopClosed = 0;
+	// Set by the results of a chapter's last hand before they switch here: the chapter's stock arrives on load.
+	int showShopMessage = 0;
 	std::list<CardPtr> filteredList;
 	// The cards of the inventory grid in their cell order (worn and hidden cards are not in it).
 	std::list<CardPtr> gridList;
@@ -53,6 +55,18 @@ public:
 
 	// The image registry's hook at the start of the start-up's image loading; the shop registers nothing there.
 	int LoadData(const std::shared_ptr<TImageBank>&) { return 0; }
+
+	// The screen's life (ShopScreenLife.cpp). Whoever opens the shop sets Destination to the screen to return to.
+	int Load() override;
+	int SetEscDestination() override;
+	// The tab the shop opens on: the abilities when equipping before a hand, and after chapters 8 and 10.
+	int SetInitialMode();
+	// A click on a tab: 1 when it changed the mode.
+	int SelectTab(int newMode);
+	// The large inventory tab returns to the inventory mode last open.
+	int SelectInventoryTab();
+	// Leaving: the new-item marks end, the profile is written and the screen returns to Destination.
+	int CloseNow();
 
 	// The tab of an item kind: weapons 1, consumables 3, abilities 4 (0 for anything else).
 	static int GetModeForCard(const TCollectibleCard& card);

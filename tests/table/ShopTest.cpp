@@ -363,4 +363,40 @@ TEST_F(ShopTest, AttributePointsBuyAvailableSkillsAndTwoHealthEach) {
 	EXPECT_EQ(SaveData->GetPercentCounterAttack(), 100);
 }
 
+TEST_F(ShopTest, OpeningAfterAChapterBringsItsStockAndLeavingEndsTheMarksAndReturns) {
+	SelectProfile("Keeper");
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	Player->Level = 8;
+	SaveData->hand = 0;
+	SaveData->attributePointsToSpend = 1;
+	for (const auto& drop : ItemDropList->GetDropList(3, 8, 0))
+		RegisterItemArt(drop->cardID);
+	shop->Destination = GameScreen;
+	shop->showShopMessage = 1;
+	shop->Load();
+	EXPECT_EQ(shop->shopClosed, 1) << "equipping before a hand sells nothing";
+	shop->Destination = nullptr;
+	shop->Load();
+	EXPECT_EQ(shop->shopClosed, 0);
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES) << "chapter 8's stock opens on the abilities";
+	EXPECT_EQ(shop->newLevelUp, 1);
+	const size_t stock = ItemDropList->GetDropList(3, 8, 0).size();
+	ASSERT_GT(stock, 0u);
+	EXPECT_EQ(SaveData->shopItemList->size(), stock);
+
+	EXPECT_EQ(shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET), 1);
+	EXPECT_EQ(shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET), 0);
+	EXPECT_EQ(shop->SelectInventoryTab(), 1);
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES);
+
+	shop->Destination = GameScreen;
+	shop->CloseNow();
+	EXPECT_EQ(Game->DestinationTScreen, GameScreen);
+	EXPECT_EQ(shop->newLevelUp + shop->newWeapon + shop->newGear + shop->newAbility, 0);
+	for (const auto& card : *SaveData->shopItemList)
+		EXPECT_EQ(card->newItem, 0);
+	RestartWithProfile();
+	EXPECT_EQ(SaveData->shopItemList->size(), stock) << "the stock stays in the profile until bought";
+}
+
 } // namespace
