@@ -70,7 +70,6 @@ const SoundRow Sounds[] = {
     {"Bonuses/active_tree", 1.0f, "", true},
     {"Bonuses/active_willowisp", 1.0f, "", true},
     {"Bonuses/active_falling_rocks", 1.0f, "", true},
-    {"Bonuses/sfx_ability_crystalball", 1.0f, "", true},
     {"HUD/Goal_Done", 1.0f, "", true},
     {"HUD/Combo_Start", 1.0f, "", true},
     {"HUD/gameplay_action_ready", 1.0f, "", true},

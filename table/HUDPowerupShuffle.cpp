@@ -176,6 +176,10 @@ int TShuffleHUD::Reset() {
 // Crystal ball.
 
 int TCrystalBallHUD::OnClicked() {
+	// No ability of the catalogue arms the crystal ball, so the start-up leaves its sound out and the first use
+	// loads it.
+	if (!SoundBank->entries.count("SFX_ABILITY_CRYSTALBALL"))
+		SoundBank->Load("Bonuses/sfx_ability_crystalball", 1.0f, 1.0f, "", 0);
 	PlayNamedSound("sfx_ability_crystalball");
 	return Activate(nullptr, 0, 0);
 }
