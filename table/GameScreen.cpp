@@ -1,5 +1,7 @@
 #include "table/GameScreen.h"
 
+#include "campaign/ShopScreen.h"
+#include "campaign/StoryMode.h"
 #include "campaign/GameState.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
@@ -180,6 +182,13 @@ int TGameScreen::StartLevel(int restarting) {
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
 
+	// A hand with a story scene opens on it, unless the hand is restarted or the player comes from the shop.
+	const bool fromShop = ShopScreen && Game->LastTScreen == std::static_pointer_cast<TScreen>(ShopScreen);
+	if (StoryMode && SaveData && StoryMode->StoryExistsForHand(Player->Level, SaveData->hand) && !EditorMode &&
+	    showStoryOnHand1 == 1 && !fromShop) {
+		StoryMode->Show(Player->Level, SaveData->hand);
+		return 1;
+	}
 	showStoryOnHand1 = 1;
 	PlayBackgroundLoop(restarting);
 	StartIntroAnim();
@@ -187,6 +196,7 @@ int TGameScreen::StartLevel(int restarting) {
 }
 
 int TGameScreen::ClearAll() {
+	if (StoryMode) StoryMode->enabled = StoryMode->chapterStart = 0;
 	ResetButtons();
 	ResetComboPanel();
 	ClearAnims();

@@ -3,6 +3,7 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/StoryMode.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
@@ -76,6 +77,7 @@ int TGameScreen::Draw() {
 	plat::SetBlend(plat::SOLIDBLEND);
 	if (Image) plat::DrawImage(*Image, 0, 0, 0);
 	plat::SetBlend(plat::ALPHABLEND);
+	if (StoryMode && StoryMode->enabled) return StoryMode->Draw() + 1;
 
 	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
 	if (!results && Level && Level->cardList) {

@@ -3,6 +3,7 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/StoryMode.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
@@ -39,6 +40,7 @@ void MoveLayer(const std::shared_ptr<TParticleList>& layer) {
 
 int TGameScreen::Logic() {
 	PlayAmbientSounds();
+	if (StoryMode && StoryMode->enabled) return StoryMode->Manage();
 	if (!ManageDialogs()) return 0;
 	ManageSubScreens();
 	GetTopHUDY();
