@@ -274,6 +274,8 @@ public:
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
 	// What the duel's combatants and cards ask of the play screen.
 	std::shared_ptr<TGameSound> duelModeHurtSound;
+	// The deflect of a delayed blow, played when the blow lands.
+	std::shared_ptr<TGameSound> duelModeDeflectSound;
 	int duelModeEnemyUsedStun = 0;
 	virtual std::shared_ptr<TCombatStats> GetNonCurrentCombatStats();
 	// The stereo pan of the attacker (0) or of its target (1): the hero stands left, the enemy right.

@@ -24,6 +24,7 @@ void DuelTest::SetUp() {
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
 	RegisterEffectAssets();
+	RegisterDuelEffects();
 	RegisterItemAssets();
 	SaveData->Init();
 	Level = std::make_shared<TLevel>();
