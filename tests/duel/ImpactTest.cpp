@@ -21,7 +21,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -54,15 +53,11 @@ protected:
 		plat::StopAllChannels();
 		return played;
 	}
-	static std::vector<std::string> Pictures(const TParticleList& layer) {
-		std::vector<std::string> names;
-		for (const auto& particle : layer.Items())
-			names.push_back(particle->image ? particle->image->name : "");
-		return names;
-	}
 	static int Count(const TParticleList& layer, const std::string& name) {
-		const auto names = Pictures(layer);
-		return static_cast<int>(std::count(names.begin(), names.end(), name));
+		const auto items = layer.Items();
+		return static_cast<int>(std::count_if(items.begin(), items.end(), [&](const auto& particle) {
+			return particle->image && particle->image->name == name;
+		}));
 	}
 	static void ClearLayers() {
 		for (const auto& layer : {CardParticles, EffectParticles, TopParticles, AnimParticles, HUDParticles})
