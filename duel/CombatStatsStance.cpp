@@ -112,7 +112,13 @@ int TCombatStats::PlayAttackSound() {
 
 int TCombatStats::PlayHurtSound() {
 	if (!soundHurt) return 0;
-	PlaySound(soundHurt, soundHurt == (SoundBank ? SoundBank->Find("HURT_PLAYER") : nullptr) ? -0.5f : 0.5f);
+	// The hero's voice is registered under the alias "hurt_player"; it sounds from the hero's side.
+	bool hero = soundHurt->name == "HURT_PLAYER";
+	if (SoundBank) {
+		const auto found = SoundBank->entries.find("HURT_PLAYER");
+		hero = hero || (found != SoundBank->entries.end() && found->second == soundHurt);
+	}
+	PlaySound(soundHurt, hero ? -0.5f : 0.5f);
 	return 0;
 }
 
