@@ -53,18 +53,6 @@ void Write(const std::shared_ptr<TBitmapFont>& font, const std::string& text, do
 	if (font) font->DrawAligned(text, x, y, alignment, 1, 1, 0);
 }
 
-// The hero's figure, by pose, from the registered stance pictures; an enemy's come with its kind.
-std::shared_ptr<TGameImage> HeroPicture(int mode, const std::shared_ptr<TWeapon>& weapon) {
-	if (mode == TCombatStats::MODE_HURT) return Picture("PlayerHurt2");
-	if (mode == TCombatStats::MODE_ATTACK && weapon) {
-		if (weapon->IsPotion()) return Picture("PlayerBuff2");
-		if (weapon->IsBomb()) return Picture("PlayerThrow2");
-		if (weapon->suit != TWeapon::SUIT_MELEE) return Picture("PlayerMagic2");
-		return Picture("PlayerMelee2");
-	}
-	return Picture("PlayerIdle1");
-}
-
 } // namespace
 
 int TCombatStats::InfoPanelShow() {
@@ -108,30 +96,6 @@ int TCombatStats::CreateInfoButton() {
 
 int TCombatStats::Draw() {
 	return 0;
-}
-
-int TCombatStats::DrawStance(int) {
-	std::shared_ptr<TGameImage> picture;
-	if (parentIsPlayer) {
-		picture = HeroPicture(currentMode, currentWeapon);
-		if (picture) picture->Draw(x + xOff + 40, y + yOff + 40, 0, nullptr);
-		return 1;
-	}
-	if (currentMode == MODE_HURT) {
-		picture = imageHurt;
-	} else if (currentMode == MODE_ATTACK && currentWeapon) {
-		if (currentWeapon->IsPotion())
-			picture = imagePotion;
-		else if (currentWeapon->IsBomb())
-			picture = imageThrow;
-		else if (currentWeapon->suit != TWeapon::SUIT_MELEE)
-			picture = imageMagic1;
-		else
-			picture = imageMelee1;
-	}
-	if (!picture) picture = imageCombatStance;
-	if (picture) picture->Draw(x + xOff, y + yOff - 10, 0, nullptr);
-	return 1;
 }
 
 int TCombatStats::DrawStats() {

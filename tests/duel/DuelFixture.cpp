@@ -26,6 +26,7 @@ void DuelTest::SetUp() {
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
 	RegisterEffectAssets();
+	RegisterDuelEffects();
 	RegisterItemAssets();
 	// A used weapon starts the duel's attack, which plays the slide, the voices and the weapon's own sound.
 	LoadSounds();
