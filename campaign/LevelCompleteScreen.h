@@ -42,5 +42,7 @@ public:
 	int RestoreBackupMapNodes();
 };
 
-
 inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;
+
+// The next hand of the campaign that is played without a duel, after (chapter, hand); false past the last one.
+bool NextSolitaireHand(int& chapter, int& hand);

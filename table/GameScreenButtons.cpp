@@ -113,10 +113,7 @@ int TGameScreen::ManageButtons() {
 		if (keyed) DuelButton->PlayClick();
 		if (DuelButton->Clicked || keyed) {
 			DuelButton->ClearClick();
-			if (duelMode)
-				StartDuel(0);
-			else
-				HidePreDuelDialog();
+			HidePreDuelDialog();
 			return 1;
 		}
 		return 0;

@@ -4,7 +4,6 @@
 
 #include "table/Level.h"
 
-#include "devtools/LevelEditor.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
@@ -235,7 +234,6 @@ int TLevel::Manage() {
 		    !screen->EditorMode)
 			CheckMouse();
 	}
-	if (screen && screen->EditorMode && LevelEditor) LevelEditor->CheckMouse(1);
 	const bool preDuel = screen && screen->PreDuelDialogShowing;
 	const bool crystalBall = screen && screen->HUDPowerupBlockInput && HUDPowerups[11] && HUDPowerups[11]->isActive;
 	if (!outro && !preDuel && !crystalBall) cardList->RevealCards();
