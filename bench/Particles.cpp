@@ -1,7 +1,11 @@
 // One logic tick of a particle layer (move, fade, spin, scale and frame animation of every particle) with 0, 500 and
 // 2,000 particles in flight; "ns/particle" is the figure to watch (the storm of 2,000 has to fit a tick easily).
+// Then a duel's blow: a weapon impact landing over a storm of 2,000, its frame drawn and its layers ticked.
 
 #include "bench/BenchWorld.h"
+#include "duel/Weapon.h"
+#include "effects/WeaponImpacts.h"
+#include "platform/RecordingRenderer.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Random.h"
@@ -44,6 +48,37 @@ void BM_ParticleTick(benchmark::State& state) {
 		                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParticleTick)->Arg(0)->Arg(500)->Arg(2000);
+
+// A flame weapon's impact, the heaviest of the duel's (smoke, sparks and flames), made afresh every 300 ticks over
+// a steady storm of 2,000 sparks; one iteration is a logic tick of the layers and the frame that draws them.
+void BM_DuelImpactFrame(benchmark::State& state) {
+	MakeWorld();
+	for (const char* name : {"Particles/BombParticles/smoke1", "Particles/BombParticles/smoke2",
+	                         "Particles/DuelParticles/gunsparks2"})
+		ImageBank->Load(name, "", -1, 1);
+	auto flame = std::make_shared<TWeapon>();
+	flame->ParticleImage = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame1.png", -1, 1);
+	flame->ParticleImage2 = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame2.png", -1, 1);
+	flame->ParticleImage3 = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame3.png", -1, 1);
+	TParticleList storm;
+	const auto spark = ImageBank->Find("sparkle", 0);
+	for (int i = 0; i < 2000; ++i)
+		storm.AddNew(200 + (i * 37) % 1500, 100 + (i * 53) % 800, spark, 0, 0, 0, 0, 1, 1, 2.0f, 1.0f, 0, 0, 0)
+		    ->NoOutOfBounds = 1;
+	auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer());
+	int tick = 0;
+	for (auto _ : state) {
+		if (tick++ % 300 == 0) CreateFlameImpactEffect(1400, 700, flame);
+		storm.Manage();
+		EffectParticles->Manage();
+		storm.Draw();
+		EffectParticles->Draw();
+		if (recording) recording->ClearCalls();
+	}
+	state.counters["particles"] = static_cast<double>(storm.Count() + EffectParticles->Count());
+	EffectParticles->Clear();
+}
+BENCHMARK(BM_DuelImpactFrame);
 
 } // namespace
 

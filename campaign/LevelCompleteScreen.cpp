@@ -1,7 +1,8 @@
 #include "campaign/LevelCompleteScreen.h"
 
+#include "campaign/MapScreen.h"
 #include "campaign/RedirectionScreen.h"
-#include "duel/EnemySpawnList.h"
+#include "duel/Enemy.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/DrawHelpers.h"
@@ -18,29 +19,11 @@
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MapNodeList.h"
+#include "table/Level.h"
 
 #include <algorithm>
 #include <iostream>
 #include <string>
-
-bool NextSolitaireHand(int& chapter, int& hand) {
-	int c = chapter, h = hand;
-	while (true) {
-		++h;
-		if (c < 1) c = 1;
-		if (c > 11) return false;
-		if (h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
-			++c;
-			h = 1;
-			if (c > 11) return false;
-		}
-		if (!EnemySpawnList || !EnemySpawnList->GetDataForHand(c, h)) {
-			chapter = c;
-			hand = h;
-			return true;
-		}
-	}
-}
 
 int TLevelCompleteScreen::Load() {
 	name = "levelcomplete";
@@ -139,19 +122,20 @@ int TLevelCompleteScreen::ResetChapter() {
 
 int TLevelCompleteScreen::Close(int next) {
 	if (Game->GameFade->Active) return 0;
+	// A retry of the same hand makes its enemy a little less sharp; moving on starts afresh.
+	HandResetCounter = next ? 0 : HandResetCounter + 1;
 	if (next) {
 		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
 		if (ChapterCompletedFlag)
 			SaveData->FinaliseChapterItemDrops();
 		else
 			SaveData->FinaliseHandItemDrops();
-		int chapter = MessageLevel, hand = MessageHand;
-		if (NextSolitaireHand(chapter, hand)) {
-			Player->Level = chapter;
-			SaveData->hand = hand;
+		// The map reopens the chapter's hands while it goes on; after its boss the next chapter is the hero's.
+		reopenMiniMap = ShowMiniMapFlag;
+		if (ChapterCompletedFlag && !CampaignFinishedFlag && MessageLevel < Game->MaxLevels) {
+			Player->Level = MessageLevel + 1;
+			SaveData->chapterSnapshot->FillFromCurrentState();
 		}
-		// A chapter that begins now keeps its starting state for a restart of the chapter.
-		if (Player->Level != MessageLevel) SaveData->chapterSnapshot->FillFromCurrentState();
 		SaveData->handSnapshot->FillFromCurrentState();
 		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
 		SaveData->BackupChapterStats();
@@ -160,7 +144,7 @@ int TLevelCompleteScreen::Close(int next) {
 	} else {
 		ResetHand();
 	}
-	Game->DestinationTScreen = RedirectionScreen;
+	Game->DestinationTScreen = next ? std::static_pointer_cast<TScreen>(MapScreen) : RedirectionScreen;
 	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
 	return 1;
 }

@@ -42,7 +42,5 @@ public:
 	int RestoreBackupMapNodes();
 };
 
-inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;
 
-// The next hand of the campaign that is played without a duel, after (chapter, hand); false past the last one.
-bool NextSolitaireHand(int& chapter, int& hand);
+inline std::shared_ptr<TLevelCompleteScreen> LevelCompleteScreen;

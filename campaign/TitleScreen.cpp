@@ -1,23 +1,47 @@
 #include "campaign/TitleScreen.h"
 
 #include "campaign/CreditsScreen.h"
+#include "campaign/GameDialogs.h"
 #include "campaign/GameFinishedScreen.h"
-#include "platform/Clock.h"
+#include "campaign/GameState.h"
+#include "campaign/MapScreen.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "shell/DrawHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
+#include "shell/InputHelpers.h"
 #include "shell/LoadingScreen.h"
+#include "shell/MainBody.h"
 #include "shell/Profile.h"
+#include "shell/Records.h"
 #include "table/GameScreen.h"
+#include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "table/Snapshot.h"
 #include "toolkit/BitmapFont.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogTextInput.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/GameText.h"
+#include "toolkit/Label.h"
+#include "toolkit/MapNodeList.h"
+#include "toolkit/Menu.h"
+#include "toolkit/TextInput.h"
 
-#include <cmath>
+namespace {
+
+// Places a button of the main column: centred on the column's axis, right of the screen's middle.
+void PlaceInColumn(const std::shared_ptr<TButton>& button, float y) {
+	if (!button) return;
+	button->MoveTo(static_cast<float>(VirtualWidth / 2 - button->w / 2 + TTitleScreen::BUTTON_OFFSET_X), y);
+}
+
+} // namespace
 
 int TTitleScreen::PreStart() {
 	if (Game->CurrentTScreen != Game->LoadingScreen) LoadSpecial(0, RestartMusicTest());
@@ -31,6 +55,26 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	if (restartMusic) Game->MusicLoad("title.ogg", 1);
 	Game->FadeMusic = 1;
 	ForegroundImage = TGameImage::Create(Game->ImagePath + "TitleScreen/foreground.png", -1, 0);
+
+	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+	auto play = CreateCaptionButton(Menu, "ButtonLong", "play", "Button Start Game", 0, 0, 196, 1, nullptr, 0, 0);
+	play->OKButton = 1;
+	auto change = CreateCaptionButton(Menu, "ButtonLong", "changeplayer", "Button Change Player", 0, 0, 196, 1,
+	                                  nullptr, 0, 0);
+	auto exit = Menu->AddQuick("close", "exit");
+	exit->LoadMouseClick("CloseDown", 350);
+	exit->SetFixedGlowOnMO(0.2f, 0.007f, 0);
+	for (const auto& button : Menu->Buttons) button->CaptionDownOffsetX = button->CaptionDownOffsetY = 2;
+	Menu->Centre();
+
+	y = static_cast<float>(VirtualHeight - 280 + BUTTON_OFFSET_Y);
+	PlaceInColumn(play, y);
+	y = play->y + 50 + play->h / 2.0f;
+	PlaceInColumn(change, y);
+	x = static_cast<float>(VirtualWidth - exit->w - 2);
+	exit->MoveTo(x, 2);
+
+	WelcomeFont = LabelFont = FontGUI;
 	if (firstLoad) PromptForNameOrLoadProfile();
 	return 0;
 }
@@ -39,7 +83,12 @@ int TTitleScreen::StartSpecial(int playMusic) {
 	TScreen::Start();
 	Game->DrawWidescreenBorders = 1;
 	if (playMusic) Game->MusicPlay(1, 0, 0);
+	if (EnterName)
+		EnterName->Start();
+	else
+		SetupWelcome();
 	Game->LoadingScreen->LoadingY = VirtualHeight / 2;
+	Game->IgnoreEscapeKey = 1;
 	Game->GameFade->Init(300, 0, nullptr, 0, 0, nullptr);
 	Game->FixedRateLogic->Init();
 	return 0;
@@ -51,36 +100,180 @@ int TTitleScreen::RestartMusicTest() {
 }
 
 int TTitleScreen::PromptForNameOrLoadProfile() {
-	if (!Game->ProfileFolderInUse()) return 0;
-	// The remembered player, found ignoring case; when the settings name none that exists, the first player listed.
-	std::string name = FindProfileName(Game->ProfileName);
-	if (name.empty()) name = ListProfileNames().front();
-	if (name != Game->ProfileName)
-		SelectProfile(name);
-	else
+	if (Game->ProfileFolderInUse()) {
 		LoadCurrentProfile();
-	// A hand left unfinished when the program last ended counts as not played.
-	SaveData->handSnapshot->ApplyToCurrentState();
+		// A hand left unfinished when the program last ended counts as not played.
+		if (Game->CurrentProfile && SaveData && SaveData->handSnapshot) SaveData->handSnapshot->ApplyToCurrentState();
+		if (Game->CurrentProfile) return 0;
+	}
+	return SetupPrompt();
+}
+
+int TTitleScreen::SetupPrompt() {
+	EnterName = CreateEnterNameDialog(0);
+	return 0;
+}
+
+int TTitleScreen::SetupWelcome() {
+	if (!Game->CurrentProfile) return 0;
+	SetPlayButtonCaption();
+	Welcome = TLabel::CreateSpecial(GameText->FindString("Welcome") + " " + Game->CurrentProfile->Name,
+	                                static_cast<float>(VirtualWidth / 2 + BUTTON_OFFSET_X),
+	                                static_cast<float>(VirtualHeight - 313 + BUTTON_OFFSET_Y), 1, 0, 1);
+	Welcome->Scale = WelcomeFontScale;
+	Welcome->Color = TColor::Create(220, 220, 220, 1);
+	Welcome->BitmapFont = WelcomeFont;
+	Welcome->AutoScale(280);
+	Welcome->CalcSize();
+	return 1;
+}
+
+int TTitleScreen::SetPlayButtonCaption() {
+	auto play = Menu ? Menu->FindButton("play") : nullptr;
+	if (!play || !play->Caption) return 0;
+	const bool continuing = Game->CurrentProfile && SaveData && SaveData->GetSubLevelUnlocked(1, 1) == 2;
+	play->Caption->Text = GameText->FindString(continuing ? "continue" : "Button Start Game");
+	play->Caption->AutoScale(196);
+	play->Caption->CalcSize();
+	return 0;
+}
+
+int TTitleScreen::Logic() {
+	if (ManageDialogs() == 0) return 0;
+	TScreen::Logic();
+	if (Game->GameFade->Active) return 1;
+	if (Menu->Clicked("changeplayer")) ShowPlayerManager();
+	if (Menu->Clicked("play")) {
+		GameStart();
+		ShowResumeDialog();
+	}
+	if (GameKeyHit(plat::VK_ESCAPE)) {
+		if (auto exit = Menu->FindButton("exit")) exit->SimulateClick();
+		StartClose();
+		return 0;
+	}
+	if (Menu->Clicked("exit")) StartClose();
+	return 1;
+}
+
+int TTitleScreen::ManageDialogs() {
+	if (EnterName) {
+		const int r = EnterName->Manage();
+		if (r == 1) {
+			const std::string typed = EnterName->TextInput ? EnterName->TextInput->Text : "";
+			SelectProfile(typed);
+			SetupWelcome();
+			EnterName->Kill();
+			EnterName.reset();
+			// The prompt held the game's keys while the name was typed; the menu takes them back.
+			Game->BlockKeys = 0;
+			FlushInput();
+		}
+		if (r != 0) {
+			if (EnterName && r != 1) {
+				// The prompt for another player was cancelled: the current player stays.
+				EnterName->Kill();
+				EnterName.reset();
+				Game->BlockKeys = 0;
+			}
+			Menu->ManageNoSound(0, 0);
+		}
+		if (EnterName && EnterName->Active) return 0;
+		if (r != 0) return 0;
+	}
+	if (ExitDialog) {
+		const int r = ExitDialog->Manage();
+		if (r != 0) {
+			ExitDialog->Kill();
+			ExitDialog.reset();
+			Menu->ClearStates();
+			Menu->ManageNoSound(0, 0);
+			if (r == 1) Close();
+		} else {
+			Menu->ManageFixedGlowOnly();
+		}
+		return 0;
+	}
+	// A closing dialog hands Esc back to the shell; on the title Esc is the menu's own (the exit question).
+	Game->IgnoreEscapeKey = 1;
+	return 1;
+}
+
+int TTitleScreen::GameStart() {
+	Player->Load();
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	if (Player->Level > Game->MaxLevels) Player->Level = 1;
+	TGameState::ResetChapterFlags();
+	return 0;
+}
+
+int TTitleScreen::ShowResumeDialog() {
+	return ShowGameScreen();
+}
+
+int TTitleScreen::ShowGameScreen() {
+	Player->AddDefaultItemDrops();
+	if (Player->Level == 1 && SaveData->hand <= 0 && !SaveData->CurrentChapterIsComplete()) {
+		NewlyUnlockedChapter = 1;
+		NewlyUnlockedNodes.clear();
+		NewlyUnlockedNodes.push_back(TIntObject::Create(1));
+	}
+	Game->DestinationTScreen = MapScreen;
+	Game->GameFade->Init(300, 1, nullptr, 0, 0, nullptr);
+	return 0;
+}
+
+// Until the profile manager exists, changing the player asks for a new player's name (with Cancel); the profile
+// folder's other players are reached by typing their name again.
+int TTitleScreen::ShowPlayerManager() {
+	CurrentName = Game->CurrentProfile ? Game->CurrentProfile->Name : "";
+	EnterName = CreateEnterNameDialog(1);
+	return 0;
+}
+
+int TTitleScreen::StartClose() {
+	ExitDialog = CreateConfirmDialog(GameText->FindString("Game Exit"));
+	return 0;
+}
+
+int TTitleScreen::NewsletterButtonClicked() {
+	return Close();
+}
+
+int TTitleScreen::Close() {
+	Game->DestinationTScreen = Game->ExitScreen;
+	Game->GameFade->Init(300, 1, Game->MusicIsPlaying() ? Game->MusicChannel : nullptr, 1, 0, nullptr);
+	return 0;
+}
+
+int TTitleScreen::DrawWelcome() {
+	if (Welcome) Welcome->Draw(0, 0, 1);
+	return 0;
+}
+
+int TTitleScreen::Draw() {
+	if (ForegroundImage) ForegroundImage->Draw(0, 0, 0, nullptr);
+	if (Menu) Menu->Draw(0, 0);
+	if (LabelFont && GameText) {
+		SetTextShadow(1, 1, 0.6f);
+		plat::SetScale(0.8f, 0.8f);
+		plat::SetColor(255, 255, 255);
+		const std::string notice = GameText->FindString("Copyright");
+		LabelFont->DrawAlignedWithShadow(notice, 7, VirtualHeight - LabelFont->StringHeightAccurate(notice) * 0.8, 0, 1, 1);
+		LabelFont->DrawAlignedWithShadow("V" + GameVersion, VirtualWidth - 6.0, VirtualHeight - 25.0, 2, 1, 1);
+		plat::SetScale(1, 1);
+	}
+	DrawWelcome();
+	if (EnterName) EnterName->Draw();
+	if (ExitDialog) ExitDialog->Draw();
 	return 0;
 }
 
 int TTitleScreen::Kill() {
 	TScreen::Kill();
 	ForegroundImage = nullptr;
-	return 0;
-}
-
-int TTitleScreen::Draw() {
-	if (ForegroundImage) ForegroundImage->Draw(0, 0, 0, nullptr);
-	// Until the title menu exists the only way on is a click, so the screen says so, breathing slowly.
-	if (FontButton && GameText) {
-		const double phase = static_cast<double>(plat::Millisecs() % 2400) / 2400.0 * 2 * 3.14159265358979;
-		plat::SetAlpha(static_cast<float>(0.65 + 0.35 * std::sin(phase)));
-		plat::SetColor(235, 215, 170);
-		FontButton->DrawAlignedWithShadow(GameText->FindString("Title Click To Play"), VirtualWidth / 2.0,
-		                                  VirtualHeight - 150.0, 3, 1, 1);
-		plat::SetColor(255, 255, 255);
-		plat::SetAlpha(1);
-	}
+	LabelFont = WelcomeFont = nullptr;
+	Welcome = nullptr;
+	TGameScreen::ClearParticles();
 	return 0;
 }

@@ -268,14 +268,30 @@ public:
 	int ResetToCombatStance();
 	int PlayAttackSound();
 	int PlayHurtSound();
-	int PlayCriticalSound(int critical);
+	int PlayCriticalSound(int noFadeIn);
+	// The sound of the blow landing: the weapon's own, or a deflect, at once or when a delayed blow lands.
+	int PlayImpactSound();
+	int PlayImpactSoundCore();
+	// The point on the target where this side's current weapon lands.
 	float GetPointOfImpactX() const;
 	float GetPointOfImpactY() const;
+	// The weapon slot that holds the weapon, or -1.
+	int GetWeaponSlot(const std::shared_ptr<TWeapon>& weapon) const;
+	// The visual impact of the current strike or throw on the other side, with its number or word.
+	int CreateImpactParticleEffect();
+	int CreateBombParticleEffect();
 	int SetOffsetCoords(float ox, float oy);
 	int InfoPanelShow();
 	int InfoPanelHide();
 	int Draw();
 	int DrawStance(int flag);
+	int DrawPlayerIdleStance(int flag);
+	int DrawPlayerHurtStance(int flag);
+	int DrawPlayerAttackStance(int flag);
+	int DrawPlayerPotionStance();
+	int DrawEnemyCombatStance();
+	int DrawEnemyHurtStance();
+	int DrawEnemyAttackStance();
 	int DrawStats();
 	int DrawWeaponCards(float offset, int flag);
 	int DrawWeaponStats();
@@ -286,6 +302,12 @@ public:
 	std::shared_ptr<TCombatStats> GetOpponent() const;
 
 private:
+	// What a magic attack's own effect asked for: the texts centred on the defender, and a shake.
+	struct TMagicImpact {
+		bool centre;
+		bool shake;
+	};
+	TMagicImpact CreateMagicImpact(const TCombatStats& defender, int cx, int cy, int px, int py);
 	// Charge buffs and debuffs keep each weapon's charge ratio across the change of maximum.
 	template <typename Change> int KeepChargeRatios(Change change);
 };

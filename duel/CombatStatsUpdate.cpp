@@ -114,52 +114,9 @@ int TCombatStats::Update(int checkClicks) {
 	return 0;
 }
 
-int TCombatStats::SetAttackMode() {
-	currentMode = MODE_ATTACK;
-	if (!currentWeapon) return 0;
-	if (!currentWeapon->consumable && currentWeapon->suit == TWeapon::SUIT_MAGIC_DEFENSE)
-		return ApplyDefenseSpell();
-	if (currentWeapon->IsBomb() || (!currentWeapon->consumable && currentWeapon->IsWeapon())) return CalcDamage();
-	return 0;
-}
-
-int TCombatStats::SetPotionMode() {
-	currentMode = MODE_ATTACK;
-	return 0;
-}
-
-int TCombatStats::SetHurtMode(int ticks) {
-	currentMode = MODE_HURT;
-	hurtDuration = ticks > 0 ? ticks : (Game ? static_cast<int>(Game->CalcAnimLength(750)) : 0);
-	return 0;
-}
-
 int TCombatStats::ResetToCombatStance() {
 	currentMode = MODE_COMBAT_STANCE;
 	return 0;
-}
-
-int TCombatStats::PlayAttackSound() {
-	return 0;
-}
-
-int TCombatStats::PlayHurtSound() {
-	return 0;
-}
-
-int TCombatStats::PlayCriticalSound(int) {
-	return 0;
-}
-
-float TCombatStats::GetPointOfImpactX() const {
-	const std::shared_ptr<TCombatStats> target = GetOpponent();
-	if (currentWeapon && currentWeapon->pointOfImpact) return x + xOff + static_cast<float>(currentWeapon->pointOfImpact->X);
-	return target ? target->x + target->xOff + 200 : x + xOff + 200;
-}
-
-float TCombatStats::GetPointOfImpactY() const {
-	if (currentWeapon && currentWeapon->pointOfImpact) return y + yOff + static_cast<float>(currentWeapon->pointOfImpact->Y);
-	return y + yOff + 304;
 }
 
 int TCombatStats::SetOffsetCoords(float ox, float oy) {
@@ -168,51 +125,3 @@ int TCombatStats::SetOffsetCoords(float ox, float oy) {
 	return 0;
 }
 
-int TCombatStats::InfoPanelShow() {
-	characterInfoPanelVisible = 1;
-	return 0;
-}
-
-int TCombatStats::InfoPanelHide() {
-	characterInfoPanelVisible = 0;
-	return 0;
-}
-
-int TCombatStats::Draw() {
-	return 0;
-}
-
-int TCombatStats::DrawStance(int) {
-	return 0;
-}
-
-int TCombatStats::DrawStats() {
-	return 0;
-}
-
-int TCombatStats::DrawWeaponCards(float, int) {
-	for (const TWeaponSlots* slots : {&weapons, &consumable})
-		for (const std::shared_ptr<TWeapon>& card : *slots)
-			if (card) card->Draw();
-	return 0;
-}
-
-int TCombatStats::DrawWeaponStats() {
-	return 0;
-}
-
-int TCombatStats::GetMouseOverBuffIconIndex(float, float) const {
-	return -1;
-}
-
-std::string TCombatStats::GetBuffIconToolTipText(int) const {
-	return "";
-}
-
-int TCombatStats::CreateBuffIcons() {
-	return 0;
-}
-
-int TCombatStats::CreateInfoButton() {
-	return 0;
-}

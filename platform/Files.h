@@ -46,6 +46,8 @@ std::string Utf8ToLatin1(const std::string& utf8); // characters beyond Latin-1 
 // The character of the UTF-8 text starting at pos, pos moved past it. A byte that does not start a well-formed
 // sequence is taken as the Latin-1 character it is, so 8-bit text that slipped through still reads.
 int32_t NextUtf8Char(const std::string& utf8, size_t& pos);
+// The character as UTF-8 bytes.
+std::string Utf8OfChar(int32_t code);
 // The whole file as UTF-8 text: a UTF-8 byte-order mark is dropped, UTF-16 LE/BE marks are decoded, anything
 // else is read as Latin-1. False when the file cannot be read.
 bool LoadText(const std::string& path, std::string& utf8);

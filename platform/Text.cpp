@@ -121,6 +121,12 @@ int32_t NextUtf8Char(const std::string& utf8, size_t& pos) {
 	return code < 0 ? static_cast<unsigned char>(utf8[at]) : code;
 }
 
+std::string Utf8OfChar(int32_t code) {
+	std::string out;
+	detail::AppendUtf8(out, code);
+	return out;
+}
+
 bool LoadText(const std::string& path, std::string& utf8) {
 	std::vector<uint8_t> bytes;
 	if (!ReadFileBytes(path, bytes)) return false;

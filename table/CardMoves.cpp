@@ -5,6 +5,7 @@
 #include "table/Card.h"
 
 #include "effects/CardEffects.h"
+#include "duel/Enemy.h"
 #include "effects/CombatTexts.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/InputHelpers.h"
@@ -626,8 +627,9 @@ int TCard::ManageWildcardFlight() {
 		if (CountDown(wildcardPauseCounter)) {
 			const float t = fromTableauFlight ? tableauToFanCounter : stockToFanCounter;
 			if (enemyOwned) {
-				// The enemy stands at (width - 400, 190); its wildcards fly into its hand.
-				AimStraight(*this, static_cast<float>(VirtualWidth - 200), 490.0f, t);
+				// The enemy's wildcards fly into the middle of its figure.
+				const std::shared_ptr<TEnemy> foe = GameScreen ? GameScreen->enemy : nullptr;
+				AimStraight(*this, foe ? foe->x + 200 : static_cast<float>(VirtualWidth - 200), foe ? foe->y + 300 : 490.0f, t);
 				rotationDelta = 0;
 			} else {
 				AimStraight(*this, static_cast<float>(TLevel::CalcFanWildcardX(fanSlot)),

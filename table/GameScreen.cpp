@@ -1,5 +1,7 @@
 #include "table/GameScreen.h"
 
+#include "campaign/ShopScreen.h"
+#include "campaign/StoryMode.h"
 #include "campaign/GameState.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
@@ -173,10 +175,20 @@ int TGameScreen::StartLevel(int restarting) {
 
 	RestorePointer();
 	ClearAll();
+	LoadEnemy();
+	LoadDuelModePlayer();
+	LoadEnemyMusic();
 	LoadGoSprite();
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
 
+	// A hand with a story scene opens on it, unless the hand is restarted or the player comes from the shop.
+	const bool fromShop = ShopScreen && Game->LastTScreen == std::static_pointer_cast<TScreen>(ShopScreen);
+	if (StoryMode && SaveData && StoryMode->StoryExistsForHand(Player->Level, SaveData->hand) && !EditorMode &&
+	    showStoryOnHand1 == 1 && !fromShop) {
+		StoryMode->Show(Player->Level, SaveData->hand);
+		return 1;
+	}
 	showStoryOnHand1 = 1;
 	PlayBackgroundLoop(restarting);
 	StartIntroAnim();
@@ -184,6 +196,7 @@ int TGameScreen::StartLevel(int restarting) {
 }
 
 int TGameScreen::ClearAll() {
+	if (StoryMode) StoryMode->enabled = StoryMode->chapterStart = 0;
 	ResetButtons();
 	ResetComboPanel();
 	ClearAnims();
@@ -205,6 +218,11 @@ int TGameScreen::ClearAll() {
 	duelModeAttackAnim = duelModeHurtAnim = nullptr;
 	duelModePlayerTurnsTaken = duelModeRefreshCount = duelModeRefreshingLayout = 0;
 	duelModePlayersTurn = duelModeCurrentTurn = oldDuelModePlayersTurn = 1;
+	duelModeCharacterAttacked = duelModeCounterAttack = duelModeStunned = 0;
+	duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = duelModeRefreshCountDueToButton = 0;
+	duelModeHurtDelayCounter = duelModeHurtSoundCounter = 0;
+	duelModeHurtSound = duelModeDeflectSound = nullptr;
+	RefreshAnim = nullptr;
 	return 1;
 }
 

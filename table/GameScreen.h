@@ -19,6 +19,7 @@ class TAmbientSoundsNew;
 class TAbility;
 class TAnimation;
 class TButton;
+class TCard;
 class TCombatStats;
 class TCounterList;
 class TDialogOK;
@@ -30,6 +31,7 @@ class TParticle;
 class THUDPowerup;
 class TSineCounter;
 class TSprite;
+class TWeapon;
 class TToolTip;
 
 class TGameScreen final : public TScreen {
@@ -63,6 +65,17 @@ public:
 	int duelModeDisplayInEditor = 0;
 	// The hero's attacks since the last counter-attack; a long run without one makes the next one certain.
 	int AttacksSinceCounterAttack = 0;
+	std::shared_ptr<TGameImage> duelModePlayerCard, duelModeEnemyCard;
+	int duelModeCharacterAttacked = 0;
+	int duelModeCounterAttack = 0;
+	float duelModeHurtDelayCounter = 0;
+	std::shared_ptr<TGameSound> duelModeDeflectSound;
+	float duelModeHurtSoundCounter = 0;
+	int duelModeRefreshDueToEndTurn = 0;
+	int duelModeStunned = 0;
+	int duelModeRefreshCountDueToButton = 0;
+	std::shared_ptr<TSprite> Vs;
+	std::shared_ptr<TAnimation> RefreshAnim;
 
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
@@ -250,6 +263,34 @@ public:
 	virtual int DuelModeGetPlayerWon();
 	virtual int LoadGoSprite();
 	virtual int RechargeRandomAbility();
+	virtual int LoadEnemy();
+	virtual int LoadEnemyMusic();
+	virtual int LoadDuelModePlayer();
+	virtual int SetPreDuelButtonCaptions();
+	// 0 or 1: the hero moves first; 2: the enemy does.
+	virtual int StartDuel(int startKind);
+	virtual int EndTurnPart2();
+	virtual int EndTurnPart3();
+	virtual int DuelModeChargeWeaponsOneNotch(const std::shared_ptr<TCard>& card);
+	virtual int StopDuelModeAttackAnim();
+	virtual int StartDuelModeCounterAttack(const std::shared_ptr<TWeapon>& weapon);
+	virtual int StopDuelModeCounterAttack();
+	virtual int ManageDuelModeCounterAttack();
+	virtual int ManageDuelModeStatusEffect();
+	virtual int StartDuelModeHurtAnim();
+	virtual int StopDuelModeHurtAnim();
+	virtual int ManageDuelModeStun();
+	virtual int DuelModeFinishStun();
+	virtual int ManageDuelModeBuffs();
+	virtual int ManageDuelModeAnim();
+	virtual float DuelModeGetSlideOnRatio();
+	virtual int DuelModeSetSlideOnOffset(float ratio);
+	virtual float DuelModeGetHurtRatio();
+	virtual int DuelModeRefreshLayout();
+	// Per tick of the play phase: the enemy acts on its turn and the re-deal of an emptied table runs.
+	virtual int ManageDuel();
+	// The two combatants, their cards and panels, in the order that keeps the mover on top.
+	virtual int DrawDuel();
 
 	// The worn abilities on the HUD and the power-ups they arm (GameScreenAbilities.cpp).
 	virtual int CalcCurrentAbilities();

@@ -113,7 +113,10 @@ int TGameScreen::ManageButtons() {
 		if (keyed) DuelButton->PlayClick();
 		if (DuelButton->Clicked || keyed) {
 			DuelButton->ClearClick();
-			HidePreDuelDialog();
+			if (duelMode)
+				StartDuel(0);
+			else
+				HidePreDuelDialog();
 			return 1;
 		}
 		return 0;

@@ -3,8 +3,12 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/StoryMode.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/LevelEditor.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Graphics.h"
@@ -73,6 +77,7 @@ int TGameScreen::Draw() {
 	plat::SetBlend(plat::SOLIDBLEND);
 	if (Image) plat::DrawImage(*Image, 0, 0, 0);
 	plat::SetBlend(plat::ALPHABLEND);
+	if (StoryMode && StoryMode->enabled) return StoryMode->Draw() + 1;
 
 	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
 	if (!results && Level && Level->cardList) {
@@ -81,6 +86,7 @@ int TGameScreen::Draw() {
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
+		DrawDuel();
 		DrawHUDTopLayer();
 		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
 		DrawPreDuelDialog();
@@ -97,6 +103,7 @@ int TGameScreen::Draw() {
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
 	if (toolTip) toolTip->Draw();
+	if (EditorMode && LevelEditor) LevelEditor->DrawEditorMode();
 	return 1;
 }
 
@@ -447,5 +454,23 @@ int TGameScreen::DrawComboPanel() {
 	DrawPicture(picture, ComboTextX, y);
 	plat::SetScale(1, 1);
 	plat::SetAlpha(1);
+	return 1;
+}
+
+int TGameScreen::DrawDuel() {
+	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
+	Player->DrawWeaponPanel(Player->combatStats->xOff);
+	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	Player->DrawCharacterCard();
+	enemy->DrawCard();
+	if (duelModePlayersTurn) {
+		enemy->Draw();
+		Player->DrawDuelMode();
+	} else {
+		Player->DrawDuelMode();
+		enemy->Draw();
+	}
+	Player->DrawStats();
+	enemy->DrawStats();
 	return 1;
 }

@@ -1,34 +1,144 @@
-// The play screen's side of the turn order. Duels come with the duel driver; until then every hand is played as a
-// solitaire hand: the hero always moves, the pre-duel panel offers only Play, and an empty tableau ends the hand.
+// The play screen's side of a duel: whether a hand is a duel, the enemy and the hero's duel set-up, the pre-duel
+// panel, whose turn it is, and the three-part turn change with its status damage, stun, haste, buffs and the
+// one-notch charging. The attack, hurt and counter-attack animations and the re-deal are in GameScreenDuelAnim.cpp.
 
 #include "table/GameScreen.h"
 
+#include "devtools/TestRun.h"
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
+#include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
+#include "duel/Weapon.h"
+#include "effects/DuelStateEffects.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
+#include "shell/InputHelpers.h"
+#include "shell/NumberHelpers.h"
+#include "shell/ResourceLoading.h"
+#include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
-#include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/GameText.h"
 #include "toolkit/Sprite.h"
+
+namespace {
+
+std::shared_ptr<TEnemySpawnData> CurrentEncounter() {
+	if (!EnemySpawnList || !Player || !SaveData) return nullptr;
+	return EnemySpawnList->GetDataForHand(Player->Level, SaveData->hand);
+}
+
+std::string Text(const std::string& key) {
+	return GameText ? GameText->FindString(key) : key;
+}
+
+int TestRunning() {
+	return TestRun && TestRun->testRunDuel > 0;
+}
+
+} // namespace
 
 int TGameScreen::CalcDuelModeBasedOnHand() {
 	duelMode = 0;
 	PreDuelDialogShowing = 1;
 	PreDuelDialogSlidingOff = 0;
 	PreduelTipsShown = 0;
-	if (DuelButton) {
-		DuelButton->SetupCaption(GameText->FindString("Button Play"), nullptr, nullptr, nullptr, FontButtonSmall, nullptr);
-		DuelButton->Active = DuelButton->visible = 1;
+	if (CurrentEncounter()) duelMode = 1;
+	SetPreDuelButtonCaptions();
+	if (DuelButton) DuelButton->Active = DuelButton->visible = 1;
+	return 1;
+}
+
+int TGameScreen::SetPreDuelButtonCaptions() {
+	if (!DuelButton) return 0;
+	DuelButton->SetupCaption(Text(duelMode ? "Button Duel" : "Button Play"), nullptr, nullptr, nullptr, FontButtonSmall,
+	                         nullptr);
+	return 1;
+}
+
+int TGameScreen::LoadEnemy() {
+	if (!duelMode) return 0;
+	const std::shared_ptr<TEnemySpawnData> row = CurrentEncounter();
+	if (!row) return 0;
+	const std::shared_ptr<TEnemy> previous = enemy;
+	enemy = std::make_shared<TEnemy>();
+	enemy->Init();
+	const int reuseGraphics = TestRunning() && previous && previous->combatStats;
+	if (reuseGraphics) enemy->CopyGraphics(*previous);
+	if (previous) previous->Kill();
+	enemy->x = static_cast<float>(VirtualWidth - 400);
+	enemy->y = static_cast<float>(CHARACTER_CARD_Y);
+	TCombatStats& stats = *enemy->combatStats;
+	stats.Init(enemy->x, enemy->y, 0);
+	if (!reuseGraphics) enemy->LoadGraphics(row->name);
+	if (!duelModeEnemyCard && ImageBank) duelModeEnemyCard = ImageBank->Find("CharacterCard", 1);
+	enemy->name = row->name;
+	stats.name = Text("Name " + row->displayName);
+	enemy->CopySpawnData(*row);
+	enemy->InitStats(row->displayName);
+	stats.SetWeaponCoords();
+	stats.FillOutfitProperties();
+	stats.CalcSuitTrainingIcons();
+	stats.DechargeAllWeapons();
+	stats.ClearAllTemporaryWeaponEffects();
+	stats.CheckStartFullyChargedProperty();
+	stats.PositionCurrentConsumables();
+	stats.LoadDynamicParticleImages();
+	// The second hand of the first chapter teaches the duel: the enemy's first strike is ready at once.
+	if (Player && Player->Level == 1 && SaveData && SaveData->hand == 2)
+		if (const std::shared_ptr<TWeapon> first = stats.GetWeaponByIndex(0)) first->FullyCharge();
+	enemy->ai->PlanNextTurn();
+	return 1;
+}
+
+int TGameScreen::LoadEnemyMusic() {
+	if (!duelMode || !Game) return 0;
+	const std::shared_ptr<TEnemySpawnData> row = CurrentEncounter();
+	if (!row || row->musicName.empty()) return 0;
+	return Game->MusicLoad(row->musicName + ".ogg", 1);
+}
+
+int TGameScreen::LoadDuelModePlayer() {
+	if (!duelMode || !Player) {
+		duelModeDisplayInEditor = 0;
+		return 0;
 	}
+	if (ImageBank) duelModePlayerCard = ImageBank->Find("CharacterCard", 1);
+	if (!Player->combatStats) Player->combatStats = std::make_shared<TCombatStats>();
+	TCombatStats& stats = *Player->combatStats;
+	stats.Init(0, static_cast<float>(CHARACTER_CARD_Y), 1);
+	stats.FillOutfitProperties();
+	Player->InitDuelModePosition();
+	stats.name = Text("Name PlayerReady");
+	stats.CalcDefense();
+	stats.CalcComboReduced();
+	stats.SetAllWeapons();
+	stats.CalcSuitTrainingIcons();
+	stats.FillCurrentConsumableSlots();
+	stats.PositionCurrentConsumables();
+	stats.LoadDynamicParticleImages();
+	stats.DechargeAllWeapons();
+	stats.ClearAllTemporaryWeaponEffects();
+	stats.CheckStartFullyChargedProperty();
+	if (SaveData && SaveData->inventory)
+		for (const TCollectibleCardPtr& item : *SaveData->inventory) item->Draggable = 0;
+	duelModeDisplayInEditor = 1;
+	return 1;
+}
+
+int TGameScreen::StartDuel(int startKind) {
+	duelModePlayersTurn = startKind == 2 ? 0 : 1;
+	HidePreDuelDialog();
+	if (enemy && enemy->combatStats) enemy->combatStats->InfoPanelHide();
 	return 1;
 }
 
@@ -40,27 +150,12 @@ int TGameScreen::HidePreDuelDialog() {
 		IntroAnim->Counter = Game->CalcAnimLength(introAnimPhase2Start);
 	}
 	Level->cardList->RemoveRandomCards();
+	if (Tutorial) Tutorial->FadeTips(1);
 	return 1;
 }
 
 int TGameScreen::IsPlayersTurn() {
 	return duelMode == 0 || duelModePlayersTurn == 1;
-}
-
-int TGameScreen::StartDuelModeNextTurn() {
-	return 0;
-}
-
-int TGameScreen::StartDuelModeRefreshLayout(int) {
-	return EndHand();
-}
-
-int TGameScreen::EndTurn() {
-	return 0;
-}
-
-int TGameScreen::DuelModeGetPlayerWon() {
-	return 0;
 }
 
 std::shared_ptr<TCombatStats> TGameScreen::GetCurrentCombatStats() {
@@ -78,6 +173,139 @@ float TGameScreen::DuelModeGetPan(int target) {
 	return heroSide ? -0.5f : 0.5f;
 }
 
+int TGameScreen::DuelModeGetPlayerWon() {
+	if (!Player || !Player->combatStats || !enemy || !enemy->combatStats) return 0;
+	const int hero = Player->combatStats->health, foe = enemy->combatStats->health;
+	if (hero == foe || hero <= 0) return -1;
+	if (foe <= 0) return 1;
+	return hero > foe ? 1 : -1;
+}
+
+int TGameScreen::CharacterIsDead() {
+	const int heroDead = Player && Player->combatStats && Player->combatStats->health <= 0;
+	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
+	if (!heroDead && !enemyDead) return 0;
+	if (duelMode) {
+		ShowEndTurnButton(0);
+		EndHand();
+	}
+	return 1;
+}
+
+int TGameScreen::EndTurn() {
+	if (!duelMode) return 0;
+	GameFlushKeys();
+	ShowEndTurnButton(0);
+	if (EndTurnButton) EndTurnButton->ClearClick();
+	SetUndoButtonState(0);
+	if (Tutorial) Tutorial->FadeTips(1);
+	if (ComboPanelIsVisible()) {
+		// End Combo goes for good and the stock card under it is freed: the turn change draws it next; End Hand
+		// stays hidden, as a duel ends only with a fallen side.
+		HideComboPanel(1);
+		if (duelModePlayersTurn && Player) Player->CheckComboAchievements();
+	}
+	if (Player) Player->ComboEndedWithNoStockCards = 0;
+	int counterEnded = 0;
+	if (duelModeCounterAttack) {
+		StopDuelModeCounterAttack();
+		counterEnded = 1;
+	}
+	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
+	if (duelModePlayersTurn && mover && !mover->IsHastedNow()) duelModePlayerTurnsTaken++;
+	if (CharacterIsDead()) return 1;
+	if (!counterEnded && ManageDuelModeCounterAttack()) return 1;
+	if (ManageDuelModeStatusEffect()) return 1;
+	return EndTurnPart2();
+}
+
+int TGameScreen::EndTurnPart2() {
+	ManageDuelModeBuffs();
+	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
+	int passes = 1;
+	if (mover && mover->hasted > 0) {
+		mover->hasted--;
+		if (mover->hasted == 0) mover->justHasted = 1;
+		if (mover->IsHastedNow()) passes = 0;
+	}
+	if (duelModeRefreshDueToRefreshButton && SaveData && SaveData->SkillIsActive(16)) passes = 0;
+	if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PlanNextTurn();
+	oldDuelModePlayersTurn = duelModePlayersTurn;
+	if (passes) {
+		duelModePlayersTurn = duelModePlayersTurn ? 0 : 1;
+		if (ManageDuelModeStun()) return 1;
+	}
+	return EndTurnPart3();
+}
+
+int TGameScreen::EndTurnPart3() {
+	if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
+	const std::shared_ptr<TCard> top = Level->cardList->GetTopStockCard();
+	const int redeal = duelModeRefreshDueToRefreshButton || !top;
+	if (redeal) StartDuelModeRefreshLayout(1);
+	if (!duelModePlayersTurn) DuelModeChargeWeaponsOneNotch(top);
+	if (redeal) {
+		Level->cardList->FadeOutCards();
+		return 1;
+	}
+	Level->DrawCardFromStock(0);
+	if (duelModePlayersTurn) DuelModeChargeWeaponsOneNotch(top);
+	return 1;
+}
+
+int TGameScreen::StartDuelModeNextTurn() {
+	if (!duelMode) return 0;
+	const int newTurn = !duelModeRefreshingLayout || duelModeRefreshDueToEndTurn;
+	if (!duelModePlayersTurn) {
+		if (enemy && enemy->combatStats && newTurn) enemy->combatStats->StartTurn();
+		if (enemy && enemy->ai) enemy->ai->StartTurn();
+	} else {
+		if (newTurn && Player && Player->combatStats) Player->combatStats->StartTurn();
+		if (newTurn) duelModeCurrentTurn = duelModePlayerTurnsTaken + 1;
+	}
+	FlushInput();
+	ShowEndTurnButton(1);
+	duelModeCharacterAttacked = 0;
+	return 1;
+}
+
+int TGameScreen::DuelModeChargeWeaponsOneNotch(const std::shared_ptr<TCard>& card) {
+	if (!duelModePlayersTurn) {
+		if (enemy && enemy->combatStats) enemy->combatStats->ChargeWeaponsWithSuit(-1, 1, 0);
+		return 1;
+	}
+	if (!card || !SaveData || !SaveData->SkillIsActive(11) || !Player || !Player->combatStats) return 0;
+	CreateWeaponChargeEffect(card);
+	Player->combatStats->ChargeWeaponsWithSuit(card->suit, 1, 0);
+	return 1;
+}
+
+int TGameScreen::ManageDuelModeBuffs() {
+	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
+	if (!mover || mover->IsHastedNow()) return 0;
+	mover->ManageBuffs();
+	mover->ManageDisarm();
+	return 1;
+}
+
+int TGameScreen::ManageDuelModeStun() {
+	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
+	if (!mover || mover->stunned <= 0) return 0;
+	mover->stunned--;
+	if (ManageDuelModeStatusEffect()) {
+		duelModeStunned = 1;
+		return 1;
+	}
+	DuelModeFinishStun();
+	return 0;
+}
+
+int TGameScreen::DuelModeFinishStun() {
+	ManageDuelModeBuffs();
+	duelModePlayersTurn = duelModePlayersTurn ? 0 : 1;
+	return 1;
+}
+
 int TGameScreen::RechargeAbilities() {
 	if (!SaveData || !SaveData->inventory) return 0;
 	for (const TCollectibleCardPtr& item : *SaveData->inventory) {
@@ -89,22 +317,6 @@ int TGameScreen::RechargeAbilities() {
 	return 0;
 }
 
-// The attack animation comes with the duel driver; until then an attack starts nothing on the screen.
-int TGameScreen::StartDuelModeAttack() {
-	return 0;
-}
-
-int TGameScreen::CharacterIsDead() {
-	const int heroDead = Player && Player->combatStats && Player->combatStats->health <= 0;
-	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
-	return heroDead || enemyDead ? 1 : 0;
-}
-
-// The death skull comes with the duel's effects.
-int TGameScreen::DuelModeShowDeathSkullParticle() {
-	return 0;
-}
-
 int TGameScreen::AttackOrHurtAnimRunning() const {
 	return (duelModeAttackAnim && duelModeAttackAnim->Active) || (duelModeHurtAnim && duelModeHurtAnim->Active) ? 1 : 0;
 }
@@ -113,5 +325,13 @@ int TGameScreen::LoadGoSprite() {
 	Go = TSprite::Create(ImageBank->Find(duelMode ? "Fight" : "Play", 0), 0, 0);
 	Go->Centre();
 	Go->y -= 100;
+	Vs = nullptr;
+	if (duelMode) {
+		if (const std::shared_ptr<TGameImage> vs = ImageBank->Find("VS", 1)) {
+			Vs = TSprite::Create(vs, 0, 0);
+			Vs->Centre();
+			Vs->y -= 100;
+		}
+	}
 	return 1;
 }

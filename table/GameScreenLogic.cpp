@@ -3,8 +3,11 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/StoryMode.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/LevelEditor.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "shell/FixedRateLogic.h"
@@ -37,6 +40,7 @@ void MoveLayer(const std::shared_ptr<TParticleList>& layer) {
 
 int TGameScreen::Logic() {
 	PlayAmbientSounds();
+	if (StoryMode && StoryMode->enabled) return StoryMode->Manage();
 	if (!ManageDialogs()) return 0;
 	ManageSubScreens();
 	GetTopHUDY();
@@ -53,6 +57,8 @@ int TGameScreen::Logic() {
 				return -1;
 			}
 			Level->Manage();
+			ManageDuelModeAnim();
+			ManageDuel();
 			ManageHUDEffects();
 			ManageHUDClicks();
 			MoveLayer(CardParticles);
@@ -112,6 +118,12 @@ int TGameScreen::StartIntroAnim() {
 }
 
 int TGameScreen::ManageIntroAnim() {
+	// A duel's re-deal first slides the old cards out, then deals and flies the new ones on.
+	if (duelModeRefreshingLayout && Running(RefreshAnim)) {
+		RefreshAnim->Manage();
+		if (!Running(RefreshAnim)) DuelModeRefreshLayout();
+		return 1;
+	}
 	if (Running(CardsAppearAnim)) {
 		CardsAppearAnim->Manage();
 		if (Running(CardsAppearAnim)) return 1;
@@ -131,6 +143,12 @@ int TGameScreen::ManageIntroAnim() {
 	}
 	// The intro stops at its second phase until Play (or Duel) is pressed; meanwhile the buttons take clicks.
 	const float phase2 = Game->CalcAnimLength(introAnimPhase2Start);
+	if (duelModeRefreshingLayout && IntroAnim->Counter <= phase2) {
+		IntroAnim->Active = 0;
+		StartDuelModeNextTurn();
+		duelModeRefreshingLayout = duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = 0;
+		return 1;
+	}
 	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
 		IntroAnim->Counter = phase2;
 		IntroAnim->Active = 0;
@@ -141,6 +159,11 @@ int TGameScreen::ManageIntroAnim() {
 int TGameScreen::StopIntroAnim() {
 	PreDuelDialogSlidingOff = 0;
 	if (IntroAnim) IntroAnim->Active = 0;
+	if (duelMode && !duelModeRefreshingLayout) {
+		Game->MusicPlay(0, 0, 0);
+		if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
+		StartDuelModeNextTurn();
+	}
 	return 1;
 }
 
@@ -153,7 +176,7 @@ int TGameScreen::EndHand() {
 }
 
 int TGameScreen::StartOutroAnim() {
-	if (!Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
+	if (!OutroAnim || !Player->Alive || Running(IntroAnim) || Running(OutroAnim)) return 0;
 	OutroAnim->Start();
 	wellDoneLength = WellDoneMs;
 	const int stars = duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();
@@ -221,6 +244,8 @@ int TGameScreen::StopOutroAnim() {
 }
 
 int TGameScreen::CheckTestKeys() {
+	// The layout editor's keys: outside editor mode they only look for the editor's own way in.
+	if (LevelEditor) LevelEditor->CheckKeys();
 	return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "table/Level.h"
 
+#include "devtools/LevelEditor.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
@@ -234,6 +235,7 @@ int TLevel::Manage() {
 		    !screen->EditorMode)
 			CheckMouse();
 	}
+	if (screen && screen->EditorMode && LevelEditor) LevelEditor->CheckMouse(1);
 	const bool preDuel = screen && screen->PreDuelDialogShowing;
 	const bool crystalBall = screen && screen->HUDPowerupBlockInput && HUDPowerups[11] && HUDPowerups[11]->isActive;
 	if (!outro && !preDuel && !crystalBall) cardList->RevealCards();

@@ -2,6 +2,7 @@
 
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "shell/Achievements.h"
 #include "shell/FixedRateLogic.h"
@@ -98,7 +99,9 @@ int TPlayer::DefenseAndHealthAreVisible() {
 }
 
 int TPlayer::GetComboMin() {
-	// The enemy never plays cards outside the duel test runs, so its own minimum is only asked for there.
+	// On the enemy's turn its own minimum counts (a clarity potion lowers it).
+	if (GameScreen && GameScreen->duelMode && !GameScreen->IsPlayersTurn() && GameScreen->enemy)
+		return GameScreen->enemy->comboMin;
 	return ComboMin;
 }
 
@@ -226,6 +229,11 @@ int TPlayer::ManageTime() {
 
 int TPlayer::Manage() {
 	ManageTime();
+	if (GameScreen && GameScreen->duelMode) {
+		const int heroMoves = GameScreen->duelModePlayersTurn;
+		if (combatStats) combatStats->Update(heroMoves);
+		if (GameScreen->enemy && GameScreen->enemy->combatStats) GameScreen->enemy->combatStats->Update(heroMoves);
+	}
 	return 1;
 }
 

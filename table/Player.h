@@ -114,6 +114,12 @@ public:
 	virtual int DrawBankedCoins(float x, float y);
 	virtual int DrawLevelCoins(float x, float y);
 	virtual int DrawInventoryMode(int prerender, int ignored, int usePrerendered, const std::string& imageName);
+	// The duel: the hero's figure, his panel, his weapon panel and his card behind the figure, in the duel colour.
+	virtual int DrawDuelMode();
+	virtual int DrawStats();
+	virtual int DrawWeaponPanel(float dx);
+	virtual int DrawCharacterCard();
+	virtual int SetDuelModeColor();
 	virtual std::string GetPlayerReadyFilename();
 
 	// Profile and campaign (PlayerProgress.cpp).

@@ -2,10 +2,12 @@
 
 #include "table/Player.h"
 
+#include "duel/CombatStats.h"
 #include "platform/Graphics.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
@@ -32,7 +34,63 @@ std::string TPlayer::GetPlayerReadyFilename() {
 int TPlayer::Draw() {
 	// The duel stance and the prerendered inventory picture come with the duel and the shop; beside a solitaire
 	// table the hero stands in the picture of his character level.
+	if (GameScreen && GameScreen->duelMode) return DrawDuelMode();
 	return DrawInventoryMode(0, 0, 0, "");
+}
+
+int TPlayer::SetDuelModeColor() {
+	if (!combatStats || combatStats->health > 0 || !GameScreen) {
+		plat::SetColor(255, 255, 255);
+		return 0;
+	}
+	float r = 0;
+	if (GameScreen->IsPlayersTurn()) {
+		r = GameScreen->duelModeHurtAnim ? static_cast<float>(RoundToInt(GameScreen->DuelModeGetHurtRatio())) : 0.0f;
+	} else if (GameScreen->PreDuelDialogSlidingOff) {
+		r = std::max(0.0f, GameScreen->GetPreDuelRatio(1));
+	} else if (GameScreen->PreDuelDialogShowing) {
+		r = 1.0f;
+	} else {
+		r = GameScreen->DuelModeGetSlideOnRatio();
+	}
+	plat::SetColor(RoundToInt(200 + 55 * r), RoundToInt(55 + 200 * r), RoundToInt(55 + 200 * r));
+	return 0;
+}
+
+int TPlayer::DrawDuelMode() {
+	if (!combatStats) return 0;
+	SetDuelModeColor();
+	combatStats->SetOffsetCoords(offx, 0);
+	combatStats->DrawStance(0);
+	plat::SetColor(255, 255, 255);
+	return 1;
+}
+
+int TPlayer::DrawStats() {
+	if (!combatStats) return 0;
+	SetDuelModeColor();
+	combatStats->DrawStats();
+	plat::SetColor(255, 255, 255);
+	return 1;
+}
+
+int TPlayer::DrawWeaponPanel(float dx) {
+	if (!combatStats) return 0;
+	SetDuelModeColor();
+	combatStats->DrawWeaponCards(dx, 0);
+	plat::SetColor(255, 255, 255);
+	return 1;
+}
+
+int TPlayer::DrawCharacterCard() {
+	const std::shared_ptr<TGameImage> card = GameScreen ? GameScreen->duelModePlayerCard : nullptr;
+	if (!combatStats || !card) return 0;
+	SetDuelModeColor();
+	plat::SetScale(-1, 1);
+	card->Draw(combatStats->x + combatStats->xOff + static_cast<float>(card->GetWidth()), combatStats->y, 0, nullptr);
+	plat::SetScale(1, 1);
+	plat::SetColor(255, 255, 255);
+	return 1;
 }
 
 int TPlayer::DrawInventoryMode(int, int, int, const std::string& imageName) {

@@ -15,6 +15,10 @@ public:
 	int IsVisible() const { return 0; }
 	int FadeCardTips() { return 0; }
 	int FadeTips(int) { return 0; }
+	int Clear() { return 0; }
+	int Manage() { return 0; }
+	int Draw() { return 0; }
+	int ShowChapter1Arrow() { return 0; }
 	int ShowSpecialCardTip(const std::string&, const std::string&, const std::shared_ptr<TCard>&) { return 0; }
 	int ShowWildcardTip(int, int, const std::shared_ptr<TCard>&) { return 0; }
 	int ShowUndoTip() { return 0; }

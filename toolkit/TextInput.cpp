@@ -1,5 +1,6 @@
 #include "toolkit/TextInput.h"
 
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "shell/ChannelArray.h"
 #include "shell/DrawHelpers.h"
@@ -18,28 +19,6 @@ bool IsBlank(const std::string& text) {
 	for (unsigned char c : text)
 		if (!std::isspace(c)) return false;
 	return true;
-}
-
-// The typed-character queue carries code points; the text is UTF-8.
-std::string Utf8(int code) {
-	std::string out;
-	const auto c = static_cast<unsigned>(code);
-	if (c < 0x80) {
-		out += static_cast<char>(c);
-	} else if (c < 0x800) {
-		out += static_cast<char>(0xC0 | (c >> 6));
-		out += static_cast<char>(0x80 | (c & 0x3F));
-	} else if (c < 0x10000) {
-		out += static_cast<char>(0xE0 | (c >> 12));
-		out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-		out += static_cast<char>(0x80 | (c & 0x3F));
-	} else {
-		out += static_cast<char>(0xF0 | (c >> 18));
-		out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-		out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-		out += static_cast<char>(0x80 | (c & 0x3F));
-	}
-	return out;
 }
 
 // Byte length of the text without its last character (a UTF-8 sequence counts as one).
@@ -114,7 +93,7 @@ int TTextInput::Manage() {
 	if (!Active) return 0;
 	int c = GameGetChar();
 	if (c > 0 && c < 128 && BannedChars.find(static_cast<char>(c)) != std::string::npos) c = 0;
-	if (c > 127 && BannedChars.find(Utf8(c)) != std::string::npos) c = 0;
+	if (c > 127 && BannedChars.find(plat::Utf8OfChar(c)) != std::string::npos) c = 0;
 	if (c == plat::VK_BACK && CurrentChar > 1) {
 		CurrentChar--;
 		PlayTypingSound();
@@ -123,7 +102,7 @@ int TTextInput::Manage() {
 	if (NumbersOnly && c != plat::VK_RETURN && (c < '0' || c > '9')) c = 0;
 	const bool allowed = c >= 32 && (c <= 126 || (AllowEuropeanChars && c <= 175) || AllowExtendedChars == 1);
 	if (allowed && CurrentChar <= MaxLength) {
-		std::string typed = Utf8(c);
+		std::string typed = plat::Utf8OfChar(c);
 		if (CurrentChar == 1 && UppercaseFirstCharAsTyped && c < 128)
 			typed = std::string(1, static_cast<char>(std::toupper(c)));
 		if (MaxPixelWidth == 0 || GetWidth(typed) <= MaxPixelWidth) {

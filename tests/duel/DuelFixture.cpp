@@ -9,6 +9,8 @@
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
 #include "shell/NumberHelpers.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -24,7 +26,13 @@ void DuelTest::SetUp() {
 	GameText = TGameText::Create("gametext.txt");
 	RegisterCardAssets();
 	RegisterEffectAssets();
+	RegisterDuelEffects();
 	RegisterItemAssets();
+	// A used weapon starts the duel's attack, which plays the slide, the voices and the weapon's own sound.
+	LoadSounds();
+	// A fallen side shows the death skull, or the white flag of a quiet fall.
+	RegisterEffectAssets();
+	ImageBank->Load("Particles/DuelParticles/Surrender", "", -1, 1);
 	SaveData->Init();
 	Level = std::make_shared<TLevel>();
 	Level->cardList = std::make_shared<TCardList>();

@@ -1,8 +1,20 @@
-// The way a player goes into the game, headless on the real data folder: the loading sequence, the title, hand 1-1
-// played to its end by clicks, the results, and the next solitaire hand dealt after them.
+// The way a player goes into the game, headless on the real data folder: the loading sequence, a new player on the
+// title, the map and the chapter's hands, hand 1-1 played to its end by clicks, the results and the map again.
 
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/DialogMiniMap.h"
+#include "campaign/InGameMenu.h"
+#include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
+#include "platform/Image.h"
+#include "shell/Profile.h"
+#include "table/ProfileHooks.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/DialogTextInput.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/MapNodeList.h"
+#include "toolkit/Menu.h"
+#include "toolkit/Vector.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
@@ -23,6 +35,17 @@
 namespace {
 
 class GamePathTest : public StartedGameTest {
+public:
+	// On the SDL renderer, so that the screens can be read back.
+	void SetUp() override {
+		WorldTest::SetUp();
+		plat::SetClock(&stepping);
+		StartGame();
+		plat::UseSdlBackend();
+		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
+		StartUp();
+	}
+
 protected:
 	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
 		for (int i = 0; i < limit && !condition(); ++i) Frame();
@@ -34,6 +57,28 @@ protected:
 		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
 		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
 		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
+	}
+	// With KARNWYTH_SHOTS naming a folder, the screen as it stands is kept there as a PNG to look at.
+	void Shot(const std::string& name) {
+		const char* folder = std::getenv("KARNWYTH_SHOTS");
+		if (!folder) return;
+		plat::ApplyLetterbox(plat::ComputeLetterbox(1920, 1080, VirtualWidth, VirtualHeight));
+		Game->ScreenDraw();
+		if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, std::string(folder) + "/" + name + ".png");
+	}
+	// A first player made on the title as a player makes one: the name typed, Enter, and Normal.
+	void NewPlayer(const std::string& name) {
+		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active &&
+		                                 !TitleScreen->EnterName->Transitioning; }));
+		plat::PushTypedText(name);
+		RunUntil([] { return false; }, 10);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
+		                                 TitleScreen->EnterName->OKClickedDialog->Active &&
+		                                 !TitleScreen->EnterName->OKClickedDialog->Transitioning; }));
+		ClickButton(*TitleScreen->EnterName->OKClickedDialog->Menu->FindButton("Yes"));
+		ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && Game->CurrentProfile; }));
+		RunUntil([] { return false; }, 30);
 	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
 	// One player's move when the table is still: a playable card, End Combo, the stock, or End Hand.
@@ -55,20 +100,58 @@ protected:
 	}
 };
 
-TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHand) {
+TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTheMap) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	// The first start asks for a name; the difficulty follows it.
+	ASSERT_TRUE(TitleScreen->EnterName);
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName->Active && !TitleScreen->EnterName->Transitioning; }));
+	Shot("title-prompt");
+	plat::PushTypedText("Ada");
+	RunUntil([] { return false; }, 10);
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
+	                                 TitleScreen->EnterName->OKClickedDialog->Active &&
+	                                 !TitleScreen->EnterName->OKClickedDialog->Transitioning; }));
+	Shot("title-difficulty");
+	ClickButton(*TitleScreen->EnterName->OKClickedDialog->Menu->FindButton("Yes"));
+	ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && Game->CurrentProfile; }));
+	EXPECT_EQ(Game->CurrentProfile->Name, "Ada");
+	ASSERT_TRUE(TitleScreen->Welcome);
+	RunUntil([] { return false; }, 30);
+	Shot("title-menu");
+
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	RunUntil([] { return false; }, 60);
+	Shot("map-new");
+	// A new campaign: no chapter is current and no mini-map opens until the first chapter is clicked.
+	EXPECT_EQ(MapScreen->Level, -1);
+	EXPECT_FALSE(MapScreen->miniMapDialog);
+	auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
+	Click(chapter1->coords->X, chapter1->coords->Y);
+	ASSERT_TRUE(RunUntil([] { return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active &&
+	                                 !MapScreen->miniMapDialog->Transitioning; }));
+	Shot("map-minimap");
+	auto& mini = *MapScreen->miniMapDialog;
+	auto hand1 = mini.mapNodes->FindNodeByID(1);
+	Click(hand1->coords->X + mini.mapNodes->offsetX, hand1->coords->Y + mini.mapNodes->offsetY);
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
 	EXPECT_EQ(Player->Level, 1);
 	EXPECT_EQ(SaveData->hand, 1);
 
-	// The intro deals the table and waits on its panel for Play.
 	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 	Frame();
+	Shot("hand-intro");
 	ClickButton(*GameScreen->DuelButton);
 	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
-
+	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
+	Shot("paused");
+	ClickButton(*InGameMenu->Menu->FindButton("resume"));
+	ASSERT_TRUE(RunUntil([] { return !InGameMenu->Active; }, 100));
+	EXPECT_EQ(Game->CurrentTScreen, GameScreen);
 	for (int frame = 0; frame < 40000 && !LevelCompleteScreen->Active; ++frame) {
 		if (frame % 3 == 0) PlayOn();
 		Frame();
@@ -76,15 +159,79 @@ TEST_F(GamePathTest, FromTheTitleThroughHandOneToItsEndAndOnToTheNextSolitaireHa
 	ASSERT_EQ(LevelCompleteScreen->Active, 1);
 	EXPECT_EQ(LevelCompleteScreen->Stars, Player->GetStarsFromCardsRemaining());
 	EXPECT_GT(SaveData->goldCollected, 0);
+	RunUntil([] { return false; }, 60);
+	Shot("results");
 
-	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->NextButton->x > 0; }, 10));
 	ClickButton(*LevelCompleteScreen->NextButton);
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen != GameScreen; }));
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
-	EXPECT_EQ(Player->Level, 2);
-	EXPECT_EQ(SaveData->hand, 1);
-	EXPECT_EQ(GameScreen->duelMode, 0);
-	EXPECT_GT(Level->cardList->CountTableau(), 0);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	// The chapter goes on: its hands open again at once, the won hand completed and the next one open.
+	ASSERT_TRUE(MapScreen->miniMapDialog);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 2);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 2), 1);
+	RunUntil([] { return false; }, 60);
+	Shot("map-return");
+}
+
+
+TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapterToEnd) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Bea");
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+
+	auto& map = *MapScreen;
+	const auto clickBox = [&](const TCheckBox& box) {
+		Click(box.x + box.GetWidth() / 2.0f, box.y + box.GetHeight() / 2.0f);
+		RunUntil([] { return false; }, 3);
+	};
+	// Each click as the player makes it, and the difficulty with the boxes ticked after it.
+	const struct {
+		std::shared_ptr<TCheckBox> TMapScreen::*box;
+		int timer, relaxed, normal, hard;
+	} clicks[] = {{&TMapScreen::RelaxedCheckBox, 2, 1, 0, 0}, {&TMapScreen::RelaxedCheckBox, 0, 0, 1, 0},
+	              {&TMapScreen::NormalCheckBox, 2, 1, 0, 0},  {&TMapScreen::HardCheckBox, 1, 0, 0, 1},
+	              {&TMapScreen::HardCheckBox, 0, 0, 1, 0},    {&TMapScreen::NormalCheckBox, 2, 1, 0, 0}};
+	for (const auto& step : clicks) {
+		clickBox(*(map.*step.box));
+		EXPECT_EQ(SaveData->timer, step.timer);
+		EXPECT_EQ(map.RelaxedCheckBox->state, step.relaxed);
+		EXPECT_EQ(map.NormalCheckBox->state, step.normal);
+		EXPECT_EQ(map.HardCheckBox->state, step.hard);
+	}
+
+	// In the middle of a chapter that is not Hard, Hard cannot be chosen; restarting the chapter frees it.
+	SaveData->hand = 1;
+	map.Level = Player->Level = 1;
+	map.SetCheckboxDisabledState();
+	clickBox(*map.HardCheckBox);
+	EXPECT_EQ(SaveData->timer, 2);
+	EXPECT_EQ(map.HardCheckBox->state, 0);
+	map.RestartChapter();
+	EXPECT_EQ(SaveData->hand, 0);
+	EXPECT_EQ(map.HardCheckBox->disabled, 0);
+	ASSERT_TRUE(map.miniMapDialog);
+}
+
+TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Cal");
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
+	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("No"));
+	ASSERT_TRUE(RunUntil([] { return !TitleScreen->ExitDialog; }));
+	EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
+	EXPECT_NE(Game->DestinationTScreen, Game->ExitScreen);
+
+	plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+	Frame();
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
+	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("Yes"));
+	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
 }
 
 } // namespace

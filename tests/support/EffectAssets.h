@@ -5,6 +5,7 @@
 
 #include "effects/ParticleList.h"
 #include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 
@@ -56,4 +57,14 @@ inline void RegisterEffectAssets() {
 	      std::pair{"LevelEnd/LevelEnd_2Stars", ""}, std::pair{"LevelEnd/LevelEnd_3Stars", ""},
 	      std::pair{"Level/fight", "Duel"}, std::pair{"Level/play", ""}})
 		SoundBank->Load(sound, 1.0f, 1.0f, alias, 0);
+}
+
+// The effect pictures and the duel's sounds of the loading sequence (strikes, impacts, deflects, the critical
+// sting), for the tests whose blows land.
+inline void RegisterDuelEffects() {
+	for (const std::string& file : StartUpPictureFiles())
+		if (file.rfind("Particles/", 0) == 0 && !ImageBank->Find(file.substr(file.rfind('/') + 1), 1))
+			ImageBank->Load(file, "", -1, 1);
+	for (const std::string& file : StartUpSoundFiles())
+		if (file.rfind("DuelMode/", 0) == 0) SoundBank->Load(file, 1.0f, 1.0f, "", 0);
 }

@@ -222,15 +222,4 @@ TEST_F(PlayRuleTest, RetryDealsTheSameHandAgainThroughTheRedirection) {
 	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1);
 }
 
-TEST_F(PlayRuleTest, NextLeadsToTheNextSolitaireHand) {
-	// Hand 1-2 and hand 2-2 are duels.
-	int chapter = 1, hand = 1;
-	ASSERT_TRUE(NextSolitaireHand(chapter, hand));
-	EXPECT_EQ(std::pair(chapter, hand), std::pair(2, 1));
-	ASSERT_TRUE(NextSolitaireHand(chapter, hand));
-	EXPECT_EQ(std::pair(chapter, hand), std::pair(2, 3));
-	chapter = 11, hand = 12;
-	EXPECT_FALSE(NextSolitaireHand(chapter, hand));
-}
-
 } // namespace

@@ -36,14 +36,7 @@ protected:
 		Player->WriteProfile(Game->CurrentProfile);
 	}
 	// The program started again: fresh objects, then the remembered profile loaded as the title screen does.
-	void Restart() {
-		Game->CurrentProfile = nullptr;
-		SaveData->Init();
-		Player = std::make_shared<TPlayer>();
-		LoadCurrentProfile();
-		Player->ReadProfile(Game->CurrentProfile, 0);
-		SaveData->handSnapshot->ApplyToCurrentState();
-	}
+	void Restart() { RestartWithProfile(); }
 	// The hand starts on the play screen as StartLevel starts it.
 	void BeginHand(int chapter, int hand) {
 		Player->Level = chapter;

@@ -2,15 +2,19 @@
 // finds the profile with its gold, stars and unlocked hands as left; a hand restarted or left mid-way rolls back
 // exactly; and a program killed during a hand loses at most that hand.
 
+#include "duel/EnemySpawnList.h"
 #include "campaign/GameState.h"
 #include "campaign/LevelCompleteScreen.h"
-#include "campaign/RedirectionScreen.h"
+#include "campaign/DialogMiniMap.h"
+#include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
+#include "shell/ResourceLoading.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
@@ -18,7 +22,28 @@
 #include "table/SaveData.h"
 #include "tests/table/PlayScreenFixture.h"
 
+#include <algorithm>
+
 namespace {
+
+// The next hand of the campaign without a duel after (chapter, hand), as a player avoiding duels would pick it;
+// false past the last one.
+bool NextSolitaireHand(int& chapter, int& hand) {
+	int c = std::max(chapter, 1), h = hand;
+	while (true) {
+		if (++h > HandsPerChapter[static_cast<size_t>(c - 1)]) {
+			++c;
+			h = 1;
+		}
+		if (c > 11) return false;
+		if (!EnemySpawnList->GetDataForHand(c, h)) {
+			chapter = c;
+			hand = h;
+			return true;
+		}
+	}
+}
+
 
 // What the campaign holds that a player would notice.
 struct Progress {
@@ -53,6 +78,14 @@ protected:
 		PlayScreenTest::SetUp();
 		ItemDropList->Fill();
 		UseItemCatalogue({1, 60});
+		// The results lead back to the map, which shows the loading sequence's map pictures and sounds.
+		LoadSounds();
+		for (const char* dot : {"MapDot_blue", "MapDot_blue_glow", "MapDot_grey", "MapDot_orange", "MapDot_orange_glow"})
+			for (const char* size : {"", "2"})
+				LoadImageWithHandle(std::string("MapScreen/") + dot + size, 0, 0);
+		for (const char* name : {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
+		                         "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow", "MapScreen/TopPanel", "HUD/GoldPanel", "Hints/TooltipLarge"})
+			LoadImageWithHandle(name, 0, 0);
 	}
 
 	// The title screen's way in for a new player: the profile made and selected, the starting items given.
@@ -62,13 +95,19 @@ protected:
 		Player->AddDefaultItemDrops();
 		Player->WriteProfile(Game->CurrentProfile);
 	}
-	// Plays the hand the campaign is at to its results and takes their way on to the next hand, through the
-	// redirection back onto the play screen.
+	// Plays the hand the campaign is at to its results and takes their way back to the map, where the next hand
+	// without a duel is chosen as its mini-map would choose it, and on to the play screen.
 	void WinHandAndGoOn() {
 		if (Game->CurrentTScreen != GameScreen) StartHand(Player->Level, SaveData->hand);
 		ASSERT_TRUE(PlayToResults());
+		int chapter = LevelCompleteScreen->MessageLevel, hand = LevelCompleteScreen->MessageHand;
 		ASSERT_EQ(LevelCompleteScreen->Close(1), 1);
-		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == RedirectionScreen; }));
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->GameFade->Active; }));
+		ASSERT_TRUE(NextSolitaireHand(chapter, hand));
+		if (MapScreen->miniMapDialog) MapScreen->miniMapDialog->Kill();
+		MapScreen->miniMapDialog = nullptr;
+		MapScreen->Level = chapter;
+		MapScreen->SubLevelSelected(hand);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->GameFade->Active; }));
 	}
 	// The window closed: the shell's callback, then the save the shell makes on the play screen.

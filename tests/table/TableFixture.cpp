@@ -11,6 +11,7 @@
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/ProfileHooks.h"
 #include "table/SaveData.h"
 #include "toolkit/GameText.h"
 
@@ -44,4 +45,13 @@ void TableTest::UseItemCatalogue(std::initializer_list<int> ids) {
 		RegisterItemArt(id);
 	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);
 	SoundBank->Load("VO/vo_mage_attack", 1.0f, 1.0f, "attack_player", 0);
+}
+
+void TableTest::RestartWithProfile() {
+	Game->CurrentProfile = nullptr;
+	SaveData->Init();
+	Player = std::make_shared<TPlayer>();
+	LoadCurrentProfile();
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	SaveData->handSnapshot->ApplyToCurrentState();
 }

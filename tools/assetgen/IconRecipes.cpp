@@ -355,6 +355,24 @@ void Portrait(PictureJob& job) {
 		cairo_set_line_width(cr, std::max(2.0, r * 0.06));
 		cairo_stroke(cr);
 	}
+	if (p.Flag("mirror")) { // an opponent faces the hero: the finished picture turned about its middle
+		cairo_surface_t* target = cairo_get_target(cr);
+		cairo_surface_flush(target);
+		cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
+		cairo_t* cc = cairo_create(copy);
+		cairo_set_source_surface(cc, target, 0, 0);
+		cairo_paint(cc);
+		cairo_destroy(cc);
+		cairo_save(cr);
+		cairo_identity_matrix(cr);
+		cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+		cairo_translate(cr, w, 0);
+		cairo_scale(cr, -1, 1);
+		cairo_set_source_surface(cr, copy, 0, 0);
+		cairo_paint(cr);
+		cairo_restore(cr);
+		cairo_surface_destroy(copy);
+	}
 }
 
 } // namespace
@@ -434,6 +452,7 @@ void AddIconRecipes(std::vector<Recipe>& book) {
 	          1e9,
 	          "a palette colour for a round backdrop, or none"},
 	         {"frame", ParamType::Flag, "no", {}, -1e9, 1e9, "a gold ring around the backdrop"},
+	         {"mirror", ParamType::Flag, "no", {}, -1e9, 1e9, "faces left, as an opponent of the hero"},
 	     },
 	     Portrait});
 }

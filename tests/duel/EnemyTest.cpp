@@ -1,0 +1,252 @@
+// The enemy kinds and their wits, and the enemy's turn logic: the chance tests at their edges, the planner on a
+// scripted random stream, and the turn's states with their delays.
+
+#include "devtools/TestRun.h"
+#include "duel/AI.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
+#include "duel/EnemySpawnList.h"
+#include "duel/Weapon.h"
+#include "table/GameScreen.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/duel/DuelFixture.h"
+#include "shell/GameImage.h"
+#include "tests/support/ItemAssets.h"
+#include "toolkit/Animation.h"
+#include "table/Level.h"
+
+#include <deque>
+#include <set>
+
+namespace {
+
+class EnemyTest : public DuelTest {
+protected:
+	void SetUp() override {
+		DuelTest::SetUp();
+		for (const auto& item : CollectibleCardList->library)
+			if (std::dynamic_pointer_cast<TWeapon>(item)) RegisterItemArt(item->ID);
+	}
+	void TearDown() override {
+		HandResetCounter = 0;
+		DuelTest::TearDown();
+	}
+	// A fresh enemy of that kind in that chapter, on that difficulty (0 Normal, 1 Hard, 2 Relaxed).
+	std::shared_ptr<TEnemy> Build(const std::string& kind, int chapter, int mode = 0) {
+		Player->Level = chapter;
+		SaveData->timer = mode;
+		auto foe = std::make_shared<TEnemy>();
+		foe->Init();
+		foe->combatStats->Init(1520, 190, 0);
+		foe->InitStats(kind);
+		return foe;
+	}
+	static int ConsumableID(const TEnemy& foe, int slot) {
+		const auto& card = foe.combatStats->consumable[static_cast<size_t>(slot)];
+		return card ? card->ID : 0;
+	}
+	// The enemy on the play screen, its draws taken from the script in order.
+	TAI& ScriptedAI(std::initializer_list<int> draws) {
+		GameScreen->enemy->Init();
+		GameScreen->enemy->combatStats->Init(1000, 0, 0);
+		script.assign(draws);
+		TAI& ai = *GameScreen->enemy->ai;
+		ai.output = 0;
+		ai.random = [this](int low, int) {
+			if (script.empty()) return low;
+			const int value = script.front();
+			script.pop_front();
+			return value;
+		};
+		return ai;
+	}
+	std::deque<int> script;
+};
+
+TEST_F(EnemyTest, EveryKindOfTheEncounterTableIsBuiltInEveryChapter) {
+	std::set<std::string> kinds;
+	for (const auto& row : *EnemySpawnList) kinds.insert(row->displayName);
+	ASSERT_EQ(kinds.size(), 21u);
+	for (const std::string& kind : kinds) {
+		int bossChapters = 0;
+		for (int chapter = 1; chapter <= 11; ++chapter) {
+			const auto foe = Build(kind, chapter);
+			const TCombatStats& stats = *foe->combatStats;
+			EXPECT_GT(stats.CountWeapons(), 0) << kind << " " << chapter;
+			EXPECT_LE(stats.CountCurrentConsumables(), TCombatStats::MAX_CONSUMABLES);
+			EXPECT_GT(stats.maxHealth, 0);
+			EXPECT_EQ(stats.health, stats.maxHealth);
+			for (const auto& weapon : stats.weapons) {
+				if (weapon) {
+					EXPECT_EQ(weapon->parentIsPlayer, 0);
+				}
+			}
+			bossChapters += foe->boss;
+		}
+		EXPECT_LE(bossChapters, 1) << kind;
+	}
+	// Each encounter marked as a chapter's boss fight meets that chapter's boss.
+	for (const auto& row : *EnemySpawnList) {
+		if (row->chapter == 1 && row->hand == 2) {
+			EXPECT_EQ(Build(row->displayName, 1)->boss, 1);
+		}
+	}
+	EXPECT_EQ(Build("karnwyth", 11)->boss, 1);
+	EXPECT_EQ(Build("karnwyth", 10)->boss, 0);
+}
+
+TEST_F(EnemyTest, LoadoutsFollowTheChapter) {
+	auto chief = Build("bandit2", 1);
+	EXPECT_EQ(chief->combatStats->maxHealth, 7);
+	EXPECT_EQ(ConsumableID(*chief, 0), TWeapon::ID_BOMB_FIRE);
+	EXPECT_EQ(ConsumableID(*chief, 1), 0);
+	EXPECT_EQ(chief->boss, 1);
+	chief = Build("bandit2", 3);
+	EXPECT_EQ(ConsumableID(*chief, 0), TWeapon::ID_BOMB_FIRE);
+	EXPECT_EQ(ConsumableID(*chief, 1), TWeapon::ID_BOMB_FIRE);
+	EXPECT_EQ(chief->boss, 0);
+	chief = Build("bandit2", 4);
+	EXPECT_EQ(ConsumableID(*chief, 1), 0);
+	EXPECT_EQ(Build("yeth2", 9)->combatStats->maxHealth, 35);
+	const auto golem = Build("golem2", 9);
+	EXPECT_EQ(golem->combatStats->weapons[2]->damage, 7);
+	EXPECT_EQ(golem->combatStats->GetOutfitPropertyValue(60), 100);
+	// An unknown kind keeps what the combatant had and the default wits.
+	const auto stranger = Build("nobody", 5);
+	EXPECT_EQ(stranger->combatStats->CountWeapons(), 0);
+	EXPECT_EQ(stranger->ai->intelligence, 100);
+	EXPECT_EQ(stranger->ai->aggression, 50);
+}
+
+TEST_F(EnemyTest, DifficultyAndRetriesAdjustTheWits) {
+	const auto karnwyth = Build("karnwyth", 11, 1);
+	EXPECT_EQ(karnwyth->ai->intelligence, 100);
+	EXPECT_EQ(karnwyth->combatStats->maxHealth, 91);
+	EXPECT_EQ(Build("bandit3", 3, 2)->ai->intelligence, 50);
+	EXPECT_EQ(Build("bandit2", 1, 2)->ai->intelligence, 72);
+	EXPECT_EQ(Build("bandit2", 1, 0)->ai->intelligence, 80);
+
+	struct Case {
+		int retries, mode;
+		float expected;
+	};
+	// bandit2: 80 on Normal, 88 on Hard.
+	for (const Case& c : {Case{2, 0, 60}, Case{5, 1, 58}, Case{5, 0, 50}, Case{1, 1, 78}, Case{0, 1, 88}}) {
+		HandResetCounter = c.retries;
+		EXPECT_EQ(Build("bandit2", 1, c.mode)->ai->intelligence, c.expected) << c.retries << " " << c.mode;
+	}
+}
+
+TEST_F(EnemyTest, ChanceTestsAtTheirEdges) {
+	TAI& ai = ScriptedAI({});
+	struct Case {
+		int aggression;
+		float intelligence;
+		int draw;
+		int intelligent, aggressive, passive;
+	};
+	for (const Case& c : {Case{50, 100, 9999, 1, 0, 0}, Case{100, 100, 10000, 0, 0, 0}, Case{100, 90, 9999, 0, 1, 0},
+	                      Case{0, 0, 1, 0, 0, 1}, Case{0, 0, 0, 0, 0, 0}, Case{20, 50, 4001, 1, 0, 1},
+	                      Case{75, 50, 4999, 1, 1, 0}, Case{75, 50, 5000, 0, 0, 0}}) {
+		ai.aggression = c.aggression;
+		ai.intelligence = c.intelligence;
+		script.assign({c.draw, c.draw, c.draw});
+		EXPECT_EQ(ai.PassedIntelligenceTest(), c.intelligent) << c.aggression << " " << c.draw;
+		EXPECT_EQ(ai.PassedAggressionTest(), c.aggressive) << c.aggression << " " << c.draw;
+		EXPECT_EQ(ai.PassedPassiveTest(), c.passive) << c.aggression << " " << c.draw;
+	}
+	// A test that fails at once draws nothing.
+	ai.aggression = 50;
+	script.assign({7});
+	EXPECT_EQ(ai.PassedAggressionTest(), 0);
+	EXPECT_EQ(ai.PassedPassiveTest(), 0);
+	EXPECT_EQ(script.size(), 1u);
+}
+
+TEST_F(EnemyTest, LowHealthDrinksUnlessDaring) {
+	for (const int aggression : {20, 90}) {
+		TAI& ai = ScriptedAI({});
+		TCombatStats& foe = enemy();
+		foe.SetMaxHealth(30, 1);
+		foe.SetCurrentHealth(9);
+		GiveConsumable(foe, TWeapon::ID_HEALING_ELIXIR, 1);
+		ai.aggression = aggression;
+		// The aggression test of the daring enemy draws 1000, below (2 x 90 - 100) x 100.
+		script.assign({1000});
+		ai.PlanNextTurn();
+		EXPECT_EQ(ai.nextConsumableIndex, aggression == 20 ? 0 : -1) << aggression;
+	}
+}
+
+TEST_F(EnemyTest, ARaisedShieldReplacesAPlannedConsumable) {
+	TAI& ai = ScriptedAI({});
+	ai.aggression = 20;
+	ai.intelligence = 50;
+	const auto shield = GiveWeapon(enemy(), TWeapon::ID_PHYSICAL1);
+	shield->FullyCharge();
+	GiveConsumable(enemy(), TWeapon::ID_BOMB_FIRE, 1);
+	enemy().imageThrow = std::make_shared<TGameImage>();
+	const auto sword = GiveWeapon(hero(), TWeapon::ID_MELEE1);
+	sword->ClearCharge();
+	sword->IncreaseCharge(1, 0);
+	GameScreen->duelModePlayersTurn = 0;
+	// A failed intelligence test throws the bomb although the shield is up; then a passed one raises the shield.
+	script.assign({9000, 0});
+	ai.PlanNextTurn();
+	EXPECT_EQ(ai.nextSpellIndex, enemy().GetWeaponIndex(shield));
+	EXPECT_EQ(ai.nextConsumableIndex, -1);
+
+	// Without the hero's threat the bomb stays planned.
+	sword->ClearCharge();
+	script.assign({9000});
+	ai.PlanNextTurn();
+	EXPECT_EQ(ai.nextConsumableIndex, 0);
+	EXPECT_EQ(ai.nextSpellIndex, -1);
+}
+
+TEST_F(EnemyTest, AWeaponDueNextTurnIsPlannedAndFiredOnlyWhenCharged) {
+	TAI& ai = ScriptedAI({});
+	const auto club = GiveWeapon(enemy(), TWeapon::ID_CLUB);
+	club->ClearCharge();
+	club->IncreaseCharge(club->GetChargeMax() - 1, 0);
+	GameScreen->duelModePlayersTurn = 0;
+	ASSERT_EQ(ai.PlanNextTurn(), 1);
+	EXPECT_EQ(ai.nextSpellIndex, enemy().GetWeaponIndex(club));
+	// The charge has not arrived: the hand goes to the draw pile.
+	ai.StartTurn();
+	EXPECT_EQ(ai.currentAction, TAI::ACTION_END_TURN);
+	// With nothing usable the planner says so.
+	club->ClearCharge();
+	EXPECT_EQ(ai.PlanNextTurn(), 0);
+	EXPECT_EQ(ai.nextSpellIndex, -1);
+}
+
+TEST_F(EnemyTest, TheTurnGlidesThenStrikesAndTheFastRunHasNoDelays) {
+	for (const int fast : {0, 1}) {
+		TestRun = std::make_shared<TTestRun>();
+		TestRun->testRunDuelFast = fast;
+		TAI& ai = ScriptedAI({});
+		const auto club = GiveWeapon(enemy(), TWeapon::ID_CLUB);
+		club->FullyCharge();
+		GameScreen->duelModePlayersTurn = 0;
+		ai.PlanNextTurn();
+		ai.StartTurn();
+		EXPECT_EQ(ai.currentAction, TAI::ACTION_USE_WEAPON);
+		EXPECT_EQ(ai.actionDelayCounterStart, fast ? 0 : 150);
+		int ticks = 0;
+		while (!ai.turnEnded && ticks < 1000) {
+			GameScreen->enemy->Logic();
+			++ticks;
+		}
+		EXPECT_EQ(ticks, fast ? 1 : 150);
+		EXPECT_EQ(ai.turnEnded, 1);
+		EXPECT_EQ(ai.currentAction, TAI::ACTION_PLANNING);
+		EXPECT_FALSE(club->IsCharged());
+		EXPECT_TRUE(GameScreen->duelModeAttackAnim);
+		GameScreen->duelModeAttackAnim = nullptr;
+		TestRun = nullptr;
+	}
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// A whole duel on the real data folder, played by pushed clicks on a fixed seed: hand 1-2 against its bandit chief,
+// the hero charging and firing his weapons while the enemy plans and takes its turns, to a win; and the same duel
+// with a hero who never strikes, to a loss.
+
+#include "campaign/LevelCompleteScreen.h"
+#include "campaign/TitleScreen.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
+#include "duel/Weapon.h"
+#include "platform/Input.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "shell/ResourceLoading.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/support/StartedGame.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+
+#include <functional>
+
+namespace {
+
+class DuelPathTest : public StartedGameTest {
+protected:
+	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
+		for (int i = 0; i < limit && !condition(); ++i) Frame();
+		return condition();
+	}
+	void Click(float x, float y) {
+		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
+		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
+		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
+		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
+	}
+	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
+
+	// Into hand 1-2, past the pre-duel panel.
+	void EnterDuel() {
+		SeedRandomInt(1234);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+		// A new campaign without a player, its default gear worn, straight into hand 1-2.
+		SaveData->Init();
+		Player->Level = 1;
+		Player->AddDefaultItemDrops();
+		SaveData->hand = 2;
+		Game->DestinationTScreen = GameScreen;
+		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+		ASSERT_TRUE(Player->combatStats->weapons[0]);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		ASSERT_EQ(GameScreen->duelMode, 1);
+		ASSERT_TRUE(GameScreen->enemy);
+		Frame();
+		ClickButton(*GameScreen->DuelButton);
+		ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	}
+
+	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
+	void HeroMove(bool strike) {
+		auto& screen = *GameScreen;
+		if (!screen.IsPlayersTurn() || screen.IntroAnim->Active || screen.BlockInput || screen.AttackOrHurtAnimRunning() ||
+		    Level->cardList->CountMoving(1, 0) > 0 || screen.EndComboAnimActive || screen.OutroAnim->Active ||
+		    screen.duelModeRefreshingLayout)
+			return;
+		if (strike)
+			for (const auto& weapon : Player->combatStats->weapons)
+				if (weapon && weapon->IsCharged() && weapon->suit != TWeapon::SUIT_MAGIC_DEFENSE)
+					return Click(weapon->x + 53, weapon->y + 80);
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && Level->ValidPlay(**it) && (*it)->IsUnblocked(nullptr) &&
+			    (*it)->specialType == 0)
+				return Click((*it)->x, (*it)->y);
+		if (screen.EndHandButton->Active && screen.EndHandButton->visible) ClickButton(*screen.EndHandButton);
+	}
+
+	int PlayDuel(bool strike, int& enemyTurnsSeen) {
+		int lastTurn = 1;
+		for (int frame = 0; frame < 200000 && !LevelCompleteScreen->Active; ++frame) {
+			if (frame % 3 == 0) HeroMove(strike);
+			if (GameScreen->duelModePlayersTurn != lastTurn && !GameScreen->duelModePlayersTurn) ++enemyTurnsSeen;
+			lastTurn = GameScreen->duelModePlayersTurn;
+			Frame();
+		}
+		return LevelCompleteScreen->Active;
+	}
+};
+
+TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	const TEnemy& enemy = *GameScreen->enemy;
+	EXPECT_EQ(enemy.combatStats->maxHealth, 7);
+	EXPECT_EQ(enemy.boss, 1);
+	// The teaching duel: the enemy's first weapon is ready, and its first intent is shown before the duel starts.
+	EXPECT_TRUE(enemy.combatStats->weapons[0]->IsCharged());
+	EXPECT_EQ(enemy.ai->nextSpellIndex, 0);
+	const int heroHealth = Player->combatStats->health;
+
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(true, enemyTurns));
+	EXPECT_LE(GameScreen->enemy->combatStats->health, 0);
+	EXPECT_GT(Player->combatStats->health, 0);
+	EXPECT_LT(Player->combatStats->health, heroHealth);
+	EXPECT_EQ(GameScreen->DuelModeGetPlayerWon(), 1);
+	EXPECT_GE(enemyTurns, 1);
+	EXPECT_GE(GameScreen->duelModePlayerTurnsTaken, enemyTurns);
+}
+
+TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	const int enemyHealth = GameScreen->enemy->combatStats->health;
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(false, enemyTurns));
+	EXPECT_LE(Player->combatStats->health, 0);
+	EXPECT_EQ(GameScreen->enemy->combatStats->health, enemyHealth);
+	EXPECT_EQ(GameScreen->DuelModeGetPlayerWon(), -1);
+	EXPECT_GE(enemyTurns, 2);
+	EXPECT_EQ(GameScreen->duelModePlayerTurnsTaken, enemyTurns);
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// The shop's rules: buying and selling with the gold they cost, wearing items by double click and by drag and drop,
+// the inventory grid and the sale row, the new-item marks, each chapter's stock, and the character sheet's points.
+// Every change must reach the profile at once.
+
+#include "campaign/ShopScreen.h"
+#include "duel/Ability.h"
+#include "duel/CombatStats.h"
+#include "duel/Inventory.h"
+#include "duel/ItemDropList.h"
+#include "duel/Weapon.h"
+#include "shell/Game.h"
+#include "table/GameScreen.h"
+#include "table/Player.h"
+#include "table/ProfileHooks.h"
+#include "table/SaveData.h"
+#include "tests/support/ItemAssets.h"
+#include "tests/table/TableFixture.h"
+#include "toolkit/MapNodeList.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int MELEE = 1, FIRE = 10, MAGIC_DEFENSE = 50, BOMB = 100, POTION = 200, ACTIVE = 400, PASSIVE = 500;
+
+class ShopTest : public TableTest {
+protected:
+	void SetUp() override {
+		TableTest::SetUp();
+		ItemDropList->Fill();
+		UseItemCatalogue({MELEE, 2, FIRE, 11, MAGIC_DEFENSE, 51, BOMB, 101, POTION, ACTIVE, 401, PASSIVE, 501, 31, 35,
+		                  53, 62, 25, 403});
+		for (const char* sound : {"Inventory/Purchase", "Inventory/PickUpCard", "Inventory/AddAbility",
+		                          "Inventory/RemoveAbility", "Inventory/levelup", "Cards/land", "clicks/InvalidClick"})
+			SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+		shop = std::make_shared<TShopScreen>();
+		ShopScreen = shop;
+		Player->combatStats->weapons = {};
+	}
+	void TearDown() override {
+		ShopScreen = nullptr;
+		TableTest::TearDown();
+	}
+
+	static TCollectibleCardPtr Own(int id) {
+		TCollectibleCardPtr card = SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 1, 0, 0, 0);
+		card->newItem = 0;
+		return card;
+	}
+	static TCollectibleCardPtr OnSale(int id) {
+		return SaveData->shopItemList->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1));
+	}
+	static std::vector<int> IDs(const std::list<TCollectibleCardPtr>& list) {
+		std::vector<int> ids;
+		for (const auto& card : list)
+			ids.push_back(card->ID);
+		return ids;
+	}
+	static int Suit(const TCollectibleCardPtr& card) { return std::dynamic_pointer_cast<TWeapon>(card)->suit; }
+	// Drags the card so that its top left lands at (x, y) and lets go.
+	int DragTo(const TCollectibleCardPtr& card, float x, float y) {
+		shop->PickUpCard(card);
+		card->x = x;
+		card->y = y;
+		card->offx = card->offy = 0;
+		return shop->DropCard(card);
+	}
+
+	std::shared_ptr<TShopScreen> shop;
+};
+
+TEST_F(ShopTest, AnItemIsOfferedOnlyWhenTheGoldCoversItsPrice) {
+	const TCollectibleCardPtr staff = OnSale(31);
+	const int price = staff->GetPrice();
+	ASSERT_GT(price, 0);
+	struct Case {
+		int gold;
+		int offered;
+	};
+	for (const Case& c : {Case{price - 1, 0}, Case{price, 1}, Case{price + 40, 1}}) {
+		SaveData->goldCollected = c.gold;
+		shop->cardToPurchase = nullptr;
+		EXPECT_EQ(shop->OfferPurchase(staff), c.offered) << c.gold;
+		EXPECT_EQ(shop->cardToPurchase == staff, c.offered == 1);
+	}
+	SaveData->goldCollected = price;
+	ASSERT_EQ(shop->PurchaseItem(staff), 1);
+	EXPECT_EQ(SaveData->GoldAvailable(), 0);
+	EXPECT_EQ(IDs(*SaveData->inventory), std::vector<int>{31});
+	EXPECT_TRUE(SaveData->shopItemList->empty());
+	EXPECT_EQ(staff->parentIsPlayer, 1);
+}
+
+TEST_F(ShopTest, ATenthCopyOfAConsumableIsRefusedAndAClosedShopSellsNothing) {
+	for (int i = 0; i < TShopScreen::MAX_CONSUMABLE_COPIES; ++i)
+		Own(BOMB);
+	const TCollectibleCardPtr bomb = OnSale(BOMB);
+	SaveData->goldCollected = 100000;
+	EXPECT_EQ(shop->OfferPurchase(bomb), 0);
+	SaveData->inventory->pop_back();
+	EXPECT_EQ(shop->OfferPurchase(bomb), 1);
+	shop->shopClosed = 1;
+	shop->cardToPurchase = nullptr;
+	EXPECT_EQ(shop->OfferPurchase(bomb), 0);
+}
+
+TEST_F(ShopTest, BuyingAnAbilityOnTheWeaponsTabOpensTheAbilitiesTabWithTheCardInView) {
+	for (int i = 0; i < 30; ++i)
+		Own(i % 2 ? 401 : 501);
+	const TCollectibleCardPtr ability = OnSale(ACTIVE);
+	SaveData->goldCollected = ability->GetPrice();
+	shop->mode = TShopScreen::MODE_WEAPONS;
+	ASSERT_EQ(shop->PurchaseItem(ability), 1);
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES);
+	EXPECT_EQ(ability->Active, 1) << "the bought card is in a visible row";
+}
+
+TEST_F(ShopTest, SellingPaysATenthAndPutsTheItemAtTheEndOfTheSaleRow) {
+	for (int id : {2, 11, 51, 53, 62, 25})
+		OnSale(id);
+	const TCollectibleCardPtr sword = Own(MELEE);
+	shop->MoveDoubleClickedCard(sword);
+	ASSERT_EQ(Player->combatStats->weapons[0], sword);
+	SaveData->goldCollected = 10;
+	ASSERT_EQ(shop->SellItem(sword), 1);
+	EXPECT_EQ(SaveData->GoldAvailable(), 10 + sword->GetSellPrice());
+	EXPECT_TRUE(SaveData->inventory->empty());
+	EXPECT_EQ(Player->combatStats->weapons[0], nullptr) << "a sold weapon is no longer worn";
+	EXPECT_EQ(SaveData->shopItemList->back(), sword);
+	EXPECT_EQ(shop->CurrentItem, 2) << "the row shows its end, where the sold item is";
+	EXPECT_EQ(sword->y, TShopScreen::SHOP_ITEM_Y);
+}
+
+TEST_F(ShopTest, ABuyOrASaleSurvivesTheGameEndingRightAfterIt) {
+	SelectProfile("Trader");
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	Player->WriteProfile(Game->CurrentProfile);
+	const TCollectibleCardPtr staff = OnSale(31);
+	const TCollectibleCardPtr sword = Own(MELEE);
+	SaveData->goldCollected = staff->GetPrice() + 5;
+	ASSERT_EQ(shop->PurchaseItem(staff), 1);
+	ASSERT_EQ(shop->SellItem(sword), 1);
+	const int gold = SaveData->GoldAvailable();
+
+	RestartWithProfile();
+	EXPECT_EQ(SaveData->GoldAvailable(), gold);
+	EXPECT_EQ(IDs(*SaveData->inventory), std::vector<int>{31});
+	EXPECT_EQ(IDs(*SaveData->shopItemList), std::vector<int>{MELEE});
+}
+
+TEST_F(ShopTest, DoubleClickingAWeaponWearsItInItsSuitsSlotReplacingTheOneThere) {
+	shop->mode = TShopScreen::MODE_WEAPONS;
+	ASSERT_EQ(shop->MoveDoubleClickedCard(Own(MELEE)), 1);
+	const TCollectibleCardPtr enemys = Own(2);
+	EXPECT_EQ(shop->MoveDoubleClickedCard(enemys), 0) << "an enemy's weapon is never worn";
+	EXPECT_EQ(Player->combatStats->weapons[0]->ID, MELEE);
+	for (auto [first, second] : {std::pair{FIRE, 11}, std::pair{MAGIC_DEFENSE, 51}}) {
+		const TCollectibleCardPtr old = Own(first), better = Own(second);
+		const int suit = Suit(old);
+		ASSERT_EQ(Suit(better), suit);
+		ASSERT_EQ(shop->MoveDoubleClickedCard(old), 1);
+		ASSERT_EQ(shop->MoveDoubleClickedCard(better), 1);
+		EXPECT_EQ(Player->combatStats->weapons[static_cast<size_t>(suit)], better) << second;
+		EXPECT_EQ(better->wearing, 1);
+		EXPECT_EQ(old->wearing, 0) << "the replaced weapon returns to the grid";
+		EXPECT_EQ(better->y, TShopScreen::WEAPON_SLOT_Y);
+		EXPECT_EQ(better->x, TShopScreen::MELEE_X + 170 * suit);
+	}
+	// Double-clicking a worn weapon takes it off and files it last.
+	const TCollectibleCardPtr worn = Player->combatStats->weapons[0];
+	ASSERT_EQ(shop->MoveDoubleClickedCard(worn), 1);
+	EXPECT_EQ(Player->combatStats->weapons[0], nullptr);
+	EXPECT_EQ(SaveData->inventory->back(), worn);
+	EXPECT_EQ(worn->y, TShopScreen::INVENTORY_CARD_TOP);
+}
+
+TEST_F(ShopTest, DoubleClickingGearAndAbilitiesFillsTheFirstFreeSlotOfTheirKind) {
+	const TCollectibleCardPtr bombs[] = {Own(BOMB), Own(101), Own(POTION), Own(BOMB)};
+	for (int slot = 1; slot <= 3; ++slot) {
+		ASSERT_EQ(shop->MoveDoubleClickedCard(bombs[slot - 1]), 1);
+		EXPECT_EQ(bombs[slot - 1]->wearing, slot);
+	}
+	EXPECT_EQ(shop->MoveDoubleClickedCard(bombs[3]), 0) << "all three gear slots are taken";
+	EXPECT_EQ(bombs[3]->wearing, 0);
+	ASSERT_EQ(shop->MoveDoubleClickedCard(bombs[1]), 1);
+	EXPECT_EQ(bombs[1]->wearing, 0);
+
+	const TCollectibleCardPtr active = Own(ACTIVE), passive = Own(PASSIVE);
+	ASSERT_EQ(std::dynamic_pointer_cast<TAbility>(active)->AbilityType, TAbility::TYPE_ACTIVE);
+	ASSERT_EQ(std::dynamic_pointer_cast<TAbility>(passive)->AbilityType, TAbility::TYPE_PASSIVE);
+	shop->MoveDoubleClickedCard(active);
+	shop->MoveDoubleClickedCard(passive);
+	EXPECT_EQ(active->wearing, 1);
+	EXPECT_EQ(passive->wearing, 4);
+}
+
+TEST_F(ShopTest, ADraggedCardIsWornOnlyOnASlotThatTakesItAndElseGoesBackToItsCell) {
+	shop->mode = TShopScreen::MODE_WEAPONS;
+	const TCollectibleCardPtr sword = Own(MELEE), fire = Own(FIRE), fire2 = Own(11);
+	shop->PositionInventory(0, nullptr);
+	const float cellX = fire->x, cellY = fire->y;
+	ASSERT_EQ(Suit(fire), 1);
+	// The melee slot does not take a magic attack, and the open table takes nothing.
+	EXPECT_EQ(DragTo(fire, TShopScreen::MELEE_X, TShopScreen::WEAPON_SLOT_Y), 0);
+	EXPECT_EQ(fire->x, cellX);
+	EXPECT_EQ(fire->y, cellY);
+	EXPECT_EQ(DragTo(fire, 1500, 40), 0);
+	EXPECT_EQ(fire->x, cellX);
+	EXPECT_EQ(fire->y, cellY);
+	EXPECT_EQ(Player->combatStats->weapons[1], nullptr);
+	EXPECT_EQ(DragTo(fire, TShopScreen::MAGIC_ATTACK_X + 10, TShopScreen::WEAPON_SLOT_Y - 10), 1);
+	EXPECT_EQ(Player->combatStats->weapons[1], fire);
+	// A weapon dropped on its worn slot replaces the one there.
+	EXPECT_EQ(DragTo(fire2, TShopScreen::MAGIC_ATTACK_X, TShopScreen::WEAPON_SLOT_Y), 1);
+	EXPECT_EQ(Player->combatStats->weapons[1], fire2);
+	EXPECT_EQ(fire->wearing, 0);
+	EXPECT_EQ(DragTo(sword, TShopScreen::MELEE_X, TShopScreen::WEAPON_SLOT_Y), 1);
+	EXPECT_EQ(Player->combatStats->weapons[0], sword);
+	// Picking a worn weapon up takes it off.
+	shop->PickUpCard(fire2);
+	EXPECT_EQ(Player->combatStats->weapons[1], nullptr);
+}
+
+TEST_F(ShopTest, GearAndAbilitiesDropIntoTheirOwnRowsAndSwapWithTheWornOne) {
+	shop->mode = TShopScreen::MODE_GEAR;
+	const TCollectibleCardPtr bomb = Own(BOMB), potion = Own(POTION);
+	EXPECT_EQ(DragTo(bomb, TShopScreen::gearSlotX[0], TShopScreen::GEAR_Y), 1);
+	EXPECT_EQ(bomb->wearing, 1);
+	EXPECT_EQ(DragTo(potion, TShopScreen::gearSlotX[0], TShopScreen::GEAR_Y), 1);
+	EXPECT_EQ(potion->wearing, 1);
+	EXPECT_EQ(bomb->wearing, 0) << "the gear worn in slot 1 goes back to the grid";
+	EXPECT_EQ(bomb->y, TShopScreen::INVENTORY_CARD_TOP);
+	EXPECT_EQ(DragTo(bomb, TShopScreen::gearSlotX[2], TShopScreen::GEAR_Y), 1);
+	EXPECT_EQ(bomb->wearing, 3);
+
+	shop->mode = TShopScreen::MODE_ABILITIES;
+	const TCollectibleCardPtr active = Own(ACTIVE), passive = Own(PASSIVE);
+	EXPECT_EQ(DragTo(passive, TShopScreen::abilitySlotX[1], TShopScreen::ACTIVE_ABILITY_Y), 0)
+	    << "a passive ability is not worn in an active slot";
+	EXPECT_EQ(DragTo(passive, TShopScreen::abilitySlotX[1], TShopScreen::PASSIVE_ABILITY_Y), 1);
+	EXPECT_EQ(passive->wearing, 5);
+	EXPECT_EQ(DragTo(active, TShopScreen::abilitySlotX[2], TShopScreen::ACTIVE_ABILITY_Y), 1);
+	EXPECT_EQ(active->wearing, 3);
+	EXPECT_EQ(active->x, TShopScreen::abilitySlotX[2]);
+}
+
+TEST_F(ShopTest, TheGridShowsNewCardsFirstOneCopyOfEachConsumableAndScrollsPastTwentyFourCards) {
+	shop->mode = TShopScreen::MODE_GEAR;
+	for (int i = 0; i < 5; ++i)
+		Own(BOMB);
+	Own(POTION);
+	shop->PositionInventory(0, nullptr);
+	EXPECT_EQ(shop->gridList.size(), 2u) << "a consumable owned five times shows once";
+
+	shop->mode = TShopScreen::MODE_WEAPONS;
+	const TCollectibleCardPtr a = Own(MELEE), b = Own(FIRE), c = Own(2);
+	a->newItem = c->newItem = 1;
+	shop->PositionInventory(0, nullptr);
+	EXPECT_EQ(shop->gridList.front(), c) << "the new card last in the inventory stands first";
+	EXPECT_EQ(*std::next(shop->gridList.begin()), a);
+
+	for (int i = 3; i < 24; ++i)
+		Own(2);
+	shop->PositionInventory(0, nullptr);
+	EXPECT_EQ(shop->GetInventoryScrollMax(), 0);
+	EXPECT_EQ(c->offx, 0);
+	const TCollectibleCardPtr last = Own(MAGIC_DEFENSE);
+	shop->PositionInventory(0, last);
+	EXPECT_EQ(shop->GetInventoryScrollMax(), 1);
+	EXPECT_EQ(shop->scrollBarIndex, 1) << "the focused card's hidden row is scrolled into view";
+	EXPECT_EQ(c->Active, 0);
+	EXPECT_EQ(last->Active, 1);
+	EXPECT_EQ(last->offx, -12);
+}
+
+TEST_F(ShopTest, TheSaleRowShowsFiveAtATime) {
+	shop->mode = TShopScreen::MODE_WEAPONS;
+	for (int id : {2, 11, 51, 53, 62})
+		OnSale(id);
+	shop->PositionShopItems(1);
+	EXPECT_EQ(shop->CurrentItem, 0);
+	OnSale(25);
+	OnSale(31);
+	shop->CurrentItem = 9;
+	shop->GenerateFilteredList();
+	shop->ClampCurrentItem();
+	EXPECT_EQ(shop->CurrentItem, 2);
+	shop->PositionShopItems(0);
+	EXPECT_EQ(SaveData->shopItemList->front()->y, -1000);
+	EXPECT_EQ(SaveData->shopItemList->back()->x, TShopScreen::SHOP_ITEM_X + 4 * TShopScreen::SHOP_ITEM_X_SPREAD);
+	shop->mode = TShopScreen::MODE_GEAR;
+	shop->GenerateFilteredList();
+	EXPECT_TRUE(shop->filteredList.empty());
+}
+
+TEST_F(ShopTest, NewItemMarksFollowTheCardsAndAConsumableIsNewOnlyOnce) {
+	const TCollectibleCardPtr bomb = OnSale(BOMB);
+	EXPECT_EQ(shop->SetNewFlag(bomb), 1);
+	EXPECT_EQ(shop->newGear, 1);
+	shop->newGear = 0;
+	const TCollectibleCardPtr again = OnSale(BOMB);
+	EXPECT_EQ(shop->SetNewFlag(again), 0);
+	EXPECT_EQ(again->newItem, 0);
+	EXPECT_EQ(shop->newGear, 0);
+
+	const TCollectibleCardPtr sword = Own(MELEE);
+	shop->SetNewFlag(sword);
+	EXPECT_EQ(shop->newWeapon, 1);
+	shop->PickUpCard(sword);
+	EXPECT_EQ(sword->newItem, 0);
+	EXPECT_EQ(shop->newWeapon, 0) << "no new weapon is left";
+	shop->SetNewFlag(OnSale(ACTIVE));
+	shop->ClearNewFlags();
+	EXPECT_EQ(shop->newAbility, 0);
+	EXPECT_EQ(SaveData->shopItemList->back()->newItem, 0);
+}
+
+TEST_F(ShopTest, EachChaptersStockIsAddedOnce) {
+	Player->Level = 2;
+	EXPECT_EQ(shop->SpawnShopItems(), 3);
+	EXPECT_EQ(IDs(*SaveData->shopItemList), (std::vector<int>{31, 35, 400}));
+	EXPECT_EQ(shop->SpawnShopItems(), 0);
+	EXPECT_EQ(shop->newAbility, 1);
+	Player->Level = 3;
+	EXPECT_GE(shop->SpawnShopItems(), 4);
+	EXPECT_EQ(SaveData->shopItemList->size(), 3u + static_cast<size_t>(ItemDropList->GetDropList(3, 3, 0).size()));
+}
+
+TEST_F(ShopTest, AttributePointsBuyAvailableSkillsAndTwoHealthEach) {
+	TMapNodeList& tree = *SaveData->skillNodes;
+	const TMapNodePtr first = tree.FindNodeByID(1);
+	SaveData->attributePointsToSpend = 0;
+	EXPECT_EQ(shop->UseAttributePoint(first), 0) << "no points to spend";
+	EXPECT_EQ(first->unlocked, 1);
+
+	SaveData->attributePointsToSpend = 2;
+	shop->newLevelUp = 1;
+	const int maxHealth = SaveData->maxHealth;
+	Player->combatStats->SetMaxHealth(maxHealth, 1);
+	ASSERT_EQ(shop->UseAttributePoint(first), 1);
+	EXPECT_EQ(SaveData->attributePointsToSpend, 1);
+	EXPECT_EQ(SaveData->maxHealth, maxHealth + 2);
+	EXPECT_EQ(Player->combatStats->maxHealth, maxHealth + 2);
+	EXPECT_EQ(Player->combatStats->health, maxHealth + 2);
+	EXPECT_TRUE(SaveData->SkillIsActive(1));
+	EXPECT_EQ(shop->UseAttributePoint(first), 0) << "a learned skill is not bought again";
+	EXPECT_EQ(shop->newLevelUp, 1);
+
+	// The second counter-attack needs the first, whatever the map shows.
+	const TMapNodePtr counter2 = tree.FindNodeByID(3);
+	counter2->unlocked = 1;
+	EXPECT_EQ(shop->UseAttributePoint(counter2), 0);
+	const TMapNodePtr locked = tree.FindNodeByID(16);
+	ASSERT_EQ(locked->unlocked, 0);
+	EXPECT_EQ(shop->UseAttributePoint(locked), 0);
+	EXPECT_EQ(SaveData->attributePointsToSpend, 1);
+
+	const TMapNodePtr counter1 = tree.FindNodeByID(2);
+	counter1->unlocked = 1;
+	ASSERT_EQ(shop->UseAttributePoint(counter1), 1);
+	EXPECT_EQ(shop->newLevelUp, 0) << "the last point clears the character tab's mark";
+	EXPECT_EQ(GameScreen->AttacksSinceCounterAttack, 100);
+	EXPECT_EQ(SaveData->GetPercentCounterAttack(), 100);
+}
+
+TEST_F(ShopTest, OpeningAfterAChapterBringsItsStockAndLeavingEndsTheMarksAndReturns) {
+	SelectProfile("Keeper");
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	Player->Level = 8;
+	SaveData->hand = 0;
+	SaveData->attributePointsToSpend = 1;
+	for (const auto& drop : ItemDropList->GetDropList(3, 8, 0))
+		RegisterItemArt(drop->cardID);
+	shop->Destination = GameScreen;
+	shop->showShopMessage = 1;
+	shop->Load();
+	EXPECT_EQ(shop->shopClosed, 1) << "equipping before a hand sells nothing";
+	shop->Destination = nullptr;
+	shop->Load();
+	EXPECT_EQ(shop->shopClosed, 0);
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES) << "chapter 8's stock opens on the abilities";
+	EXPECT_EQ(shop->newLevelUp, 1);
+	const size_t stock = ItemDropList->GetDropList(3, 8, 0).size();
+	ASSERT_GT(stock, 0u);
+	EXPECT_EQ(SaveData->shopItemList->size(), stock);
+
+	EXPECT_EQ(shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET), 1);
+	EXPECT_EQ(shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET), 0);
+	EXPECT_EQ(shop->SelectInventoryTab(), 1);
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES);
+
+	shop->Destination = GameScreen;
+	shop->CloseNow();
+	EXPECT_EQ(Game->DestinationTScreen, GameScreen);
+	EXPECT_EQ(shop->newLevelUp + shop->newWeapon + shop->newGear + shop->newAbility, 0);
+	for (const auto& card : *SaveData->shopItemList)
+		EXPECT_EQ(card->newItem, 0);
+	RestartWithProfile();
+	EXPECT_EQ(SaveData->shopItemList->size(), stock) << "the stock stays in the profile until bought";
+}
+
+} // namespace
