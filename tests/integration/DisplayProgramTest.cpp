@@ -76,11 +76,6 @@ protected:
 			}
 		return nullptr;
 	}
-	void PreviousRun(const std::string& settings) {
-		std::filesystem::create_directories(userFolder);
-		std::ofstream(userFolder + "karnwyth.ini", std::ios::binary) << settings;
-		std::ofstream(userFolder + "GoodExit.dat", std::ios::binary);
-	}
 	static std::vector<std::string> VirtualScreen(int width, int height) {
 		return {"xvfb-run", "-a", "-s", "-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24"};
 	}
@@ -107,6 +102,7 @@ protected:
 
 TEST_F(DisplayProgramTest, HeadlessFullScreenLetterboxesTheFourByThreeDesktop) {
 	// The headless video driver's desktop is 1024 x 768.
+	RememberedPlayer();
 	auto shot = PausedScreenshot("offscreen");
 	ASSERT_TRUE(shot);
 	ExpectUndistortedAndCentred(*shot, 1024, 768);
@@ -114,10 +110,12 @@ TEST_F(DisplayProgramTest, HeadlessFullScreenLetterboxesTheFourByThreeDesktop) {
 
 TEST_F(DisplayProgramTest, FullScreenOnFiveByFourAndSixteenByNineDisplays) {
 	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
+	RememberedPlayer();
 	auto fiveByFour = PausedScreenshot("x11", VirtualScreen(1280, 1024));
 	ASSERT_TRUE(fiveByFour);
 	ExpectUndistortedAndCentred(*fiveByFour, 1280, 1024);
 	std::filesystem::remove_all(home);
+	RememberedPlayer();
 
 	auto sixteenByNine = PausedScreenshot("x11", VirtualScreen(1600, 900));
 	ASSERT_TRUE(sixteenByNine);
@@ -126,13 +124,13 @@ TEST_F(DisplayProgramTest, FullScreenOnFiveByFourAndSixteenByNineDisplays) {
 
 TEST_F(DisplayProgramTest, AFramedOrBorderlessWindowAsTheSettingsSay) {
 	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
-	PreviousRun("Full Screen=0\r\nBorderless Window=0\r\n");
+	RememberedPlayer("Full Screen=0\r\nBorderless Window=0\r\n");
 	auto framed = PausedScreenshot("x11", VirtualScreen(1280, 1024));
 	ASSERT_TRUE(framed);
 	ExpectUndistortedAndCentred(*framed, 1280, 720);
 	std::filesystem::remove_all(home);
 
-	PreviousRun("Full Screen=0\r\nBorderless Window=1\r\n");
+	RememberedPlayer("Full Screen=0\r\nBorderless Window=1\r\n");
 	auto borderless = PausedScreenshot("x11", VirtualScreen(1280, 1024));
 	ASSERT_TRUE(borderless);
 	ExpectUndistortedAndCentred(*borderless, 1280, 1024);

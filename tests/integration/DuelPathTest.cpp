@@ -29,6 +29,7 @@ namespace {
 
 class DuelPathTest : public StartedGameTest {
 protected:
+	DuelPathTest() { rememberedPlayer = true; }
 	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
 		for (int i = 0; i < limit && !condition(); ++i) Frame();
 		return condition();
@@ -79,7 +80,7 @@ protected:
 			if ((*it)->tableau && (*it)->inPlay && Level->ValidPlay(**it) && (*it)->IsUnblocked(nullptr) &&
 			    (*it)->specialType == 0)
 				return Click((*it)->x, (*it)->y);
-		if (screen.EndHandButton->Active && screen.EndHandButton->visible) ClickButton(*screen.EndHandButton);
+		if (screen.EndTurnButton->Active && screen.EndTurnButton->visible) ClickButton(*screen.EndTurnButton);
 	}
 
 	int PlayDuel(bool strike, int& enemyTurnsSeen) {

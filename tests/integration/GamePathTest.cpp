@@ -5,6 +5,7 @@
 #include "campaign/DialogMiniMap.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/MapScreen.h"
+#include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
 #include "shell/Profile.h"
@@ -139,6 +140,12 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
 	EXPECT_EQ(Player->Level, 1);
 	EXPECT_EQ(SaveData->hand, 1);
+	// The chapter opens with its story scene; Esc skips it.
+	ASSERT_TRUE(StoryMode->enabled);
+	RunUntil([] { return false; }, 400);
+	Shot("story");
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return !StoryMode->enabled; }));
 
 	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 	Frame();

@@ -25,6 +25,7 @@
 #include "tests/support/World.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 
@@ -154,7 +155,13 @@ TEST_F(LoadingSequenceTest, EveryNamedAssetLoadsUnderItsNameAndTheBarMakesExactl
 	EXPECT_TRUE(TitleScreen->ForegroundImage);
 }
 
-TEST_F(LoadingSequenceTest, TheScreenWaitsThenEscGoesOnToTheTitleWhichLeavesOnEscThroughTheExitScreen) {
+// A player who has played before: the title opens on its menu.
+class ReturningPlayerLoadingTest : public LoadingSequenceTest {
+protected:
+	ReturningPlayerLoadingTest() { rememberedPlayer = true; }
+};
+
+TEST_F(ReturningPlayerLoadingTest, TheScreenWaitsThenEscGoesOnToTheTitleWhichLeavesOnEscThroughTheExitScreen) {
 	for (int i = 0; i < 100; i++)
 		Frame();
 	EXPECT_EQ(Game->CurrentTScreen, Game->LoadingScreen);
@@ -163,7 +170,14 @@ TEST_F(LoadingSequenceTest, TheScreenWaitsThenEscGoesOnToTheTitleWhichLeavesOnEs
 	ASSERT_TRUE(ReachTitle());
 	EXPECT_EQ(Game->LastTScreen, Game->LoadingScreen);
 	EXPECT_FALSE(Game->LoadingScreen->ClickHereButton) << "the switch killed the loading screen";
+	// Esc on the title asks whether to leave; yes leaves.
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	for (int i = 0; i < 200 && !(TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
+	                             !TitleScreen->ExitDialog->Transitioning);
+	     i++)
+		Frame();
+	ASSERT_TRUE(TitleScreen->ExitDialog);
+	plat::PushEvent({plat::EVENT_KEYDOWN, 'Y', 0, 0});
 	int result = 0;
 	for (int i = 0; i < 200 && result != -1; i++)
 		result = Frame();

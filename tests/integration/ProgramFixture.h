@@ -4,6 +4,9 @@
 // few seconds on a quiet machine and many times that on a loaded one. Their only limit is one that no start comes
 // near, so that a game that never ends still fails its test instead of hanging the suite.
 
+#include "shell/Game.h"
+#include "shell/Profile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,6 +37,24 @@ protected:
 			kill(-child, SIGKILL);
 		std::error_code error;
 		std::filesystem::remove_all(home, error);
+	}
+
+	// A player who has played here before and whose last run ended cleanly: the settings name the profile and the
+	// profile is there, written by the game's own profile code, so that the title opens on its menu instead of
+	// asking a first player's name.
+	void RememberedPlayer(const std::string& settings = "") {
+		std::filesystem::create_directories(userFolder + "profiles");
+		std::ofstream(userFolder + "karnwyth.ini", std::ios::binary) << "Profile Name=Tester\r\n" << settings;
+		std::ofstream(userFolder + "GoodExit.dat", std::ios::binary);
+		auto running = Game;
+		Game = std::make_shared<TGame>();
+		Game->ProfilePath = userFolder + "profiles/";
+		// Made bare: what a new profile resets belongs to a started game.
+			const auto created = ProfileCreatedHook;
+			ProfileCreatedHook = nullptr;
+			ASSERT_TRUE(TProfile::Create("Tester")->Save());
+			ProfileCreatedHook = created;
+		Game = running;
 	}
 
 	// Starts the program with its output in `output`, through the wrapper command when one is given (a program
@@ -109,6 +130,24 @@ protected:
 			std::this_thread::sleep_for(std::chrono::milliseconds(20));
 		}
 		return true;
+	}
+
+	// A close request to the game the process started, as the desktop sends one: to the game itself, not to a
+	// wrapper around it (a virtual X server's wrapper would take its display away instead).
+	static void RequestClose(pid_t child) {
+		std::error_code error;
+		for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+			const std::string stat = Read(entry.path().string() + "/stat");
+			// "pid (comm) state ppid pgrp ...": the name in brackets may hold spaces, so fields count from its end.
+			const size_t open = stat.find('('), close = stat.rfind(')');
+			if (open == std::string::npos || close == std::string::npos) continue;
+			std::istringstream rest(stat.substr(close + 1));
+			std::string state;
+			long parent = 0, group = 0;
+			rest >> state >> parent >> group;
+			if (group == child && stat.substr(open + 1, close - open - 1) == "karnwyth")
+				kill(static_cast<pid_t>(std::stol(stat)), SIGTERM);
+		}
 	}
 
 	static std::string Read(const std::string& path) {

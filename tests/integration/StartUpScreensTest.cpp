@@ -1,5 +1,6 @@
 // The real program's start as a player sees it, headless and under a virtual X server: the splashes, the loading
-// screen waiting with its "Continue" button, Esc on to the title, and Esc on the title out through the exit screen.
+// screen waiting with its "Continue" button, Esc on to the title, and a close request there out through the exit
+// screen.
 // Screenshots of the loading screen and the title are compared by their brightness where each draws its parts.
 
 #include "platform/Image.h"
@@ -22,13 +23,19 @@ double Brightness(const plat::Pixmap& picture, int x, int y, int w, int h) {
 
 class StartUpScreensTest : public ProgramTest {
 protected:
-	// Runs the program to the title and out again; true when it ended cleanly with both screenshots.
+	// Runs a returning player's program to the title (Esc leaves the waiting loading screen) and closes it there as
+	// the desktop would; true when it ended cleanly with both screenshots.
 	bool RunToTheTitle(const std::string& videoDriver, const std::vector<std::string>& wrapper = {}) {
+		RememberedPlayer();
 		int status = -1;
 		for (int attempt = 0; attempt < 3; attempt++) {
-			status = Run({"--screenshot-at", "screen:loading:5", home + "/loading.png", "--screenshot-at",
-			              "screen:title:5", home + "/title.png", "--escape-after", "100"},
-			             videoDriver, wrapper);
+			const pid_t game = Start({"--screenshot-at", "screen:loading:5", home + "/loading.png", "--screenshot-at",
+			                          "screen:title:5", home + "/title.png", "--escape-after", "100"},
+			                         videoDriver, wrapper);
+			if (WaitForFile(home + "/title.png", game)) {
+				RequestClose(game);
+				status = Wait(game);
+			}
 			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
 		}
 		EXPECT_EQ(status, 0) << Read(lastOutput);

@@ -4,6 +4,7 @@
 
 #include "platform/Graphics.h"
 #include "shell/Game.h"
+#include "shell/Profile.h"
 #include "shell/ResourceLoading.h"
 #include "tests/support/SteppingClock.h"
 #include "tests/support/World.h"
@@ -24,8 +25,21 @@ class StartedGameTest : public GameOnScreenTest {
 protected:
 	void SetUp() override {
 		GameOnScreenTest::SetUp();
-		if (!HasFatalFailure()) StartUp();
+		if (HasFatalFailure()) return;
+		if (rememberedPlayer) {
+			// A player who has played here before: the title opens on its menu instead of asking a name.
+			Game->ProfileName = "Tester";
+			// Made bare: what a new profile resets belongs to a started game.
+			const auto created = ProfileCreatedHook;
+			ProfileCreatedHook = nullptr;
+			ASSERT_TRUE(TProfile::Create("Tester")->Save());
+			ProfileCreatedHook = created;
+		}
+		StartUp();
 	}
 	// One frame of the loop as the program runs it.
 	int Frame() { return Game->MainLogicLoop(); }
+
+	// Set in a test's constructor: the start-up finds a profile in place.
+	bool rememberedPlayer = false;
 };

@@ -132,10 +132,10 @@ TEST_F(PlayScreenPictureTest, AClearedHandEndsWithItsThreeStarsOverTheTable) {
 	EXPECT_EQ(Player->levelGoldInTransit, 0) << "the coin has landed";
 }
 
-// A hand with a great gate: the large lock is drawn at its full size over the cards it shuts, its face light
+// A solitaire hand with a great gate: the large lock is drawn at its full size over the cards it shuts, its face light
 // well away from its centre, where a plain card's face would already have ended.
 TEST_F(PlayScreenPictureTest, AGreatGateIsDrawnAtItsSizeOverTheCardsItShuts) {
-	StartHand(7, 1);
+	StartHand(11, 2);
 	PlayThroughIntro();
 	TCardPtr gate;
 	for (const auto& card : *Level->cardList)
