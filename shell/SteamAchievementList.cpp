@@ -55,6 +55,9 @@ int TSteamAchievementList::LoadAchievements() {
 }
 
 int TSteamAchievementList::LoadAttempt() {
+	// No record yet is a first start with nothing earned; only a record that exists but cannot be read is worth
+	// trying again (each try waits).
+	if (plat::FileType(plat::ResolvePath(FilePath())) == plat::FILETYPE_NONE) return 1;
 	std::vector<std::string> lines;
 	if (!plat::LoadTextLines(FilePath(), lines)) return 0;
 	for (const std::string& line : lines) {

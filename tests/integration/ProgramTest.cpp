@@ -25,9 +25,18 @@ TEST_F(ProgramTest, StartsRunsAndLeavesOnAWindowClose) {
 	EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt"));
 }
 
-TEST_F(ProgramTest, LeavesThroughTheExitKey) {
-	ASSERT_EQ(Run({"--no-splashes", "--escape-after", "10"}), 0) << Read(lastOutput);
+// On a first start Esc takes the waiting loading screen on to the title, which asks the new player's name; closing
+// the window there leaves cleanly and makes no profile.
+TEST_F(ProgramTest, AFirstPlayerWhoClosesTheGameAtTheNamePromptLeavesCleanlyWithoutAProfile) {
+	const std::string title = home + "/title.png";
+	pid_t game = Start({"--no-splashes", "--escape-after", "10", "--screenshot-at", "screen:title:5", title});
+	ASSERT_TRUE(WaitForFile(title, game)) << Read(lastOutput);
+	RequestClose(game);
+	ASSERT_EQ(Wait(game), 0) << Read(lastOutput);
 	EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat"));
+	std::error_code error;
+	for (const auto& entry : fs::directory_iterator(userFolder + "profiles", error))
+		ADD_FAILURE() << "a profile was made: " << entry.path();
 }
 
 TEST_F(ProgramTest, ASecondCopyEndsSilentlyAndASignalEndsTheFirstCleanly) {

@@ -46,9 +46,12 @@ protected:
 	RecordingService service;
 };
 
-TEST_F(AchievementsTest, AFirstStartWritesEveryAchievementUnearnedInOrder) {
+// An absent record is a first start, not a failed read: nothing is tried again and nothing waits.
+TEST_F(AchievementsTest, AFirstStartWritesEveryAchievementUnearnedInOrderWithoutWaiting) {
+	const int64_t before = clock.Millisecs();
 	StartGame();
 	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines(""));
+	EXPECT_LT(clock.Millisecs() - before, 200);
 }
 
 // Tolerant reading: unknown names, lines without "=", other case and junk values set nothing; the file is written

@@ -138,8 +138,8 @@ TEST_F(SettingsTest, WithoutSettingsOrDefaultsTheBuiltInValuesAreWrittenAfterFiv
 	std::filesystem::create_directories(home + "/Data/sound");
 	std::filesystem::copy_file(KARNWYTH_GAME_DIR "/data/sound/buttonclick.wav", home + "/Data/sound/buttonclick.wav");
 	StartGame();
-	// Five tries for the settings and five more for the achievements' record, missing too on a first start.
-	EXPECT_EQ(clock.Millisecs(), 5 * 200 + 5 * 200);
+	// Five tries for the settings; the achievements' record, missing on a first start, is no failure to try again.
+	EXPECT_EQ(clock.Millisecs(), 5 * 200);
 	EXPECT_EQ(SettingsLines(), FIRST_START_SETTINGS);
 }
 
