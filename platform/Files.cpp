@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 namespace plat {
 
@@ -70,6 +71,34 @@ void SyncDir(const std::string& dir) {
 	::close(fd);
 }
 
+// The spellings found by listing a folder, kept: the game names its data folder "Data" where the disk has "data",
+// and listing the same folder again for each of hundreds of assets at start-up costs more than their decoding.
+// A kept spelling is used only while it still exists, so a renamed folder is simply listed again.
+class CaseFixes {
+public:
+	bool Find(const std::string& folder, const std::string& part, std::string& found) {
+		std::lock_guard lock(mutex_);
+		auto it = fixes_.find(Key(folder, part));
+		if (it == fixes_.end()) return false;
+		found = it->second;
+		return true;
+	}
+	void Keep(const std::string& folder, const std::string& part, const std::string& found) {
+		std::lock_guard lock(mutex_);
+		fixes_[Key(folder, part)] = found;
+	}
+
+private:
+	static std::string Key(const std::string& folder, const std::string& part) { return folder + '\0' + part; }
+	std::mutex mutex_;
+	std::unordered_map<std::string, std::string> fixes_;
+};
+
+CaseFixes& KeptCaseFixes() {
+	static CaseFixes fixes;
+	return fixes;
+}
+
 } // namespace
 
 // Data names are written in any case by the game's tables; on a case-sensitive file system each component that
@@ -93,6 +122,11 @@ std::string ResolvePath(const std::string& path) {
 			continue;
 		}
 		std::string found;
+		if (KeptCaseFixes().Find(resolved, part, found) && Exists(JoinPath(resolved, found))) {
+			resolved = JoinPath(resolved, found);
+			continue;
+		}
+		found.clear();
 		for (const std::string& name : ReadDir(resolved.empty() ? "." : resolved)) {
 			if (SameIgnoringCase(name, part)) {
 				found = name;
@@ -100,6 +134,7 @@ std::string ResolvePath(const std::string& path) {
 			}
 		}
 		if (found.empty()) return normal;
+		KeptCaseFixes().Keep(resolved, part, found);
 		resolved = JoinPath(resolved, found);
 	}
 	if (normal.back() == '/' && resolved.back() != '/') resolved += '/';

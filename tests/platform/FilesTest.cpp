@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -34,6 +35,15 @@ TEST(FilesTest, ResolvePathMatchesEachComponentIgnoringCase) {
 	EXPECT_TRUE(ReadFileBytes("DATA/GRAPHICS/card_back.png", bytes));
 	EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "png");
 	ASSERT_TRUE(ChangeDir(old));
+}
+
+// A spelling found once is remembered, but a folder renamed since is looked up again, not missed.
+TEST(FilesTest, ResolvePathFollowsAFolderRenamedInAnotherCase) {
+	test::TempDir dir;
+	dir.Write("Data/card.png", "png");
+	EXPECT_EQ(ResolvePath(dir.Path() + "/DATA/card.png"), dir.Path() + "/Data/card.png");
+	ASSERT_EQ(::rename((dir.Path() + "/Data").c_str(), (dir.Path() + "/dAtA").c_str()), 0);
+	EXPECT_EQ(ResolvePath(dir.Path() + "/DATA/card.png"), dir.Path() + "/dAtA/card.png");
 }
 
 TEST(FilesTest, AnswersTypeSizeAndTime) {
