@@ -214,10 +214,6 @@ protected:
 		for (const auto& name : names) SelectProfile(name);
 		SelectProfile(names.front());
 	}
-	static std::vector<std::string> Sorted(std::vector<std::string> names) {
-		std::sort(names.begin(), names.end());
-		return names;
-	}
 	static void Highlight(TPlayerManager& manager, const std::string& name) {
 		const auto& names = manager.ListBox->Strings;
 		const auto found = std::find(names.begin(), names.end(), name);
@@ -230,10 +226,11 @@ protected:
 };
 
 TEST_F(PlayerManagerTest, CreatingAPlayerMakesItsFileAndSelectsIt) {
-	UsePlayers({"Ada", "Bea"});
+	UsePlayers({"Bea", "Ada"});
+	SelectProfile("Ada");
 	auto manager = CreatePlayerManager();
 	ExpectLaidOut(*manager, "manager");
-	EXPECT_EQ(Sorted(manager->ListBox->Strings), (std::vector<std::string>{"Ada", "Bea"}));
+	EXPECT_EQ(manager->ListBox->Strings, (std::vector<std::string>{"Ada", "Bea"})) << "in alphabetical order";
 	EXPECT_EQ(manager->ListBox->Value, "Ada") << "the current player is highlighted";
 	const auto& box = *manager->ListBox->Box;
 	EXPECT_NEAR(box.H, 6.0f * static_cast<float>(manager->ListBox->LineHeight), 0.5f) << "six lines high";
