@@ -1,24 +1,27 @@
-// The name prompt of a new player and the difficulty choice that follows it.
+// The name prompt of a new player, the difficulty choice that follows it, and the profile manager.
 
 #include "campaign/ChooseModeDialog.h"
 #include "campaign/GameDialogLook.h"
 #include "campaign/GameDialogs.h"
 #include "campaign/GameState.h"
 #include "campaign/TitleScreen.h"
-#include "shell/FileHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
 #include "shell/Profile.h"
 #include "shell/Screen.h"
-#include "shell/TextHelpers.h"
+#include "table/ProfileHooks.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/DialogTextInput.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/GameText.h"
 #include "toolkit/Label.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/Menu.h"
+#include "toolkit/PlayerManager.h"
 #include "toolkit/TextInput.h"
 
 namespace {
@@ -29,26 +32,6 @@ constexpr float WelcomeFontScale = 0.8f;
 
 // Characters a profile name may not hold on top of the file-name-safe set.
 const std::string ExtraBannedNameChars = "[]^{}#@_\xC2\xA3\xE2\x82\xAC\xC5\xB8\xC3\xBF\xC3\x9D\xC3\xBD";
-
-// A new name must be able to become its own file and must not be an existing profile's name in any letter case,
-// since the profile file is named after the player.
-int CheckNewProfileName(const std::string& name, std::string& error) {
-	error.clear();
-	if (!IsSafeFileName(name) || name.front() == '.') {
-		error = GameText->FindString("Profile Name Invalid");
-		return -1;
-	}
-	const std::string file = UpperCase(name + "." + ProfileExtension);
-	if (auto entries = ReadDirectory(Game->ProfilePath)) {
-		for (const auto& entry : *entries) {
-			if (UpperCase(entry) == file) {
-				error = GameText->FindString("Profile Exists");
-				return -1;
-			}
-		}
-	}
-	return 1;
-}
 
 int NameWidthLimit() {
 	if (!FontGUI) return 0;
@@ -152,4 +135,69 @@ std::shared_ptr<TChooseModeDialog> CreateChooseModeDialog(const std::string& hea
 	// Moved once the layout is final: placing the menu by its corner would take it along again.
 	dialog->Menu->FindButton("Relaxed")->MoveBy(0, -300);
 	return dialog;
+}
+
+std::shared_ptr<TPlayerManager> CreatePlayerManager() {
+	if (Game->FixedRateLogic) Game->FixedRateLogic->Init();
+	auto manager = TPlayerManager::Create("", LoadDialogImage("ProfileManager.png"), 0, 0, 0, 6, "button");
+	manager->Border = 70;
+	manager->DrawHighlight = 0;
+	manager->DimWhenActive = 1;
+	manager->LimitBoxHeightToMaxItems = 1;
+	manager->ExtraBannedChars = ExtraBannedNameChars;
+	manager->ButtonGap = 30;
+	manager->CalcAll();
+	SetupDialogHeader(*manager, GameText->FindString("Player Manager Header"), 270, VirtualWidth / 2,
+	                  manager->y + 52);
+
+	// The four buttons stand two by two under the list: the list's own work (Create, Delete) above, the answer
+	// (OK, Cancel) below, so the row fits the panel at every caption length.
+	auto& menu = *manager->Menu;
+	menu.ChangeShadow(0, 0, 0, 0);
+	for (const auto& [name, key] : {std::pair{"OK", "Button OK"}, std::pair{"Create", "Button Create"},
+	                                std::pair{"Delete", "Button Delete"}, std::pair{"Cancel", "Button Cancel"}}) {
+		auto button = menu.FindButton(name);
+		StyleButtonPress(*button, "buttonDown");
+		SetButtonCaption(button, GameText->FindString(key), 98, 0.9f, nullptr, 0, 0, 0);
+	}
+	auto create = menu.FindButton("Create");
+	const float column = static_cast<float>(create->w + manager->ButtonGap);
+	const float row = static_cast<float>(create->h + 16);
+	create->MoveTo(0, 0);
+	menu.FindButton("Delete")->MoveTo(column, 0);
+	menu.FindButton("OK")->MoveTo(0, row);
+	menu.FindButton("Cancel")->MoveTo(column, row);
+	menu.CalcCoords();
+	menu.CalcWidth();
+	menu.CalcHeight();
+
+	// The list of names fills the panel's middle, one line a player, with the buttons under it.
+	manager->BoxBorderH = 138;
+	manager->BoxY = manager->y + 118;
+	manager->LineHeightAddition = 5;
+	auto& list = *manager->ListBox;
+	list.SetupFont(nullptr, CreateDialogTextColor(), nullptr, FontDialog, nullptr);
+	list.SetupBox(TColor::Create(0, 0, 0, 0.5f));
+	list.Centred = 1;
+	list.HighlightCol = TColor::Create(0, 200, 200, 0.5f);
+	list.HighlightUnder = 1;
+	list.LineYOffset = 2;
+	list.SetClickSound(FindDialogSound("buttonclick"));
+	manager->BoxSize();
+	manager->MenuOX = manager->x + (manager->w - menu.w) / 2;
+	manager->MenuOY = RoundToInt(list.Box->Y + list.Box->H) + 36;
+	manager->MenuPosition();
+
+	manager->ErrorDialogFunc = CreateErrorDialog;
+	manager->DialogYesNoFunc = CreateConfirmDialog;
+	manager->EnterNamePromptFunc = CreateEnterNameDialog;
+	manager->CreateProfileFunc = SelectProfile;
+	manager->DeleteProfileUserFunction = OnProfileDeleted;
+	manager->LoadProfileUserWrapper = ReloadCurrentProfile;
+	manager->InitProfileBeforeLoad = 1;
+	manager->MessageCannotCreate = GameText->FindString("Cannot Create");
+	manager->MessageCannotDelete = GameText->FindString("Cannot Delete");
+	manager->MessageConfirmDelete = GameText->FindString("Confirm Delete");
+	manager->Start();
+	return manager;
 }

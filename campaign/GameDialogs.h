@@ -1,8 +1,8 @@
 #pragma once
 // The game's own layer over the toolkit dialogs: builders that give every screen a message, a question, a name
-// prompt, the difficulty choice, the goals, the loot, the mini-map or the more-games list in the game's look
-// (dark panel, light text, parchment button captions, sliding in and out over a dimmed screen), plus the
-// caption buttons and the tool tips of the campaign screens. Every builder returns a new, started dialog that
+// prompt, the profile manager, the difficulty choice, the goals, the loot, the mini-map or the more-games list in
+// the game's look (dark panel, light text, parchment button captions, sliding in and out over a dimmed screen),
+// plus the caption buttons and the tool tips of the campaign screens. Every builder returns a new, started dialog that
 // belongs to the caller.
 
 #include <memory>
@@ -24,6 +24,7 @@ class TDialogYesNo;
 class TDialog;
 class TLabel;
 class TMenu;
+class TPlayerManager;
 class TToolTip;
 
 // Gives the button its caption in the white, dark red or purple style (the first flag set wins) or, with none, the
@@ -64,6 +65,8 @@ std::shared_ptr<TDialogMoreGames> CreateMoreGamesDialog();
 std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel);
 // The name prompt's after-OK function.
 int OpenChooseModeDialog(TDialogTextInput& prompt);
+// The profile manager: the players' list with Create, Delete, OK and Cancel, tied to the profile hooks.
+std::shared_ptr<TPlayerManager> CreatePlayerManager();
 std::shared_ptr<TChooseModeDialog> CreateChooseModeDialog(const std::string& header, const std::string& body);
 // The loot dialog's arrival shakes the screen.
 int ShakeScreenOnDialogArrival(TDialog& dialog);

@@ -1,7 +1,9 @@
 #include "campaign/LevelDialogs.h"
 
 #include "campaign/GameDialogs.h"
+#include "shell/Game.h"
 #include "shell/ImageBank.h"
+#include "shell/Profile.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 
@@ -51,7 +53,9 @@ LevelDialogInfoPtr FindEntry(int chapter, int hand, int timing) {
 
 } // namespace
 
-int ShowHint(int hintID, int) { return SessionHintsShown.insert(hintID).second ? 1 : 0; }
+int ShowHint(int hintID, int save) {
+	return Game && Game->CurrentProfile ? Game->CurrentProfile->ShowHint(hintID, save) : 0;
+}
 
 int LevelDialogs::AddDialog(const std::string& titleKey, const std::string& textKey, int chapter, int hand,
                             int timing, int hintID, const std::string& picture) {

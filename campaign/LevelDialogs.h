@@ -8,7 +8,6 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <set>
 #include <string>
 
 class TDialogOK;
@@ -67,7 +66,6 @@ public:
 // The entries in the order added.
 inline std::list<LevelDialogInfoPtr> levelDialogList;
 
-// Whether a once-only message may show now: 1 the first time (the flag is then set), 0 afterwards. The profile's
-// own hint flags take this over when the profiles keep them; until then the flags last for the session.
+// Whether a once-only message may show now: 1 the first time (the current profile's hint flag is then set, and the
+// profile saved when `save` is set), 0 afterwards or without a current player to remember it.
 int ShowHint(int hintID, int save);
-inline std::set<int> SessionHintsShown;

@@ -31,6 +31,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+#include "toolkit/PlayerManager.h"
 #include "toolkit/TextInput.h"
 
 namespace {
@@ -181,6 +182,21 @@ int TTitleScreen::ManageDialogs() {
 		if (EnterName && EnterName->Active) return 0;
 		if (r != 0) return 0;
 	}
+	if (PlayerManager) {
+		// Accepted or cancelled, the current player may have changed (a new one, another one, or the first listed
+		// after the current one was deleted): the greeting and the play button follow.
+		if (PlayerManager->Manage() != 0) {
+			PlayerManager->Kill();
+			PlayerManager.reset();
+			SetupWelcome();
+			Menu->ClearStates();
+			Menu->ManageNoSound(0, 0);
+			Game->IgnoreEscapeKey = 1;
+		} else {
+			Menu->ManageFixedGlowOnly();
+		}
+		return 0;
+	}
 	if (ExitDialog) {
 		const int r = ExitDialog->Manage();
 		if (r != 0) {
@@ -223,11 +239,9 @@ int TTitleScreen::ShowGameScreen() {
 	return 0;
 }
 
-// Until the profile manager exists, changing the player asks for a new player's name (with Cancel); the profile
-// folder's other players are reached by typing their name again.
 int TTitleScreen::ShowPlayerManager() {
 	CurrentName = Game->CurrentProfile ? Game->CurrentProfile->Name : "";
-	EnterName = CreateEnterNameDialog(1);
+	PlayerManager = CreatePlayerManager();
 	return 0;
 }
 
@@ -265,6 +279,7 @@ int TTitleScreen::Draw() {
 	}
 	DrawWelcome();
 	if (EnterName) EnterName->Draw();
+	if (PlayerManager) PlayerManager->Draw();
 	if (ExitDialog) ExitDialog->Draw();
 	return 0;
 }
@@ -274,6 +289,8 @@ int TTitleScreen::Kill() {
 	ForegroundImage = nullptr;
 	LabelFont = WelcomeFont = nullptr;
 	Welcome = nullptr;
+	if (PlayerManager) PlayerManager->Kill();
+	PlayerManager = nullptr;
 	TGameScreen::ClearParticles();
 	return 0;
 }

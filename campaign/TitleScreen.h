@@ -14,6 +14,7 @@ class TDialogTextInput;
 class TDialogYesNo;
 class TGameImage;
 class TLabel;
+class TPlayerManager;
 
 
 class TTitleScreen final : public TScreen {
@@ -29,6 +30,7 @@ public:
 	std::shared_ptr<TDialogTextInput> EnterName;
 	std::shared_ptr<TDialogYesNo> ExitDialog;
 	std::shared_ptr<TDialogMoreGames> MoreGamesDialog;
+	std::shared_ptr<TPlayerManager> PlayerManager;
 	std::string CurrentName;
 	float WelcomeFontScale = 0.8f;
 	float x = 0, y = 0;

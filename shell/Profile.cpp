@@ -7,6 +7,7 @@
 #include "shell/Game.h"
 #include "shell/TextHelpers.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -67,6 +68,9 @@ std::vector<std::string> ListProfileNames() {
 		std::string name = entry.substr(0, dot);
 		if (IsValidProfileName(name)) names.push_back(name);
 	}
+	// The folder's own order is whatever the file system keeps; players find themselves in alphabetical order.
+	std::sort(names.begin(), names.end(),
+	          [](const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); });
 	return names;
 }
 

@@ -79,7 +79,8 @@ inline int ProfileBackups = 1;
 bool IsValidProfileName(const std::string& name);
 // The characters a typed profile name may never hold, besides control characters.
 inline const std::string ProfileNameBannedChars = "/\\<>:\"|?*";
-// The names of the profiles in the profiles folder (the base names of its ".dat" files), in folder order.
+// The names of the profiles in the profiles folder (the base names of its ".dat" files), in alphabetical order
+// ignoring case.
 std::vector<std::string> ListProfileNames();
 // The listed profile whose name equals this one ignoring case, or "" when there is none.
 std::string FindProfileName(const std::string& name);

@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/InstructionsScreen.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
 #include "campaign/TitleScreen.h"
 #include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
@@ -40,6 +41,9 @@ namespace {
 // The intro, outro and HUD timings in milliseconds.
 constexpr int IntroLengthMs = 2000;
 constexpr int IntroPhase2Ms = 1000;
+// A hand that opens on a scripted message takes a little longer to deal, so the message does not land on cards
+// still flying in.
+constexpr int IntroBeforeMessageMs = 200;
 constexpr int CardsAppearMs = 1200;
 constexpr int OutroMs = 1000;
 constexpr int WellDoneMs = 3300;
@@ -171,6 +175,10 @@ int TGameScreen::StartLevel(int restarting) {
 
 	introAnimLength = IntroLengthMs;
 	introAnimPhase2Start = IntroPhase2Ms;
+	if (SaveData && LevelDialogs::HasDialog(Player->Level, SaveData->hand, LevelDialogInfo::PRE_LEVEL)) {
+		introAnimLength += IntroBeforeMessageMs;
+		introAnimPhase2Start += IntroBeforeMessageMs;
+	}
 	IntroAnim = TAnimation::Create(introAnimLength, 0, 0, 0, 0);
 
 	RestorePointer();

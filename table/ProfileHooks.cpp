@@ -82,9 +82,15 @@ int SaveDataLoadHook(plat::ReadStream& stream) {
 }
 
 int ReloadCurrentProfile(const std::string&) {
-	if (!SaveData || !Game->CurrentProfile) return 0;
-	SaveData->Init();
-	Game->CurrentProfile->Load();
+	if (!SaveData) return 0;
+	// Without a profile object yet (no player was ever chosen) one is made for Game.ProfileName, with the
+	// campaign block hooks, so the chosen profile's progress is read all the same.
+	if (!Game->CurrentProfile) {
+		LoadCurrentProfile();
+	} else {
+		SaveData->Init();
+		Game->CurrentProfile->Load();
+	}
 	SaveData->handSnapshot->ApplyToCurrentState();
 	return 0;
 }

@@ -18,7 +18,9 @@
 #include "table/Goal.h"
 #include "toolkit/BitmapFont.h"
 #include "table/GoalsDisplay.h"
+#include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "platform/Files.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogTextInput.h"
@@ -27,10 +29,13 @@
 #include "toolkit/Label.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/PlayerManager.h"
 #include "toolkit/TextInput.h"
 #include "toolkit/ToolTip.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -199,6 +204,134 @@ TEST_F(GameDialogsTest, TheNamePromptRefusesBlankAndTakenNamesThenAsksTheDifficu
 	EXPECT_EQ(ResultOf(*prompt), 1) << "the prompt closes once the difficulty is chosen";
 	EXPECT_EQ(gameMode, 2);
 	prompt->Kill();
+}
+
+// The profile manager over a profiles folder that holds these players, the first one current.
+class PlayerManagerTest : public GameDialogsTest {
+protected:
+	void UsePlayers(const std::vector<std::string>& names) {
+		Game->ProfilePath = userFolder + "profiles/";
+		for (const auto& name : names) SelectProfile(name);
+		SelectProfile(names.front());
+	}
+	static void Highlight(TPlayerManager& manager, const std::string& name) {
+		const auto& names = manager.ListBox->Strings;
+		const auto found = std::find(names.begin(), names.end(), name);
+		ASSERT_NE(found, names.end()) << name;
+		manager.ListBox->SetIndex(static_cast<int>(found - names.begin()));
+	}
+	bool ProfileFileExists(const std::string& name) const {
+		return plat::FileType(plat::ResolvePath(Game->ProfilePath + name + ".dat")) != plat::FILETYPE_NONE;
+	}
+};
+
+TEST_F(PlayerManagerTest, CreatingAPlayerMakesItsFileAndSelectsIt) {
+	UsePlayers({"Bea", "Ada"});
+	SelectProfile("Ada");
+	auto manager = CreatePlayerManager();
+	ExpectLaidOut(*manager, "manager");
+	EXPECT_EQ(manager->ListBox->Strings, (std::vector<std::string>{"Ada", "Bea"})) << "in alphabetical order";
+	EXPECT_EQ(manager->ListBox->Value, "Ada") << "the current player is highlighted";
+	const auto& box = *manager->ListBox->Box;
+	EXPECT_NEAR(box.H, 6.0f * static_cast<float>(manager->ListBox->LineHeight), 0.5f) << "six lines high";
+	EXPECT_GE(box.X, static_cast<float>(manager->x));
+	EXPECT_LE(box.Y + box.H, manager->Menu->y) << "the list stands above the buttons";
+
+	ClickButton(*manager, "Create");
+	for (int i = 0; i < 5 && !manager->EnterName; i++) EXPECT_EQ(manager->Manage(), 0);
+	ASSERT_TRUE(manager->EnterName);
+	Arrive(*manager->EnterName);
+	TypeInto(*manager, "cara?:\r");
+	ASSERT_TRUE(manager->EnterName);
+	EXPECT_EQ(manager->EnterName->TextInput->Text, "Cara") << "capitalised as typed; ? and : cannot be typed";
+	auto mode = manager->EnterName->OKClickedDialog;
+	ASSERT_TRUE(mode) << "the difficulty is asked as for the first player";
+	Arrive(*mode);
+	ClickButton(*mode, "Yes");
+	EXPECT_EQ(ResultOf(*manager), 1) << "a new player is accepted at once";
+	EXPECT_EQ(Game->CurrentProfile->Name, "Cara");
+	EXPECT_EQ(Game->ProfileName, "Cara");
+	EXPECT_TRUE(ProfileFileExists("Cara"));
+	manager->Kill();
+}
+
+TEST_F(PlayerManagerTest, OKSwitchesToTheHighlightedPlayerWithItsProgress) {
+	UsePlayers({"Bea", "Ada"});
+	SaveData->goldCollected = 321;
+	Game->CurrentProfile->Save();
+	SelectProfile("Ada");
+	ASSERT_NE(SaveData->goldCollected, 321);
+
+	auto manager = CreatePlayerManager();
+	Highlight(*manager, "Bea");
+	ClickButton(*manager, "OK");
+	EXPECT_EQ(ResultOf(*manager), 1);
+	EXPECT_EQ(Game->CurrentProfile->Name, "Bea");
+	EXPECT_EQ(SaveData->goldCollected, 321) << "the chosen player's progress is loaded";
+	manager->Kill();
+
+	manager = CreatePlayerManager();
+	Hit(plat::VK_ESCAPE);
+	EXPECT_EQ(ResultOf(*manager), -1) << "Esc cancels";
+	EXPECT_EQ(Game->CurrentProfile->Name, "Bea");
+	manager->Kill();
+}
+
+TEST_F(PlayerManagerTest, DeletingAsksFirstKeepsOnePlayerAndMovesTheHighlight) {
+	UsePlayers({"Ada", "Bea", "Cid"});
+	auto manager = CreatePlayerManager();
+	const std::string last = manager->ListBox->Strings.back();
+	Highlight(*manager, last);
+	Hit(plat::VK_DELETE);
+	manager->Manage();
+	ASSERT_TRUE(manager->DialogYesNo) << "Delete asks first";
+	EXPECT_EQ(manager->DialogYesNo->Caption->Text, GameText->FindString("Confirm Delete"));
+	Arrive(*manager->DialogYesNo);
+	ClickButton(*manager->DialogYesNo, "No");
+	for (int i = 0; i < 100 && manager->DialogYesNo; i++) manager->Manage();
+	EXPECT_TRUE(ProfileFileExists(last)) << "No keeps the player";
+
+	ClickButton(*manager, "Delete");
+	for (int i = 0; i < 5 && !manager->DialogYesNo; i++) manager->Manage();
+	ASSERT_TRUE(manager->DialogYesNo);
+	Arrive(*manager->DialogYesNo);
+	ClickButton(*manager->DialogYesNo, "Yes");
+	for (int i = 0; i < 100 && manager->DialogYesNo; i++) manager->Manage();
+	EXPECT_FALSE(ProfileFileExists(last));
+	ASSERT_EQ(manager->ListBox->Strings.size(), 2u);
+	EXPECT_EQ(manager->ListBox->Index, 1) << "the highlight moves up to the new last entry";
+
+	// Deleting the current player too and cancelling makes the one player left current.
+	const auto& names = manager->ListBox->Strings;
+	Highlight(*manager, std::find(names.begin(), names.end(), "Ada") != names.end() ? "Ada" : names.front());
+	manager->DeleteProfileCheck();
+	ASSERT_TRUE(manager->DialogYesNo);
+	Arrive(*manager->DialogYesNo);
+	ClickButton(*manager->DialogYesNo, "Yes");
+	for (int i = 0; i < 100 && manager->DialogYesNo; i++) manager->Manage();
+	manager->DeleteProfileCheck();
+	ASSERT_EQ(manager->ListBox->Strings.size(), 1u);
+	ASSERT_TRUE(manager->DialogOK) << "the only player cannot be deleted";
+	EXPECT_EQ(manager->DialogOK->Caption->Text, GameText->FindString("Cannot Delete"));
+	Arrive(*manager->DialogOK);
+	Hit(plat::VK_RETURN);
+	for (int i = 0; i < 100 && manager->DialogOK; i++) manager->Manage();
+	ClickButton(*manager, "Cancel");
+	EXPECT_EQ(ResultOf(*manager), -1);
+	EXPECT_EQ(Game->CurrentProfile->Name, manager->ListBox->Strings.front());
+	EXPECT_EQ(Game->ProfileName, Game->CurrentProfile->Name);
+	manager->Kill();
+}
+
+TEST_F(PlayerManagerTest, NoSeventhPlayerCanBeCreated) {
+	UsePlayers({"Ada", "Bea", "Cid", "Dot", "Eve", "Fay"});
+	auto manager = CreatePlayerManager();
+	ClickButton(*manager, "Create");
+	for (int i = 0; i < 5 && !manager->DialogOK; i++) manager->Manage();
+	ASSERT_TRUE(manager->DialogOK);
+	EXPECT_EQ(manager->DialogOK->Caption->Text, GameText->FindString("Cannot Create"));
+	EXPECT_FALSE(manager->EnterName);
+	manager->Kill();
 }
 
 TEST_F(GameDialogsTest, TheMoreGamesListAnswersWithTheGameChosen) {

@@ -6,6 +6,7 @@
 #include "campaign/DialogLoot.h"
 #include "duel/CollectibleCard.h"
 #include "duel/ItemDropList.h"
+#include "table/ProfileHooks.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
@@ -15,9 +16,10 @@ namespace {
 
 class LevelDialogsTest : public StartedGameTest {
 protected:
+	// The once-only messages are remembered in the current player's profile.
+	LevelDialogsTest() { rememberedPlayer = true; }
 	void SetUp() override {
 		levelDialogList.clear();
-		SessionHintsShown.clear();
 		StartedGameTest::SetUp();
 	}
 	static std::string Header(const std::shared_ptr<TDialogOK>& dialog) {
@@ -67,6 +69,12 @@ TEST_F(LevelDialogsTest, AShopMessageShowsOncePerProfile) {
 	EXPECT_FALSE(later->TextHeader) << "no header";
 	EXPECT_EQ(later->w, 900) << "the shop panel of the picture Default";
 	EXPECT_FALSE(LevelDialogs::GetShopLevelDialog(5, 0));
+
+	// The flags are the player's: kept over a restart, and another player is shown the message again.
+	LoadCurrentProfile();
+	EXPECT_EQ(LevelDialogs::HasShopLevelDialog(1), 0);
+	SelectProfile("Other");
+	EXPECT_EQ(LevelDialogs::HasShopLevelDialog(1), 1);
 }
 
 TEST_F(LevelDialogsTest, LootTableEntriesGiveLootDialogs) {

@@ -202,7 +202,8 @@ TEST_F(ProfileTest, ProfilesAreListedByTheirDatFilesAndFoundIgnoringCase) {
 	WriteUserFile(ProfileFile("notes.txt"), "");
 	WriteUserFile(ProfileFile(".dat"), "");
 	Filled("Bob", 1)->Save();
-	EXPECT_EQ(ListProfileNames(), (std::vector<std::string>{"Ann", "Bob"}));
+	Filled("abe", 1)->Save();
+	EXPECT_EQ(ListProfileNames(), (std::vector<std::string>{"abe", "Ann", "Bob"})) << "alphabetical, ignoring case";
 	EXPECT_EQ(FindProfileName("aNN"), "Ann");
 	EXPECT_EQ(FindProfileName("Cat"), "");
 }

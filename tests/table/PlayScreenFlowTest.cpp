@@ -1,9 +1,10 @@
 // The play screen's main paths through the real loop on the fake clock: Space on the stock and its delay, the
-// intro and outro lengths in ticks, the key and lock flow, the story item's reveal, the restart of a hand, and the
-// order and stillness of the particle layers.
+// intro and outro lengths in ticks (longer before a scripted message), the key and lock flow, the story item's
+// reveal, the restart of a hand, and the order and stillness of the particle layers.
 
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Graphics.h"
@@ -115,6 +116,20 @@ TEST_F(PlayScreenFlowTest, TheIntroAndOutroLastTheirLengthsInTicks) {
 	const int outro = TicksUntil([] { return LevelCompleteScreen->Active == 1; });
 	EXPECT_NEAR(outro, 200, 2);
 	EXPECT_FLOAT_EQ(GameScreen->GetIntroOutroRatio(), 1);
+}
+
+TEST_F(PlayScreenFlowTest, AHandThatOpensOnAScriptedMessageDealsForLonger) {
+	const auto saved = levelDialogList;
+	levelDialogList.clear();
+	LevelDialogs::AddDialog("", "", 1, 3, LevelDialogInfo::PRE_LEVEL, -1, "");
+	StartHand(1, 1);
+	EXPECT_EQ(GameScreen->introAnimLength, 2000) << "another hand's message does not count";
+	LevelDialogs::AddDialog("", "", 1, 1, LevelDialogInfo::PRE_LEVEL, -1, "");
+	StartHand(1, 1);
+	EXPECT_EQ(GameScreen->introAnimLength, 2200);
+	EXPECT_EQ(GameScreen->introAnimPhase2Start, 1200);
+	EXPECT_FLOAT_EQ(GameScreen->IntroAnim->Counter, 440);
+	levelDialogList = saved;
 }
 
 TEST_F(PlayScreenFlowTest, AKeyRidesWithThePointerUntilItOpensItsLockAndIsWastedWithoutOne) {
