@@ -1,0 +1,94 @@
+// The game-finished screen with its message up, the credits and an instructions page, drawn on the headless SDL
+// renderer after the real start-up. The pictures are kept beside the tests' build for a look.
+
+#include "campaign/CreditsScreen.h"
+#include "campaign/GameFinishedScreen.h"
+#include "campaign/InstructionsScreen.h"
+#include "campaign/OptionsScreen.h"
+#include "campaign/TitleScreen.h"
+
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "shell/ErrorReport.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/InputTables.h"
+#include "shell/ResourceLoading.h"
+#include "tests/support/SteppingClock.h"
+#include "tests/support/World.h"
+#include "toolkit/Animation.h"
+
+#include <string>
+
+namespace {
+
+class EndScreensPictureTest : public WorldTest {
+protected:
+	void SetUp() override {
+		WorldTest::SetUp();
+		plat::SetClock(&stepping);
+		StartGame();
+		plat::UseSdlBackend();
+		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0)) << "no SDL renderer headless";
+		Game->FullScreen = 0;
+		StartUp();
+		LogicDelta = 1;
+	}
+	void TearDown() override {
+		plat::EndGraphics();
+		GraphicsActive = 0;
+		WorldTest::TearDown();
+	}
+	// Draws the screen on a cleared picture and keeps it under the name.
+	static plat::PixmapPtr Shoot(TScreen& screen, const std::string& name) {
+		plat::Cls();
+		screen.Draw();
+		auto picture = plat::GrabBackBuffer();
+		if (picture) plat::SavePixmapPNG(*picture, KARNWYTH_GAME_DIR "/../" + name + ".png");
+		return picture;
+	}
+	static int Brightness(uint32_t pixel) { return ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255); }
+	SteppingClock stepping;
+};
+
+TEST_F(EndScreensPictureTest, TheEndingMessageTheCreditsAndAHelpPage) {
+	auto& finished = *GameFinishedScreen;
+	finished.Load();
+	finished.Start();
+	Game->GameFade->Finish();
+	for (int i = 0; i < 2000 && !(finished.MessageFade->Active && finished.MessageFade->Finished); i++)
+		finished.Logic();
+	auto ending = Shoot(finished, "game-finished");
+	ASSERT_TRUE(ending);
+	EXPECT_EQ(ending->Get(960, 20) & 0xFFFFFF, 0u) << "the top bar";
+	EXPECT_EQ(ending->Get(960, 1070) & 0xFFFFFF, 0u) << "the bottom bar";
+	finished.Kill();
+
+	Game->LastTScreen = OptionsScreen;
+	auto& credits = *CreditsScreen;
+	credits.Load();
+	credits.Start();
+	for (int i = 0; i < 600; i++) credits.Logic();
+	auto rolling = Shoot(credits, "credits");
+	ASSERT_TRUE(rolling);
+	int gold = 0;
+	for (int y = 300; y < 700; y += 2)
+		for (int x = 760; x < 1160; x += 2) {
+			const uint32_t p = rolling->Get(x, y);
+			if (((p >> 16) & 255) > 220 && ((p >> 8) & 255) > 160 && (p & 255) < 140) gold++;
+		}
+	EXPECT_GT(gold, 50) << "the body lines in their gold";
+	credits.Kill();
+
+	auto& help = *InstructionsScreen;
+	help.Destination = TitleScreen;
+	help.Load();
+	help.Start();
+	auto page = Shoot(help, "instructions");
+	ASSERT_TRUE(page);
+	EXPECT_GT(Brightness(page->Get(1365, 522)), Brightness(page->Get(1365, 700))) << "the right arrow";
+	help.Kill();
+}
+
+} // namespace
