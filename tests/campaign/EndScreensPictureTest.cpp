@@ -15,30 +15,18 @@
 #include "shell/GameFade.h"
 #include "shell/InputTables.h"
 #include "shell/ResourceLoading.h"
-#include "tests/support/SteppingClock.h"
-#include "tests/support/World.h"
+#include "tests/support/SdlPicture.h"
 #include "toolkit/Animation.h"
 
 #include <string>
 
 namespace {
 
-class EndScreensPictureTest : public WorldTest {
+class EndScreensPictureTest : public SdlPictureTest {
 protected:
 	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		plat::UseSdlBackend();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0)) << "no SDL renderer headless";
-		Game->FullScreen = 0;
-		StartUp();
+		SdlPictureTest::SetUp();
 		LogicDelta = 1;
-	}
-	void TearDown() override {
-		plat::EndGraphics();
-		GraphicsActive = 0;
-		WorldTest::TearDown();
 	}
 	// Draws the screen on a cleared picture and keeps it under the name.
 	static plat::PixmapPtr Shoot(TScreen& screen, const std::string& name) {
@@ -49,7 +37,6 @@ protected:
 		return picture;
 	}
 	static int Brightness(uint32_t pixel) { return ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255); }
-	SteppingClock stepping;
 };
 
 TEST_F(EndScreensPictureTest, TheEndingMessageTheCreditsAndAHelpPage) {
