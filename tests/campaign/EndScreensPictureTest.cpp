@@ -4,6 +4,7 @@
 #include "campaign/CreditsScreen.h"
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/InstructionsScreen.h"
+#include "campaign/IntroScreen.h"
 #include "campaign/OptionsScreen.h"
 #include "campaign/TitleScreen.h"
 
@@ -76,6 +77,23 @@ TEST_F(EndScreensPictureTest, TheEndingMessageTheCreditsAndAHelpPage) {
 	ASSERT_TRUE(page);
 	EXPECT_GT(Brightness(page->Get(1365, 522)), Brightness(page->Get(1365, 700))) << "the right arrow";
 	help.Kill();
+
+	// The intro on the road, the hero faded in beside the coach, with a subtitle under the scene.
+	Game->IntroShow = 1;
+	auto& intro = *IntroScreen;
+	intro.Load();
+	intro.Start();
+	for (int i = 0; i < 20000 && intro.CurrentPhase() != TIntroScreen::PHASE_HOLD_COACH3; i++) intro.ManageAnim();
+	for (int i = 0; i < 300; i++) intro.ManageAnim();
+	auto road = Shoot(intro, "intro");
+	ASSERT_TRUE(road);
+	EXPECT_EQ(road->Get(960, 60) & 0xFFFFFF, 0u) << "the top bar";
+	int light = 0;
+	for (int y = 1080 - TIntroScreen::BAR_HEIGHT; y < 1080; y += 3)
+		for (int x = 560; x < 1360; x += 2)
+			if (Brightness(road->Get(x, y)) > 500) light++;
+	EXPECT_GT(light, 20) << "the subtitle on the lower bar";
+	intro.Kill();
 }
 
 } // namespace
