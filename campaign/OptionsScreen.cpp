@@ -71,6 +71,11 @@ bool ReturningToPlay(const TOptionsScreen& screen) {
 	return GameScreen && screen.Destination == GameScreen;
 }
 
+// A duel under way past its opening panel has its enemy's music; otherwise the play screen has its background loop.
+bool DuelMusicPlays() {
+	return GameScreen && GameScreen->enemy && !GameScreen->PreDuelDialogShowing;
+}
+
 } // namespace
 
 int TOptionsScreen::Load() {
@@ -78,7 +83,9 @@ int TOptionsScreen::Load() {
 	ImageLoad("Backgrounds/OptionsBackground.jpg", plat::FILTEREDIMAGE, 1);
 	if (Game->LastTScreen && Game->LastTScreen == CreditsScreen) {
 		Game->LoadingScreen->DrawLoading(1);
-		if (ReturningToPlay(*this))
+		if (ReturningToPlay(*this) && DuelMusicPlays())
+			GameScreen->LoadEnemyMusic();
+		else if (ReturningToPlay(*this))
 			GameScreen->LoadBackgroundLoop();
 		else
 			Game->MusicLoad("title.ogg", 1);
@@ -113,7 +120,8 @@ int TOptionsScreen::Load() {
 int TOptionsScreen::Start() {
 	const bool fromCredits = Game->LastTScreen && Game->LastTScreen == CreditsScreen;
 	TScreen::Start();
-	if (fromCredits && !ReturningToPlay(*this)) Game->MusicPlay(0, 0, 0);
+	// Back at the play screen outside a duel, Kill restarts its background loop instead.
+	if (fromCredits && (!ReturningToPlay(*this) || DuelMusicPlays())) Game->MusicPlay(0, 0, 0);
 	Game->IgnoreEscapeKey = 1;
 	Game->GameFade->Init(FadeMs, 0, nullptr, 0, 0, nullptr);
 	return 1;

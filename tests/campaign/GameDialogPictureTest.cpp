@@ -16,8 +16,7 @@
 #include "shell/Game.h"
 #include "shell/ResourceLoading.h"
 #include "table/SaveData.h"
-#include "tests/support/SteppingClock.h"
-#include "tests/support/World.h"
+#include "tests/support/SdlPicture.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
@@ -26,22 +25,8 @@
 
 namespace {
 
-class GameDialogPictureTest : public WorldTest {
+class GameDialogPictureTest : public SdlPictureTest {
 protected:
-	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		plat::UseSdlBackend();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0)) << "no SDL renderer headless";
-		Game->FullScreen = 0;
-		StartUp();
-	}
-	void TearDown() override {
-		plat::EndGraphics();
-		GraphicsActive = 0;
-		WorldTest::TearDown();
-	}
 	// The dialog arrived, drawn over a plain dark screen and read back.
 	static plat::PixmapPtr Draw(TDialog& dialog, const std::string& name) {
 		for (int i = 0; i < 100 && dialog.Transitioning; i++) dialog.Manage();
@@ -65,7 +50,6 @@ protected:
 				cards.push_back(TWeapon::CreateWeapon(*weapon, 1, 0, ""));
 		return cards;
 	}
-	SteppingClock stepping;
 };
 
 TEST_F(GameDialogPictureTest, TheLargerDialogsLieOnTheScreenWithTheirButtons) {

@@ -12,28 +12,12 @@
 #include "shell/GameImage.h"
 #include "shell/InputTables.h"
 #include "shell/ResourceLoading.h"
-#include "tests/support/SteppingClock.h"
-#include "tests/support/World.h"
+#include "tests/support/SdlPicture.h"
 
 namespace {
 
-class StoryScenePictureTest : public WorldTest {
+class StoryScenePictureTest : public SdlPictureTest {
 protected:
-	void SetUp() override {
-		WorldTest::SetUp();
-		plat::SetClock(&stepping);
-		StartGame();
-		plat::UseSdlBackend();
-		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0)) << "no SDL renderer headless";
-		Game->FullScreen = 0;
-		StartUp();
-	}
-	void TearDown() override {
-		plat::EndGraphics();
-		GraphicsActive = 0;
-		WorldTest::TearDown();
-	}
-	SteppingClock stepping;
 };
 
 TEST_F(StoryScenePictureTest, AStandingSceneShowsFiguresBubbleAndBars) {

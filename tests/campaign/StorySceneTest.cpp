@@ -85,6 +85,27 @@ TEST_F(StorySceneTest, EscapeSkipsWithTheShortFadeAndAChapterEndHandsOver) {
 	EXPECT_EQ(skip->visible, 0);
 }
 
+TEST_F(StorySceneTest, EveryChapterEndOfTheTalePlaysThroughToWhatFollows) {
+	StoryMode->Load();
+	int handedOver = 0;
+	StoryMode->ChapterEndFinished = [&] { return ++handedOver; };
+	for (int chapter = 1; chapter <= 11; chapter++) {
+		const int before = handedOver;
+		StoryMode->gameScreenFadingOut = 0;
+		StoryMode->Show(chapter, 0);
+		// The player reads on with Space; a scene that hands out story items stops for their message instead.
+		int tick = 0;
+		for (; tick < 20000 && handedOver == before && StoryMode->enabled; tick++) {
+			if (tick % 50 == 0) Hit(plat::VK_SPACE);
+			StoryMode->Manage();
+		}
+		EXPECT_LT(tick, 20000) << "chapter " << chapter << " ends";
+		EXPECT_TRUE(handedOver == before + 1 || !StoryMode->enabled) << chapter;
+		StoryMode->Clear();
+		StoryMode->enabled = 0;
+	}
+}
+
 TEST_F(StorySceneTest, TweakAlphaReachesZeroBeforeTheFadeEnds) {
 	EXPECT_FLOAT_EQ(TStoryMode::TweakAlpha(1), 1);
 	EXPECT_FLOAT_EQ(TStoryMode::TweakAlpha(1.0f / 11), 0);

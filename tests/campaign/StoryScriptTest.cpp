@@ -115,8 +115,10 @@ TEST_F(StoryScriptTest, MalformedScriptsNameTheFileAndLine) {
 TEST_F(StoryScriptTest, TheShippedScriptHasAnOpeningAndAFinaleAndEveryChapterStarts) {
 	story->Load();
 	ASSERT_TRUE(messages.empty()) << messages[0];
-	for (int chapter = 1; chapter <= 11; chapter++) EXPECT_EQ(story->StoryExistsForHand(chapter, 1), 1) << chapter;
-	EXPECT_EQ(story->StoryExistsForChapterEnd(11), 1);
+	for (int chapter = 1; chapter <= 11; chapter++) {
+		EXPECT_EQ(story->StoryExistsForHand(chapter, 1), 1) << chapter;
+		EXPECT_EQ(story->StoryExistsForChapterEnd(chapter), 1) << "each chapter closes with a scene: " << chapter;
+	}
 	// The opening scene lifts its black cover with the bubble of its third command: a text on the left.
 	auto opening = story->SceneCommands(1, 1);
 	ASSERT_GE(opening.size(), 3u);
