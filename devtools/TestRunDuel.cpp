@@ -128,6 +128,8 @@ int TTestRun::WriteTestRunDuelLine() {
 }
 
 int TTestRun::DuelEnded() {
+	// A fall already counted, seen again before the next deal.
+	if (restartPending) return 1;
 	const int won = EnemyHealth() <= 0;
 	const int turns = GameScreen->duelModePlayerTurnsTaken;
 	const int cardsPlayed = Level ? Level->tableauCardsPlayed : 0;
@@ -148,7 +150,10 @@ int TTestRun::DuelEnded() {
 	WriteTestRunDuelLine();
 
 	// Neither side plays on after the fall.
-	if (Player->ai) Player->ai->currentAction = TAI::ACTION_NONE;
+	if (Player->ai) {
+		Player->ai->currentAction = TAI::ACTION_NONE;
+		Player->ai->turnEnded = 1;
+	}
 	if (GameScreen->enemy && GameScreen->enemy->ai) GameScreen->enemy->ai->currentAction = TAI::ACTION_NONE;
 	if (testRunDuelFast) {
 		std::cout << "TEST RUN TOTAL=" << Now() - DuelStartTimeSingle << "ms\n";
