@@ -4,6 +4,7 @@
 
 #include "devtools/TestRun.h"
 
+#include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/AI.h"
 #include "duel/CombatStats.h"
@@ -173,6 +174,35 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		EXPECT_EQ(messages.back().rfind("Test Run Duel Player Won = " + std::to_string(won * 10) + "%\r\n", 0), 0u);
 	}
 	EXPECT_GE(duelHands, 1);
+}
+
+// F9 alone plays one duel at the table's own pace, the hero's computer player gliding its hand to each card; the
+// duel's row is written, the summary closes the run and the hand ends as any duel does, on the results.
+TEST_F(TestRunTest, ASingleDuelRunEndsTheHandAsUsual) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	int hand = 1;
+	while (hand <= HandsPerChapter[0] && !EnemySpawnList->GetDataForHand(1, hand)) ++hand;
+	ASSERT_LE(hand, HandsPerChapter[0]);
+	GoToHand(hand);
+	if (HasFatalFailure()) return;
+	// Away from the pre-duel panel the key does nothing.
+	GameScreen->PreDuelDialogShowing = 0;
+	plat::PushEvent({plat::EVENT_KEYDOWN, TTestRun::KEY_DUEL_RUN, 0, 0});
+	Frame();
+	EXPECT_EQ(TestRun->testRunDuel, 0);
+	GameScreen->PreDuelDialogShowing = 1;
+	plat::PushEvent({plat::EVENT_KEYDOWN, TTestRun::KEY_DUEL_RUN, 0, 0});
+	Frame();
+	EXPECT_EQ(TestRun->testRunTotal, 1);
+	EXPECT_EQ(TestRun->testRunDuelFast, 0);
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->Active == 1; }, 200000));
+	EXPECT_EQ(TestRun->testRunDuel, 0);
+	const std::vector<std::string> lines = CsvLines(ReadUserFile("TestRunDuel1-" + std::to_string(hand) + ".csv"));
+	ASSERT_EQ(lines.size(), 2u);
+	int boxes = 0;
+	for (const std::string& message : messages) boxes += message.rfind("Test Run Duel Player Won = ", 0) == 0;
+	EXPECT_EQ(boxes, 1) << ::testing::PrintToString(messages);
 }
 
 } // namespace
