@@ -37,6 +37,12 @@ float HalfDiagonal(const TCard& card) {
 	       2.0f;
 }
 
+// A card is in each list at most once: the search stops at it instead of running through the whole list.
+void EraseOne(TCardList& list, const TCardPtr& card) {
+	const auto at = std::find(list.begin(), list.end(), card);
+	if (at != list.end()) list.erase(at);
+}
+
 } // namespace
 
 int THandSimulation::Fits(int a, int b) { return ValuesAreAdjacent(a, b); }
@@ -118,9 +124,9 @@ int THandSimulation::CountUnblockedLocks() const {
 
 int THandSimulation::Leave(const TCardPtr& card) {
 	const auto at = static_cast<size_t>(card->listPosition);
-	if (inPlayable[at]) playableList.remove(card);
+	if (inPlayable[at]) EraseOne(playableList, card);
 	if (inTableau[at]) {
-		tableauList.remove(card);
+		EraseOne(tableauList, card);
 		for (int under : liesOn[at]) coverCount[static_cast<size_t>(under)]--;
 	}
 	inPlayable[at] = inTableau[at] = 0;

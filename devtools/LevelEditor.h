@@ -12,8 +12,8 @@
 
 class TCard;
 
-// Developer switch: the E key starts the editor on the play screen.
-constexpr int EnableLevelEditor = 0;
+// Developer switch: the E key starts the editor on the play screen. 0 in the game; only the tests turn it on.
+inline int EnableLevelEditor = 0;
 
 class TLevelEditor final {
 public:

@@ -70,10 +70,6 @@ int TAI::StartTurn() {
 	return playCards ? PlanAction() : EndTurn();
 }
 
-int TAI::PlanAction() {
-	return EndTurn();
-}
-
 int TAI::SetActionDelay(int ticks) {
 	const int delay = FastRun() ? 0 : ticks;
 	actionDelayCounter = static_cast<float>(delay);
@@ -173,6 +169,7 @@ int TAI::TakeAction() {
 			return 0;
 		break;
 	default:
+		if (TakeCardAction() < 0) return 0;
 		break;
 	}
 	lastAction = currentAction;

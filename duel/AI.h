@@ -10,6 +10,7 @@
 #include <string>
 
 class TCard;
+class TCardList;
 class TCombatStats;
 class TGameImage;
 class TSineCounter;
@@ -20,6 +21,12 @@ public:
 	static constexpr int ACTION_NONE = 0, ACTION_PLANNING = 1, ACTION_END_TURN = 2, ACTION_END_TURN_DELAY = 3,
 	                     ACTION_WAIT_FOR_FLIP = 4, ACTION_WAIT_FOR_REFRESH = 5, ACTION_USE_WEAPON = 20,
 	                     ACTION_USE_CONSUMABLE = 21;
+	// The card actions of a side that plays the table's cards (AICardPlay.cpp).
+	static constexpr int ACTION_REMOVE_TABLEAU = 10, ACTION_PICKUP_KEY = 11, ACTION_THROW_AWAY_KEY = 12,
+	                     ACTION_USE_KEY = 13, ACTION_PICKUP_WILDCARD = 14, ACTION_PICKUP_SKULL = 15,
+	                     ACTION_PICKUP_SHIELD = 16, ACTION_PICKUP_RECHARGE = 17;
+	// Developer switches of the card-playing side: spend fan wildcards, press the refresh button.
+	static constexpr int USE_WILDCARDS = 1, USE_REFRESH_BUTTON = 1;
 	static constexpr int HIGH_INTELLIGENCE = 90;
 	static constexpr int TEST_CONSUMABLES = 0;
 	static constexpr int HAND_Y_OFFSET = 14;
@@ -51,6 +58,9 @@ public:
 	int nextSpellIndex = -1;
 	int nextConsumableIndex = -1;
 	std::shared_ptr<TSineCounter> arrowCounter;
+	// The hand's cards as the card-playing side last saw them (AICardPlay.cpp).
+	std::shared_ptr<TCardList> suitLockList, tableauList, playableList, stockList, lockList;
+	int playableLocks = 0;
 	int aggression = 50;
 	// Every draw of the planner and the chance tests; the duel's own generator unless a test scripts the stream.
 	std::function<int(int, int)> random;
@@ -64,8 +74,16 @@ public:
 	virtual int SetActionDelay(int ticks);
 	virtual int TakeAction();
 	virtual int PlanNextTurn();
-	// Plays the next card on the table; only a side that plays cards gets here, and it ends its turn.
+	// Chooses and starts the next card action, or ends the turn (AICardPlay.cpp).
 	virtual int PlanAction();
+	virtual int PrepareAction();
+	// The choosers: 1 when they started an action (CheckWildcards: when it played a wildcard).
+	virtual int RemoveSpecialCard();
+	virtual int RemovePlayableCard();
+	virtual int RemoveLock();
+	virtual int CheckWildcards();
+	// Carries out a card action; 0 when the action was not one of the card actions.
+	virtual int TakeCardAction();
 	virtual int UseConsumable();
 	virtual int PassedIntelligenceTest();
 	virtual int PassedAggressionTest();

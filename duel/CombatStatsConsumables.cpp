@@ -2,6 +2,8 @@
 
 #include "duel/CombatStats.h"
 
+#include "devtools/TestRun.h"
+#include "duel/AI.h"
 #include "duel/Enemy.h"
 #include "duel/Weapon.h"
 #include "effects/CombatTexts.h"
@@ -114,6 +116,8 @@ int TCombatStats::ApplySkullDamage(int amount) {
 	                           0, 0);
 	if (Game) Game->SetScreenShake(10, -0.2f, 0);
 	if (GameScreen && GameScreen->CharacterIsDead()) {
+		// The test runs' computer player stops with the duel.
+		if (TestRun && TestRun->testRunTotal > 0 && Player && Player->ai) Player->ai->turnEnded = 1;
 		GameScreen->DuelModeShowDeathSkullParticle();
 		GameScreen->duelModePlayerTurnsTaken++;
 	}

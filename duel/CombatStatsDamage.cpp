@@ -3,6 +3,7 @@
 
 #include "duel/CombatStats.h"
 
+#include "devtools/TestRun.h"
 #include "duel/Weapon.h"
 #include "effects/CombatTexts.h"
 #include "shell/Game.h"
@@ -249,6 +250,7 @@ int TCombatStats::ApplyWeaponPropertiesPostAttack(TCombatStats& attacker) {
 					poisoned = TProperty::STATUS_EFFECT_TURNS;
 					poisonedDamage = std::max(poisonedDamage, amount);
 					show("poison", 0, 150, 0);
+					if (TestRun && TestRun->testRunDuel > 0 && attacker.parentIsPlayer) TestRun->DuelTotalPlayerPoisonStrikes++;
 				}
 				break;
 			}

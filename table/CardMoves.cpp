@@ -4,6 +4,7 @@
 
 #include "table/Card.h"
 
+#include "devtools/TestRun.h"
 #include "effects/CardEffects.h"
 #include "duel/Enemy.h"
 #include "effects/CombatTexts.h"
@@ -216,6 +217,7 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 	Level->cardList->lastFanWildcard = nullptr;
 	if (GameScreen) GameScreen->BlockStockInput = 1;
 	(void)tutorial;
+	if (TestRun) TestRun->TableauCardLanded();
 	Level->stockCardDraws = 0;
 	return 1;
 }

@@ -8,6 +8,7 @@
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
 #include "campaign/TitleScreen.h"
+#include "devtools/TestRun.h"
 #include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/GameFade.h"
@@ -165,6 +166,8 @@ int TGameScreen::StartLevel(int restarting) {
 	CalcDuelModeBasedOnHand();
 	duelModeRefreshCount = 0;
 	Level->GenerateSafeLayout(0);
+	// A solitaire test run only simulates each deal.
+	if (TestRun && TestRun->testRunCounter > 0) return TestRun->ManageTestRun(), 1;
 
 	if (SaveData) {
 		if (SaveData->hand == 1) SaveData->ClearChapterStats(1);
@@ -189,6 +192,7 @@ int TGameScreen::StartLevel(int restarting) {
 	LoadGoSprite();
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
+	if (TestRun && TestRun->testRunDuel > 0 && TestRun->ManageTestRunDuel()) return 1;
 
 	// A hand with a story scene opens on it, unless the hand is restarted or the player comes from the shop.
 	const bool fromShop = ShopScreen && Game->LastTScreen == std::static_pointer_cast<TScreen>(ShopScreen);

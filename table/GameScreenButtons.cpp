@@ -4,6 +4,7 @@
 #include "table/GameScreen.h"
 
 #include "campaign/InGameMenu.h"
+#include "devtools/TestRun.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
 #include "shell/FixedRateLogic.h"
@@ -282,6 +283,7 @@ int TGameScreen::ShowRefreshButtonDialog() {
 }
 
 int TGameScreen::StartCombo(int silent) {
+	if (TestRun) TestRun->ComboStarted(IsPlayersTurn());
 	if (!silent) {
 		CreateComboEffect();
 		PlayNamedSound("combo_start");

@@ -185,6 +185,7 @@ int TGameScreen::CharacterIsDead() {
 	const int heroDead = Player && Player->combatStats && Player->combatStats->health <= 0;
 	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
 	if (!heroDead && !enemyDead) return 0;
+	if (duelMode && TestRunning()) return TestRun->DuelEnded();
 	if (duelMode) {
 		ShowEndTurnButton(0);
 		EndHand();
@@ -266,6 +267,7 @@ int TGameScreen::StartDuelModeNextTurn() {
 	FlushInput();
 	ShowEndTurnButton(1);
 	duelModeCharacterAttacked = 0;
+	if (TestRun) TestRun->HeroTurnStarted();
 	return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
+#include "devtools/TestRun.h"
 #include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
@@ -149,6 +150,9 @@ int TGameScreen::ManageIntroAnim() {
 		duelModeRefreshingLayout = duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = 0;
 		return 1;
 	}
+	// A duel test run skips the pre-duel panel and its tips.
+	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2 && TestRun && TestRun->testRunDuel > 0)
+		return TestRun->StartDuelTestRun(), 1;
 	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
 		IntroAnim->Counter = phase2;
 		IntroAnim->Active = 0;
@@ -246,6 +250,9 @@ int TGameScreen::StopOutroAnim() {
 int TGameScreen::CheckTestKeys() {
 	// The layout editor's keys: outside editor mode they only look for the editor's own way in.
 	if (LevelEditor) LevelEditor->CheckKeys();
+	if (!TestRun) return 0;
+	if (TestRun->Manage()) return 1;
+	if (EnableTestRuns) TestRun->CheckKeys();
 	return 0;
 }
 

@@ -5,6 +5,8 @@
 #include "table/Level.h"
 
 #include "devtools/LevelEditor.h"
+#include "devtools/TestRun.h"
+#include "duel/AI.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
@@ -232,8 +234,13 @@ int TLevel::Manage() {
 	const bool duelAnim = screen && screen->AttackOrHurtAnimRunning();
 	if (HeroMoves()) {
 		if (screen && !screen->BlockInput && !screen->HUDPowerupBlockInput && !outro && !duelAnim &&
-		    !screen->EditorMode)
-			CheckMouse();
+		    !screen->EditorMode) {
+			// The hero's computer player of a duel test run takes no clicks; it plays the cards itself.
+			if (TestRun && TestRun->testRunDuel > 0 && Player && Player->ai)
+				Player->ai->Logic();
+			else
+				CheckMouse();
+		}
 	}
 	if (screen && screen->EditorMode && LevelEditor) LevelEditor->CheckMouse(1);
 	const bool preDuel = screen && screen->PreDuelDialogShowing;

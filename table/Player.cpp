@@ -1,5 +1,6 @@
 #include "table/Player.h"
 
+#include "devtools/TestRun.h"
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
@@ -131,6 +132,7 @@ int TPlayer::IncreaseCombo() {
 			}
 		}
 	}
+	if (TestRun) TestRun->ComboGrew(Combo, heroMoves);
 	if (Combo == GetComboMin() && GameScreen) GameScreen->StartCombo(0);
 	return 1;
 }

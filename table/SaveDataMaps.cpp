@@ -1,9 +1,12 @@
 #include "table/SaveData.h"
 
+#include "devtools/TestRun.h"
 #include "shell/Records.h"
 #include "table/Goal.h"
 #include "table/Player.h"
 #include "toolkit/MapNodeList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +113,10 @@ int TSaveData::UpdateRecordStars(int chapter, int hand, int stars) {
 
 int TSaveData::UpdateRecordOverkill(int value) {
 	if (value > recordOverkill) recordOverkill = value;
+	if (TestRun && TestRun->testRunDuel > 0) {
+		TestRun->DuelBiggestOverkill = std::max(TestRun->DuelBiggestOverkill, value);
+		TestRun->DuelTotalOverkillWhenWon += value;
+	}
 	return 0;
 }
 

@@ -65,4 +65,19 @@ TEST_F(LevelEditorPlayTest, AnEditedLayoutIsSavedAndDealt) {
 	EXPECT_EQ(found, 1);
 }
 
+// The E key opens the editor on a running hand only with the developer switch on, as in a developer's build.
+TEST_F(LevelEditorPlayTest, TheEKeyOpensTheEditorOnlyWithItsSwitch) {
+	StartHand(2, 1);
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
+	Press(Letter('E'));
+	EXPECT_EQ(GameScreen->EditorMode, 0);
+	EnableLevelEditor = 1;
+	Press(Letter('E'));
+	EnableLevelEditor = 0;
+	EXPECT_EQ(GameScreen->EditorMode, 1);
+	EXPECT_EQ(Game->IgnoreFrameworkKeys, 1);
+	Press(plat::VK_ESCAPE);
+	EXPECT_EQ(GameScreen->EditorMode, 0);
+}
+
 } // namespace
