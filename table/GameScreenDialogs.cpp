@@ -3,6 +3,7 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/GameDialogs.h"
 #include "platform/Graphics.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -134,7 +135,8 @@ int TGameScreen::LoadToolTip() {
 	DialogPicture = TGameImage::Create(Game->ImagePath + "Dialogs/MessageDialog.png", -1, 0);
 	toolTip = std::make_shared<TToolTip>();
 	toolTip->image = ImageBank->Find("Tooltip", 0);
-	toolTip->Font = TFont::Create(nullptr, TColor::Create(236, 226, 200), nullptr, 0, FontGUISmall ? FontGUISmall : FontButton,
+	// Dark ink on the parchment, as every tool tip of the game writes.
+	toolTip->Font = TFont::Create(nullptr, CreateParchmentTextColor(), nullptr, 0, FontGUISmall ? FontGUISmall : FontButton,
 	                              nullptr, "");
 	toolTip->TextDrawWidth = toolTip->image ? toolTip->image->w - 40 : 380;
 	lastToolTip = -1;
