@@ -1,6 +1,6 @@
 // A side's panels on the duel table: its name, the shield-and-heart badge with health and both shields, the attack
 // bonus on its turn, the status icons and their tool tips, the enemy's resistance table behind its info button, the
-// weapon panel with its cards, and (until the stances come with the duel's effects) the side's figure.
+// weapon panel with its cards.
 
 #include "duel/CombatStats.h"
 
@@ -244,8 +244,7 @@ std::string TCombatStats::GetBuffIconToolTipText(int index) const {
 		if (damageBuff != 0)
 			line(Text("Tooltip Generic Damage") + ": +" + std::to_string(damageBuffPercent) + "%, " + turns(damageBuff));
 		if (VengeanceIsActive())
-			line(Text("Tooltip Vengeance") + ": +" +
-			     std::to_string(SaveData ? SaveData->SkillIsActive(4) + SaveData->SkillIsActive(5) : 0));
+			line(Text("Tooltip Vengeance") + ": +" + std::to_string(SaveData ? SaveData->GetVengeanceDamage() : 0));
 		if (chargeBuff > 0)
 			line(Text("Tooltip Action Charge") + ": -" + std::to_string(chargeBuffPercent) + "%, " + turns(chargeBuff));
 		if (dodgeBuff > 0) line(Text("Tooltip Dodge") + ": " + turns(dodgeBuff));

@@ -33,10 +33,6 @@ void PlaySound(const std::shared_ptr<TGameSound>& sound, float pan) {
 	if (sound && Game && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, pan);
 }
 
-bool BloodShown() {
-	return !SaveData || SaveData->showBlood != 0;
-}
-
 std::string Text(const std::string& key) {
 	return GameText ? GameText->FindString(key) : key;
 }

@@ -8,11 +8,11 @@
 #include "table/SaveData.h"
 #include "toolkit/Color.h"
 
-namespace {
-
 bool BloodShown() {
 	return !SaveData || SaveData->showBlood != 0;
 }
+
+namespace {
 
 std::shared_ptr<TParticle> Add(int x, int y, const char* image, float rotationSpeed, float scale, float scaleSpeed) {
 	return EffectParticles->AddNew(x, y, EffectImage(image), 0, 0, 0, 0, 0, rotationSpeed != 0 ? 1 : 0, rotationSpeed,

@@ -6,6 +6,9 @@
 
 class TParticle;
 
+// The player's blood option (on without a campaign progress).
+bool BloodShown();
+
 int CreatePowEffect(int x, int y, int delayMs);
 int CreateBloodSplatEffect(int x, int y, int delayMs);
 int CreateGoopSplatEffect(int x, int y);

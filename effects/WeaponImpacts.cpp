@@ -13,16 +13,11 @@
 #include "shell/NumberHelpers.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
-#include "table/SaveData.h"
 #include "toolkit/Color.h"
 
 #include <array>
 
 namespace {
-
-bool BloodShown() {
-	return !SaveData || SaveData->showBlood != 0;
-}
 
 std::shared_ptr<TParticle> Add(const std::shared_ptr<TParticleList>& layer, int x, int y,
                                const std::shared_ptr<TGameImage>& image, int light, float rotationSpeed, float scale,

@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -218,6 +219,14 @@ public:
 	virtual int ClearHUDPointer(int sound);
 	virtual int ManageToolTip(int enabled);
 	virtual int LoadToolTip();
+	// The duel's tool-tip targets (GameScreenDuelToolTip.cpp): the enemy's info button, then both sides' shields,
+	// health and status icons. A hit sets the tip's number, text, line limit and drawing; returns 1 on a hit.
+	virtual int ManageDuelToolTip(float px, float py, int& number, std::string& text, int& lineLimit,
+	                              std::function<int(TToolTip&)>& draw);
+	// The status lists (one buff a line) drawn on their own taller panel; the enemy's stands left of the pointer.
+	static int DrawToolTipBuffList(TToolTip& tip, int xOffset);
+	static int DrawToolTipPlayerBuffList(TToolTip& tip);
+	static int DrawToolTipEnemyBuffList(TToolTip& tip);
 	// The combo panel's picture, sliding in while a combo counts and out when it ends.
 	virtual int DrawComboPanel();
 

@@ -3,6 +3,7 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/GameDialogs.h"
 #include "platform/Graphics.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -12,6 +13,7 @@
 #include "table/CardList.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
@@ -133,7 +135,8 @@ int TGameScreen::LoadToolTip() {
 	DialogPicture = TGameImage::Create(Game->ImagePath + "Dialogs/MessageDialog.png", -1, 0);
 	toolTip = std::make_shared<TToolTip>();
 	toolTip->image = ImageBank->Find("Tooltip", 0);
-	toolTip->Font = TFont::Create(nullptr, TColor::Create(236, 226, 200), nullptr, 0, FontGUISmall ? FontGUISmall : FontButton,
+	// Dark ink on the parchment, as every tool tip of the game writes.
+	toolTip->Font = TFont::Create(nullptr, CreateParchmentTextColor(), nullptr, 0, FontGUISmall ? FontGUISmall : FontButton,
 	                              nullptr, "");
 	toolTip->TextDrawWidth = toolTip->image ? toolTip->image->w - 40 : 380;
 	lastToolTip = -1;
@@ -160,7 +163,10 @@ int TGameScreen::ManageToolTip(int enabled) {
 		lastToolTip = -1;
 		return 0;
 	};
-	if (!enabled || (Tutorial && Tutorial->IsVisible())) return close();
+	// The tips of three hands explain the duel's stats panel, so its tool tips stay open beside them.
+	const int chapter = Player ? Player->Level : 0, hand = SaveData ? SaveData->hand : 0;
+	const bool statsTips = (chapter == 2 && hand == 6) || (chapter == 3 && (hand == 4 || hand == 8));
+	if (!enabled || (Tutorial && Tutorial->IsVisible() && !statsTips)) return close();
 
 	const float px = static_cast<float>(Game->Mouse->x), py = static_cast<float>(Game->Mouse->y);
 	int number = -1;
@@ -172,10 +178,16 @@ int TGameScreen::ManageToolTip(int enabled) {
 	if (RefreshButton && RefreshButton->visible && InsideButton(px, py, RefreshButton))
 		number = 81, key = "Tooltip Refresh Button";
 	if (InsideButton(px, py, MenuButton)) number = 9, key = "Tooltip Menu Button";
-	if (number < 0) return close();
+	std::string text = number < 0 ? "" : GameText->FindString(key);
+	int lineLimit = 2;
+	std::function<int(TToolTip&)> draw;
+	ManageDuelToolTip(px, py, number, text, lineLimit, draw);
+	if (number < 0 || text.empty()) return close();
 
-	// The tool tip restarts its wait for a new target and shrinks a long text, with a floor, to its two lines.
-	toolTip->CollideWrapper(GameText->FindString(key), number, 1);
+	// The tool tip restarts its wait for a new target and shrinks a long text, with a floor, to its line limit.
+	toolTip->maxLines = lineLimit;
+	toolTip->nextCustomDrawFunction = draw;
+	toolTip->CollideWrapper(text, number, 1);
 	lastToolTip = number;
 	return 0;
 }

@@ -16,11 +16,13 @@
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
+#include "toolkit/Label.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,24 @@ TEST_F(ImpactTest, ADefenceSpellGlowsOnItsCasterWithoutABlow) {
 	EXPECT_GT(EffectParticles->Count() + HUDParticles->Count() + TopParticles->Count(), 0u);
 	EXPECT_EQ(Game->screenShakeRange, 0);
 	EXPECT_EQ(enemy().health, enemy().maxHealth);
+}
+
+TEST_F(ImpactTest, APotionGlowsOnItsDrinkerAndReadsItsWholeBoostEvenAtFullHealth) {
+	ClearLayers();
+	std::shared_ptr<TWeapon> elixir = GiveConsumable(hero(), 200, 1);
+	elixir->LoadDynamicParticleImages();
+	ASSERT_EQ(hero().maxHealth, 40);
+	hero().health = hero().maxHealth;
+	hero().currentWeapon = elixir;
+	hero().SetPotionMode();
+	EXPECT_EQ(hero().currentMode, TCombatStats::MODE_ATTACK);
+	EXPECT_EQ(Count(*EffectParticles, "MAGICHIGHLIGHT"), 2);
+	// A quarter of 40, before the boost is clamped at the maximum.
+	std::vector<std::string> texts;
+	for (const auto& particle : HUDParticles->Items())
+		if (particle->Label) texts.push_back(particle->Label->Text);
+	EXPECT_EQ(texts, std::vector<std::string>{"10"});
+	EXPECT_EQ(Game->screenShakeRange, 0);
 }
 
 TEST_F(ImpactTest, AStanceAKindLacksIsNotDrawn) {
