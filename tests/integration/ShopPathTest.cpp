@@ -14,6 +14,7 @@
 #include "shell/GameFade.h"
 #include "shell/MainBody.h"
 #include "table/Player.h"
+#include "table/ProfileHooks.h"
 #include "table/SaveData.h"
 #include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int SWORD = 320, STAFF = 31, SKILL_FIRST = 1;
+constexpr int SWORD = 35, STAFF = 31, SKILL_FIRST = 1;
 
 class ShopPathTest : public StartedGameTest {
 protected:
@@ -67,6 +68,9 @@ protected:
 TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	// The remembered player's profile, as continuing from the title loads it.
+	LoadCurrentProfile();
+	Player->ReadProfile(Game->CurrentProfile, 0);
 	SaveData->Init();
 	Player->Level = 1;
 	Player->AddDefaultItemDrops();
