@@ -8,6 +8,7 @@
 #include "campaign/MapScreen.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/LoadingScreen.h"
@@ -19,6 +20,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
+#include "toolkit/Font.h"
 #include "toolkit/Menu.h"
 #include "toolkit/ScrollBar.h"
 #include "toolkit/SineCounter.h"
@@ -73,6 +75,8 @@ int TShopScreen::Load() {
 		card->parentIsPlayer = 1;
 	}
 	if (Player && Player->combatStats) {
+		// The hero stands as himself again, with the health he carries between hands.
+		Player->combatStats->Init(0, 0, 1);
 		Player->combatStats->ChargeAllWeaponsFully();
 		Player->combatStats->CalcDefense();
 	}
@@ -83,7 +87,13 @@ int TShopScreen::Load() {
 	}
 	if (showShopMessage) SpawnShopItems();
 	CreateLargeToolTip(toolTip, 0);
-	if (toolTip) toolTip->firstLineIsHeader = 1;
+	if (toolTip) {
+		// A skill's tip names the skill on its first line, as a header.
+		toolTip->firstLineIsHeader = 1;
+		toolTip->headerFont = TFont::Create(nullptr, CreateParchmentTextColor(), nullptr, 0, FontButtonSmall, nullptr, "");
+		toolTip->headerX = 195;
+		toolTip->headerY = 52;
+	}
 	CreateToolTip(iconsToolTip, 0, 8, -25);
 	lastToolTip = lastIconsToolTip = -1;
 	slotGlow = TSineCounter::Create(0, 360, 1.0f, 0);
