@@ -97,6 +97,8 @@ int TMapScreen::Load() {
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
 	auto back = CreateCaptionButton(Menu, "Button", "back", "Button Back", 0, 0, 0, 1, nullptr, 0, 0);
 	back->MoveTo(0, static_cast<float>(VirtualHeight - back->h + 2));
+	auto shop = CreateCaptionButton(Menu, "ButtonLong", "shop", "button shop", 0, 0, 0, 1, nullptr, 0, 0);
+	shop->MoveTo(static_cast<float>((VirtualWidth - shop->w) / 2), static_cast<float>(VirtualHeight - 201));
 
 	const int timer = SaveData->timer;
 	RelaxedCheckBox = MakeBox(CHECKBOX0_X, timer == 2 ? 1 : 0);
@@ -258,7 +260,12 @@ int TMapScreen::Logic() {
 		Close();
 		return 0;
 	}
-	if (Menu->Clicked("back")) Close();
+	if (Menu->Clicked("back")) {
+		Close();
+	} else if (Menu->Clicked("shop")) {
+		Player->WriteProfile(Game->CurrentProfile);
+		TShopScreen::Open(MapScreen, 0);
+	}
 	return 1;
 }
 

@@ -9,6 +9,9 @@
 #include "duel/Weapon.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "toolkit/Button.h"
+#include "toolkit/Menu.h"
+#include "toolkit/ScrollBar.h"
 
 #include <algorithm>
 
@@ -59,6 +62,7 @@ int TShopScreen::GetModeForCard(const TCollectibleCard& card) {
 }
 
 int TShopScreen::LoadMode(int resetShop) {
+	ShowModeTabs();
 	if (mode != MODE_CHARACTER_SHEET) {
 		lastInventoryMode = mode;
 		if (mode == MODE_WEAPONS) newWeapon = 0;
@@ -116,7 +120,11 @@ int TShopScreen::PositionInventory(int, const CardPtr& focus) {
 	const int max = GetInventoryScrollMax();
 	if (max <= 0) {
 		scrollBarIndex = 0;
+		if (scrollBar) scrollBar->visible = scrollBar->active = 0;
+		if (mode != MODE_CHARACTER_SHEET) currentPanel = inventoryPanel;
 	} else {
+		if (scrollBar) scrollBar->visible = scrollBar->active = 1;
+		currentPanel = inventoryPanelShifted;
 		scrollBarIndex = std::min(scrollBarIndex, max);
 		if (focus) {
 			auto found = std::find_if(gridList.begin(), gridList.end(),
@@ -126,6 +134,7 @@ int TShopScreen::PositionInventory(int, const CardPtr& focus) {
 				if (row < scrollBarIndex || row > scrollBarIndex + 3) scrollBarIndex = std::min(row, max);
 			}
 		}
+		InitInventoryScrollBar(max);
 	}
 	int index = 0;
 	for (const CardPtr& card : gridList) {
@@ -187,10 +196,14 @@ int TShopScreen::PositionShopItems(int toEnd) {
 		card->x = 0;
 		card->y = -1000;
 	}
-	if (shopClosed) return 0;
+	if (shopClosed) {
+		filteredList.clear();
+		return DisableShopArrows();
+	}
 	GenerateFilteredList();
 	const int count = static_cast<int>(filteredList.size());
 	if (toEnd) CurrentItem = std::max(0, count - ITEMS_SHOWN);
+	DisableShopArrows();
 	const int end = GetShopItemsEndPoint();
 	int index = 0;
 	for (const CardPtr& card : filteredList) {
@@ -200,6 +213,14 @@ int TShopScreen::PositionShopItems(int toEnd) {
 		}
 		++index;
 	}
+	return 0;
+}
+
+int TShopScreen::DisableShopArrows() {
+	if (!ScrollMenu) return 0;
+	const int last = static_cast<int>(filteredList.size()) - ITEMS_SHOWN;
+	if (auto left = ScrollMenu->FindButton("left")) left->Disabled = CurrentItem <= 0 ? 1 : 0;
+	if (auto right = ScrollMenu->FindButton("right")) right->Disabled = CurrentItem >= last ? 1 : 0;
 	return 0;
 }
 

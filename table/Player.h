@@ -61,6 +61,8 @@ public:
 	int aristocratMode = 0;
 	int UndoTipShown = 0, WildcardTipShown = 0, JokerTipShown = 0;
 	int UsedPowerup1 = 0, UsedPowerup2 = 0, UsedPowerup3 = 0;
+	// The standing hero drawn once for the screens away from the table; null until prerendered.
+	std::shared_ptr<TGameImage> inventoryModePreRender;
 
 	int Draw() override;
 
@@ -114,6 +116,8 @@ public:
 	virtual int DrawBankedCoins(float x, float y);
 	virtual int DrawLevelCoins(float x, float y);
 	virtual int DrawInventoryMode(int prerender, int ignored, int usePrerendered, const std::string& imageName);
+	// Draws the standing hero once into a picture of his own, which the screens away from the table then draw.
+	virtual int PrerenderInventoryMode(int ignored, const std::string& imageName);
 	// The duel: the hero's figure, his panel, his weapon panel and his card behind the figure, in the duel colour.
 	virtual int DrawDuelMode();
 	virtual int DrawStats();

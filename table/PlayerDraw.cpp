@@ -4,6 +4,7 @@
 
 #include "duel/CombatStats.h"
 #include "platform/Graphics.h"
+#include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
@@ -12,9 +13,11 @@
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
 #include "toolkit/BitmapFont.h"
+#include "toolkit/RenderedTexture.h"
 
 #include <cmath>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -32,8 +35,10 @@ std::string TPlayer::GetPlayerReadyFilename() {
 }
 
 int TPlayer::Draw() {
-	// The duel stance and the prerendered inventory picture come with the duel and the shop; beside a solitaire
-	// table the hero stands in the picture of his character level.
+	// Away from the table (the shop) the hero stands in his prerendered picture; at a duel he takes his stance, and
+	// beside a solitaire table he stands in the picture of his character level.
+	const bool onTable = !Game || !GameScreen || Game->CurrentTScreen == GameScreen;
+	if (!onTable) return DrawInventoryMode(0, 0, 1, "");
 	if (GameScreen && GameScreen->duelMode) return DrawDuelMode();
 	return DrawInventoryMode(0, 0, 0, "");
 }
@@ -93,16 +98,45 @@ int TPlayer::DrawCharacterCard() {
 	return 1;
 }
 
-int TPlayer::DrawInventoryMode(int, int, int, const std::string& imageName) {
+int TPlayer::DrawInventoryMode(int prerender, int, int usePrerendered, const std::string& imageName) {
 	const std::string name =
 	    imageName.empty() || imageName == "playerready" ? GetPlayerReadyFilename() : imageName;
-	auto picture = ImageBank->Find(name, 0);
+	std::shared_ptr<TGameImage> picture =
+	    usePrerendered && inventoryModePreRender ? inventoryModePreRender : ImageBank->Find(name, 0);
 	if (!picture) return 0;
+	// Drawn into the prerender at its own corner and size; the screens scale it where they place the hero.
+	if (prerender) {
+		picture->Draw(0, 0, 0, nullptr);
+		return 1;
+	}
 	plat::SetScale(ScaleX, ScaleY);
 	plat::SetAlpha(Alpha);
 	picture->Draw(x + offx, y + offy, 0, nullptr);
 	plat::SetScale(1, 1);
 	plat::SetAlpha(1);
+	return 1;
+}
+
+int TPlayer::PrerenderInventoryMode(int, const std::string& imageName) {
+	constexpr int PRERENDER_SIZE = 1024;
+	const auto started = std::chrono::steady_clock::now();
+	auto target = TRenderedTexture::CreateRenderedTexture(PRERENDER_SIZE, PRERENDER_SIZE, 1);
+	// Without render targets the hero is drawn from his picture every frame instead.
+	if (!target->image) {
+		inventoryModePreRender = nullptr;
+		return 0;
+	}
+	plat::SetBlend(plat::ALPHABLEND);
+	plat::SetColor(255, 255, 255);
+	plat::SetAlpha(1);
+	plat::SetScale(1, 1);
+	DrawInventoryMode(1, 0, 0, imageName);
+	target->StopRendering(1, 1);
+	inventoryModePreRender = TGameImage::CreateFromImage(target->image, "PlayerInventoryPrerender", 0);
+	inventoryModePreRender->Precache();
+	const auto ms =
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+	PrintDebugLine("Finished prerendering " + std::to_string(ms) + "ms");
 	return 1;
 }
 

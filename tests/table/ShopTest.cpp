@@ -9,13 +9,19 @@
 #include "duel/ItemDropList.h"
 #include "duel/Weapon.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
 #include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/MapNodeList.h"
+#include "toolkit/Menu.h"
+#include "toolkit/ScrollBar.h"
 
 #include <vector>
 
@@ -31,8 +37,13 @@ protected:
 		UseItemCatalogue({MELEE, 2, FIRE, 11, MAGIC_DEFENSE, 51, BOMB, 101, POTION, ACTIVE, 401, PASSIVE, 501, 31, 35,
 		                  53, 62, 25, 403});
 		for (const char* sound : {"Inventory/Purchase", "Inventory/PickUpCard", "Inventory/AddAbility",
-		                          "Inventory/RemoveAbility", "Inventory/levelup", "Cards/land", "clicks/InvalidClick"})
+		                          "Inventory/RemoveAbility", "Inventory/levelup", "Cards/land", "clicks/InvalidClick",
+		                          "GUI/Confirm", "GUI/SlideIn", "GUI/SlideOut"})
 			SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+		// What the start-up registers and the shop's screen finds by name.
+		for (const char* picture : {"HUD/GoldPanel", "Hints/Tooltip", "Hints/TooltipLarge",
+		                            "Player/StoryStance/PlayerReady1"})
+			ImageBank->Load(picture, "", -1, 1);
 		shop = std::make_shared<TShopScreen>();
 		ShopScreen = shop;
 		Player->combatStats->weapons = {};
@@ -400,3 +411,90 @@ TEST_F(ShopTest, OpeningAfterAChapterBringsItsStockAndLeavingEndsTheMarksAndRetu
 }
 
 } // namespace
+
+TEST_F(ShopTest, LeavingWaitsForAnEmptyWeaponSlotFirstThenAsksAboutUnspentPoints) {
+	const TCollectibleCardPtr sword = Own(MELEE);
+	SaveData->attributePointsToSpend = 1;
+	shop->Load();
+	Game->DestinationTScreen = nullptr;
+	shop->mode = TShopScreen::MODE_GEAR;
+	EXPECT_EQ(shop->Close(), 0);
+	ASSERT_TRUE(shop->MessageDialog);
+	EXPECT_EQ(shop->MessageDialog->Tag, "armyourself") << "the unarmed slot comes before the points";
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_WEAPONS);
+	EXPECT_EQ(Game->DestinationTScreen, nullptr);
+
+	shop->MessageDialog = nullptr;
+	ASSERT_EQ(shop->MoveDoubleClickedCard(sword), 1);
+	EXPECT_EQ(shop->Close(), 0);
+	ASSERT_TRUE(shop->YesNoDialog);
+	EXPECT_EQ(shop->YesNoDialog->Tag, "levelup");
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_CHARACTER_SHEET);
+	EXPECT_EQ(Game->DestinationTScreen, nullptr);
+
+	shop->YesNoDialog = nullptr;
+	shop->newLevelUp = 0;
+	shop->Destination = GameScreen;
+	EXPECT_EQ(shop->Close(), 1);
+	EXPECT_EQ(Game->DestinationTScreen, GameScreen);
+	shop->Kill();
+}
+
+TEST_F(ShopTest, TheScrollBarAndTheShiftedPanelShowOnlyPastTwentyFourCards) {
+	for (int i = 0; i < 24; ++i)
+		Own(i % 2 ? 11 : 53);
+	shop->Load();
+	ASSERT_TRUE(shop->scrollBar);
+	EXPECT_EQ(shop->scrollBar->visible, 0);
+	EXPECT_EQ(shop->currentPanel, shop->inventoryPanel);
+	Own(62);
+	shop->PositionInventory(0, nullptr);
+	EXPECT_EQ(shop->scrollBar->visible, 1);
+	EXPECT_EQ(shop->currentPanel, shop->inventoryPanelShifted);
+	EXPECT_EQ(shop->scrollBar->ValueMax, 1);
+	shop->scrollBar->SetValue(1);
+	shop->ApplyScrollBarValue();
+	EXPECT_EQ(shop->scrollBarIndex, 1);
+	EXPECT_EQ(shop->gridList.front()->Active, 0) << "the first row scrolled out of view";
+	EXPECT_EQ(shop->gridList.back()->Active, 1);
+	shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
+	EXPECT_EQ(shop->scrollBar->visible, 0);
+	EXPECT_EQ(shop->currentPanel, shop->characterPanel);
+	shop->Kill();
+}
+
+TEST_F(ShopTest, TheSaleArrowsStopAtTheEndsOfTheRow) {
+	for (int id : {2, 11, 51, 53, 62, 25, 31})
+		OnSale(id);
+	shop->Load();
+	auto left = shop->ScrollMenu->FindButton("left"), right = shop->ScrollMenu->FindButton("right");
+	ASSERT_TRUE(left && right);
+	struct Case {
+		int first, leftDisabled, rightDisabled;
+	};
+	for (const Case& c : {Case{0, 1, 0}, Case{1, 0, 0}, Case{2, 0, 1}}) {
+		shop->CurrentItem = c.first;
+		shop->PositionShopItems(0);
+		EXPECT_EQ(left->Disabled, c.leftDisabled) << c.first;
+		EXPECT_EQ(right->Disabled, c.rightDisabled) << c.first;
+	}
+	shop->Kill();
+}
+
+TEST_F(ShopTest, ACardLetGoOverTheOpenShopIsOfferedForSaleExceptTheFirstSword) {
+	const TCollectibleCardPtr staff = Own(31), sword = Own(MELEE);
+	shop->Load();
+	EXPECT_EQ(shop->OfferSale(staff, 100, 100), 0) << "far from the shop nothing is offered";
+	ASSERT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 1);
+	ASSERT_TRUE(shop->YesNoDialog);
+	EXPECT_EQ(shop->YesNoDialog->Tag, "sellitem");
+	EXPECT_EQ(shop->cardToSell, staff);
+	shop->YesNoDialog = nullptr;
+	ASSERT_EQ(shop->OfferSale(sword, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 1);
+	ASSERT_TRUE(shop->MessageDialog);
+	EXPECT_EQ(shop->MessageDialog->Tag, "cannotsell");
+	shop->MessageDialog = nullptr;
+	shop->shopClosed = 1;
+	EXPECT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 0) << "a closed shop buys nothing";
+	shop->Kill();
+}

@@ -3,6 +3,7 @@
 #include "tests/support/CardAssets.h"
 #include "tests/support/EffectAssets.h"
 #include "tests/support/ItemAssets.h"
+#include "tests/support/ProfileRestart.h"
 
 #include "duel/EnemySpawnList.h"
 #include "shell/Game.h"
@@ -48,10 +49,5 @@ void TableTest::UseItemCatalogue(std::initializer_list<int> ids) {
 }
 
 void TableTest::RestartWithProfile() {
-	Game->CurrentProfile = nullptr;
-	SaveData->Init();
-	Player = std::make_shared<TPlayer>();
-	LoadCurrentProfile();
-	Player->ReadProfile(Game->CurrentProfile, 0);
-	SaveData->handSnapshot->ApplyToCurrentState();
+	RestartGameWithProfile();
 }
