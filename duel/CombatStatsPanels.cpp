@@ -7,6 +7,7 @@
 #include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "effects/Particle.h"
+#include "shell/FileHelpers.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
@@ -80,7 +81,8 @@ int TCombatStats::CreateBuffIcons() {
 }
 
 int TCombatStats::CreateInfoButton() {
-	if (!ImageBank || !Picture("info")) return 0;
+	// The button's pictures are read from the menu folder, like the other menu buttons.
+	if (!Game || !FileExists(Game->MenuPath + "info.png")) return 0;
 	infoButton = std::make_shared<TButton>();
 	infoButton->UseMenuPath = 1;
 	infoButton->Load("info", "", "", "", 0, 0, 1);

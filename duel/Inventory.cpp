@@ -11,6 +11,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -20,12 +21,39 @@ const TWeapon* AsConsumable(const TCollectibleCardPtr& item) {
 	return weapon && weapon->consumable ? weapon : nullptr;
 }
 
+const TAbility* AsActiveAbility(const TCollectibleCardPtr& item) {
+	const auto* ability = dynamic_cast<const TAbility*>(item.get());
+	return ability && ability->AbilityType == TAbility::TYPE_ACTIVE ? ability : nullptr;
+}
+
 } // namespace
 
+// The cards are only let go, not killed: the hero's combatant or a dragged button may still hold one until the
+// snapshot or progress that cleared the list has put the new cards in place.
 int TInventory::Clear() {
 	clear();
 	lastItemsAdded.clear();
+	hiddenCards.clear();
 	return 0;
+}
+
+TCollectibleCardPtr TInventory::FindID(int id, int create, int searchHidden) {
+	for (const TCollectibleCardPtr& item : *this)
+		if (item->ID == id) return item;
+	if (!create) return nullptr;
+	if (searchHidden) {
+		const auto hidden =
+		    std::find_if(hiddenCards.begin(), hiddenCards.end(), [id](const TCollectibleCardPtr& c) { return c->ID == id; });
+		if (hidden != hiddenCards.end()) {
+			TCollectibleCardPtr item = *hidden;
+			hiddenCards.erase(hidden);
+			item->hidden = 0;
+			push_back(item);
+			std::cout << "FOUND " << id << " IN HIDDEN ITEMS" << std::endl;
+			return item;
+		}
+	}
+	return CollectibleCardList ? AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 0, 0, 0, 0) : nullptr;
 }
 
 namespace {
@@ -97,7 +125,90 @@ int TInventory::ApplyInventoryToPlayer() {
 	return 1;
 }
 
+int TInventory::CalcSlotsInUse() {
+	if (!Player || !Player->combatStats) return 0;
+	Player->combatStats->FillOutfitProperties();
+	return 1;
+}
+
 int TInventory::CalcConsumableTotals() {
+	ClearConsumableArrays();
+	for (const TCollectibleCardPtr& item : *this) {
+		const int index = item->ID - FIRST_CONSUMABLE_ID;
+		if (!AsConsumable(item) || index < 0 || index >= CONSUMABLE_ARRAY_SIZE) continue;
+		consumableTotals[static_cast<size_t>(index)]++;
+		if (!item->wearing && !item->Dragging) consumableStacks[static_cast<size_t>(index)]++;
+	}
+	return 0;
+}
+
+int TInventory::ClearConsumableArrays() {
+	consumableTotals.fill(0);
+	consumableStacks.fill(0);
+	return 0;
+}
+
+int TInventory::UnwearAllGear() {
+	for (const TCollectibleCardPtr& item : *this)
+		if (AsConsumable(item) && item->wearing) item->Unwear();
+	return 0;
+}
+
+int TInventory::ChangeDraggable(int value) {
+	for (const TCollectibleCardPtr& item : *this)
+		item->Draggable = value;
+	return 0;
+}
+
+int TInventory::SetActive(int value) {
+	for (const TCollectibleCardPtr& item : *this)
+		item->Active = value;
+	return 0;
+}
+
+int TInventory::SetWeaponsAndGearHiddenFlag(int value) {
+	for (const TCollectibleCardPtr& item : *this)
+		if (dynamic_cast<const TWeapon*>(item.get())) item->hidden = value;
+	return 0;
+}
+
+int TInventory::FullyChargeAllWeapons() {
+	for (const TCollectibleCardPtr& item : *this)
+		if (dynamic_cast<const TWeapon*>(item.get())) item->FullyCharge();
+	return 0;
+}
+
+int TInventory::FullyChargeAllAbilities() {
+	for (const TCollectibleCardPtr& item : *this)
+		if (dynamic_cast<const TAbility*>(item.get())) item->FullyCharge();
+	return 0;
+}
+
+int TInventory::ClampCurrentCharge() {
+	for (const TCollectibleCardPtr& item : *this)
+		if (AsActiveAbility(item)) item->chargeCurrent = item->GetChargeMax();
+	return 0;
+}
+
+int TInventory::PositionActiveAbilities() {
+	int x = ABILITY_ROW_RIGHT_X;
+	for (int slot = ACTIVE_ABILITIES_END; slot >= ACTIVE_ABILITIES_START; --slot) {
+		TCollectibleCardPtr ability = GetAbilityInSlot(slot);
+		if (!ability) continue;
+		ability->x = static_cast<float>(x);
+		ability->y = static_cast<float>(ABILITY_ROW_Y);
+		ability->InitButton();
+		x -= ABILITY_ROW_SPACING;
+	}
+	return 0;
+}
+
+int TInventory::SetActiveAbilitiesOffsetY(float dy) {
+	for (int slot = ACTIVE_ABILITIES_START; slot <= ACTIVE_ABILITIES_END; ++slot)
+		if (TCollectibleCardPtr ability = GetAbilityInSlot(slot)) {
+			ability->offy = dy;
+			ability->UseOffset = 1;
+		}
 	return 0;
 }
 
@@ -140,6 +251,43 @@ int TInventory::CountConsumables(int mode, int unwornOnly, int id) const {
 		if (unwornOnly ? item->wearing == 0 : (mode == 0 || (mode == 1 && item->wearing != 0))) count++;
 	}
 	return count;
+}
+
+int TInventory::CountWeapons() const {
+	return static_cast<int>(std::count_if(begin(), end(), [](const TCollectibleCardPtr& item) {
+		const auto* weapon = dynamic_cast<const TWeapon*>(item.get());
+		return weapon && !weapon->consumable;
+	}));
+}
+
+TCollectibleCardPtr TInventory::GetFirstConsumable() const {
+	const auto first = std::find_if(begin(), end(), AsConsumable);
+	return first == end() ? nullptr : *first;
+}
+
+TCollectibleCardPtr TInventory::GetNextConsumable(const TCollectibleCardPtr& card) const {
+	auto at = std::find(begin(), end(), card);
+	if (at == end()) return nullptr;
+	const auto next = std::find_if(std::next(at), end(), AsConsumable);
+	return next == end() ? nullptr : *next;
+}
+
+TCollectibleCardPtr TInventory::GetPreviousConsumable(const TCollectibleCardPtr& card) const {
+	auto at = std::find(rbegin(), rend(), card);
+	if (at == rend()) return nullptr;
+	const auto previous = std::find_if(std::next(at), rend(), AsConsumable);
+	return previous == rend() ? nullptr : *previous;
+}
+
+TCollectibleCardPtr TInventory::GetNextAvailableConsumable(const TCollectibleCardPtr& card) const {
+	if (TCollectibleCardPtr next = GetNextConsumable(card)) return next;
+	return GetPreviousConsumable(card);
+}
+
+std::shared_ptr<TWeapon> TInventory::GetWeaponInSlot(int index) const {
+	if (!Player || !Player->combatStats || index < 0 || index >= static_cast<int>(Player->combatStats->weapons.size()))
+		return nullptr;
+	return Player->combatStats->weapons[static_cast<size_t>(index)];
 }
 
 TCollectibleCardPtr TInventory::GetGearInSlot(int slot) const {
@@ -203,5 +351,11 @@ TCollectibleCardPtr TShopItemList::AddFromTemplate(const TCollectibleCardPtr& it
 int TShopItemList::ClearNewFlags() {
 	for (const TCollectibleCardPtr& item : *this)
 		item->newItem = 0;
+	return 0;
+}
+
+int TShopItemList::ClampCurrentCharge() {
+	for (const TCollectibleCardPtr& item : *this)
+		if (AsActiveAbility(item)) item->chargeCurrent = item->GetChargeMax();
 	return 0;
 }

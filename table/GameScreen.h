@@ -276,6 +276,8 @@ public:
 	virtual int LoadEnemyMusic();
 	virtual int LoadDuelModePlayer();
 	virtual int SetPreDuelButtonCaptions();
+	// The pre-duel tutorial tips of the hands that teach the duel, offered once per hand.
+	virtual int ShowPreduelTips();
 	// 0 or 1: the hero moves first; 2: the enemy does.
 	virtual int StartDuel(int startKind);
 	virtual int EndTurnPart2();

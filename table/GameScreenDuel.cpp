@@ -129,10 +129,22 @@ int TGameScreen::LoadDuelModePlayer() {
 	stats.DechargeAllWeapons();
 	stats.ClearAllTemporaryWeaponEffects();
 	stats.CheckStartFullyChargedProperty();
-	if (SaveData && SaveData->inventory)
-		for (const TCollectibleCardPtr& item : *SaveData->inventory) item->Draggable = 0;
+	if (SaveData && SaveData->inventory) SaveData->inventory->ChangeDraggable(0);
 	duelModeDisplayInEditor = 1;
 	return 1;
+}
+
+int TGameScreen::ShowPreduelTips() {
+	if (PreduelTipsShown) return 0;
+	PreduelTipsShown = 1;
+	if (TestRunning() || !Tutorial || !Player || !SaveData || SaveData->CurrentChapterIsComplete()) return 0;
+	const int chapter = Player->Level, hand = SaveData->hand;
+	// The first duels teach the Duel button, later ones the enemy's stats panel, and the first hand that asks for
+	// a defence the Equip button (unless the hand was restarted, when the player has already seen it).
+	if (chapter == 1 && (hand == 1 || hand == 2)) return Tutorial->ShowDuelButtonTip();
+	if ((chapter == 2 && hand == 6) || (chapter == 3 && (hand == 4 || hand == 8))) return Tutorial->ShowStatsPanelTip();
+	if (chapter == 3 && hand == 3 && HandResetCounter == 0) return Tutorial->ShowEquipButtonTip(1, 0, 0, 0, 0);
+	return 0;
 }
 
 int TGameScreen::StartDuel(int startKind) {

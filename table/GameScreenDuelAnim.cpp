@@ -43,9 +43,9 @@ int FastRun() {
 	return TestRun && TestRun->testRunDuelFast == 1;
 }
 
-// The hero's counter-attack chance comes with the skill tree's progress; until then the hero never strikes back.
+// The hero's counter-attack chance grows with the skill tree's counter-attack skills.
 int CounterAttackPercent() {
-	return 0;
+	return SaveData ? SaveData->GetPercentCounterAttack() : 0;
 }
 
 void PlayAt(const std::shared_ptr<TGameSound>& sound, float pan) {

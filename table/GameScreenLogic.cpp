@@ -156,6 +156,7 @@ int TGameScreen::ManageIntroAnim() {
 	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
 		IntroAnim->Counter = phase2;
 		IntroAnim->Active = 0;
+		ShowPreduelTips();
 	}
 	return 1;
 }

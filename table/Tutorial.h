@@ -26,6 +26,10 @@ public:
 	// The first-time hints beside a weapon that has just charged.
 	int ShowAttackTip(const std::shared_ptr<TCollectibleCard>&) { return 0; }
 	int ShowDefenseTip(const std::shared_ptr<TCollectibleCard>&) { return 0; }
+	// The pre-duel panel's hints: its Duel button, the enemy's stats panel and the Equip button.
+	int ShowDuelButtonTip() { return 0; }
+	int ShowStatsPanelTip() { return 0; }
+	int ShowEquipButtonTip(int, int, int, int, int) { return 0; }
 };
 
 inline std::shared_ptr<TTutorial> Tutorial;
