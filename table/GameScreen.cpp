@@ -18,6 +18,7 @@
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
 #include "table/CardList.h"
+#include "table/Goal.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -162,6 +163,7 @@ int TGameScreen::StartLevel(int restarting) {
 	duelModeRefreshCount = 0;
 	Level->GenerateSafeLayout(0);
 
+	InitGoals();
 	if (SaveData) {
 		if (SaveData->hand == 1) SaveData->ClearChapterStats(1);
 		SaveData->ClearHandStats();

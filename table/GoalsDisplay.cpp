@@ -1,6 +1,7 @@
 #include "table/GoalsDisplay.h"
 
 #include "campaign/GameDialogs.h"
+#include "effects/RecipeBlocks.h"
 #include "platform/Graphics.h"
 #include "shell/Game.h"
 #include "shell/SoundBank.h"
@@ -84,6 +85,10 @@ int TGoalsDisplay::Draw() {
 int TGoalsDisplay::ShowGoalCompleteEffect() {
 	if (completedGoalIndex == -1) return 0;
 	PlayNamedSound("Goal_Done");
+	const std::array<std::shared_ptr<TLabel>, 3> labels{goal1Label, goal2Label, goal3Label};
+	const auto index = static_cast<size_t>(completedGoalIndex);
+	if (index < labels.size() && labels[index])
+		CreateGoalCompleteEffect(VirtualWidth / 2, static_cast<int>(labels[index]->Y + OffsetY), 1);
 	completedGoalIndex = -1;
 	return 1;
 }
