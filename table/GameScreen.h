@@ -356,3 +356,6 @@ inline int PreDuelButtonX = 0;
 inline int PreDuelButtonY = 0;
 // Set once the story-item dialog of a collection of several items has been told; the campaign clears it.
 inline int StoryItemDialogShown = 0;
+// The refresh hint, shown at most once per chapter of the first four and twice in all.
+inline std::array<int, 12> RefreshTipShownByChapter{};
+inline int RefreshTipCount = 0;

@@ -3,11 +3,14 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/GameDialogs.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/ShopScreen.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
+#include "devtools/TestRun.h"
 #include "shell/FixedRateLogic.h"
+#include "shell/Profile.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/InputHelpers.h"
@@ -26,6 +29,7 @@
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/Counter.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/SineCounter.h"
@@ -307,7 +311,23 @@ int TGameScreen::PositionEndTurnButton() {
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
-	return 0;
+	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || (TestRun && TestRun->testRunDuel > 0))
+		return 0;
+	auto& cards = *Level->cardList;
+	if (!IsPlayersTurn() || !RefreshButton || RefreshButton->Disabled || Player->RefreshesLeft <= 0 ||
+	    cards.CountTableau() > 15)
+		return 0;
+	glowRefresh = 1;
+	const int chapter = Player->Level;
+	if (chapter >= 5 || chapter < 0 || RefreshTipShownByChapter[static_cast<size_t>(chapter)] || RefreshTipCount >= 2 ||
+	    cards.CountInPlay(0, 0, 0) + cards.CountFlipping() >= 5)
+		return 1;
+	MessageDialog = CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
+	                                            GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
+	MessageDialog->Tag = "refreshbutton";
+	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
+	++RefreshTipCount;
+	return 1;
 }
 
 int TGameScreen::StartCombo(int silent) {
@@ -317,8 +337,15 @@ int TGameScreen::StartCombo(int silent) {
 	}
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
-	// A duel combo fully charges the mover's melee weapons.
-	if (duelMode) StartComboEffects();
+	// A duel combo fully charges the mover's melee weapons; the first ones are explained while tips are on.
+	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile;
+	if (!duelMode && tips && Game->CurrentProfile->ShowHint(83, 1)) {
+		ShowMessage("Combo Started Header", "Combo Started Body", "");
+	} else if (duelMode && tips && duelModePlayersTurn && Game->CurrentProfile->ShowHint(84, 1)) {
+		ShowMessage("Attack Bonus Header", "Attack Bonus Body", "attackbonus");
+	} else if (duelMode) {
+		StartComboEffects();
+	}
 	if (!duelMode && EndComboButton) {
 		EndComboButton->Active = EndComboButton->visible = 1;
 		EndComboButton->ClearClick();

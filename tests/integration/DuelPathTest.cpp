@@ -16,6 +16,8 @@
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/DialogOK.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -62,12 +64,25 @@ protected:
 		ASSERT_TRUE(GameScreen->enemy);
 		Frame();
 		ClickButton(*GameScreen->DuelButton);
+		// A question before the duel is answered Yes.
+		for (int frame = 0; frame < 2000 && GameScreen->PreDuelDialogShowing; ++frame) {
+			if (GameScreen->yesNoDialog && !GameScreen->yesNoDialog->Transitioning)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
+			Frame();
+		}
 		ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 	}
 
 	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
 	void HeroMove(bool strike) {
 		auto& screen = *GameScreen;
+		// The hand's messages are closed and its questions answered Yes, once they have slid in.
+		if (screen.MessageDialog || screen.yesNoDialog) {
+			const bool message = screen.MessageDialog != nullptr;
+			const int arriving = message ? screen.MessageDialog->Transitioning : screen.yesNoDialog->Transitioning;
+			if (!arriving) plat::PushEvent({plat::EVENT_KEYDOWN, message ? plat::VK_RETURN : plat::VK_A + ('Y' - 'A'), 0, 0});
+			return;
+		}
 		if (!screen.IsPlayersTurn() || screen.IntroAnim->Active || screen.BlockInput || screen.AttackOrHurtAnimRunning() ||
 		    Level->cardList->CountMoving(1, 0) > 0 || screen.EndComboAnimActive || screen.OutroAnim->Active ||
 		    screen.duelModeRefreshingLayout)
