@@ -1,5 +1,6 @@
 #include "table/GameScreen.h"
 
+#include "campaign/DialogGoals.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/GameState.h"
@@ -288,8 +289,10 @@ int TGameScreen::Kill() {
 		*button = nullptr;
 	if (MessageDialog) MessageDialog->Kill();
 	if (yesNoDialog) yesNoDialog->Kill();
+	if (GoalsDialog) GoalsDialog->Kill();
 	MessageDialog = nullptr;
 	yesNoDialog = nullptr;
+	GoalsDialog = nullptr;
 	if (toolTip) toolTip->Kill();
 	toolTip = nullptr;
 	comboPanelCounter = nullptr;

@@ -64,25 +64,35 @@ protected:
 		ASSERT_TRUE(GameScreen->enemy);
 		Frame();
 		ClickButton(*GameScreen->DuelButton);
-		// A question before the duel is answered Yes.
-		for (int frame = 0; frame < 2000 && GameScreen->PreDuelDialogShowing; ++frame) {
-			if (GameScreen->yesNoDialog && !GameScreen->yesNoDialog->Transitioning)
-				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
+		// A question before the duel is answered Yes, and the hand's opening message read, as the intro ends.
+		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
+		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
+		     ++frame) {
+			AnswerDialogs();
 			Frame();
 		}
-		ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		ASSERT_TRUE(!GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active);
+	}
+
+	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
+	static bool AnswerDialogs() {
+		const auto& screen = *GameScreen;
+		if (screen.MessageDialog) {
+			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			return true;
+		}
+		if (screen.yesNoDialog) {
+			if (!screen.yesNoDialog->Transitioning)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
+			return true;
+		}
+		return false;
 	}
 
 	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
 	void HeroMove(bool strike) {
 		auto& screen = *GameScreen;
-		// The hand's messages are closed and its questions answered Yes, once they have slid in.
-		if (screen.MessageDialog || screen.yesNoDialog) {
-			const bool message = screen.MessageDialog != nullptr;
-			const int arriving = message ? screen.MessageDialog->Transitioning : screen.yesNoDialog->Transitioning;
-			if (!arriving) plat::PushEvent({plat::EVENT_KEYDOWN, message ? plat::VK_RETURN : plat::VK_A + ('Y' - 'A'), 0, 0});
-			return;
-		}
+		if (AnswerDialogs()) return;
 		if (!screen.IsPlayersTurn() || screen.IntroAnim->Active || screen.BlockInput || screen.AttackOrHurtAnimRunning() ||
 		    Level->cardList->CountMoving(1, 0) > 0 || screen.EndComboAnimActive || screen.OutroAnim->Active ||
 		    screen.duelModeRefreshingLayout)

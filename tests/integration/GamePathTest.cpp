@@ -160,15 +160,15 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	Frame();
 	Shot("hand-intro");
 	ClickButton(*GameScreen->DuelButton);
-	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
-	// The first hand opens with its message; it is read and closed before the hand goes on.
-	RunUntil([] { return GameScreen->MessageDialog && !GameScreen->MessageDialog->Transitioning; }, 200);
+	// The first hand opens with its message as the intro ends; it is read and closed before the hand goes on.
+	ASSERT_TRUE(RunUntil([] { return GameScreen->MessageDialog && !GameScreen->MessageDialog->Transitioning; }));
 	Shot("hand-message");
-	for (int frame = 0; frame < 400 && GameScreen->MessageDialog; frame += 10) {
+	for (int frame = 0; frame < 4000 && (GameScreen->MessageDialog || GameScreen->IntroAnim->Active); frame += 10) {
 		ReadMessage();
 		RunUntil([] { return false; }, 10);
 	}
 	ASSERT_FALSE(GameScreen->MessageDialog);
+	ASSERT_FALSE(GameScreen->PreDuelDialogShowing);
 	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
