@@ -56,7 +56,9 @@ void StartTable(bool sdl) {
 	                          "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
 	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
-	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick"})
+	ImageBank->LoadNoMid("Hints/Tooltip", "", -1);
+	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick",
+	                          "GUI/OKDialog", "GUI/SlideIn", "GUI/SlideOut"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
@@ -127,7 +129,7 @@ void BM_PlayScreenFrameDialogAndShot(benchmark::State& state) {
 	int ticks = 0;
 	for (auto _ : state) {
 		// A new shot every second keeps one in flight.
-		if (ticks++ % 60 == 0) CreateJokerActivateEffect(target, ImageBank->Find("Cards/CardGlow", 0));
+		if (ticks++ % 60 == 0) CreateJokerActivateEffect(target, ImageBank->Find("CardGlow", 0));
 		GameScreen->ManageDialogs();
 		if (EffectParticles) EffectParticles->Move();
 		plat::Cls();
