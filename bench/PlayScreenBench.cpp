@@ -1,6 +1,8 @@
 // The play screen's hot paths: one logic tick with a full table and cards in flight, and one frame drawn, on the
 // recording backend and on the headless SDL renderer.
 
+#include "effects/ParticleList.h"
+#include "effects/PowerupEffects.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/RecordingRenderer.h"
@@ -20,6 +22,7 @@
 #include "tests/support/CardAssets.h"
 #include "tests/support/EffectAssets.h"
 #include "toolkit/Animation.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 
 #include <benchmark/benchmark.h>
@@ -53,7 +56,9 @@ void StartTable(bool sdl) {
 	                          "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
 	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
-	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick"})
+	ImageBank->LoadNoMid("Hints/Tooltip", "", -1);
+	for (const char* sound : {"Cards/flip", "Cards/land", "SpecialCards/coin", "SpecialCards/regaltick", "buttonclick",
+	                          "GUI/OKDialog", "GUI/SlideIn", "GUI/SlideOut"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 	GameText = TGameText::Create("gametext.txt");
 	SaveData->Init();
@@ -110,6 +115,31 @@ void BM_PlayScreenFrameSdl(benchmark::State& state) {
 	plat::EndGraphics();
 }
 BENCHMARK(BM_PlayScreenFrameSdl);
+
+// The busiest frame a player sees: the HUD, a message dialog over the dimmed table and a power-up's shot flying to a
+// card, kept in the air so that every frame draws the same.
+void BM_PlayScreenFrameDialogAndShot(benchmark::State& state) {
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	StartTable(true);
+	GameScreen->ShowMessage("No Undos Left Header", "No Undos Left Body", "");
+	for (int i = 0; i < 40; i++) GameScreen->MessageDialog->Manage();
+	TCardPtr target;
+	for (const auto& card : *Level->cardList)
+		if (card->tableau && card->inPlay) target = card;
+	int ticks = 0;
+	for (auto _ : state) {
+		// A new shot every second keeps one in flight.
+		if (ticks++ % 60 == 0) CreateJokerActivateEffect(target, ImageBank->Find("CardGlow", 0));
+		GameScreen->ManageDialogs();
+		if (EffectParticles) EffectParticles->Move();
+		plat::Cls();
+		GameScreen->Draw();
+		plat::Flip(0);
+	}
+	GameScreen->MessageDialog = nullptr;
+	plat::EndGraphics();
+}
+BENCHMARK(BM_PlayScreenFrameDialogAndShot);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "table/GameScreen.h"
 
+#include "campaign/DialogGoals.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/GameState.h"
@@ -20,6 +21,7 @@
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
 #include "table/CardList.h"
+#include "table/Goal.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -169,6 +171,7 @@ int TGameScreen::StartLevel(int restarting) {
 	// A solitaire test run only simulates each deal.
 	if (TestRun && TestRun->testRunCounter > 0) return TestRun->ManageTestRun(), 1;
 
+	InitGoals();
 	if (SaveData) {
 		if (SaveData->hand == 1) SaveData->ClearChapterStats(1);
 		SaveData->ClearHandStats();
@@ -298,8 +301,10 @@ int TGameScreen::Kill() {
 		*button = nullptr;
 	if (MessageDialog) MessageDialog->Kill();
 	if (yesNoDialog) yesNoDialog->Kill();
+	if (GoalsDialog) GoalsDialog->Kill();
 	MessageDialog = nullptr;
 	yesNoDialog = nullptr;
+	GoalsDialog = nullptr;
 	if (toolTip) toolTip->Kill();
 	toolTip = nullptr;
 	comboPanelCounter = nullptr;

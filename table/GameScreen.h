@@ -23,6 +23,7 @@ class TButton;
 class TCard;
 class TCombatStats;
 class TCounterList;
+class TDialogGoals;
 class TDialogOK;
 class TDialogYesNo;
 class TEnemy;
@@ -122,6 +123,8 @@ public:
 	    ShownNewItemMessage = 0;
 	std::shared_ptr<TDialogOK> MessageDialog;
 	std::shared_ptr<TDialogYesNo> yesNoDialog;
+	// Opened when a chapter goal is reached during a hand.
+	std::shared_ptr<TDialogGoals> GoalsDialog;
 	int PointerIsKey = 0;
 	int PointerSubType = 0;
 	std::shared_ptr<THUDPowerup> PointerPowerupType;
@@ -278,6 +281,8 @@ public:
 	virtual int SetPreDuelButtonCaptions();
 	// The pre-duel tutorial tips of the hands that teach the duel, offered once per hand.
 	virtual int ShowPreduelTips();
+	// The pre-duel panel's Equip button: fades to the shop, which returns to this hand.
+	virtual int EquipClicked();
 	// 0 or 1: the hero moves first; 2: the enemy does.
 	virtual int StartDuel(int startKind);
 	virtual int EndTurnPart2();
@@ -321,7 +326,20 @@ public:
 	virtual int ShowQuestion(const std::string& header, const std::string& body, const std::string& tag);
 	virtual int ManageMessageDialog();
 	virtual int ManageYesNoDialog();
+	virtual int ManageGoalsDialog();
+	// Puts the next message of a chain in place of the one closing, with its tag; 0 when there is none.
+	int ReplaceMessage(const std::shared_ptr<TDialogOK>& next, const std::string& tag);
 	virtual int DrawDialogs();
+	// The level-dialog table's messages as the intro ends (GameScreenMessages.cpp).
+	virtual int ShowStartMessage();
+	virtual int ShowCharacterMessageDialog();
+	virtual int ShowGoalsDialog();
+	// Asks before a duel fought with a defence that cannot stop the enemy's blows; 1 when it asked.
+	virtual int ShowWrongDefenseMessage();
+	// End Turn asks first when a charged weapon's open hit would go to waste.
+	virtual int EndTurnClicked();
+	// A duel combo: a ring burst at the mover and its melee weapons fully charged.
+	virtual int StartComboEffects();
 	void QuietMenu();
 	virtual std::shared_ptr<TCombatStats> GetCurrentCombatStats();
 	// What the duel's combatants and cards ask of the play screen.
@@ -344,3 +362,11 @@ public:
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;
+// The home of the pre-duel panel's Duel button, set when the buttons are loaded; the Equip button sits one row below.
+inline int PreDuelButtonX = 0;
+inline int PreDuelButtonY = 0;
+// Set once the story-item dialog of a collection of several items has been told; the campaign clears it.
+inline int StoryItemDialogShown = 0;
+// The refresh hint, shown at most once per chapter of the first four and twice in all.
+inline std::array<int, 12> RefreshTipShownByChapter{};
+inline int RefreshTipCount = 0;

@@ -3,19 +3,25 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/GameDialogs.h"
 #include "campaign/InGameMenu.h"
-#include "devtools/TestRun.h"
+#include "campaign/ShopScreen.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
+#include "devtools/TestRun.h"
 #include "shell/FixedRateLogic.h"
+#include "shell/Profile.h"
 #include "shell/Game.h"
+#include "shell/GameFade.h"
 #include "shell/InputHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/MainBody.h"
 #include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "table/SoundTriggers.h"
 #include "table/Tutorial.h"
 #include "toolkit/Animation.h"
@@ -23,6 +29,7 @@
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/Counter.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/SineCounter.h"
@@ -77,8 +84,14 @@ int TGameScreen::LoadButtons() {
 	SetCaption(EndTurnButton, GameText->FindString("Button End Turn"), FontButton);
 	SkipStoryButton = MakeButton("Button", "ButtonDown", "", "skipstory", 600);
 	SetCaption(SkipStoryButton, GameText->FindString("Button Skip Story"), FontButtonSmall);
+	// The story scene shows, enables and places its skip button while it plays.
+	SkipStoryButton->Active = SkipStoryButton->visible = 0;
+	SkipStoryButton->MoveTo(static_cast<float>(VirtualWidth) - SkipStoryButton->w - 40,
+	                        static_cast<float>(VirtualHeight) - SkipStoryButton->h - 24);
 	EquipButton = MakeButton("Button", "ButtonDown", "", "equip", 350);
 	SetCaption(EquipButton, GameText->FindString("Button Equip"), FontButtonSmall);
+	PreDuelButtonX = static_cast<int>((static_cast<float>(VirtualWidth) - DuelButton->w) / 2);
+	PreDuelButtonY = VirtualHeight - 162;
 	return 1;
 }
 
@@ -120,6 +133,13 @@ int TGameScreen::ManageButtons() {
 				HidePreDuelDialog();
 			return 1;
 		}
+		if (EquipButton && EquipButton->Active) {
+			EquipButton->Manage();
+			if (EquipButton->Clicked) {
+				EquipButton->ClearClick();
+				return EquipClicked();
+			}
+		}
 		return 0;
 	}
 
@@ -148,11 +168,23 @@ int TGameScreen::ManageButtons() {
 	} else if (EndHandButton && EndHandButton->Clicked) {
 		EndHand();
 	} else if (EndTurnButton && EndTurnButton->Clicked) {
-		EndTurn();
+		EndTurnClicked();
 	} else {
 		return 0;
 	}
 	SoundTriggers->ProcessSoundTriggers();
+	return 1;
+}
+
+int TGameScreen::EquipClicked() {
+	// The shop opens for the hand about to start and comes back to it; the hand's story scene has already played.
+	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, nullptr, 0, 0, nullptr);
+	if (ShopScreen) {
+		Game->DestinationTScreen = ShopScreen;
+		ShopScreen->Destination = GameScreen;
+	}
+	showStoryOnHand1 = 0;
+	if (LogFile) LogFile->Log(20, Player ? Player->Level : 0, SaveData ? SaveData->hand : 0, nullptr, "equip", 0);
 	return 1;
 }
 
@@ -279,7 +311,23 @@ int TGameScreen::PositionEndTurnButton() {
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
-	return 0;
+	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || (TestRun && TestRun->testRunDuel > 0))
+		return 0;
+	auto& cards = *Level->cardList;
+	if (!IsPlayersTurn() || !RefreshButton || RefreshButton->Disabled || Player->RefreshesLeft <= 0 ||
+	    cards.CountTableau() > 15)
+		return 0;
+	glowRefresh = 1;
+	const int chapter = Player->Level;
+	if (chapter >= 5 || chapter < 0 || RefreshTipShownByChapter[static_cast<size_t>(chapter)] || RefreshTipCount >= 2 ||
+	    cards.CountInPlay(0, 0, 0) + cards.CountFlipping() >= 5)
+		return 1;
+	MessageDialog = CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
+	                                            GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
+	MessageDialog->Tag = "refreshbutton";
+	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
+	++RefreshTipCount;
+	return 1;
 }
 
 int TGameScreen::StartCombo(int silent) {
@@ -290,6 +338,15 @@ int TGameScreen::StartCombo(int silent) {
 	}
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
+	// A duel combo fully charges the mover's melee weapons; the first ones are explained while tips are on.
+	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile;
+	if (!duelMode && tips && Game->CurrentProfile->ShowHint(83, 1)) {
+		ShowMessage("Combo Started Header", "Combo Started Body", "");
+	} else if (duelMode && tips && duelModePlayersTurn && Game->CurrentProfile->ShowHint(84, 1)) {
+		ShowMessage("Attack Bonus Header", "Attack Bonus Body", "attackbonus");
+	} else if (duelMode) {
+		StartComboEffects();
+	}
 	if (!duelMode && EndComboButton) {
 		EndComboButton->Active = EndComboButton->visible = 1;
 		EndComboButton->ClearClick();

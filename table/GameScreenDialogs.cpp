@@ -4,6 +4,9 @@
 #include "table/GameScreen.h"
 
 #include "campaign/GameDialogs.h"
+#include "campaign/DialogGoals.h"
+#include "campaign/StoryMode.h"
+#include "campaign/LevelDialogs.h"
 #include "platform/Graphics.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -92,17 +95,48 @@ void TGameScreen::QuietMenu() {
 	MenuButton->ClearClick();
 }
 
+// A message that a closing replaces keeps the chain going: the next one opens at once, tagged.
+int TGameScreen::ReplaceMessage(const std::shared_ptr<TDialogOK>& next, const std::string& tag) {
+	if (!next) return 0;
+	if (MessageDialog) MessageDialog->Kill();
+	MessageDialog = next;
+	MessageDialog->Tag = tag;
+	return 1;
+}
+
 int TGameScreen::ManageMessageDialog() {
 	if (!MessageDialog) return 0;
 	if (MessageDialog->Manage() == 0) return 1;
 	const std::string tag = MessageDialog->Tag;
+	const int chapter = Player ? Player->Level : 0;
+	const int hand = SaveData ? SaveData->hand : 0;
+	if (tag == "storyitem") {
+		if (ReplaceMessage(LevelDialogs::GetMidLevelDialog(chapter, hand), "newitem")) return 1;
+	} else if (tag == "charactermessage") {
+		if (!ShownStartMessage && !PreDuelDialogShowing &&
+		    ReplaceMessage(LevelDialogs::GetPreLevelDialog(chapter, hand), "prelevel")) {
+			ShownStartMessage = 1;
+			return 1;
+		}
+	} else if (tag == "prelevel") {
+		if (ReplaceMessage(LevelDialogs::GetPreLevelDialog(chapter, hand + 100), "prelevel2")) return 1;
+	}
 	MessageDialog->Kill();
 	MessageDialog = nullptr;
 	QuietMenu();
-	// The story item's dialog held the hand's end back until it was read.
 	if (tag == "storyitem" || tag == "newitem") {
+		// The story item's dialog held the hand's end back until it was read.
 		if (tag == "newitem") ShownNewItemMessage = 1;
 		StopStoryItemRevealed();
+	} else if (tag == "storyitemdrop") {
+		PositionCurrentAbilities();
+		// After a chapter's closing scene the results overlay goes on to its next page.
+		if (ChapterCompletedFlag && StoryMode && StoryMode->ChapterEndFinished)
+			StoryMode->ChapterEndFinished();
+		else
+			PlayNamedSound("shuffle", 0.8f);
+	} else if (tag == "attackbonus") {
+		StartComboEffects();
 	}
 	return 1;
 }
@@ -119,6 +153,13 @@ int TGameScreen::ManageYesNoDialog() {
 			EndTurn();
 		else if (EndTurnButton)
 			EndTurnButton->ClearClick();
+	} else if (tag == "wrongdefense") {
+		if (result == 1) {
+			StartDuel(0);
+		} else {
+			if (DuelButton) DuelButton->ClearClick();
+			ShownWrongDefenseMessage = 0;
+		}
 	}
 	QuietMenu();
 	return 1;
@@ -126,6 +167,7 @@ int TGameScreen::ManageYesNoDialog() {
 
 int TGameScreen::DrawDialogs() {
 	if (MessageDialog) MessageDialog->Draw();
+	if (GoalsDialog) GoalsDialog->Draw();
 	if (yesNoDialog) yesNoDialog->Draw();
 	return 1;
 }

@@ -184,9 +184,13 @@ float TGameScreen::GetPreDuelDialogY() {
 	float y = static_cast<float>(VirtualHeight - 187) + h * GetIntroOutroRatio();
 	const float d = PreDuelDialogSlidingOff ? (1.0f - GetPreDuelRatio(0)) * 2.0f * h : 0.0f;
 	y += d;
-	if (DuelButton)
-		DuelButton->MoveTo((static_cast<float>(VirtualWidth) - DuelButton->w) / 2.0f,
-		                   static_cast<float>(VirtualHeight - 162) + GetBottomHUDOffsetY() + d);
+	// The Equip button sits one row below the Duel button and rides with it.
+	const float buttonY = static_cast<float>(PreDuelButtonY) + GetBottomHUDOffsetY() + d;
+	const float buttonX = static_cast<float>(PreDuelButtonX);
+	const bool sliding = PreDuelDialogSlidingOff != 0;
+	if (DuelButton) DuelButton->MoveTo(std::round(buttonX), sliding ? buttonY : std::round(buttonY));
+	if (EquipButton)
+		EquipButton->MoveTo(std::round(buttonX), sliding ? buttonY + 76 : std::round(buttonY + 76));
 	return y;
 }
 
@@ -297,6 +301,7 @@ int TGameScreen::DrawPreDuelDialog() {
 		DrawPicture(PreDuelDialogImage, static_cast<float>(VirtualWidth / 2 - PreDuelDialogImage->w / 2),
 		            GetPreDuelDialogY());
 	if (DuelButton) DuelButton->Draw();
+	if (EquipButton) EquipButton->Draw();
 	return 1;
 }
 

@@ -55,6 +55,7 @@ int TGameScreen::CalcDuelModeBasedOnHand() {
 	if (CurrentEncounter()) duelMode = 1;
 	SetPreDuelButtonCaptions();
 	if (DuelButton) DuelButton->Active = DuelButton->visible = 1;
+	if (EquipButton) EquipButton->Active = EquipButton->visible = 1;
 	return 1;
 }
 
@@ -62,6 +63,8 @@ int TGameScreen::SetPreDuelButtonCaptions() {
 	if (!DuelButton) return 0;
 	DuelButton->SetupCaption(Text(duelMode ? "Button Duel" : "Button Play"), nullptr, nullptr, nullptr, FontButtonSmall,
 	                         nullptr);
+	if (EquipButton)
+		EquipButton->SetupCaption(Text("Button Equip"), nullptr, nullptr, nullptr, FontButtonSmall, nullptr);
 	return 1;
 }
 
@@ -148,6 +151,7 @@ int TGameScreen::ShowPreduelTips() {
 }
 
 int TGameScreen::StartDuel(int startKind) {
+	if (!TestRunning() && ShowWrongDefenseMessage()) return 0;
 	duelModePlayersTurn = startKind == 2 ? 0 : 1;
 	HidePreDuelDialog();
 	if (enemy && enemy->combatStats) enemy->combatStats->InfoPanelHide();

@@ -6,6 +6,7 @@
 #include "campaign/StoryMode.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
 #include "devtools/LevelEditor.h"
 #include "devtools/TestRun.h"
 #include "duel/Enemy.h"
@@ -18,14 +19,18 @@
 #include "table/CardList.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "table/SoundTriggers.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/SineCounter.h"
 
 namespace {
 
 constexpr int WellDoneMs = 3300;
+// The intro's last word; the hand's messages open as it fades.
+constexpr int IntroFinaleMs = 1000;
 constexpr int WellDoneMusicFadeMs = 250;
 
 bool Running(const std::shared_ptr<TAnimation>& anim) {
@@ -94,9 +99,17 @@ int TGameScreen::Logic() {
 
 int TGameScreen::ManageDialogs() {
 	MoveLayer(TopParticles);
-	ManageMessageDialog();
-	ManageYesNoDialog();
-	return 1;
+	// An open dialog takes the tick: the table waits until it has closed.
+	if (MessageDialog)
+		ManageMessageDialog();
+	else if (GoalsDialog)
+		ManageGoalsDialog();
+	else if (yesNoDialog)
+		ManageYesNoDialog();
+	else
+		return 1;
+	ManageToolTip(0);
+	return 0;
 }
 
 int TGameScreen::ManageSubScreens() {
@@ -125,6 +138,8 @@ int TGameScreen::ManageIntroAnim() {
 		if (!Running(RefreshAnim)) DuelModeRefreshLayout();
 		return 1;
 	}
+	// The items a story scene has just dropped are read before the hand deals on.
+	if (MessageDialog && MessageDialog->Tag == "storyitemdrop") return 0;
 	if (Running(CardsAppearAnim)) {
 		CardsAppearAnim->Manage();
 		if (Running(CardsAppearAnim)) return 1;
@@ -157,6 +172,21 @@ int TGameScreen::ManageIntroAnim() {
 		IntroAnim->Counter = phase2;
 		IntroAnim->Active = 0;
 		ShowPreduelTips();
+		ShowGoalsDialog();
+		if (!ShownGoalsMessage) ShowCharacterMessageDialog();
+		return 1;
+	}
+	// The hand's messages open as the intro's last word fades.
+	if (!PreDuelDialogShowing && IntroAnim->Counter < Game->CalcAnimLength(IntroFinaleMs + 150)) {
+		if (!duelMode) {
+			ShowGoalsDialog();
+			if (!ShownGoalsMessage) {
+				ShowCharacterMessageDialog();
+				if (!ShownCharacterMessage) ShowStartMessage();
+			}
+		} else {
+			ShowStartMessage();
+		}
 	}
 	return 1;
 }
@@ -232,6 +262,9 @@ int TGameScreen::ManageOutroAnim() {
 				StartEndComboAnim();
 			}
 			SetMusicAndAmbienceVolumes(0, 1);
+			if (duelMode && DuelModeGetPlayerWon() == 1)
+				ReplaceMessage(LevelDialogs::GetPostDuelDialog(Player->Level, SaveData ? SaveData->hand : 0),
+				               "postduel");
 		}
 		return 0;
 	}

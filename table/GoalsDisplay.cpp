@@ -85,11 +85,10 @@ int TGoalsDisplay::Draw() {
 int TGoalsDisplay::ShowGoalCompleteEffect() {
 	if (completedGoalIndex == -1) return 0;
 	PlayNamedSound("Goal_Done");
-	// The burst stands over the goals dialog, in the middle of the screen at the finished goal's line.
 	const std::array<std::shared_ptr<TLabel>, 3> labels{goal1Label, goal2Label, goal3Label};
-	if (completedGoalIndex >= 0 && completedGoalIndex < 3)
-		if (const std::shared_ptr<TLabel>& label = labels[static_cast<size_t>(completedGoalIndex)])
-			CreateGoalCompleteEffect(VirtualWidth / 2, static_cast<int>(label->Y), 1);
+	const auto index = static_cast<size_t>(completedGoalIndex);
+	if (index < labels.size() && labels[index])
+		CreateGoalCompleteEffect(VirtualWidth / 2, static_cast<int>(labels[index]->Y + OffsetY), 1);
 	completedGoalIndex = -1;
 	return 1;
 }

@@ -16,6 +16,8 @@
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/DialogOK.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -62,12 +64,35 @@ protected:
 		ASSERT_TRUE(GameScreen->enemy);
 		Frame();
 		ClickButton(*GameScreen->DuelButton);
-		ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		// A question before the duel is answered Yes, and the hand's opening message read, as the intro ends.
+		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
+		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
+		     ++frame) {
+			AnswerDialogs();
+			Frame();
+		}
+		ASSERT_TRUE(!GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active);
+	}
+
+	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
+	static bool AnswerDialogs() {
+		const auto& screen = *GameScreen;
+		if (screen.MessageDialog) {
+			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			return true;
+		}
+		if (screen.yesNoDialog) {
+			if (!screen.yesNoDialog->Transitioning)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
+			return true;
+		}
+		return false;
 	}
 
 	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
 	void HeroMove(bool strike) {
 		auto& screen = *GameScreen;
+		if (AnswerDialogs()) return;
 		if (!screen.IsPlayersTurn() || screen.IntroAnim->Active || screen.BlockInput || screen.AttackOrHurtAnimRunning() ||
 		    Level->cardList->CountMoving(1, 0) > 0 || screen.EndComboAnimActive || screen.OutroAnim->Active ||
 		    screen.duelModeRefreshingLayout)

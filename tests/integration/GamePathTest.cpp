@@ -32,6 +32,7 @@
 #include "tests/support/World.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
 
 namespace {
 
@@ -82,8 +83,16 @@ protected:
 		RunUntil([] { return false; }, 30);
 	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
+	// The hand's messages are read and closed as a player would, once they have slid in.
+	static bool ReadMessage() {
+		const auto& message = GameScreen->MessageDialog;
+		if (!message) return false;
+		if (!message->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		return true;
+	}
 	// One player's move when the table is still: a playable card, End Combo, the stock, or End Hand.
 	void PlayOn() {
+		if (ReadMessage()) return;
 		auto& screen = *GameScreen;
 		if (screen.IntroAnim->Active || screen.BlockInput || Level->cardList->CountMoving(1, 0) > 0 ||
 		    screen.EndComboAnimActive || screen.OutroAnim->Active)
@@ -151,7 +160,15 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	Frame();
 	Shot("hand-intro");
 	ClickButton(*GameScreen->DuelButton);
-	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	// The first hand opens with its message as the intro ends; it is read and closed before the hand goes on.
+	ASSERT_TRUE(RunUntil([] { return GameScreen->MessageDialog && !GameScreen->MessageDialog->Transitioning; }));
+	Shot("hand-message");
+	for (int frame = 0; frame < 4000 && (GameScreen->MessageDialog || GameScreen->IntroAnim->Active); frame += 10) {
+		ReadMessage();
+		RunUntil([] { return false; }, 10);
+	}
+	ASSERT_FALSE(GameScreen->MessageDialog);
+	ASSERT_FALSE(GameScreen->PreDuelDialogShowing);
 	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));

@@ -15,6 +15,7 @@
 #include "table/SaveData.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
 
 void PlayScreenTest::SetUp() {
 	TableTest::SetUp();
@@ -106,7 +107,12 @@ bool PlayScreenTest::NextClick(float& x, float& y) {
 bool PlayScreenTest::PlayToResults(int frames) {
 	for (int frame = 0; frame < frames && !LevelCompleteScreen->Active; ++frame) {
 		float x = 0, y = 0;
-		if (frame % 4 == 0 && NextClick(x, y)) Click(x, y);
+		// A message the hand opens (a first combo's explanation, say) is read and closed as a player would.
+		if (const auto& message = GameScreen->MessageDialog) {
+			if (frame % 4 == 0 && !message->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN});
+		} else if (frame % 4 == 0 && NextClick(x, y)) {
+			Click(x, y);
+		}
 		Frame(5);
 	}
 	return LevelCompleteScreen->Active == 1;

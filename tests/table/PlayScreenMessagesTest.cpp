@@ -1,0 +1,90 @@
+// The pre-duel panel's Equip button and the hand's scripted messages through the real loop: the character message
+// while the panel shows, and the pre-hand message with its sequel once Play is pressed.
+
+#include "campaign/LevelDialogs.h"
+#include "campaign/ShopScreen.h"
+#include "platform/Input.h"
+#include "shell/Game.h"
+#include "shell/SoundBank.h"
+#include "table/GameScreen.h"
+#include "tests/table/PlayScreenFixture.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
+
+namespace {
+
+class PlayScreenMessagesTest : public PlayScreenTest {
+protected:
+	void SetUp() override {
+		PlayScreenTest::SetUp();
+		// The level messages chime as they open and swish as they go.
+		for (const char* sound : {"GUI/Confirm", "GUI/SlideIn", "GUI/SlideOut"}) SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	}
+	void TearDown() override {
+		levelDialogList.clear();
+		PlayScreenTest::TearDown();
+	}
+	static std::string OpenTag() { return GameScreen->MessageDialog ? GameScreen->MessageDialog->Tag : ""; }
+	// Waits for the open message to arrive, closes it with Enter and waits until it has gone or been replaced.
+	void CloseMessage() {
+		ASSERT_TRUE(RunUntil([] { return GameScreen->MessageDialog && !GameScreen->MessageDialog->Transitioning; },
+		                     400));
+		const auto closing = GameScreen->MessageDialog;
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN});
+		ASSERT_TRUE(RunUntil([&] { return GameScreen->MessageDialog != closing; }, 400));
+	}
+	void WaitAtPanel() {
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		Frame(5);
+	}
+};
+
+TEST_F(PlayScreenMessagesTest, EquipLeavesForTheShopWhichComesBackToTheHandWithoutItsStory) {
+	StartHand(1, 1);
+	EXPECT_EQ(GameScreen->SkipStoryButton->Active, 0) << "the story scene shows its own skip button";
+	EXPECT_EQ(GameScreen->SkipStoryButton->visible, 0);
+	WaitAtPanel();
+	const auto& duel = *GameScreen->DuelButton;
+	auto& equip = *GameScreen->EquipButton;
+	EXPECT_EQ(equip.visible, 1);
+	EXPECT_FLOAT_EQ(equip.x, duel.x);
+	EXPECT_FLOAT_EQ(equip.y, duel.y + 76);
+	Click(equip.x + equip.w / 2.0f, equip.y + equip.h / 2.0f);
+	Frame(5);
+	EXPECT_EQ(Game->DestinationTScreen, std::static_pointer_cast<TScreen>(ShopScreen));
+	EXPECT_EQ(ShopScreen->Destination, std::static_pointer_cast<TScreen>(GameScreen));
+	EXPECT_EQ(GameScreen->showStoryOnHand1, 0);
+	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1) << "the hand waits for the player's return";
+}
+
+TEST_F(PlayScreenMessagesTest, TheCharacterMessageOpensOnThePanelAndClosesOnEnter) {
+	LevelDialogs::AddDialog("End Turn Header", "End Turn Body", 1, 1, LevelDialogInfo::CHARACTER_MESSAGE, -1, "");
+	StartHand(1, 1);
+	ASSERT_TRUE(RunUntil([] { return OpenTag() == "charactermessage"; }));
+	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1);
+	CloseMessage();
+	EXPECT_FALSE(GameScreen->MessageDialog);
+	EXPECT_EQ(GameScreen->ShownCharacterMessage, 1);
+}
+
+TEST_F(PlayScreenMessagesTest, ThePreHandMessageAndItsSequelFollowPlayOncePerHand) {
+	LevelDialogs::AddDialog("Combo Started Header", "Combo Started Body", 1, 1, LevelDialogInfo::PRE_LEVEL, -1, "");
+	LevelDialogs::AddDialog("Refresh Button Header", "Refresh Button Body", 1, 101, LevelDialogInfo::PRE_LEVEL, -1,
+	                        "");
+	StartHand(1, 1);
+	WaitAtPanel();
+	EXPECT_FALSE(GameScreen->MessageDialog) << "the pre-hand message waits while the panel shows";
+	auto& play = *GameScreen->DuelButton;
+	Click(play.x + play.w / 2.0f, play.y + play.h / 2.0f);
+	ASSERT_TRUE(RunUntil([] { return OpenTag() == "prelevel"; }));
+	CloseMessage();
+	EXPECT_EQ(OpenTag(), "prelevel2") << "the second pre-hand message replaces the first at once";
+	CloseMessage();
+	EXPECT_FALSE(GameScreen->MessageDialog);
+	EXPECT_EQ(GameScreen->ShownStartMessage, 1);
+	for (int i = 0; i < 400; ++i) Frame(5);
+	EXPECT_FALSE(GameScreen->MessageDialog) << "each message shows once per hand";
+}
+
+} // namespace
