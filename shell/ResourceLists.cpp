@@ -79,6 +79,7 @@ const SoundRow Sounds[] = {
     {"HUD/shortpearl", 0.5f, "", false},
     {"HUD/fivexmultiplier", 1.0f, "", true},
     {"MapScreen/mapzoom", 1.0f, "", true},
+    {"MapScreen/SlideDown", 1.0f, "", true},
     {"GUI/SlideIn", 1.2f, "", true},
     {"GUI/SlideOut", 1.25f, "", true},
     {"GUI/OKDialog", 1.0f, "", true},

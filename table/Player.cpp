@@ -205,8 +205,10 @@ int TPlayer::GetStarsFromCardsRemaining() {
 
 int TPlayer::GetDuelModeStars() {
 	if (GameScreen && GameScreen->JumpToLevelEndUsed()) return 3;
-	// Duels are not offered until the duel driver exists, so no duel is ever won.
-	return 0;
+	if (!GameScreen || !GameScreen->enemy || GameScreen->DuelModeGetPlayerWon() != 1) return 0;
+	const int turns = GameScreen->duelModePlayerTurnsTaken;
+	if (turns <= GameScreen->enemy->goldGoal) return 3;
+	return turns <= GameScreen->enemy->silverGoal ? 2 : 1;
 }
 
 int TPlayer::GetStarBonusGold(int stars) {
