@@ -68,6 +68,8 @@ int RollBackCurrentHand() {
 int OnGameTerminated() {
 	if (!SaveData || !Game || !Game->CurrentTScreen || Game->CurrentTScreen->name != "game") return 0;
 	if (Game->CurrentProfile && Player) Game->CurrentProfile->CurrentLevel = Player->Level;
+	// Once the results have closed the hand (Active 3) it is either kept and saved or already undone.
+	if (LevelCompleteScreen && LevelCompleteScreen->Active == 3) return 0;
 	if (!LevelCompleteScreen || !LevelCompleteScreen->Active)
 		RollBackCurrentHand();
 	else if (LevelCompleteScreen->MessageHand == 1)

@@ -2,6 +2,7 @@
 
 #include "campaign/GameDialogs.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/OptionsScreen.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -33,10 +34,6 @@ namespace {
 
 constexpr float HalfPi = 1.57079632679f;
 
-void PlayAtFullVolume(const std::shared_ptr<TGameSound>& sound) {
-	if (sound && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1, 0);
-}
-
 bool Running(const std::shared_ptr<TAnimation>& animation) {
 	return animation && animation->Active;
 }
@@ -53,8 +50,9 @@ int TInGameMenu::Load() {
 		float y;
 	} buttons[] = {{"resume", "Button resume", 500},
 	               {"restart", "Button restart", 590},
-	               {"saveandexit", "Button quit hand", 680},
-	               {"desktop", "Button exit to desktop", 770}};
+	               {"options", "Button options", 680},
+	               {"saveandexit", "Button quit hand", 770},
+	               {"desktop", "Button exit to desktop", 860}};
 	for (const auto& entry : buttons) {
 		auto button = CreateCaptionButton(Menu, "ButtonLong", entry.name, entry.key, 960, entry.y, 0, 1, nullptr, 0, 0);
 		button->SetBoundingBoxAuto(1, 1);
@@ -106,8 +104,8 @@ int TInGameMenu::Show(int sound) {
 	Menu->ManageNoSound(0, 0);
 	QuitFlag = RestartFlag = 0;
 	MouseState = Game->Mouse ? Game->Mouse->Active : 1;
-	if (sound == 1) PlayAtFullVolume(ActivateSound);
-	PlayAtFullVolume(SoundBank->Find("confirm"));
+	if (sound == 1) PlaySoundAtFullVolume(ActivateSound);
+	PlaySoundAtFullVolume(SoundBank->Find("confirm"));
 	FadeIn->Start();
 	SetMenuY();
 	// On Hard a hand may not be tried again once it has begun.
@@ -117,8 +115,8 @@ int TInGameMenu::Show(int sound) {
 }
 
 int TInGameMenu::Hide() {
-	PlayAtFullVolume(DeactivateSound);
-	PlayAtFullVolume(SoundBank->Find("SlideOut"));
+	PlaySoundAtFullVolume(DeactivateSound);
+	PlaySoundAtFullVolume(SoundBank->Find("SlideOut"));
 	// An opening cut short closes as quickly as it had opened.
 	const int ranMs = Running(FadeIn) ? static_cast<int>(std::lround(200 * (1 - FadeIn->GetRatio()))) : 200;
 	FadeOut = TAnimation::Create(std::max(1, ranMs), 0, 0, 0, 0);
@@ -193,6 +191,14 @@ int TInGameMenu::Logic() {
 	if (Menu->Clicked("restart")) {
 		Ask("Restart Hand Message", "");
 		RestartFlag = 1;
+	}
+	if (Menu->Clicked("options")) {
+		// The hand stays loaded behind the options and comes back with this menu still open.
+		if (GameScreen && GameScreen->ambientSounds) GameScreen->ambientSounds->Stop();
+		Game->GameFade->Init(300, 1, nullptr, 0, 0, nullptr);
+		Game->DestinationTScreen = OptionsScreen;
+		if (GameScreen) GameScreen->StopKill = GameScreen->StopInit = 1;
+		if (OptionsScreen) OptionsScreen->Destination = GameScreen;
 	}
 	if (Menu->Clicked("saveandexit")) Ask("Quit Hand Message", "");
 	if (Menu->Clicked("desktop")) Ask("Exit To Desktop Message", "desktop");

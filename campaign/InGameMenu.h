@@ -1,6 +1,6 @@
 #pragma once
-// TInGameMenu: the pause menu, a panel that slides up over the play screen with resume, restart the hand, quit the
-// hand and exit. The play screen loads, runs and draws it inside its own tick; while it is active the hand waits.
+// TInGameMenu: the pause menu, a panel that slides up over the play screen with resume, restart the hand, the options,
+// quit the hand and exit. The play screen loads, runs and draws it inside its own tick; while it is active the hand waits.
 
 #include "shell/Screen.h"
 

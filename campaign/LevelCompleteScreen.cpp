@@ -1,182 +1,406 @@
 #include "campaign/LevelCompleteScreen.h"
 
-#include "campaign/MapScreen.h"
-#include "campaign/RedirectionScreen.h"
+#include "campaign/GameDialogs.h"
+#include "campaign/GameState.h"
+#include "campaign/StoryMode.h"
+#include "duel/CombatStats.h"
 #include "duel/Enemy.h"
-#include "platform/Graphics.h"
+#include "effects/ParticleList.h"
+#include "effects/RecipeBlocks.h"
 #include "platform/Input.h"
-#include "shell/DrawHelpers.h"
+#include "shell/AmbientSounds.h"
+#include "shell/ChannelArray.h"
+#include "shell/FixedRateLogic.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
-#include "shell/GameFade.h"
+#include "shell/GameImage.h"
+#include "shell/GameSound.h"
+#include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
-#include "shell/MainBody.h"
-#include "shell/Profile.h"
-#include "shell/ResourceLoading.h"
+#include "shell/SoundBank.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/CardList.h"
+#include "toolkit/Animation.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
 #include "toolkit/GameText.h"
-#include "toolkit/MapNodeList.h"
-#include "table/Level.h"
+#include "toolkit/Menu.h"
+#include "toolkit/MousePointer.h"
 
-#include <algorithm>
-#include <iostream>
-#include <string>
+#include <cmath>
+
+namespace {
+
+constexpr float HalfPi = 1.57079632679f;
+
+bool Running(const std::shared_ptr<TAnimation>& animation) {
+	return animation && animation->Active;
+}
+
+bool InDuel() {
+	return GameScreen && GameScreen->duelMode;
+}
+
+const TEnemy* Foe() {
+	return GameScreen && GameScreen->duelMode ? GameScreen->enemy.get() : nullptr;
+}
+
+} // namespace
 
 int TLevelCompleteScreen::Load() {
 	name = "levelcomplete";
+	Panel = TGameImage::Create(Game->ImagePath + "Dialogs/level end dialog.png", -1, 1);
+	Game->FadeMusic = 1;
+	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+	NextButton = CreateOKButton(Menu, "ButtonLong");
+	RetryButton = CreateCaptionButton(Menu, "ButtonLong", "Retry", "Button Retry Hand", 0, 0, 196, 1, nullptr, 0, 0);
+	for (const auto& button : {NextButton, RetryButton}) {
+		button->AlwaysDraw = 1;
+		button->LoadMouseClick("ButtonLongDown", 1000);
+	}
+	SetCaption(NextButton, "Button Next");
+	SetCaption(RetryButton, "Button Retry Hand");
+	// The two buttons sit side by side under the statistics, the main one on the right.
+	NextButton->MoveTo(960.0f + 12, static_cast<float>(VirtualHeight - 282));
+	RetryButton->MoveTo(960.0f - 12 - static_cast<float>(RetryButton->w), static_cast<float>(VirtualHeight - 282));
+	Menu->CalcCoords();
+	MenuY = Menu->y;
+	LabelFont = FontLevelEnd;
+	StatFont = FontNumeric;
+	Unroll = TAnimation::Create(TRANSITION_LENGTH, 0, 0, 0, 0);
+	ActivateSound = SoundBank->Find("SlideIn");
+	DeactivateSound = SoundBank->Find("SlideOut");
+	JumpToLevelEndUsed = 0;
 	Active = 0;
-	auto make = [](const std::string& caption) {
-		auto button = std::make_shared<TButton>();
-		button->UseMenuPath = 1;
-		button->Load("Button", "", "buttonMO", "buttonclick", 0, 0, 1);
-		button->LoadMouseClick("ButtonDown", 350);
-		button->SetupCaption(GameText->FindString(caption), nullptr, nullptr, nullptr, FontButtonSmall, nullptr);
-		return button;
-	};
-	NextButton = make("Button Next");
-	RetryButton = make("Button Retry");
-	const float y = static_cast<float>(VirtualHeight) / 2 + 120;
-	NextButton->MoveTo(static_cast<float>(VirtualWidth) / 2 + 20, y);
-	RetryButton->MoveTo(static_cast<float>(VirtualWidth) / 2 - 20 - RetryButton->w, y);
+	// A chapter-end scene hands over to the chapter's end here when it has played.
+	if (StoryMode) StoryMode->ChapterEndFinished = [] { return LevelCompleteScreen ? LevelCompleteScreen->ShowNextScreen() : 0; };
 	return 1;
 }
 
 int TLevelCompleteScreen::Kill() {
+	TScreen::Kill();
+	levelEndGrid = smallHeart = Panel = nullptr;
+	ActivateSound = DeactivateSound = nullptr;
+	LabelFont = StatFont = nullptr;
+	Unroll = nullptr;
+	CurrentMessage = nullptr;
+	YesNoDialog = nullptr;
 	NextButton = RetryButton = nullptr;
 	Active = 0;
 	return 1;
 }
 
+int TLevelCompleteScreen::SetCaption(const std::shared_ptr<TButton>& button, const std::string& key) {
+	if (!button) return 0;
+	SetButtonCaption(button, GameText->FindString(key), 196, 1, nullptr, 0, 0, 0);
+	return 1;
+}
+
 int TLevelCompleteScreen::Show() {
+	if (!Menu) return 0;
 	Active = 1;
-	MessageLevel = Player->Level;
+	Menu->ClearStates();
+	Menu->ManageNoSound(0, 0);
+	Start();
+	FlushInput();
+	if (Game->Mouse) Game->Mouse->ClearButtons();
+	if (Game->FixedRateLogic) Game->FixedRateLogic->Init();
+	PlaySoundAtFullVolume(ActivateSound);
+	return 1;
+}
+
+int TLevelCompleteScreen::Hide() {
+	FlushInput();
+	Active = 0;
+	return 1;
+}
+
+int TLevelCompleteScreen::DuelLost() const {
+	return InDuel() && duelModeWinState != 1;
+}
+
+int TLevelCompleteScreen::Start() {
+	CalcDuelModeWinState();
+	Game->MusicLoad(DuelLost() ? "youlost.ogg" : "youwon.ogg", 0);
+	Game->MusicPlay(0, 0, 0);
+	if (Game->GetMusicVolume() > 0) {
+		Game->SpeechStop();
+		if (GameScreen && GameScreen->ambientSounds) GameScreen->ambientSounds->Stop();
+	}
+	const int chapter = Player->Level;
+	levelEndGrid = TGameImage::Create(
+	    Game->ImagePath + "LevelEndScreen/LevelEndGrid" + std::to_string(GetChapterBossHand(chapter)) + ".png", -1, 1);
+	smallHeart = InDuel() ? ImageBank->Find("smallheart", 1) : nullptr;
+	resetChapterFlag = resetHandFlag = 0;
+	MessageLevel = chapter;
 	MessageHand = SaveData->hand;
-	Stars = Player->GetStarsFromCardsRemaining();
-	HandGoldTotal = Player->levelGoldCollected + Player->GetStarBonusGold(Stars);
+	CalcStars();
+	CalcGold();
+	CalcHealth();
+	GetStatStrings();
 	oldCharacterLevel = SaveData->characterLevel;
 	oldAttributePointsToSpend = SaveData->attributePointsToSpend;
-	SaveData->UpdateRecordStars(MessageLevel, MessageHand, Stars);
-	if (MessageHand >= 1 && MessageHand <= TSaveData::HANDS_PER_CHAPTER_ENTRIES)
-		SaveData->chapterStars[static_cast<size_t>(MessageHand - 1)] = Stars;
 	Player->UpdateLevelEndData();
-	SaveProfile();
+	if (RetryButton) RetryButton->Active = 0;
+	SetupLootButton();
+	SetupColumns();
+	RollingAway = 0;
+	Unroll->Start();
+	SetMenuY();
+	if (EffectParticles) EffectParticles->Clear();
+	ShowShopMessage = 0;
+	saved = 0;
 	return 1;
 }
 
-int TLevelCompleteScreen::SaveProfile() {
-	SaveData->CollectGold(HandGoldTotal);
-	backupMapNodes = std::make_shared<TMapNodeList>();
-	backupMapNodes->Init(0, 0);
-	backupMapNodes->Load("chapters.txt");
-	SaveData->ApplyToChapterNodes(*backupMapNodes);
-	Player->UnlockMapNodes();
-	if (CampaignFinishedFlag)
-		Player->ProfileGameOver(Game->CurrentProfile, 1);
-	else
-		Player->WriteProfile(Game->CurrentProfile);
-	return 1;
+int TLevelCompleteScreen::CalcDuelModeWinState() {
+	duelModeWinState = 0;
+	if (!InDuel()) return 0;
+	duelModeWinState = JumpToLevelEndUsed == 1 ? 1 : (GameScreen->DuelModeGetPlayerWon() == 1 ? 1 : 0);
+	return duelModeWinState;
 }
 
-int TLevelCompleteScreen::RestoreBackupMapNodes() {
-	if (!backupMapNodes) return 0;
-	SaveData->UpdateFromChapterNodes(*backupMapNodes);
-	backupMapNodes->Kill();
-	backupMapNodes = nullptr;
-	return 1;
+int TLevelCompleteScreen::CalcStars() {
+	Stars = InDuel() ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();
+	if (MessageHand >= 1 && MessageHand <= TSaveData::HANDS_PER_CHAPTER_ENTRIES) {
+		const auto index = static_cast<size_t>(MessageHand - 1);
+		if (Stars == 3) SaveData->chapterPerfects[index] = 1;
+		SaveData->chapterStars[index] = Stars;
+	}
+	SaveData->UpdateRecordStars(MessageLevel, MessageHand, Stars);
+	return Stars;
 }
 
-int TLevelCompleteScreen::ResetHand() {
-	SaveData->RevertChapterStatsForCurrentHand(MessageHand);
-	ShowMiniMapFlag = ChapterCompletedFlag = CampaignFinishedFlag = 0;
-	Player->Level = MessageLevel;
-	SaveData->hand = MessageHand;
-	Player->Unlocked = Player->UnlockedBackup;
-	RestoreBackupMapNodes();
-	SaveData->SpendGold(HandGoldTotal);
-	SaveData->RollbackHandItemDrops();
-	SaveData->handSnapshot->ApplyToCurrentState();
-	Player->WriteProfile(Game->CurrentProfile);
-	return 1;
-}
-
-int TLevelCompleteScreen::ResetChapter() {
-	std::cout << "RESETTING CHAPTER" << std::endl;
-	ShowMiniMapFlag = ChapterCompletedFlag = CampaignFinishedFlag = 0;
-	Player->Level = MessageLevel;
-	SaveData->hand = 0;
-	Player->Unlocked = Player->UnlockedBackup;
-	RestoreBackupMapNodes();
-	SaveData->chapterHealth = SaveData->maxHealth;
-	SaveData->SpendGold(SaveData->chapterGold);
-	SaveData->characterLevel = oldCharacterLevel;
-	SaveData->attributePointsToSpend = oldAttributePointsToSpend;
-	SaveData->RollbackChapterItemDrops();
-	SaveData->chapterSnapshot->ApplyToCurrentState();
-	SaveData->handSnapshot->FillFromCurrentState();
-	Player->WriteProfile(Game->CurrentProfile);
-	return 1;
-}
-
-int TLevelCompleteScreen::Close(int next) {
-	if (Game->GameFade->Active) return 0;
-	// A retry of the same hand makes its enemy a little less sharp; moving on starts afresh.
-	HandResetCounter = next ? 0 : HandResetCounter + 1;
-	if (next) {
-		// The won hand's items are kept: for the chapter, or for good when the chapter was completed.
-		if (ChapterCompletedFlag)
-			SaveData->FinaliseChapterItemDrops();
-		else
-			SaveData->FinaliseHandItemDrops();
-		// The map reopens the chapter's hands while it goes on; after its boss the next chapter is the hero's.
-		reopenMiniMap = ShowMiniMapFlag;
-		if (ChapterCompletedFlag && !CampaignFinishedFlag && MessageLevel < Game->MaxLevels) {
-			Player->Level = MessageLevel + 1;
-			SaveData->chapterSnapshot->FillFromCurrentState();
+int TLevelCompleteScreen::CalcGold() {
+	BonusGold = 0;
+	if (const TEnemy* foe = Foe()) {
+		if (duelModeWinState == 1 || SaveData->timer == 2) BonusGold = Player->GetOverkillBonus() + foe->gold;
+		// A duel lost on Normal or Hard forfeits the gold its cards paid.
+		if (duelModeWinState != 1 && SaveData->timer != 2) {
+			SaveData->chapterGold -= Player->levelGoldCollected;
+			Player->levelGoldCollected = 0;
 		}
-		SaveData->handSnapshot->FillFromCurrentState();
-		// The won hand is kept: from here a roll-back returns to this point, even while the screen fades out.
-		SaveData->BackupChapterStats();
-		Active = 0;
-		if (Game->CurrentProfile) Player->WriteProfile(Game->CurrentProfile);
-	} else {
-		ResetHand();
 	}
-	Game->DestinationTScreen = next ? std::static_pointer_cast<TScreen>(MapScreen) : RedirectionScreen;
-	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
-	return 1;
+	HandGoldTotal = Player->levelGoldCollected + BonusGold;
+	SaveData->chapterGold += BonusGold;
+	return HandGoldTotal;
 }
 
-int TLevelCompleteScreen::Logic() {
-	if (!Active || !NextButton) return 0;
-	NextButton->Manage();
-	RetryButton->Manage();
-	if (NextButton->Clicked || GameKeyHit(plat::VK_RETURN)) {
-		NextButton->ClearClick();
-		return Close(1);
+int TLevelCompleteScreen::CalcHealth() {
+	showHealthBoost = 0;
+	if (!InDuel() || duelModeWinState != 1 || !Player->combatStats) return 0;
+	auto& stats = *Player->combatStats;
+	oldHealth = stats.health;
+	if (SaveData->SkillIsActive(9)) {
+		showHealthBoost = 1;
+		stats.health += 1;
+		if (stats.health > stats.maxHealth) {
+			stats.health = stats.maxHealth;
+			showHealthBoost = 0;
+		}
+		SaveData->chapterHealth = stats.health;
 	}
-	if (RetryButton->Clicked) {
-		RetryButton->ClearClick();
-		return Close(0);
+	return showHealthBoost;
+}
+
+std::string TLevelCompleteScreen::GetStringForIDX(int index) const {
+	static const char* const duel[] = {"Tooltip Turns Taken", "Tooltip Health", "Gold",          "",
+	                                   "Enemy Loot",          "Hand Total",     "Chapter Total", "Record Overkill"};
+	static const char* const puzzle[] = {"Cards Left", "Gold", "", "Hand Total", "Chapter Total", "Record Combo"};
+	if (index < 0 || index >= totalStats) return "";
+	const char* key = InDuel() ? duel[index] : puzzle[index];
+	return *key ? GameText->FindString(key) : "";
+}
+
+std::string TLevelCompleteScreen::GetStatStringForIDX(int index) const {
+	auto text = [](int value) { return std::to_string(value); };
+	if (const TEnemy* foe = Foe()) {
+		const auto& stats = *Player->combatStats;
+		switch (index) {
+		case 0: return text(GameScreen->duelModePlayerTurnsTaken);
+		case 1: return text(stats.health) + "/" + text(stats.maxHealth);
+		case 2: return text(Player->levelGoldCollected);
+		case 4: return duelModeWinState == 1 || SaveData->timer == 2 ? text(foe->gold) : "0";
+		case 5: return text(HandGoldTotal);
+		case 6: return text(SaveData->chapterGold);
+		case 7: return text(SaveData->recordOverkill);
+		default: return "";
+		}
 	}
+	switch (index) {
+	case 0: return text(Level && Level->cardList ? Level->cardList->CountTableau() : 0);
+	case 1: return text(Player->levelGoldCollected);
+	case 3: return text(HandGoldTotal);
+	case 4: return text(SaveData->chapterGold);
+	case 5: return text(SaveData->recordCombo);
+	default: return "";
+	}
+}
+
+int TLevelCompleteScreen::GetStatStrings() {
+	totalStats = InDuel() ? TOTAL_STATS_DUEL : TOTAL_STATS_PUZZLE;
+	statStrings.fill("");
+	for (int i = 0; i < totalStats; ++i) statStrings[static_cast<size_t>(i)] = GetStatStringForIDX(i);
+	return CalcStatOffsetX();
+}
+
+int TLevelCompleteScreen::CalcStatOffsetX() {
+	int widest = 0;
+	if (LabelFont)
+		for (int i = 0; i <= totalStats - 2; ++i)
+			widest = std::max(widest, static_cast<int>(LabelFont->StringWidth(GetStringForIDX(i)) * LABEL_SCALE));
+	StatOffsetX = widest > 136 ? (widest - 136) / 2 + 10 : 0;
+	return StatOffsetX;
+}
+
+int TLevelCompleteScreen::SetupColumns() {
+	gap = STAT_GAP_Y;
+	col1 = 960 - 65 + 12 + 94;
+	col2 = 960 - 35 + 12 + 94;
 	return 0;
 }
 
-int TLevelCompleteScreen::Draw() {
-	if (!Active) return 0;
-	DimScreen(0.5f);
-	const float cx = static_cast<float>(VirtualWidth) / 2, cy = static_cast<float>(VirtualHeight) / 2;
-	std::string title = GameText->FindString("Hand XX Complete");
-	if (auto at = title.find("XX"); at != std::string::npos) title.replace(at, 2, std::to_string(MessageHand));
-	if (FontHeader) FontHeader->DrawAlignedWithShadow(title, cx, cy - 120, 3, 1, 1);
-	if (FontButton) {
-		FontButton->DrawAlignedWithShadow(GameText->FindString("Stars") + ": " + std::to_string(Stars), cx, cy - 40, 3, 1, 1);
-		FontButton->DrawAlignedWithShadow(GameText->FindString("Gold") + ": " + std::to_string(HandGoldTotal), cx, cy + 10, 3, 1, 1);
-		FontButton->DrawAlignedWithShadow(GameText->FindString("Best Combo") + ": " + std::to_string(Player->bestCombo), cx, cy + 60, 3, 1, 1);
+int TLevelCompleteScreen::SetupLootButton() {
+	if (InDuel()) SetupLootButtonState();
+	else if (NextButton) NextButton->Active = 0;
+	const TEnemy* foe = Foe();
+	if (!DuelLost()) SetCaption(NextButton, foe && foe->noLoot == 0 ? "Button Loot" : "Button Next");
+	return 0;
+}
+
+int TLevelCompleteScreen::SetupLootButtonState() {
+	if (!NextButton || !RetryButton) return 0;
+	NextButton->Active = 1;
+	NextButton->visible = 1;
+	NextButton->OKButton = 1;
+	if (DuelLost()) {
+		if (SaveData->timer == 2) {
+			SetCaption(NextButton, "Button Skip");
+		} else {
+			SetCaption(NextButton, "Button Restart Chapter");
+			NextButton->OKButton = 0;
+		}
 	}
-	NextButton->Draw();
-	RetryButton->Draw();
+	if (SaveData->timer == 1) HideRetryButton();
+	return 0;
+}
+
+int TLevelCompleteScreen::HideRetryButton() {
+	if (!NextButton || !RetryButton) return 0;
+	NextButton->MoveTo(960 - static_cast<float>(NextButton->w) / 2, NextButton->y);
+	RetryButton->Active = 0;
+	RetryButton->visible = 0;
+	return 0;
+}
+
+int TLevelCompleteScreen::ShowRetryHandButtonHint() {
+	if (!InDuel() || duelModeWinState != 1 || SaveData->timer != 0) return 0;
+	bool show = false;
+	if (MessageLevel == 2 && MessageHand == 2) {
+		show = HandResetCounter == 0;
+	} else if (!retryHintShown && MessageLevel >= 2 && MessageLevel <= 4 && GameScreen->enemy && !GameScreen->enemy->boss) {
+		const auto& stats = *Player->combatStats;
+		const float lost = static_cast<float>(stats.startingHealth - stats.health) / static_cast<float>(std::max(1, stats.maxHealth));
+		if (lost > 0.25f) {
+			show = true;
+			retryHintShown = 1;
+		}
+	}
+	if (!show) return 0;
+	CurrentMessage = CreateMessageDialog(GameText->FindString("Retry Hand Header"), GameText->FindString("Retry Hand Body"), "", "");
+	CurrentMessage->Tag = "retryhandhint";
 	return 1;
+}
+
+float TLevelCompleteScreen::GetTopY() const {
+	float e = 1;
+	if (Running(Unroll)) {
+		// The raw ratio falls from 1 to 0 as the slide runs.
+		const float t = 1 - Unroll->GetRatio();
+		e = RollingAway ? std::sin(HalfPi * (1 - t)) : std::sin(HalfPi * t);
+	} else if (RollingAway) {
+		e = 0;
+	}
+	const float half = Panel ? static_cast<float>(Panel->h / 2) : 400;
+	return (1 - e) * (540 + half);
+}
+
+int TLevelCompleteScreen::SetMenuY() {
+	if (Menu) Menu->MoveTo(Menu->x, MenuY + GetTopY());
+	return 0;
+}
+
+int TLevelCompleteScreen::Logic() {
+	if (!Active || Active == 3 || !Menu) return 0;
+	if (!CurrentMessage && !YesNoDialog) TScreen::Logic();
+	if (RollingAway && Running(Unroll) && ChapterCompletedFlag && !resetChapterFlag && !resetHandFlag &&
+	    Game->MusicChannel)
+		Game->MusicChannel->SetVolume(Unroll->GetRatio() * static_cast<float>(Game->GetMusicVolume()) / 100.0f);
+	if (Running(Unroll) && Unroll->Manage() && !Unroll->Active) {
+		if (!RollingAway) {
+			SaveProfile();
+			if (showHealthBoost && StatFont) {
+				const int half = static_cast<int>(StatFont->StringWidth(statStrings[1]) * STAT_SCALE / 2);
+				CreateWhiteRingBurst(1035 + half, 502);
+				PlaySoundAtFullVolume(SoundBank->Find("Goal_Done"));
+			}
+			RetryButton->Active = 1;
+			SetupLootButtonState();
+			ShowRetryHandButtonHint();
+		} else {
+			Active = 3;
+			Close();
+			return 1;
+		}
+	}
+	SetMenuY();
+	if (EffectParticles) EffectParticles->Manage();
+	if (Running(Unroll)) return 0;
+
+	if (CurrentMessage) {
+		if (CurrentMessage->Manage() != 0) {
+			const bool loot = CurrentMessage->Tag == "loot";
+			CurrentMessage->Kill();
+			CurrentMessage = nullptr;
+			if (loot) {
+				CheckGoals();
+			} else {
+				Menu->ClearStates();
+				Menu->ManageNoSound(0, 0);
+			}
+		}
+		return 0;
+	}
+	if (YesNoDialog) {
+		const int answer = YesNoDialog->Manage();
+		if (answer != 0) {
+			YesNoDialog->Kill();
+			YesNoDialog = nullptr;
+			Menu->ClearStates();
+			Menu->ManageNoSound(0, 0);
+			if (answer == 1) RestartChapterButtonClicked();
+		}
+		return 0;
+	}
+	if (NextButton->Active && !DuelLost() && GameKeyHit(plat::VK_ESCAPE)) {
+		NextButton->SimulateClick();
+		NextButton->ClearClick();
+		OKClicked();
+		return 1;
+	}
+	if (Menu->Clicked("ok")) {
+		OKClicked();
+		return 1;
+	}
+	if (Menu->Clicked("retry")) {
+		resetHandFlag = 1;
+		RollUp();
+		return 1;
+	}
+	return 0;
 }

@@ -31,7 +31,7 @@ struct SoundRow {
 	bool step;
 };
 
-// 132 registrations, 109 bar steps.
+// 133 registrations, 109 bar steps.
 const SoundRow Sounds[] = {
     {"Cards/flip", 1.1f, "", true},
     {"Cards/land", 1.0f, "", true},
@@ -79,6 +79,7 @@ const SoundRow Sounds[] = {
     {"HUD/shortpearl", 0.5f, "", false},
     {"HUD/fivexmultiplier", 1.0f, "", true},
     {"MapScreen/mapzoom", 1.0f, "", true},
+    {"MapScreen/SlideDown", 1.0f, "", false},
     {"GUI/SlideIn", 1.2f, "", true},
     {"GUI/SlideOut", 1.25f, "", true},
     {"GUI/OKDialog", 1.0f, "", true},

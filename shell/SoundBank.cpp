@@ -33,3 +33,7 @@ void PlayNamedSound(const std::string& name, float volume, float pan) {
 	if (!SoundBank || !Game || !Game->Channels) return;
 	if (auto sound = SoundBank->Find(name)) Game->Channels->PlayGameSound(sound, nullptr, volume, pan);
 }
+
+void PlaySoundAtFullVolume(const std::shared_ptr<TGameSound>& sound) {
+	if (sound && Game && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1, 0);
+}

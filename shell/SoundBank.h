@@ -30,3 +30,5 @@ inline std::shared_ptr<TSoundBank> SoundBank;
 
 // Plays a registered sound on the effects pool, for the many one-off sounds the table and its buttons make.
 void PlayNamedSound(const std::string& name, float volume = 1.0f, float pan = 0.0f);
+// Plays the sound, when there is one, at full volume in the middle.
+void PlaySoundAtFullVolume(const std::shared_ptr<TGameSound>& sound);

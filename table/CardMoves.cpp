@@ -19,6 +19,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "table/Tutorial.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 
@@ -144,6 +145,12 @@ int TCard::PlaceOnFoundation(int sound, int) {
 		SoundTriggers->TriggerCardLand = 1;
 		SoundTriggers->TriggerCardLandPan = 0;
 	}
+	if (Tutorial && Player && SaveData && Player->Level == 1 && SaveData->hand == 1 && Tutorial->CurrentTip > 0) {
+		if (list.CountValidPlays(0, -1) == 0 && list.CountMoving(1, 0) == 0)
+			Tutorial->ShowStockTip();
+		else if (value == 9 || value == 10)
+			Tutorial->ShowZeroTip();
+	}
 	return 1;
 }
 
@@ -202,6 +209,13 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 	moving = 1;
 	AimArc(*this, static_cast<float>(FoundationX), static_cast<float>(FoundationY), t);
 	++Level->cardsCleared;
+	if (Tutorial) {
+		// The first hand's basics leave after the fourth card and its zero tip after the sixth; while the zero tip
+		// shows, a ten played points at a nine.
+		if (Level->cardsCleared == 4 && Tutorial->FindTag("basics")) Tutorial->FadeTips(1);
+		if (Level->cardsCleared == 6 && Tutorial->FindTag("zero")) Tutorial->FadeTips(1);
+		else if (value == 10 && Tutorial->FindTag("zero")) Tutorial->ShowNineArrow();
+	}
 	if (GameScreen) GameScreen->glowUndo = 0;
 	ClearWiggle();
 	CalcTotalRotation(Rotation, 0);

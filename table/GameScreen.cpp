@@ -26,6 +26,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/Color.h"
@@ -105,6 +106,7 @@ int TGameScreen::Load() {
 	CharacterPanelImage = ImageBank->Find("CharacterPanel", 0);
 	WildcardHolderImage = ImageBank->Find("WildcardHolder", 0);
 	Level = std::make_shared<TLevel>();
+	if (Tutorial) Tutorial->SetImages();
 	return 1;
 }
 
@@ -238,6 +240,7 @@ int TGameScreen::ClearAll() {
 	duelModeHurtDelayCounter = duelModeHurtSoundCounter = 0;
 	duelModeHurtSound = duelModeDeflectSound = nullptr;
 	RefreshAnim = nullptr;
+	if (Tutorial) Tutorial->Clear();
 	return 1;
 }
 

@@ -24,6 +24,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 #include "shell/ResourceLoading.h"
 #include "toolkit/BitmapFont.h"
@@ -97,6 +98,7 @@ int TGameScreen::Draw() {
 		if (!duelMode) Player->Draw();
 		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
+		if (Tutorial) Tutorial->Draw();
 	}
 	DrawDialogs();
 	if (InGameMenu) InGameMenu->Draw();

@@ -21,6 +21,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -81,6 +82,7 @@ int TGameScreen::Logic() {
 			ManageGoldParticles();
 			ManageToolTip(0);
 		}
+		if (Tutorial) Tutorial->Manage();
 		newRatio = GetIntroOutroRatio();
 		ManageIntroAnim();
 		ManageOutroAnim();
@@ -194,6 +196,8 @@ int TGameScreen::ManageIntroAnim() {
 int TGameScreen::StopIntroAnim() {
 	PreDuelDialogSlidingOff = 0;
 	if (IntroAnim) IntroAnim->Active = 0;
+	// The hand's own tip comes once, when its deal has arrived; a duel's re-deal shows none.
+	if (Tutorial && !duelModeRefreshingLayout && !EditorMode) Tutorial->ShowLevelStartTip();
 	if (duelMode && !duelModeRefreshingLayout) {
 		Game->MusicPlay(0, 0, 0);
 		if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();

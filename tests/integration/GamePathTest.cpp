@@ -28,11 +28,13 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
+#include "toolkit/DynamicTip.h"
 
 namespace {
 
@@ -169,6 +171,9 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	}
 	ASSERT_FALSE(GameScreen->MessageDialog);
 	ASSERT_FALSE(GameScreen->PreDuelDialogShowing);
+	// The first hand teaches its basics in a tip that stays until a few cards are played.
+	ASSERT_TRUE(RunUntil([] { return Tutorial->FindTag("basics") && Tutorial->FindTag("basics")->_fadeLevel >= 1; }, 200));
+	Shot("hand-tip");
 	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
@@ -182,8 +187,10 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	}
 	ASSERT_EQ(LevelCompleteScreen->Active, 1);
 	EXPECT_EQ(LevelCompleteScreen->Stars, Player->GetStarsFromCardsRemaining());
+	// The hand is banked once the panel has slid in.
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
 	EXPECT_GT(SaveData->goldCollected, 0);
-	RunUntil([] { return false; }, 60);
+	RunUntil([] { return false; }, 30);
 	Shot("results");
 
 	ClickButton(*LevelCompleteScreen->NextButton);

@@ -25,7 +25,7 @@ protected:
 	int Steps() const { return Game->LoadingScreen->LoadingBar->CurrentStep; }
 };
 
-TEST_F(ResourceLoadingTest, The132SoundRegistrationsMake109Steps) {
+TEST_F(ResourceLoadingTest, The133SoundRegistrationsMake109Steps) {
 	LoadSounds();
 	EXPECT_EQ(Steps(), 109);
 	EXPECT_TRUE(messages.empty());

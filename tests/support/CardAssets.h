@@ -33,6 +33,7 @@ inline void RegisterCardAssets() {
 	for (const std::string& image : images)
 		ImageBank->Load(image, "", -1, 1);
 	for (const char* sound :
-	     {"Cards/arc1", "Cards/arc2", "Cards/shuffle", "clicks/InvalidClick", "SpecialCards/suit_lock", "buttonMO"})
+	     {"Cards/arc1", "Cards/arc2", "Cards/shuffle", "clicks/InvalidClick", "SpecialCards/suit_lock", "buttonMO",
+	      "GUI/SlideIn", "GUI/SlideOut", "GUI/Confirm", "HUD/Goal_Done"})
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 }

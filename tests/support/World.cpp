@@ -83,6 +83,7 @@ void ResetGlobals() {
 	Level = nullptr;
 	PackRounds = 30;
 	HandResetCounter = 0;
+	retryHintShown = 0;
 	LastPlayedCardValue = 0;
 	MaxTutorialDealAttempts = 10000;
 	FloatingTextCounter = 0;

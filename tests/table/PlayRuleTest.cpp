@@ -146,7 +146,10 @@ TEST_F(PlayRuleTest, AnEmptyTableauEndsTheHandAndTheResultsFollowTheOutro) {
 	EXPECT_EQ(GameScreen->MenuButton->AlwaysDraw, 1);
 	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->Active == 1; }));
 	EXPECT_EQ(LevelCompleteScreen->Stars, 3);
-	EXPECT_EQ(SaveData->goldCollected, Player->levelGoldCollected + 250);
+	// The hand's gold enters the purse once the results panel has slid in.
+	EXPECT_EQ(SaveData->goldCollected, 0);
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	EXPECT_EQ(SaveData->goldCollected, Player->levelGoldCollected);
 }
 
 TEST_F(PlayRuleTest, TakingTheLastTableauCardAsAPickupLeavesTheEndToTheNextLandingOrEndHand) {
@@ -210,7 +213,8 @@ TEST_F(PlayRuleTest, RetryDealsTheSameHandAgainThroughTheRedirection) {
 	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
 		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
 	Level->CheckLevelEnd();
-	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->Active == 1; }));
+	// Retry wakes once the results panel has slid in.
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->Active == 1 && LevelCompleteScreen->saved; }));
 	auto& retry = *LevelCompleteScreen->RetryButton;
 	Click(retry.x + retry.w / 2.0f, retry.y + retry.h / 2.0f);
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == RedirectionScreen; }));

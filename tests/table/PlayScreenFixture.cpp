@@ -6,6 +6,7 @@
 #include "shell/GameFade.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
+#include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
@@ -116,4 +117,15 @@ bool PlayScreenTest::PlayToResults(int frames) {
 		Frame(5);
 	}
 	return LevelCompleteScreen->Active == 1;
+}
+
+void PlayScreenTest::UseMapScreen() {
+	LoadSounds();
+	for (const char* dot : {"MapDot_blue", "MapDot_blue_glow", "MapDot_grey", "MapDot_orange", "MapDot_orange_glow"})
+		for (const char* size : {"", "2"})
+			LoadImageWithHandle(std::string("MapScreen/") + dot + size, 0, 0);
+	for (const char* name : {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
+	                         "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow", "MapScreen/TopPanel", "HUD/GoldPanel",
+	                         "Hints/TooltipLarge"})
+		LoadImageWithHandle(name, 0, 0);
 }

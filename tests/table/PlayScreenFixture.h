@@ -21,6 +21,8 @@ protected:
 	// The next thing a player would click, or false when there is nothing to do this frame: Play on the pre-duel
 	// panel, then every playable card, End Combo, the stock and finally End Hand.
 	bool NextClick(float& x, float& y);
+	// The results lead back to the map, which shows the loading sequence's map pictures and sounds.
+	void UseMapScreen();
 	// Clicks as a player would until the results show, at most `frames` frames; false when they never did.
 	bool PlayToResults(int frames = 60000);
 };

@@ -7,6 +7,7 @@
 #include "table/Level.h"
 #include "table/CardList.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -20,6 +21,8 @@ class PlayScreenHUDTest : public PlayScreenTest {
 protected:
 	void SetUp() override {
 		PlayScreenTest::SetUp();
+		// The first hand's tutorial tip would hold the tool tips back.
+		SaveData->showTips = 0;
 		StartHand(1, 1);
 		PlayThroughIntro();
 		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));

@@ -167,6 +167,8 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 	FontDialog = TBitmapFont::Create(Game->FontPath + "DialogFont", -1, 0, 0);
 	FontGUISmall = TBitmapFont::Create(Game->FontPath + "GUIFontSmall", -1, 0, 0);
+	// The first hand's tutorial tip would hold the tool tips back.
+	SaveData->showTips = 0;
 	StartHand(1, 1);
 	SaveData->inventory->clear();
 	int slot = 1;

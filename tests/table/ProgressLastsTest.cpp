@@ -78,14 +78,7 @@ protected:
 		PlayScreenTest::SetUp();
 		ItemDropList->Fill();
 		UseItemCatalogue({1, 60});
-		// The results lead back to the map, which shows the loading sequence's map pictures and sounds.
-		LoadSounds();
-		for (const char* dot : {"MapDot_blue", "MapDot_blue_glow", "MapDot_grey", "MapDot_orange", "MapDot_orange_glow"})
-			for (const char* size : {"", "2"})
-				LoadImageWithHandle(std::string("MapScreen/") + dot + size, 0, 0);
-		for (const char* name : {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
-		                         "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow", "MapScreen/TopPanel", "HUD/GoldPanel", "Hints/TooltipLarge"})
-			LoadImageWithHandle(name, 0, 0);
+		UseMapScreen();
 	}
 
 	// The title screen's way in for a new player: the profile made and selected, the starting items given.
@@ -101,7 +94,8 @@ protected:
 		if (Game->CurrentTScreen != GameScreen) StartHand(Player->Level, SaveData->hand);
 		ASSERT_TRUE(PlayToResults());
 		int chapter = LevelCompleteScreen->MessageLevel, hand = LevelCompleteScreen->MessageHand;
-		ASSERT_EQ(LevelCompleteScreen->Close(1), 1);
+		ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+		ASSERT_EQ(LevelCompleteScreen->OKClicked(), 1);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->GameFade->Active; }));
 		ASSERT_TRUE(NextSolitaireHand(chapter, hand));
 		if (MapScreen->miniMapDialog) MapScreen->miniMapDialog->Kill();

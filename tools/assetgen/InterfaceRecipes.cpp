@@ -376,6 +376,35 @@ void Divider(PictureJob& job) {
 	cairo_stroke(cr);
 }
 
+// The grid of a chapter's hands on the results panel: a label column and one cell per hand in two rows (the hand
+// numbers over their stars). The picture keeps one width for every chapter so that the panel can place its labels,
+// numbers and stars by fixed steps; the cells of hands the chapter does not have stay clear.
+void HandGrid(PictureJob& job) {
+	const Params& p = job.params;
+	cairo_t* cr = job.cr;
+	const double h = job.height, labelWidth = p.Number("labelwidth"), cell = p.Number("cell");
+	const int columns = p.Integer("columns");
+	const double left = 4, top = h * 0.18, bottom = h * 0.89, split = h * 0.49;
+	const double right = left + labelWidth + cell * columns;
+	Rgba fill = p.Colour("fill"), border = p.Colour("border");
+	RoundedRect(cr, left, top, right - left, bottom - top, 8);
+	SetVerticalGradient(cr, top, bottom, fill.Shade(0.1).WithAlpha(0.85), fill.Shade(-0.3).WithAlpha(0.85));
+	cairo_fill_preserve(cr);
+	SetColour(cr, border);
+	cairo_set_line_width(cr, 2);
+	cairo_stroke(cr);
+	SetColour(cr, border.WithAlpha(0.55));
+	cairo_set_line_width(cr, 1);
+	cairo_move_to(cr, left, split);
+	cairo_line_to(cr, right, split);
+	for (int i = 0; i < columns; ++i) {
+		const double x = left + labelWidth + cell * i;
+		cairo_move_to(cr, x, top);
+		cairo_line_to(cr, x, bottom);
+	}
+	cairo_stroke(cr);
+}
+
 void BigText(PictureJob& job) {
 	const Params& p = job.params;
 	TextStyle style;
@@ -500,6 +529,18 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	                "an ornamental horizontal line with a diamond in the middle",
 	                {{"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the line"}},
 	                Divider});
+	book.push_back({"handgrid",
+	                Family::Picture,
+	                1,
+	                "the results panel's grid of a chapter's hands: a label column and two rows of cells",
+	                {
+	                    {"columns", ParamType::Integer, "10", {}, 1, 20, "the number of hands"},
+	                    {"labelwidth", ParamType::Number, "76", {}, 10, 400, "width of the label column"},
+	                    {"cell", ParamType::Number, "35", {}, 10, 100, "width of one hand's cell"},
+	                    {"fill", ParamType::Colour, "ink-deep", {}, -1e9, 1e9, "the cells"},
+	                    {"border", ParamType::Colour, "gold-dark", {}, -1e9, 1e9, "the lines"},
+	                },
+	                HandGrid});
 	book.push_back({"bigtext",
 	                Family::Picture,
 	                1,

@@ -1,0 +1,154 @@
+#include "toolkit/DynamicTip.h"
+
+#include "platform/Graphics.h"
+#include "shell/DrawHelpers.h"
+#include "shell/Game.h"
+#include "shell/GameImage.h"
+#include "shell/TextHelpers.h"
+#include "toolkit/BitmapFont.h"
+#include "toolkit/MousePointer.h"
+#include "toolkit/TipArrow.h"
+
+#include <cmath>
+
+std::shared_ptr<TDynamicTip> TDynamicTip::Create(const std::shared_ptr<TGameImage>& image, float x, float y,
+                                                 int headerDrawWidth, int textDrawWidth, int timeLimitMs, int closeable,
+                                                 const std::string& tag) {
+	auto tip = std::make_shared<TDynamicTip>();
+	tip->_image = image;
+	tip->x = x;
+	tip->y = y;
+	tip->_headerDrawWidth = headerDrawWidth;
+	tip->_textDrawWidth = textDrawWidth;
+	tip->_timeLimit = static_cast<int>(std::lround(Game->CalcAnimLength(timeLimitMs)));
+	tip->_closeable = closeable;
+	tip->tag = tag;
+	tip->visible = 1;
+	return tip;
+}
+
+int TDynamicTip::SetFade(int fade, float inSpeed, float outSpeed) {
+	_fade = fade;
+	_fadeInSpeed = inSpeed;
+	_fadeOutSpeed = outSpeed;
+	_fadeLevel = 0;
+	if (fade) _fadeIn = 1;
+	return 0;
+}
+
+int TDynamicTip::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
+	_font = font;
+	_fontScale = scale;
+	return 0;
+}
+
+int TDynamicTip::SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
+	_headerFont = font;
+	_headerFontScale = scale;
+	return 0;
+}
+
+int TDynamicTip::SetHeaderText(const std::string& text, int yOffset) {
+	_headerText = text;
+	_headerTextYOffset = yOffset;
+	return 0;
+}
+
+int TDynamicTip::SetText(const std::string& text, int lineGap, int yOffset) {
+	_text = text;
+	_lineGap = lineGap;
+	_textYOffset = yOffset;
+	const int width = static_cast<int>(std::lround(static_cast<float>(_textDrawWidth) / _fontScale));
+	_textWrapped = WordWrapLines(SplitLines(text), width, _font, 1);
+	return 0;
+}
+
+int TDynamicTip::StartFadeOut() {
+	if (!_fade) {
+		visible = 0;
+		if (associatedArrow) associatedArrow->Hide();
+		return 1;
+	}
+	if (_fadeIn) {
+		_fadeIn = 0;
+		_fadeLevel = 1;
+		if (associatedArrow) associatedArrow->StartFadeOut();
+	}
+	return 0;
+}
+
+int TDynamicTip::Hide() {
+	visible = 0;
+	return 0;
+}
+
+int TDynamicTip::Kill() {
+	associatedArrow = nullptr;
+	tagObject = nullptr;
+	return 0;
+}
+
+bool TDynamicTip::Contains(float px, float py) const {
+	if (!_image) return false;
+	float left = x, top = y;
+	if (imageIsMidhandled) {
+		left -= static_cast<float>(_image->w) / 2;
+		top -= static_cast<float>(_image->h) / 2;
+	}
+	return px >= left && py >= top && px < left + static_cast<float>(_image->w) && py < top + static_cast<float>(_image->h);
+}
+
+int TDynamicTip::Logic() {
+	auto& mouse = Game->Mouse;
+	if (visible && mouse && Contains(static_cast<float>(mouse->x), static_cast<float>(mouse->y)) && mouse->GetMh(0)) {
+		// A click on a tip never reaches what lies under it.
+		mouse->ClearButtons();
+		if (_closeable && StartFadeOut()) return 1;
+	}
+	if (_fade && StepTipFade(_fadeIn, _fadeLevel, _fadeInSpeed, _fadeOutSpeed)) {
+		visible = 0;
+		return 1;
+	}
+	if (StepTipTimeLimit(_timeLimit, _timeLimitCounter)) return StartFadeOut();
+	return 0;
+}
+
+int TDynamicTip::Draw() {
+	if (!visible) return 0;
+	plat::SetBlend(plat::ALPHABLEND);
+	const float savedTextAlpha = TextAlpha;
+	if (_fade) {
+		plat::SetAlpha(_fadeLevel);
+		TextAlpha = _fadeLevel;
+	}
+	if (_image) _image->Draw(x, y, 0, nullptr);
+	const float halfWidth = _image ? static_cast<float>(_image->w) / 2 : 0;
+	const float halfHeight = _image ? static_cast<float>(_image->h) / 2 : 0;
+	const float centreX = imageIsMidhandled ? x : x + halfWidth;
+	plat::SetColor(textR, textG, textB);
+	if (_headerFont && !_headerText.empty()) {
+		const float scale = _headerFontScale * _headerFont->CalcReducedScale(_headerText, _headerDrawWidth);
+		plat::SetScale(scale, scale);
+		_headerFont->DrawAligned(_headerText, centreX, y + static_cast<float>(_headerTextYOffset), 3, 1, 1, 0);
+	}
+	if (_font && !_textWrapped.empty()) {
+		plat::SetScale(_fontScale, _fontScale);
+		const int gap = _lineGap > 0 ? _lineGap : _font->GetLineGap();
+		float lineY = y + static_cast<float>(_textYOffset);
+		if (_headerText.empty()) {
+			const float block = static_cast<float>(gap) * static_cast<float>(_textWrapped.size() - 1);
+			lineY += (imageIsMidhandled ? 0 : halfHeight) - block / 2;
+		}
+		for (const auto& line : _textWrapped) {
+			_font->DrawAligned(line, centreX, lineY, 3, 1, 1, 0);
+			lineY += static_cast<float>(gap);
+		}
+	}
+	plat::SetScale(1, 1);
+	plat::SetColor(255, 255, 255);
+	if (_fade) {
+		plat::SetAlpha(1);
+		TextAlpha = savedTextAlpha;
+	}
+	return 1;
+}
