@@ -339,7 +339,8 @@ int TGameScreen::StartCombo(int silent) {
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
 	// A duel combo fully charges the mover's melee weapons; the first ones are explained while tips are on.
-	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile;
+	// A duel test run has nobody to close a hint, so it shows none.
+	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile && !(TestRun && TestRun->testRunDuel > 0);
 	if (!duelMode && tips && Game->CurrentProfile->ShowHint(83, 1)) {
 		ShowMessage("Combo Started Header", "Combo Started Body", "");
 	} else if (duelMode && tips && duelModePlayersTurn && Game->CurrentProfile->ShowHint(84, 1)) {

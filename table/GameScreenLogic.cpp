@@ -197,7 +197,8 @@ int TGameScreen::StopIntroAnim() {
 	PreDuelDialogSlidingOff = 0;
 	if (IntroAnim) IntroAnim->Active = 0;
 	// The hand's own tip comes once, when its deal has arrived; a duel's re-deal shows none.
-	if (Tutorial && !duelModeRefreshingLayout && !EditorMode) Tutorial->ShowLevelStartTip();
+	if (Tutorial && !duelModeRefreshingLayout && !EditorMode && !(TestRun && TestRun->testRunDuel > 0))
+		Tutorial->ShowLevelStartTip();
 	if (duelMode && !duelModeRefreshingLayout) {
 		Game->MusicPlay(0, 0, 0);
 		if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
