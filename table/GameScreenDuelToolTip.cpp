@@ -39,6 +39,7 @@ std::string Text(const std::string& key) {
 int TGameScreen::ManageDuelToolTip(float px, float py, int& number, std::string& text, int& lineLimit,
                                    std::function<int(TToolTip&)>& draw) {
 	if (!duelMode || !enemy || !enemy->combatStats || !Player || !Player->combatStats) return 0;
+	Player->combatStats->mouseOverCard = enemy->combatStats->mouseOverCard = 0;
 	const TCombatStats& hero = *Player->combatStats;
 	const TCombatStats& foe = *enemy->combatStats;
 	int hit = 0;
