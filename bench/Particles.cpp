@@ -14,6 +14,8 @@
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 
+#include "bench/DuelStorm.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,15 +58,9 @@ void BM_DuelImpactFrame(benchmark::State& state) {
 	for (const char* name : {"Particles/BombParticles/smoke1", "Particles/BombParticles/smoke2",
 	                         "Particles/DuelParticles/gunsparks2"})
 		ImageBank->Load(name, "", -1, 1);
-	auto flame = std::make_shared<TWeapon>();
-	flame->ParticleImage = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame1.png", -1, 1);
-	flame->ParticleImage2 = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame2.png", -1, 1);
-	flame->ParticleImage3 = TGameImage::Create(Game->ImagePath + "Particles/DuelParticles/flame3.png", -1, 1);
+	const auto flame = MakeFlameWeapon();
 	TParticleList storm;
-	const auto spark = ImageBank->Find("sparkle", 0);
-	for (int i = 0; i < 2000; ++i)
-		storm.AddNew(200 + (i * 37) % 1500, 100 + (i * 53) % 800, spark, 0, 0, 0, 0, 1, 1, 2.0f, 1.0f, 0, 0, 0)
-		    ->NoOutOfBounds = 1;
+	FillSparkStorm(storm);
 	auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer());
 	int tick = 0;
 	for (auto _ : state) {
