@@ -190,6 +190,8 @@ public:
 
 	// Drawing, HUD geometry and the pointer (GameScreenDraw.cpp).
 	virtual int DrawHUD();
+	// The duel's table half dark under the "VS" behind the pre-duel panel.
+	virtual int DrawDarkLayer();
 	virtual int DrawHUDTopLayer();
 	virtual int DrawMultiplierPanel();
 	virtual int DrawCombo();

@@ -37,6 +37,7 @@
 #include "toolkit/ToolTip.h"
 #include "duel/Ability.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -214,8 +215,23 @@ int TGameScreen::PositionSpecialCards() {
 	return 1;
 }
 
+// Darkness and "VS" fade out early in the panel's slide-off, while the slide's signed ratio falls from 1 to 0.
+int TGameScreen::DrawDarkLayer() {
+	if (!duelMode || EditorMode || !(PreDuelDialogShowing || PreDuelDialogSlidingOff)) return 0;
+	const float d = PreDuelDialogSlidingOff ? std::max(0.0f, GetPreDuelRatio(1)) : 1.0f - GetIntroOutroRatio();
+	if (d <= 0) return 0;
+	DimScreen(0.5f * d);
+	if (!PlayShown && Vs) {
+		Vs->Alpha = d;
+		Vs->Draw();
+		Vs->Alpha = 1;
+	}
+	return 1;
+}
+
 int TGameScreen::DrawHUD() {
 	if (LevelCompleteScreen && LevelCompleteScreen->Active) return 0;
+	DrawDarkLayer();
 	const float top = GetTopHUDY(), bottom = GetBottomHUDY();
 	DrawMultiplierPanel();
 	Player->DrawLevelCoins(77, top + 26);
