@@ -309,6 +309,7 @@ public:
 	virtual int ManageDuel();
 	// The two combatants, their cards and panels, in the order that keeps the mover on top.
 	virtual int DrawDuel();
+	virtual int DimBehindFighters();
 
 	// The worn abilities on the HUD and the power-ups they arm (GameScreenAbilities.cpp).
 	virtual int CalcCurrentAbilities();

@@ -480,10 +480,19 @@ int TGameScreen::DrawComboPanel() {
 	return 1;
 }
 
+// The table darkens behind the fighters while they slide together for a blow.
+int TGameScreen::DimBehindFighters() {
+	const float slide = DuelModeGetSlideOnRatio();
+	if (slide <= 0) return 0;
+	DimScreen(0.7f * slide);
+	return 1;
+}
+
 int TGameScreen::DrawDuel() {
 	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
 	Player->DrawWeaponPanel(Player->combatStats->xOff);
 	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	DimBehindFighters();
 	Player->DrawCharacterCard();
 	enemy->DrawCard();
 	if (duelModePlayersTurn) {
