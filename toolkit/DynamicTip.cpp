@@ -27,15 +27,6 @@ std::shared_ptr<TDynamicTip> TDynamicTip::Create(const std::shared_ptr<TGameImag
 	return tip;
 }
 
-int TDynamicTip::SetFade(int fade, float inSpeed, float outSpeed) {
-	_fade = fade;
-	_fadeInSpeed = inSpeed;
-	_fadeOutSpeed = outSpeed;
-	_fadeLevel = 0;
-	if (fade) _fadeIn = 1;
-	return 0;
-}
-
 int TDynamicTip::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
 	_font = font;
 	_fontScale = scale;
@@ -69,11 +60,7 @@ int TDynamicTip::StartFadeOut() {
 		if (associatedArrow) associatedArrow->Hide();
 		return 1;
 	}
-	if (_fadeIn) {
-		_fadeIn = 0;
-		_fadeLevel = 1;
-		if (associatedArrow) associatedArrow->StartFadeOut();
-	}
+	if (TurnToFadeOut() && associatedArrow) associatedArrow->StartFadeOut();
 	return 0;
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/TipArrow.h"
+
 class TBitmapFont;
 class TGameImage;
-class TTipArrow;
 
-class TDynamicTip final {
+class TDynamicTip final : public TTipFade {
 public:
 	std::shared_ptr<TTipArrow> associatedArrow;
 	int imageIsMidhandled = 0;
@@ -21,10 +22,6 @@ public:
 	std::string tag;
 	std::shared_ptr<void> tagObject;
 	int _closeable = 1;
-	int _fade = 0;
-	int _fadeIn = 0;
-	float _fadeInSpeed = 0.04f, _fadeOutSpeed = 0.04f;
-	float _fadeLevel = 0;
 	std::shared_ptr<TBitmapFont> _font;
 	float _fontScale = 1;
 	int _headerDrawWidth = 0;
@@ -52,7 +49,6 @@ public:
 	// 1 on the tick the tip closes.
 	int Logic();
 	int Kill();
-	int SetFade(int fade, float inSpeed, float outSpeed);
 	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale);
 	int SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale);
 	int SetHeaderText(const std::string& text, int yOffset);

@@ -49,7 +49,7 @@ int TTipArrow::SetBounce(int range, float speed, int directionX, int directionY)
 	return 0;
 }
 
-int TTipArrow::SetFade(int fade, float inSpeed, float outSpeed) {
+int TTipFade::SetFade(int fade, float inSpeed, float outSpeed) {
 	_fade = fade;
 	_fadeInSpeed = inSpeed;
 	_fadeOutSpeed = outSpeed;
@@ -80,11 +80,15 @@ int TTipArrow::StartFadeOut() {
 		visible = 0;
 		return 1;
 	}
-	if (_fadeIn) {
-		_fadeIn = 0;
-		_fadeLevel = 1;
-	}
+	TurnToFadeOut();
 	return 0;
+}
+
+int TTipFade::TurnToFadeOut() {
+	if (!_fadeIn) return 0;
+	_fadeIn = 0;
+	_fadeLevel = 1;
+	return 1;
 }
 
 int TTipArrow::Hide() {

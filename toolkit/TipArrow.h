@@ -15,7 +15,18 @@ int StepTipFade(int fadeIn, float& level, float inSpeed, float outSpeed);
 // One tick of a time limit (in ticks, 0 for none); 1 on the tick it runs out.
 int StepTipTimeLimit(int limit, float& counter);
 
-class TTipArrow final {
+// The fade a tip and its arrow share: in when shown, out when closed.
+struct TTipFade {
+	int _fade = 0, _fadeIn = 0;
+	float _fadeInSpeed = 0.04f, _fadeOutSpeed = 0.04f;
+	float _fadeLevel = 0;
+
+	int SetFade(int fade, float inSpeed, float outSpeed);
+	// A fade-in turns into a fade-out from full; 1 when it turned.
+	int TurnToFadeOut();
+};
+
+class TTipArrow final : public TTipFade {
 public:
 	int visible = 0;
 	float x = 0, y = 0;
@@ -23,9 +34,6 @@ public:
 	int _bounceDirectionX = 0, _bounceDirectionY = 0;
 	int _bounceRange = 15;
 	float _bounceSpeed = 1;
-	int _fade = 0, _fadeIn = 0;
-	float _fadeInSpeed = 0.04f, _fadeOutSpeed = 0.04f;
-	float _fadeLevel = 0;
 	std::shared_ptr<TBitmapFont> _font;
 	float _fontScale = 1;
 	std::shared_ptr<TGameImage> _image;
@@ -41,7 +49,6 @@ public:
 	// 1 on the tick the arrow closes.
 	int Logic();
 	int SetBounce(int range, float speed, int directionX, int directionY);
-	int SetFade(int fade, float inSpeed, float outSpeed);
 	// 1 when the arrow hid at once (no fade).
 	int StartFadeOut();
 	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale);
