@@ -135,8 +135,8 @@ int TLevelEditor::StepToFile(int steps) {
 	const std::string& name = files[static_cast<size_t>(target)];
 	ExtractChapterHand(name);
 	Level->fileName = name;
-	GameScreen->RestartLevel(0, 0);
-	CountStacks();
+	// The jump deals the layout from Level->fileName and recounts it.
+	GameScreen->JumpToHand(SaveData->hand);
 	return 0;
 }
 

@@ -107,3 +107,8 @@ private:
 };
 
 inline std::shared_ptr<TTestRun> TestRun;
+
+// 1 while a duel test run plays: nobody is there to close a dialog, so the play screen opens none.
+inline int DuelTestRunOn() {
+	return TestRun && TestRun->testRunDuel > 0 ? 1 : 0;
+}

@@ -82,6 +82,7 @@ int TTestRun::StartDuelTestRunOf(int runs) {
 		Game->SpeechStop();
 		Game->Music = Game->Speech = 0;
 	}
+	HandResetCounter = 0;
 	testRunDuel = testRunTotal;
 	if (Hero()) Hero()->BackupCurrentConsumables();
 	CreateTestRunDuelFile();
@@ -97,6 +98,8 @@ int TTestRun::StartDuelTestRun() {
 	Player->ai = std::make_shared<TAI>();
 	Player->ai->Init(Hero());
 	if (Hero()) Hero()->health = Hero()->maxHealth;
+	// Every duel of the run meets the enemy at full wits: no rubber banding from earlier retries.
+	HandResetCounter = 0;
 	if (GameScreen->enemy && GameScreen->enemy->ai) GameScreen->enemy->ai->slowness = 1.0f;
 	GameScreen->StartDuel(0);
 	DuelPlayerStartedFirst = GameScreen->duelModePlayersTurn;
@@ -139,6 +142,12 @@ int TTestRun::DuelEnded() {
 		TotalStars += Player->GetDuelModeStars();
 		GoldCollected += Player->levelGoldCollected + Player->GetOverkillBonus();
 		DuelTotalPlayerCardsPlayed += cardsPlayed;
+		for (size_t slot = 0; slot < DuelTotalPlayerStrikes.size(); ++slot)
+			DuelTotalPlayerStrikes[slot] += GameScreen->duelModePlayerStrikes[slot];
+		DuelTotalPlayerComboStrikes += GameScreen->duelModePlayerComboStrikes;
+	} else {
+		for (size_t slot = 0; slot < DuelTotalEnemyStrikes.size(); ++slot)
+			DuelTotalEnemyStrikes[slot] += GameScreen->duelModeEnemyStrikes[slot];
 	}
 	TotalCombo += Player->bestCombo;
 	DuelTotalEnemyCombo += Player->bestEnemyCombo;

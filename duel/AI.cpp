@@ -28,6 +28,20 @@ int FastRun() {
 	return TestRun && TestRun->testRunDuelFast == 1;
 }
 
+// A duel test run's tally of a planned blow by the weapon in the slot: per side, and for the hero also when the
+// combo stands at its minimum or above.
+int CountStrike(int slot, int enemySide) {
+	if (!GameScreen || slot < 0 || slot >= TCombatStats::MAX_WEAPONS) return 0;
+	const size_t index = static_cast<size_t>(slot);
+	if (enemySide) {
+		GameScreen->duelModeEnemyStrikes[index]++;
+		return 1;
+	}
+	GameScreen->duelModePlayerStrikes[index]++;
+	if (Player && Player->Combo >= Player->GetComboMin()) GameScreen->duelModePlayerComboStrikes++;
+	return 1;
+}
+
 std::shared_ptr<TCardList> HandCards() {
 	return Level ? Level->cardList : nullptr;
 }
@@ -207,6 +221,7 @@ int TAI::EndTurn() {
 		PointHandAtCC(weapon, static_cast<float>(RoundToInt(weapon->x + 53)),
 		              static_cast<float>(RoundToInt(weapon->y + 80)));
 		combatStats->currentWeapon = weapon;
+		if (DuelTestRunOn()) CountStrike(nextSpellIndex, enemySide);
 		currentAction = ACTION_USE_WEAPON;
 		return SetActionDelay(actionDelayCounterMax);
 	}

@@ -9,6 +9,7 @@
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
 #include "campaign/TitleScreen.h"
+#include "devtools/LevelEditor.h"
 #include "devtools/TestRun.h"
 #include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
@@ -120,6 +121,7 @@ int TGameScreen::LoadBackground() {
 	}
 	BackgroundFileName = "Backgrounds/bg" + std::to_string(backgroundID) + ".jpg";
 	ImageLoad(BackgroundFileName, -1, 1);
+	if (LevelEditor) LevelEditor->EditorBackground = backgroundID;
 	return 1;
 }
 
@@ -237,6 +239,9 @@ int TGameScreen::ClearAll() {
 	duelModePlayersTurn = duelModeCurrentTurn = oldDuelModePlayersTurn = 1;
 	duelModeCharacterAttacked = duelModeCounterAttack = duelModeStunned = 0;
 	duelModeRefreshDueToEndTurn = duelModeRefreshDueToRefreshButton = duelModeRefreshCountDueToButton = 0;
+	duelModePlayerStrikes.fill(0);
+	duelModeEnemyStrikes.fill(0);
+	duelModePlayerComboStrikes = 0;
 	duelModeHurtDelayCounter = duelModeHurtSoundCounter = 0;
 	duelModeHurtSound = duelModeDeflectSound = nullptr;
 	RefreshAnim = nullptr;

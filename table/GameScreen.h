@@ -76,6 +76,10 @@ public:
 	int duelModeRefreshDueToEndTurn = 0;
 	int duelModeStunned = 0;
 	int duelModeRefreshCountDueToButton = 0;
+	// Blows per weapon slot in this duel, and the hero's blows struck with the combo at its minimum or above; only
+	// a duel test run counts them.
+	std::array<int, 4> duelModePlayerStrikes{}, duelModeEnemyStrikes{};
+	int duelModePlayerComboStrikes = 0;
 	std::shared_ptr<TSprite> Vs;
 	std::shared_ptr<TAnimation> RefreshAnim;
 
@@ -186,6 +190,10 @@ public:
 	virtual int SetMusicAndAmbienceVolumes(float music, float ambience);
 	virtual int StartLevelEndParticles();
 	virtual int CheckTestKeys();
+	// The developer's jump to another hand of the chapter (the layout editor's file stepping); 0 when refused.
+	virtual int JumpToHand(int hand);
+	// Set by a jump during the developer-key check, which then ends the tick's logic.
+	int JumpToHandUsed = 0;
 	virtual int JumpToLevelEndUsed();
 
 	// Drawing, HUD geometry and the pointer (GameScreenDraw.cpp).

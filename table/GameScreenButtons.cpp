@@ -278,7 +278,8 @@ int TGameScreen::RefreshClicked() {
 		if (REFRESH_BUTTON_ENDS_TURN) EndTurn();
 	} else {
 		RefreshButton->ClearClick();
-		if (Player->RefreshesLeft == 0) ShowMessage("No Refreshes Left Header", "No Refreshes Left Body", "");
+		if (Player->RefreshesLeft == 0 && !DuelTestRunOn())
+			ShowMessage("No Refreshes Left Header", "No Refreshes Left Body", "");
 	}
 	if (Tutorial) Tutorial->FadeTips(0);
 	return 1;

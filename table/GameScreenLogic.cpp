@@ -4,6 +4,7 @@
 #include "table/GameScreen.h"
 
 #include "campaign/StoryMode.h"
+#include "campaign/GameState.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
@@ -12,6 +13,7 @@
 #include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
+#include "platform/Input.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -287,12 +289,38 @@ int TGameScreen::StopOutroAnim() {
 }
 
 int TGameScreen::CheckTestKeys() {
+	if (TestRun && TestRun->Manage()) return 1;
+	if (EnableTestRuns) {
+		if (TestRun) TestRun->CheckKeys();
+		// In the editor Page Down and Page Up step through the layout files, ten at a time with Shift.
+		if (EditorMode && LevelEditor) {
+			const int steps = ShiftDown() ? 10 : 1;
+			if (GameKeyHit(plat::VK_NEXT)) LevelEditor->LoadNextFile(steps);
+			if (GameKeyHit(plat::VK_PRIOR)) LevelEditor->LoadPrevFile(steps);
+		}
+	}
 	// The layout editor's keys: outside editor mode they only look for the editor's own way in.
 	if (LevelEditor) LevelEditor->CheckKeys();
-	if (!TestRun) return 0;
-	if (TestRun->Manage()) return 1;
-	if (EnableTestRuns) TestRun->CheckKeys();
-	return 0;
+	// A jump has dealt another hand: nothing of this tick's logic may act on the table it replaced.
+	if (!JumpToHandUsed) return 0;
+	JumpToHandUsed = 0;
+	return 1;
+}
+
+int TGameScreen::JumpToHand(int hand) {
+	if (!Player || !SaveData) return 0;
+	// Outside the editor only the chapter's own hands exist; the editor may step onto any layout file.
+	if (!EditorMode && (hand < 1 || hand > GetChapterBossHand(Player->Level))) return 0;
+	SaveData->hand = hand;
+	JumpToHandUsed = 1;
+	if (TestRun) TestRun->StopDuelTestRun();
+	LoadBackground();
+	LoadBackgroundLoop();
+	if (SaveData->GetSubLevelUnlocked(Player->Level, hand) == 0) SaveData->UpdateSubLevelUnlocked(Player->Level, hand, 1);
+	if (SaveData->handSnapshot) SaveData->handSnapshot->FillFromCurrentState();
+	RestartLevel(0, 0);
+	if (EditorMode && LevelEditor) LevelEditor->CountStacks();
+	return 1;
 }
 
 int TGameScreen::JumpToLevelEndUsed() {

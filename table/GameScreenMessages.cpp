@@ -7,6 +7,7 @@
 #include "campaign/DialogGoals.h"
 #include "campaign/LevelDialogs.h"
 #include "campaign/ShopScreen.h"
+#include "devtools/TestRun.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Weapon.h"
@@ -45,13 +46,13 @@ bool OpenHit(const TCombatStats& hero, const TCombatStats& foe) {
 } // namespace
 
 int TGameScreen::ShowStartMessage() {
-	if (ShownStartMessage || !ReplaceMessage(LevelDialogs::GetPreLevelDialog(Chapter(), Hand()), "prelevel")) return 0;
+	if (ShownStartMessage || DuelTestRunOn() || !ReplaceMessage(LevelDialogs::GetPreLevelDialog(Chapter(), Hand()), "prelevel")) return 0;
 	ShownStartMessage = 1;
 	return 1;
 }
 
 int TGameScreen::ShowCharacterMessageDialog() {
-	if (ShownCharacterMessage) return 0;
+	if (ShownCharacterMessage || DuelTestRunOn()) return 0;
 	if (ShopScreen && Game->LastTScreen == std::static_pointer_cast<TScreen>(ShopScreen)) return 0;
 	if (!ReplaceMessage(LevelDialogs::GetCharacterMessageDialog(Chapter(), Hand()), "charactermessage")) return 0;
 	ShownCharacterMessage = 1;

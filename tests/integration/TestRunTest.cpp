@@ -139,12 +139,21 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		GoToHand(hand);
 		if (HasFatalFailure()) return;
 		ASSERT_EQ(GameScreen->duelMode, 1);
+		// Earlier retries of the hand would make the enemy duller; the run meets it at full wits.
+		HandResetCounter = 3;
 		ShiftKey(TTestRun::KEY_DUEL_RUN);
 		EXPECT_EQ(TestRun->testRunTotal, 10);
 		EXPECT_EQ(TestRun->testRunDuelFast, 1);
+		EXPECT_EQ(HandResetCounter, 0);
 		ASSERT_TRUE(Player->ai);
 		EXPECT_EQ(Player->ai->playCards, 1);
-		ASSERT_TRUE(RunUntil([] { return TestRun->testRunDuel == 0; }, 200000));
+		// Nobody is there to close a message: the run opens none.
+		int dialogs = 0;
+		ASSERT_TRUE(RunUntil([&dialogs] {
+			dialogs += GameScreen->MessageDialog != nullptr || GameScreen->yesNoDialog != nullptr;
+			return TestRun->testRunDuel == 0;
+		}, 200000));
+		EXPECT_EQ(dialogs, 0);
 		// The hand then starts normally, on its panel.
 		EXPECT_EQ(TestRun->testRunDuelFast, 0);
 
@@ -169,6 +178,16 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		}
 		EXPECT_EQ(TestRun->DuelTotalPlayerWon, won);
 		EXPECT_EQ(TestRun->DuelTotalPlayerCardsPlayed, cardsPlayed);
+		// The hero's strikes are summed over the won duels, the enemy's over the lost ones; combo strikes are some
+		// of the hero's.
+		int heroStrikes = 0, enemyStrikes = 0;
+		for (int slot = 0; slot < 4; ++slot) {
+			heroStrikes += TestRun->DuelTotalPlayerStrikes[static_cast<size_t>(slot)];
+			enemyStrikes += TestRun->DuelTotalEnemyStrikes[static_cast<size_t>(slot)];
+		}
+		EXPECT_EQ(heroStrikes == 0, won == 0);
+		EXPECT_EQ(enemyStrikes == 0, won == 10);
+		EXPECT_LE(TestRun->DuelTotalPlayerComboStrikes, heroStrikes);
 		EXPECT_EQ(TestRun->DuelTotalPlayerStartedFirst, 10);
 		ASSERT_FALSE(messages.empty());
 		EXPECT_EQ(messages.back().rfind("Test Run Duel Player Won = " + std::to_string(won * 10) + "%\r\n", 0), 0u);

@@ -1,10 +1,16 @@
 #include "devtools/LevelEditor.h"
 
+#include "campaign/GameState.h"
+#include "devtools/TestRun.h"
+
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/InputTables.h"
 #include "table/GameScreen.h"
+#include "table/CardList.h"
 #include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/MousePointer.h"
@@ -23,6 +29,29 @@ protected:
 		LevelEditor->CheckKeys();
 	}
 	static int Letter(char c) { return plat::VK_A + (c - 'A'); }
+	// The layout files the editor steps through, in a data folder of the test's own.
+	void OwnLayouts(std::initializer_list<const char*> names) {
+		std::filesystem::create_directories(home + "/data/levels");
+		for (const char* name : names)
+			std::filesystem::copy_file(std::string(KARNWYTH_SOURCE_DIR) + "/data/levels/" + name,
+			                           home + "/data/levels/" + name);
+		Game->DataPrefix = home + "/";
+	}
+	// The play screen's developer-key check with the key hit and the developer keys on.
+	int DeveloperKey(int key) {
+		KeyHitCounts[static_cast<size_t>(key)] = 1;
+		EnableTestRuns = 1;
+		const int used = GameScreen->CheckTestKeys();
+		EnableTestRuns = 0;
+		KeyHitCounts[static_cast<size_t>(key)] = 0;
+		return used;
+	}
+	static int LayoutCards(const std::string& path) {
+		std::ifstream in(path);
+		int cards = 0;
+		for (std::string line; std::getline(in, line);) cards += !line.empty() && line != "\r";
+		return cards;
+	}
 };
 
 // The editor started on a running hand keeps only the layout's cards; a new card placed with Space and given a bow
@@ -78,6 +107,45 @@ TEST_F(LevelEditorPlayTest, TheEKeyOpensTheEditorOnlyWithItsSwitch) {
 	EXPECT_EQ(Game->IgnoreFrameworkKeys, 1);
 	Press(plat::VK_ESCAPE);
 	EXPECT_EQ(GameScreen->EditorMode, 0);
+}
+
+// In the editor Page Down and Page Up jump to the next and previous layout file: the jump deals that file for its
+// own hand, recounts it, stays in the editor, ends a duel test run and ends the tick's logic. Outside the editor a
+// hand beyond the chapter is refused.
+TEST_F(LevelEditorPlayTest, PageKeysJumpThroughTheLayoutFiles) {
+	OwnLayouts({"2-3.txt", "2-4.txt"});
+	StartHand(2, 3);
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
+	EXPECT_EQ(GameScreen->JumpToHand(GetChapterBossHand(2) + 1), 0);
+	EXPECT_EQ(GameScreen->JumpToHand(0), 0);
+	EXPECT_EQ(SaveData->hand, 3);
+
+	LevelEditor->StartEditorMode();
+	ASSERT_TRUE(TestRun);
+	TestRun->testRunDuel = 3;
+	EXPECT_EQ(DeveloperKey(plat::VK_NEXT), 1);
+	EXPECT_EQ(GameScreen->JumpToHandUsed, 0);
+	EXPECT_EQ(TestRun->testRunDuel, 0);
+	EXPECT_EQ(GameScreen->EditorMode, 1);
+	EXPECT_EQ(Level->fileName, "2-4.txt");
+	EXPECT_EQ(Player->Level, 2);
+	EXPECT_EQ(SaveData->hand, 4);
+	EXPECT_GE(SaveData->GetSubLevelUnlocked(2, 4), 1);
+	EXPECT_EQ(Level->cardList->CountTableau(), LayoutCards(home + "/data/levels/2-4.txt"));
+	EXPECT_EQ(LevelEditor->EditorTotalStacks, Level->cardList->CountStacks());
+	EXPECT_EQ(LevelEditor->EditorBackground, GameScreen->backgroundID);
+
+	// Past the last file the step stays on it; Page Up goes back.
+	EXPECT_EQ(DeveloperKey(plat::VK_NEXT), 1);
+	EXPECT_EQ(Level->fileName, "2-4.txt");
+	EXPECT_EQ(DeveloperKey(plat::VK_PRIOR), 1);
+	EXPECT_EQ(Level->fileName, "2-3.txt");
+	EXPECT_EQ(SaveData->hand, 3);
+	EXPECT_EQ(Level->cardList->CountTableau(), LayoutCards(home + "/data/levels/2-3.txt"));
+	// Without the developer keys the page keys do nothing.
+	KeyHitCounts[plat::VK_NEXT] = 1;
+	EXPECT_EQ(GameScreen->CheckTestKeys(), 0);
+	EXPECT_EQ(Level->fileName, "2-3.txt");
 }
 
 } // namespace

@@ -3,14 +3,19 @@
 
 #include "campaign/LevelDialogs.h"
 #include "campaign/ShopScreen.h"
+#include "devtools/TestRun.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
+#include "table/Player.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -85,6 +90,37 @@ TEST_F(PlayScreenMessagesTest, ThePreHandMessageAndItsSequelFollowPlayOncePerHan
 	EXPECT_EQ(GameScreen->ShownStartMessage, 1);
 	for (int i = 0; i < 400; ++i) Frame(5);
 	EXPECT_FALSE(GameScreen->MessageDialog) << "each message shows once per hand";
+}
+
+// A duel test run has nobody to close a message, so the hand's character and pre-hand messages and the word that no
+// refresh is left stay shut while it plays; the same calls open them once the run is over.
+TEST_F(PlayScreenMessagesTest, ADuelTestRunOpensNoneOfTheHandsMessages) {
+	LevelDialogs::AddDialog("End Turn Header", "End Turn Body", 2, 1, LevelDialogInfo::CHARACTER_MESSAGE, -1, "");
+	LevelDialogs::AddDialog("Combo Started Header", "Combo Started Body", 2, 1, LevelDialogInfo::PRE_LEVEL, -1, "");
+	StartHand(2, 1);
+	ASSERT_TRUE(TestRun);
+	struct TCase {
+		const char* name;
+		std::function<void()> open;
+	};
+	const TCase cases[] = {
+	    {"character message", [] { GameScreen->ShowCharacterMessageDialog(); }},
+	    {"pre-hand message", [] { GameScreen->ShowStartMessage(); }},
+	    {"no refreshes left", [] {
+		     Player->RefreshesLeft = 0;
+		     GameScreen->RefreshButton->visible = 1;
+		     GameScreen->RefreshClicked();
+	     }},
+	};
+	for (const TCase& c : cases)
+		for (int running : {1, 0}) {
+			SCOPED_TRACE(std::string(c.name) + (running ? " in a run" : " after it"));
+			GameScreen->MessageDialog = nullptr;
+			GameScreen->ShownCharacterMessage = GameScreen->ShownStartMessage = 0;
+			TestRun->testRunDuel = running;
+			c.open();
+			EXPECT_EQ(GameScreen->MessageDialog != nullptr, running == 0);
+		}
 }
 
 } // namespace
