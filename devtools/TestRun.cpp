@@ -111,6 +111,8 @@ int TTestRun::StartSolitaireTestRun(int runs) {
 	}
 	ClearTestRun();
 	CreateTestRunFile();
+	// The deals measure the hand as authored, without the extra jokers of earlier retries.
+	HandResetCounter = 0;
 	testRunTotal = runs;
 	if (runs > 1) DebugOutput = 0;
 	testRunCounter = testRunTotal;

@@ -222,6 +222,46 @@ TEST_F(EnemyTest, AWeaponDueNextTurnIsPlannedAndFiredOnlyWhenCharged) {
 	EXPECT_EQ(ai.nextSpellIndex, -1);
 }
 
+// A duel test run counts each blow a side fires by its weapon slot, the hero's also as a combo strike once the combo
+// has reached its minimum; outside a run nothing is counted.
+TEST_F(EnemyTest, ADuelTestRunCountsStrikesBySlot) {
+	struct TCase {
+		int running, heroSide, combo;
+	};
+	for (const TCase& c : {TCase{0, 0, 0}, TCase{1, 0, 0}, TCase{0, 1, 9}, TCase{1, 1, 0}, TCase{1, 1, 9}}) {
+		SCOPED_TRACE(std::to_string(c.running) + " " + std::to_string(c.heroSide) + " " + std::to_string(c.combo));
+		TestRun = std::make_shared<TTestRun>();
+		TestRun->testRunDuel = c.running;
+		GameScreen->duelModePlayerStrikes.fill(0);
+		GameScreen->duelModeEnemyStrikes.fill(0);
+		GameScreen->duelModePlayerComboStrikes = 0;
+		TAI& foeAI = ScriptedAI({});
+		TAI heroAI;
+		heroAI.output = 0;
+		heroAI.random = [](int low, int) { return low; };
+		heroAI.Init(Player->combatStats);
+		TCombatStats& side = c.heroSide ? hero() : enemy();
+		TAI& ai = c.heroSide ? heroAI : foeAI;
+		const auto club = GiveWeapon(side, TWeapon::ID_CLUB);
+		club->FullyCharge();
+		Player->Combo = c.combo;
+		GameScreen->duelModePlayersTurn = c.heroSide;
+		ai.PlanNextTurn();
+		ai.EndTurn();
+		ASSERT_EQ(ai.currentAction, TAI::ACTION_USE_WEAPON);
+		const size_t slot = static_cast<size_t>(side.GetWeaponIndex(club));
+		const auto& counted = c.heroSide ? GameScreen->duelModePlayerStrikes : GameScreen->duelModeEnemyStrikes;
+		const auto& other = c.heroSide ? GameScreen->duelModeEnemyStrikes : GameScreen->duelModePlayerStrikes;
+		EXPECT_EQ(counted[slot], c.running);
+		EXPECT_EQ(counted[0] + counted[1] + counted[2] + counted[3], c.running);
+		EXPECT_EQ(other[0] + other[1] + other[2] + other[3], 0);
+		EXPECT_EQ(GameScreen->duelModePlayerComboStrikes,
+		          c.running && c.heroSide && c.combo >= Player->GetComboMin() ? 1 : 0);
+		Player->Combo = 0;
+		TestRun = nullptr;
+	}
+}
+
 TEST_F(EnemyTest, TheTurnGlidesThenStrikesAndTheFastRunHasNoDelays) {
 	for (const int fast : {0, 1}) {
 		TestRun = std::make_shared<TTestRun>();

@@ -98,8 +98,10 @@ TEST_F(TestRunTest, SolitaireRunsOverAChapterWriteTheirRows) {
 		SCOPED_TRACE(hand);
 		GoToHand(hand);
 		if (HasFatalFailure()) return;
+		HandResetCounter = 2;
 		ShiftKey(TTestRun::KEY_SOLITAIRE_RUN);
 		EXPECT_EQ(TestRun->testRunTotal, 100);
+		EXPECT_EQ(HandResetCounter, 0);
 		EXPECT_EQ(TestRun->testRunCounter, 0);
 		const std::vector<std::string> lines = CsvLines(ReadUserFile("TestRun1-" + std::to_string(hand) + ".csv"));
 		ASSERT_EQ(lines.size(), 101u);
