@@ -192,6 +192,8 @@ public:
 	virtual int CheckTestKeys();
 	// The developer's jump to another hand of the chapter (the layout editor's file stepping); 0 when refused.
 	virtual int JumpToHand(int hand);
+	// The same jump into another chapter, opening the chapter on the map when it was still locked.
+	virtual int JumpToChapter(int chapter, int hand);
 	// Set by a jump during the developer-key check, which then ends the tick's logic.
 	int JumpToHandUsed = 0;
 	virtual int JumpToLevelEndUsed();

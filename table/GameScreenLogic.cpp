@@ -27,7 +27,10 @@
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
+#include "toolkit/MapNodeList.h"
 #include "toolkit/SineCounter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -321,6 +324,20 @@ int TGameScreen::JumpToHand(int hand) {
 	RestartLevel(0, 0);
 	if (EditorMode && LevelEditor) LevelEditor->CountStacks();
 	return 1;
+}
+
+int TGameScreen::JumpToChapter(int chapter, int hand) {
+	if (!Player || !SaveData || chapter < 1 || chapter > TSaveData::MAX_CHAPTERS) return 0;
+	Player->Level = chapter;
+	Player->Unlocked = std::max(Player->Unlocked, chapter);
+	Player->UnlockedBackup = std::max(Player->UnlockedBackup, chapter);
+	TMapNodeList chapters;
+	chapters.Init(0, 0);
+	chapters.Load("Chapters.txt");
+	SaveData->ApplyToChapterNodes(chapters);
+	if (TMapNodePtr node = chapters.FindNodeByID(chapter); node && node->unlocked == 0) node->unlocked = 1;
+	SaveData->UpdateFromChapterNodes(chapters);
+	return JumpToHand(hand);
 }
 
 int TGameScreen::JumpToLevelEndUsed() {

@@ -149,3 +149,25 @@ TEST_F(LevelEditorPlayTest, PageKeysJumpThroughTheLayoutFiles) {
 }
 
 } // namespace
+
+// A jump into a chapter not yet reached opens it: the hero's chapter, its unlock marks and the chapter's map node
+// follow, and the hand is dealt as a jump within the chapter would deal it. A chapter outside the campaign is refused.
+TEST_F(LevelEditorPlayTest, AJumpToALaterChapterOpensIt) {
+	StartHand(2, 1);
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
+	// The hero as he stood before chapter 2 opened (the fixture deals only the chapters its catalogue holds).
+	Player->Level = Player->Unlocked = Player->UnlockedBackup = 1;
+	SaveData->chaptersUnlocked[1] = 0;
+	EXPECT_EQ(GameScreen->JumpToChapter(0, 1), 0);
+	EXPECT_EQ(GameScreen->JumpToChapter(TSaveData::MAX_CHAPTERS + 1, 1), 0);
+	EXPECT_EQ(Player->Level, 1);
+
+	EXPECT_EQ(GameScreen->JumpToChapter(2, 3), 1);
+	EXPECT_EQ(Player->Level, 2);
+	EXPECT_EQ(Player->Unlocked, 2);
+	EXPECT_EQ(Player->UnlockedBackup, 2);
+	EXPECT_EQ(SaveData->chaptersUnlocked[1], 1);
+	EXPECT_EQ(SaveData->hand, 3);
+	EXPECT_GE(SaveData->GetSubLevelUnlocked(2, 3), 1);
+	EXPECT_EQ(GameScreen->JumpToHandUsed, 1);
+}
