@@ -91,7 +91,6 @@ public:
 	// The HUD tool tip and the number of its current target (-1: none).
 	std::shared_ptr<TToolTip> toolTip;
 	int lastToolTip = -1;
-	std::shared_ptr<TGameImage> DialogPicture;
 	int duelModeRefreshDueToRefreshButton = 0;
 
 	std::shared_ptr<TAnimation> CardsAppearAnim, IntroAnim, OutroAnim, WaitForFlipAnim, WellDoneAnim;

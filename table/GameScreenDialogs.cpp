@@ -1,13 +1,13 @@
-// The hand's messages and questions as dialogs that slide up and fade over a dimmed table, what their closing does,
-// and the HUD tool tip with its targets.
+// The hand's messages and questions in the game's dialog look, sliding in over a dimmed table, what their closing
+// does, and the HUD tool tip with its targets.
 
 #include "table/GameScreen.h"
 
 #include "campaign/GameDialogs.h"
 #include "campaign/DialogGoals.h"
+#include "campaign/GameDialogLook.h"
 #include "campaign/StoryMode.h"
 #include "campaign/LevelDialogs.h"
-#include "platform/Graphics.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
@@ -25,7 +25,6 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/Font.h"
 #include "toolkit/GameText.h"
-#include "toolkit/Label.h"
 #include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/ToolTip.h"
@@ -34,39 +33,14 @@
 
 namespace {
 
-constexpr int DialogTransitionMs = 300;
-constexpr float DialogDim = 0.5f;
-// The dialog's picture and the room its header and body take on it.
-constexpr int DialogWidth = 800, DialogBodyWidth = 640, DialogHeaderY = 62;
-
-// The header, body and look shared by the message and the question: parchment, a dark header and body, sliding up
-// from the bottom with a fade while the table dims.
-template <class T> void Dress(T& dialog, const std::string& header) {
-	const auto ink = TColor::Create(58, 30, 14);
-	dialog.SetupCaption(nullptr, ink, nullptr, FontDialog ? FontDialog : FontButton);
-	dialog.SetWordWrap(DialogBodyWidth);
-	if (!header.empty())
-		dialog.SetupTextHeader(header, nullptr, TColor::Create(96, 30, 12), nullptr, FontHeader, DialogWidth / 2,
-		                       DialogHeaderY, 1);
-	dialog.SetTransitions(DialogTransitionMs, DialogTransitionMs, DialogDim, 1, 3, 1, 0);
-	dialog.ActivateSound = SoundBank->Find("OKDialog");
-}
-
-// The header sits centred near the top of the laid-out dialog (the dialog draws it where it stands, plus its slide).
-void PlaceHeader(TDialog& dialog) {
-	if (!dialog.TextHeader) return;
-	dialog.TextHeader->X = static_cast<float>(dialog.x + dialog.w / 2);
-	dialog.TextHeader->Y = static_cast<float>(dialog.y + DialogHeaderY);
-}
+// The yes/no questions carry their own title in place of the confirm dialog's, as their text table names it.
+constexpr int QuestionHeaderY = 395, QuestionHeaderWidth = 270;
 
 } // namespace
 
 int TGameScreen::ShowMessageDialog(const std::string& header, const std::string& body) {
 	if (MessageDialog) MessageDialog->Kill();
-	MessageDialog = TDialogOK::Create(body, DialogPicture, 0, 0, 0, "");
-	Dress(*MessageDialog, header);
-	MessageDialog->Start();
-	PlaceHeader(*MessageDialog);
+	MessageDialog = CreateMessageDialog(header, body, "", "");
 	return 1;
 }
 
@@ -78,12 +52,10 @@ int TGameScreen::ShowMessage(const std::string& header, const std::string& body,
 
 int TGameScreen::ShowQuestion(const std::string& header, const std::string& body, const std::string& tag) {
 	if (yesNoDialog) yesNoDialog->Kill();
-	yesNoDialog =
-	    TDialogYesNo::Create(GameText->FindString(body), DialogPicture, 0, 0, 0, 1, 50, "");
-	Dress(*yesNoDialog, GameText->FindString(header));
+	yesNoDialog = CreateConfirmDialog(GameText->FindString(body));
+	SetupDialogHeader(*yesNoDialog, GameText->FindString(header), QuestionHeaderWidth, VirtualWidth / 2,
+	                  QuestionHeaderY);
 	yesNoDialog->Tag = tag;
-	yesNoDialog->Start();
-	PlaceHeader(*yesNoDialog);
 	return 1;
 }
 
@@ -173,8 +145,6 @@ int TGameScreen::DrawDialogs() {
 }
 
 int TGameScreen::LoadToolTip() {
-	// The dialogs' parchment hangs from its top-left corner, as a dialog lays itself out.
-	DialogPicture = TGameImage::Create(Game->ImagePath + "Dialogs/MessageDialog.png", -1, 0);
 	toolTip = std::make_shared<TToolTip>();
 	toolTip->image = ImageBank->Find("Tooltip", 0);
 	// Dark ink on the parchment, as every tool tip of the game writes.

@@ -1,6 +1,7 @@
 // The game's message, question and name dialogs drawn over a hand on the headless SDL renderer, in a full-size
 // window and in a smaller one: the dimmed table shows around the dialog, the panel and its button stand where the
-// layout put them, scaled with the window. The pictures are kept beside the tests' build for a look.
+// layout put them, scaled with the window; the hand's own question reads light on the panel. The pictures are kept
+// beside the tests' build for a look.
 
 #include "campaign/GameDialogs.h"
 
@@ -23,6 +24,8 @@
 #include "toolkit/GameText.h"
 #include "toolkit/Menu.h"
 #include "toolkit/TextInput.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -104,6 +107,24 @@ TEST_F(DialogPictureTest, MessageQuestionAndNamePromptOverAHandAtTwoWindowSizes)
 			}
 			dialog->Kill();
 		}
+		// The hand's own question, drawn by the play screen with its own title over the panel.
+		GameScreen->ShowQuestion("End Turn Header", "End Turn Body", "endturn");
+		auto& endTurn = *GameScreen->yesNoDialog;
+		for (int i = 0; i < 100 && endTurn.Transitioning; i++) endTurn.Manage();
+		plat::Cls();
+		GameScreen->Draw();
+		auto asked = plat::GrabBackBuffer();
+		ASSERT_TRUE(asked);
+		plat::SavePixmapPNG(*asked, KARNWYTH_GAME_DIR "/../dialog-endturn-" + size + ".png");
+		EXPECT_NEAR(Brightness(*asked, static_cast<float>(FoundationX), static_cast<float>(FoundationY) - 40, scale),
+		            cardLight / 2, 30);
+		// The title is light on the dark panel: somewhere on its line a pixel is far brighter than the panel.
+		int brightest = 0;
+		for (int dx = -120; dx <= 120; dx += 2)
+			brightest = std::max(brightest, Brightness(*asked, static_cast<float>(VirtualWidth / 2 + dx), 395, scale));
+		EXPECT_GT(brightest, 500) << "the question's title must read on the panel";
+		endTurn.Kill();
+		GameScreen->yesNoDialog = nullptr;
 		GameScreen->Kill();
 		plat::EndGraphics();
 	}

@@ -1,5 +1,5 @@
 // The pre-duel panel's Equip button and the hand's scripted messages through the real loop: the character message
-// while the panel shows, and the pre-hand message with its sequel once Play is pressed.
+// while the panel shows, the pre-hand message with its sequel once Play is pressed, and a question with its own title.
 
 #include "campaign/LevelDialogs.h"
 #include "campaign/ShopScreen.h"
@@ -13,6 +13,9 @@
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
+#include "toolkit/GameText.h"
+#include "toolkit/Label.h"
 
 #include <functional>
 #include <string>
@@ -121,6 +124,26 @@ TEST_F(PlayScreenMessagesTest, ADuelTestRunOpensNoneOfTheHandsMessages) {
 			c.open();
 			EXPECT_EQ(GameScreen->MessageDialog != nullptr, running == 0);
 		}
+}
+
+TEST_F(PlayScreenMessagesTest, AQuestionShowsItsOwnTitleAndNoPutsTheDuelButtonBack) {
+	StartHand(1, 1);
+	WaitAtPanel();
+	GameScreen->ShownWrongDefenseMessage = 1;
+	GameScreen->DuelButton->Clicked = 1;
+	GameScreen->ShowQuestion("Wrong Defense Header", "Wrong Defense Body", "wrongdefense");
+	const auto question = GameScreen->yesNoDialog;
+	ASSERT_TRUE(question && question->TextHeader);
+	EXPECT_EQ(question->TextHeader->Text, GameText->FindString("Wrong Defense Header"))
+	    << "the question's title, not the stock one";
+	EXPECT_FLOAT_EQ(question->TextHeader->Y, 395);
+	EXPECT_EQ(question->Caption->Text, GameText->FindString("Wrong Defense Body"));
+	ASSERT_TRUE(RunUntil([&] { return !question->Transitioning; }, 400));
+	plat::PushEvent({plat::EVENT_KEYDOWN, 'N'});
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->yesNoDialog; }, 400));
+	EXPECT_EQ(GameScreen->ShownWrongDefenseMessage, 0) << "the question comes again on the next press";
+	EXPECT_EQ(GameScreen->DuelButton->Clicked, 0);
+	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1) << "No does not start the hand";
 }
 
 } // namespace
