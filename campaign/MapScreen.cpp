@@ -116,6 +116,7 @@ int TMapScreen::Load() {
 	Invalid = SoundBank->Find("InvalidClick");
 	ZoomInSound = SoundBank->Find("mapzoom");
 	GoalDone = SoundBank->Find("goal_done");
+	SlideDownSound = SoundBank->Find("SlideDown");
 	ScrollX = ScrollY = 0;
 	Zoom = TAnimation::Create(10, 0, 0, 0, 0);
 	ZoomIn = 1;
@@ -168,6 +169,9 @@ int TMapScreen::Start() {
 		std::cout << "Saving backup profile" << std::endl;
 		Game->CurrentProfile->Backup();
 	}
+	// The map opens at its top-left corner whatever the chapter: the slide in runs from there towards the middle,
+	// no further than the picture reaches.
+	SlideInYDist = std::max(VirtualHeight / 2.0f, static_cast<float>(VirtualHeight - (Background ? Background->h : 0)));
 	Game->IgnoreEscapeKey = 1;
 	if ((reopenMiniMap || SaveData->hand > 0) && Level > 0) {
 		reopenMiniMap = 0;
@@ -180,6 +184,13 @@ int TMapScreen::Start() {
 }
 
 int TMapScreen::PostFadeIn() {
+	// A long slide down the map is heard, a deeper whoosh than the sound's own.
+	if (SlideInYDist < -300 && SlideDownSound && Game->Channels) {
+		const float pitch = SlideDownSound->pitch;
+		SlideDownSound->pitch = 0.75f;
+		Game->Channels->PlayGameSound(SlideDownSound, nullptr, 1, 0);
+		SlideDownSound->pitch = pitch;
+	}
 	return AnimateUnlockedNodes();
 }
 
@@ -510,7 +521,7 @@ int TMapScreen::Draw() {
 int TMapScreen::Kill() {
 	TScreen::Kill();
 	Background = GoldBox = BottomPanel = TopPanel = nullptr;
-	Invalid = ZoomInSound = GoalDone = nullptr;
+	Invalid = ZoomInSound = GoalDone = SlideDownSound = nullptr;
 	RelaxedCheckBox = NormalCheckBox = HardCheckBox = nullptr;
 	Zoom = nullptr;
 	toolTip = nullptr;
