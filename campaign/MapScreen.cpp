@@ -162,7 +162,11 @@ int TMapScreen::LoadMapNodes() {
 
 int TMapScreen::Start() {
 	TScreen::Start();
-	if (Tutorial) Tutorial->Clear();
+	if (Tutorial) {
+		// The map may be the first screen to show a tip in this run: the arrows are looked up before any hand loads.
+		Tutorial->SetImages();
+		Tutorial->Clear();
+	}
 	if (!KeepsMusic()) Game->MusicPlay(1, 0, 0);
 	FixPlayerLevel();
 	if (Game->CurrentTScreen == ShopScreen && Game->CurrentProfile) {
@@ -480,12 +484,15 @@ int TMapScreen::Draw() {
 		const std::shared_ptr<TCheckBox>& box;
 		const char* key;
 	} boxes[] = {{RelaxedCheckBox, "Button Relaxed"}, {NormalCheckBox, "Button Normal"}, {HardCheckBox, "Button Hard"}};
+	// Every label at one size: the longest one fitted into 100 pixels.
+	double widest = 1;
+	if (FontLevelEnd)
+		for (const auto& entry : boxes)
+			widest = std::max(widest, FontLevelEnd->StringWidth(GameText->FindString(entry.key)));
+	const float scale = static_cast<float>(std::min(0.75, 100 / widest));
 	for (const auto& entry : boxes) {
 		if (FontLevelEnd) {
 			const std::string text = GameText->FindString(entry.key);
-			const double width = FontLevelEnd->StringWidth(text);
-			// Every label at one size: the longest one fitted into 100 pixels.
-			const float scale = static_cast<float>(std::min(0.75, 100 / std::max(1.0, width)));
 			const double hh = std::round(FontLevelEnd->StringHeightAccurate("ABC123"));
 			const double d = (hh - hh * scale) / 2 - 6;
 			if (entry.box == HardCheckBox)

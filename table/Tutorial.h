@@ -76,6 +76,8 @@ public:
 	int ShowsTableLesson() const;
 	// 1 while the basics, stock or zero tip shows: Undo and Refresh wait for the lesson too.
 	int HoldsBackButtons() const;
+	// 1 while a charged weapon's attack or defence tip shows: it stays through the plays until the weapon is used.
+	int ShowsWeaponTip() const;
 	int IsVisible() const;
 	int Manage();
 	int ManageTipArrows();

@@ -141,6 +141,8 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	// A new campaign: no chapter is current and no mini-map opens until the first chapter is clicked.
 	EXPECT_EQ(MapScreen->Level, -1);
 	EXPECT_FALSE(MapScreen->miniMapDialog);
+	// The tutorial points at the first chapter.
+	EXPECT_EQ(Tutorial->TipArrowsCount, 1);
 	auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
 	Click(chapter1->coords->X, chapter1->coords->Y);
 	ASSERT_TRUE(RunUntil([] { return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active &&

@@ -1,5 +1,5 @@
-// The tutorial on the play screen: what the first hand's lesson holds back while its tips show, and Undo in the
-// first hand.
+// The tutorial on the play screen: what the first hand's lesson holds back while its tips show, how the stock tip
+// leaves, and Undo in the first hand.
 
 #include "platform/Input.h"
 #include "shell/Game.h"
@@ -79,6 +79,19 @@ TEST_F(PlayScreenTutorialTest, UndoStaysOffInTheFirstHandUntilItsZeroTipHasShown
 	SaveData->showTips = 0;
 	GameScreen->SetUndoButtonState(1);
 	EXPECT_EQ(undo.Disabled, 0) << "without tips there is no lesson";
+}
+
+TEST_F(PlayScreenTutorialTest, TheStockTipHoldsUndoUntilTheStockIsTurnedAndThenLeavesForGood) {
+	StartWithTips(1, 1);
+	Tutorial->ClearTips();
+	Tutorial->ShowStockTip();
+	ASSERT_TRUE(Tutorial->FindTag("stock"));
+	EXPECT_EQ(Tutorial->HoldsBackButtons(), 1);
+	const int draws = Level->stockCardDraws;
+	ClickStock();
+	EXPECT_EQ(Level->stockCardDraws, draws + 1) << "the stock tip asks for the stock";
+	EXPECT_TRUE(RunUntil([] { return !Tutorial->FindTag("stock"); }, 200));
+	EXPECT_EQ(Tutorial->HoldsBackButtons(), 0);
 }
 
 } // namespace
