@@ -1,7 +1,8 @@
 // A whole duel on the real data folder, played by pushed clicks on a fixed seed: hand 1-2 against its bandit chief,
 // the hero charging and firing his weapons while the enemy plans and takes its turns, to a win; and the same duel
-// with a hero who never strikes, to a loss; and the refresh hint on a nearly cleared table.
+// with a hero who never strikes, to a loss; the won duel's loot; and the refresh hint on a nearly cleared table.
 
+#include "campaign/DialogLoot.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/CombatStats.h"
@@ -141,6 +142,16 @@ TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {
 	EXPECT_EQ(GameScreen->DuelModeGetPlayerWon(), 1);
 	EXPECT_GE(enemyTurns, 1);
 	EXPECT_GE(GameScreen->duelModePlayerTurnsTaken, enemyTurns);
+
+	// The won duel's Loot lays out what the enemy dropped.
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	RunUntil([] { return false; }, 30);
+	ClickButton(*LevelCompleteScreen->NextButton);
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->CurrentMessage != nullptr; }, 300));
+	EXPECT_EQ(LevelCompleteScreen->CurrentMessage->Tag, "loot");
+	const auto loot = std::dynamic_pointer_cast<TDialogLoot>(LevelCompleteScreen->CurrentMessage);
+	ASSERT_TRUE(loot);
+	EXPECT_GE(loot->slots, 1);
 }
 
 TEST_F(DuelPathTest, TheRefreshHintOnANearlyClearedTablePointsAnArrowAtTheRefreshButton) {
