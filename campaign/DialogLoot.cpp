@@ -2,16 +2,22 @@
 
 #include "duel/Ability.h"
 #include "duel/CollectibleCard.h"
+#include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "table/SaveData.h"
 
 #include <algorithm>
 
-std::vector<std::shared_ptr<TCollectibleCard>> LastItemsAdded() { return {}; }
+std::vector<std::shared_ptr<TCollectibleCard>> LastItemsAdded() {
+	if (!SaveData || !SaveData->inventory) return {};
+	const auto& added = SaveData->inventory->lastItemsAdded;
+	return {added.begin(), added.end()};
+}
 
 std::string LootCardImageName(const TCollectibleCard& card) { return card.smallImageName + "_large"; }
 

@@ -32,8 +32,7 @@ public:
 	static int CardGap(int n);
 };
 
-// The cards the inventory added since it was last cleared. The inventory does not keep them yet: until it does
-// this answers none.
+// The cards the hero's inventory added since the last item drop started (gold and jokers included).
 std::vector<std::shared_ptr<TCollectibleCard>> LastItemsAdded();
 // The registered large picture of an item card.
 std::string LootCardImageName(const TCollectibleCard& card);

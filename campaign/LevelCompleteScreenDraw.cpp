@@ -75,8 +75,14 @@ int TLevelCompleteScreen::DrawHandGrid(int y) {
 		}
 		if (completed || i == MessageHand) {
 			const int stars = std::clamp(SaveData->chapterStars[static_cast<size_t>(i - 1)], 0, 3);
-			if (auto image = ImageBank->Find(starImages[stars], 1))
+			if (auto image = ImageBank->Find(starImages[stars], 1)) {
+				// Two or three stars side by side are wider than a cell: they shrink to stay inside their column.
+				const float fit =
+				    std::min(1.0f, static_cast<float>(GRID_GAP - 6) / static_cast<float>(std::max(1, image->w)));
+				plat::SetScale(fit, fit);
 				image->Draw(x, static_cast<float>(y + 2) + image->h2 + top, 0, nullptr);
+				plat::SetScale(1, 1);
+			}
 		}
 	}
 	plat::SetColor(255, 255, 255);
@@ -118,7 +124,12 @@ int TLevelCompleteScreen::Draw() {
 			value = std::to_string(oldHealth) + "/" + std::to_string(Player->combatStats->maxHealth);
 		const float valueX = static_cast<float>(col2 + StatOffsetX);
 		plat::SetScale(StatScale, StatScale);
-		if (StatFont) StatFont->DrawAlignedWithShadow(value, valueX, rowY - 4, 0, 1, 1);
+		// The figure stands on the same line as its label: the two fonts and scales differ in height.
+		const float valueY = LabelFont && StatFont
+		                         ? rowY + static_cast<float>(LabelFont->StringHeightAccurate("ABC123") * LabelScale -
+		                                                     StatFont->StringHeightAccurate("ABC123") * StatScale)
+		                         : rowY - 4;
+		if (StatFont) StatFont->DrawAlignedWithShadow(value, valueX, valueY, 0, 1, 1);
 		plat::SetScale(1, 1);
 		const float valueEnd = valueX + (StatFont ? static_cast<float>(StatFont->StringWidth(value)) * StatScale : 0);
 		if (LabelFont && duel && GameScreen->enemy && Player->combatStats) {

@@ -116,6 +116,7 @@ int TMapScreen::Load() {
 	Invalid = SoundBank->Find("InvalidClick");
 	ZoomInSound = SoundBank->Find("mapzoom");
 	GoalDone = SoundBank->Find("goal_done");
+	SlideDownSound = SoundBank->Find("SlideDown");
 	ScrollX = ScrollY = 0;
 	Zoom = TAnimation::Create(10, 0, 0, 0, 0);
 	ZoomIn = 1;
@@ -161,13 +162,20 @@ int TMapScreen::LoadMapNodes() {
 
 int TMapScreen::Start() {
 	TScreen::Start();
-	if (Tutorial) Tutorial->Clear();
+	if (Tutorial) {
+		// The map may be the first screen to show a tip in this run: the arrows are looked up before any hand loads.
+		Tutorial->SetImages();
+		Tutorial->Clear();
+	}
 	if (!KeepsMusic()) Game->MusicPlay(1, 0, 0);
 	FixPlayerLevel();
 	if (Game->CurrentTScreen == ShopScreen && Game->CurrentProfile) {
 		std::cout << "Saving backup profile" << std::endl;
 		Game->CurrentProfile->Backup();
 	}
+	// The map opens at its top-left corner whatever the chapter: the slide in runs from there towards the middle,
+	// no further than the picture reaches.
+	SlideInYDist = std::max(VirtualHeight / 2.0f, static_cast<float>(VirtualHeight - (Background ? Background->h : 0)));
 	Game->IgnoreEscapeKey = 1;
 	if ((reopenMiniMap || SaveData->hand > 0) && Level > 0) {
 		reopenMiniMap = 0;
@@ -180,6 +188,13 @@ int TMapScreen::Start() {
 }
 
 int TMapScreen::PostFadeIn() {
+	// A long slide down the map is heard, a deeper whoosh than the sound's own.
+	if (SlideInYDist < -300 && SlideDownSound && Game->Channels) {
+		const float pitch = SlideDownSound->pitch;
+		SlideDownSound->pitch = 0.75f;
+		Game->Channels->PlayGameSound(SlideDownSound, nullptr, 1, 0);
+		SlideDownSound->pitch = pitch;
+	}
 	return AnimateUnlockedNodes();
 }
 
@@ -469,12 +484,15 @@ int TMapScreen::Draw() {
 		const std::shared_ptr<TCheckBox>& box;
 		const char* key;
 	} boxes[] = {{RelaxedCheckBox, "Button Relaxed"}, {NormalCheckBox, "Button Normal"}, {HardCheckBox, "Button Hard"}};
+	// Every label at one size: the longest one fitted into 100 pixels.
+	double widest = 1;
+	if (FontLevelEnd)
+		for (const auto& entry : boxes)
+			widest = std::max(widest, FontLevelEnd->StringWidth(GameText->FindString(entry.key)));
+	const float scale = static_cast<float>(std::min(0.75, 100 / widest));
 	for (const auto& entry : boxes) {
 		if (FontLevelEnd) {
 			const std::string text = GameText->FindString(entry.key);
-			const double width = FontLevelEnd->StringWidth(text);
-			// Every label at one size: the longest one fitted into 100 pixels.
-			const float scale = static_cast<float>(std::min(0.75, 100 / std::max(1.0, width)));
 			const double hh = std::round(FontLevelEnd->StringHeightAccurate("ABC123"));
 			const double d = (hh - hh * scale) / 2 - 6;
 			if (entry.box == HardCheckBox)
@@ -510,7 +528,7 @@ int TMapScreen::Draw() {
 int TMapScreen::Kill() {
 	TScreen::Kill();
 	Background = GoldBox = BottomPanel = TopPanel = nullptr;
-	Invalid = ZoomInSound = GoalDone = nullptr;
+	Invalid = ZoomInSound = GoalDone = SlideDownSound = nullptr;
 	RelaxedCheckBox = NormalCheckBox = HardCheckBox = nullptr;
 	Zoom = nullptr;
 	toolTip = nullptr;

@@ -26,7 +26,7 @@ public:
 	TMapScreen() { name = "map"; }
 
 	std::shared_ptr<TGameImage> Background, GoldBox, BottomPanel, TopPanel;
-	std::shared_ptr<TGameSound> Invalid, ZoomInSound, GoalDone;
+	std::shared_ptr<TGameSound> Invalid, ZoomInSound, GoalDone, SlideDownSound;
 	std::shared_ptr<TCheckBox> RelaxedCheckBox, NormalCheckBox, HardCheckBox;
 	std::shared_ptr<TAnimation> Zoom;
 	std::shared_ptr<TDialogMiniMap> miniMapDialog;
@@ -39,6 +39,8 @@ public:
 	int Level = 1;
 	float Scale = 1;
 	float ScrollX = 0, ScrollY = 0;
+	// Where the opening slide takes the map's top edge; a slide further than 300 pixels down plays "SlideDown".
+	float SlideInYDist = 0;
 	int ZoomIn = 1;
 	int selectedNodeID = -1;
 

@@ -95,7 +95,8 @@ int TOptionsScreen::Load() {
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
 	auto ok = CreateOKButton(Menu, "");
 	ok->MoveBy(0, -76);
-	auto credits = CreateCaptionButton(Menu, "Button", "credits", "Button Credits", ok->x + 180, ok->y, 0, 1.0f,
+	// Beside OK with a gap: the button plate is wider than a fixed 180 step would allow, which would overlap them.
+	auto credits = CreateCaptionButton(Menu, "Button", "credits", "Button Credits", ok->x + ok->w + 16, ok->y, 0, 1.0f,
 	                                   nullptr, 0, 0);
 	if (credits && credits->Caption) credits->Caption->X += 1;
 	Menu->CalcCoords();
@@ -244,7 +245,7 @@ void TOptionsScreen::DrawLabels() {
 	CreateDialogTextColor()->ApplyNoAlpha();
 	const char* sliderKeys[] = {"Options Music", "Options Ambient", "Options Sound", "Options Screenshake"};
 	for (int i = 0; i < 4; i++)
-		OptionsFont->DrawAlignedWithShadow(GameText->FindString(sliderKeys[i]), 960, SliderY(i) - 12, 1, 1, 1);
+		OptionsFont->DrawAlignedWithShadow(GameText->FindString(sliderKeys[i]), 960, SliderY(i) - 12, 3, 1, 1);
 	const char* boxKeys[] = {"Options Full Screen", "Options Borderless Window", "Options Show Tips",
 	                         "Options Show Blood", "Options Custom Cursor"};
 	const int labelX = (VirtualWidth - SLIDER_WIDTH) / 2 + 6;

@@ -5,6 +5,7 @@
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/GameState.h"
 #include "campaign/MapScreen.h"
+#include "campaign/OptionsScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/DrawHelpers.h"
@@ -62,6 +63,8 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	play->OKButton = 1;
 	auto change = CreateCaptionButton(Menu, "ButtonLong", "changeplayer", "Button Change Player", 0, 0, 196, 1,
 	                                  nullptr, 0, 0);
+	auto options =
+	    CreateCaptionButton(Menu, "ButtonLong", "titleoptions", "Button Options", 0, 0, 196, 1, nullptr, 0, 0);
 	auto exit = Menu->AddQuick("close", "exit");
 	exit->LoadMouseClick("CloseDown", 350);
 	exit->SetFixedGlowOnMO(0.2f, 0.007f, 0);
@@ -71,6 +74,8 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	y = static_cast<float>(VirtualHeight - 280 + BUTTON_OFFSET_Y);
 	PlaceInColumn(play, y);
 	y = play->y + 50 + play->h / 2.0f;
+	PlaceInColumn(options, y);
+	y = options->y + 50 + options->h / 2.0f;
 	PlaceInColumn(change, y);
 	x = static_cast<float>(VirtualWidth - exit->w - 2);
 	exit->MoveTo(x, 2);
@@ -147,6 +152,12 @@ int TTitleScreen::Logic() {
 	if (Menu->Clicked("play")) {
 		GameStart();
 		ShowResumeDialog();
+	}
+	if (Menu->Clicked("titleoptions")) {
+		// The options come back here when they close.
+		Game->GameFade->Init(300, 1, nullptr, 0, 0, nullptr);
+		Game->DestinationTScreen = OptionsScreen;
+		if (OptionsScreen) OptionsScreen->Destination = TitleScreen;
 	}
 	if (GameKeyHit(plat::VK_ESCAPE)) {
 		if (auto exit = Menu->FindButton("exit")) exit->SimulateClick();

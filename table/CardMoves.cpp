@@ -210,6 +210,8 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 	AimArc(*this, static_cast<float>(FoundationX), static_cast<float>(FoundationY), t);
 	++Level->cardsCleared;
 	if (Tutorial) {
+		// A play moves the lesson on: the tips shown fade, except a weapon's tip, which waits for its weapon.
+		if (tutorial && !Tutorial->ShowsWeaponTip()) Tutorial->FadeTips(0);
 		// The first hand's basics leave after the fourth card and its zero tip after the sixth; while the zero tip
 		// shows, a ten played points at a nine.
 		if (Level->cardsCleared == 4 && Tutorial->FindTag("basics")) Tutorial->FadeTips(1);
@@ -230,7 +232,6 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 	Level->cardList->lastMoveWasStockWildcardToFan = 0;
 	Level->cardList->lastFanWildcard = nullptr;
 	if (GameScreen) GameScreen->BlockStockInput = 1;
-	(void)tutorial;
 	if (TestRun) TestRun->TableauCardLanded();
 	Level->stockCardDraws = 0;
 	return 1;
@@ -245,6 +246,11 @@ int TCard::EndTableauToFoundation() {
 int TCard::StartStockToFoundationAnim() {
 	Player->ComboEndedWithNoStockCards = 0;
 	if (GameScreen) GameScreen->glowUndo = 0;
+	if (Tutorial) {
+		// Turning the stock is what its tip asked for: that tip leaves for good, the others fade as after a play.
+		if (!Tutorial->ShowsWeaponTip()) Tutorial->FadeTips(0);
+		if (Tutorial->FindTag("stock")) Tutorial->FadeTips(1);
+	}
 	if (GameScreen && !GameScreen->duelMode) Level->cardList->WiggleMissedCards();
 	MarkAsFoundation(!wildcard, 0);
 	ClearWiggle();

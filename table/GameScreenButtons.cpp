@@ -144,9 +144,12 @@ int TGameScreen::ManageButtons() {
 	}
 
 	const bool safe = IsSafeToCheckButtons();
+	// While the first hand's lesson shows, Undo and Refresh wait: the player is meant to follow the tip.
+	const bool lesson = Tutorial && Tutorial->HoldsBackButtons();
 	for (auto& button : {UndoButton, RefreshButton, EndComboButton, EndHandButton, EndTurnButton}) {
 		if (!button) continue;
-		if (safe)
+		const bool held = lesson && (button == UndoButton || button == RefreshButton);
+		if (safe && !held)
 			button->Manage();
 		else
 			button->ManageGlow();
@@ -205,7 +208,12 @@ int TGameScreen::HideEndHandButton() {
 
 int TGameScreen::SetUndoButtonState(int enable) {
 	if (!UndoButton) return 0;
-	UndoButton->Disabled = enable == 1 && Player && Player->UndosLeft != 0 ? 0 : 1;
+	// While tips are on, the first hand keeps Undo off until its zero tip has been shown, and every hand while that
+	// tip is on screen.
+	const bool tips = SaveData && SaveData->showTips && Tutorial;
+	const bool firstHand = Player && Player->Level == 1 && SaveData && SaveData->hand == 1;
+	const bool lesson = tips && ((firstHand && !Tutorial->ZeroTipShown) || Tutorial->FindTag("zero"));
+	UndoButton->Disabled = enable == 1 && Player && Player->UndosLeft != 0 && !lesson ? 0 : 1;
 	return 1;
 }
 
@@ -328,6 +336,7 @@ int TGameScreen::ShowRefreshButtonDialog() {
 	MessageDialog->Tag = "refreshbutton";
 	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
 	++RefreshTipCount;
+	if (Tutorial) Tutorial->ShowRefreshButtonTip();
 	return 1;
 }
 

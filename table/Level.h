@@ -101,6 +101,9 @@ public:
 	int CheckMouse();
 	// The chance in percent that the next stock turn is finessed.
 	int FinesseChance() const;
+	// 1 while the first hand's lesson keeps the stock waiting: its basics or zero tip shows and the table still
+	// offers a play (with none left the stock turns, or the hand could never go on).
+	int TableLessonHoldsStock();
 	int CheckLevelEnd();
 	int Manage();
 	int Draw();

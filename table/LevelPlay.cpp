@@ -105,7 +105,7 @@ int TLevel::CheckMouse() {
 
 	const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 	if (GameKeyHit(plat::VK_SPACE) && GameScreen && !GameScreen->BlockStockInput && !GameScreen->PointerPowerupType &&
-	    !preDuel) {
+	    !preDuel && !TableLessonHoldsStock()) {
 		if (!topStockCard && !GameScreen->duelMode) return 1;
 		if (GameScreen->duelMode && HeroMoves()) {
 			GameScreen->EndTurn();
@@ -130,7 +130,7 @@ int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 	}
 
 	if (card->stock) {
-		if (!screen.BlockStockInput && screen.StockPileDelay <= 0) {
+		if (!screen.BlockStockInput && screen.StockPileDelay <= 0 && !TableLessonHoldsStock()) {
 			DrawCardFromStock(0);
 			screen.StockPileDelay = Game->CalcAnimLength(200);
 		}
@@ -173,6 +173,10 @@ int TLevel::PlayCard(const std::shared_ptr<TCard>& card) {
 	if (card->specialType == TCard::SPECIAL_LOCK && card->specialSubType == 1) cardList->FlipUpDarkCards(card);
 	if (tableauPlay) screen.ShowRefreshButtonDialog();
 	return 1;
+}
+
+int TLevel::TableLessonHoldsStock() {
+	return Tutorial && Tutorial->ShowsTableLesson() && cardList && cardList->CountValidPlays(0, -1) > 0 ? 1 : 0;
 }
 
 int TLevel::FinesseChance() const {

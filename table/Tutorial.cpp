@@ -218,6 +218,18 @@ std::shared_ptr<TDynamicTip> TTutorial::FindTag(const std::string& tag) const {
 	return nullptr;
 }
 
+int TTutorial::ShowsTableLesson() const {
+	return FindTag("basics") || FindTag("zero") ? 1 : 0;
+}
+
+int TTutorial::HoldsBackButtons() const {
+	return ShowsTableLesson() || FindTag("stock") ? 1 : 0;
+}
+
+int TTutorial::ShowsWeaponTip() const {
+	return FindTag("attack card") || FindTag("defense card") ? 1 : 0;
+}
+
 int TTutorial::IsVisible() const {
 	for (int i = 0; i < TipsCount; ++i)
 		if (Tips[static_cast<size_t>(i)]->visible) return 1;

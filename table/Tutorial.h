@@ -71,6 +71,13 @@ public:
 	int FadeTips(int all);
 	std::shared_ptr<TDynamicTip> FindCardTip(const TCard& card) const;
 	std::shared_ptr<TDynamicTip> FindTag(const std::string& tag) const;
+	// 1 while the first hand's basics or zero tip shows: the table's own lesson, during which the stock and Space
+	// wait.
+	int ShowsTableLesson() const;
+	// 1 while the basics, stock or zero tip shows: Undo and Refresh wait for the lesson too.
+	int HoldsBackButtons() const;
+	// 1 while a charged weapon's attack or defence tip shows: it stays through the plays until the weapon is used.
+	int ShowsWeaponTip() const;
 	int IsVisible() const;
 	int Manage();
 	int ManageTipArrows();

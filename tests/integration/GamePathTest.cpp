@@ -5,6 +5,7 @@
 #include "campaign/DialogMiniMap.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/MapScreen.h"
+#include "campaign/OptionsScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
@@ -140,6 +141,8 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	// A new campaign: no chapter is current and no mini-map opens until the first chapter is clicked.
 	EXPECT_EQ(MapScreen->Level, -1);
 	EXPECT_FALSE(MapScreen->miniMapDialog);
+	// The tutorial points at the first chapter.
+	EXPECT_EQ(Tutorial->TipArrowsCount, 1);
 	auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
 	Click(chapter1->coords->X, chapter1->coords->Y);
 	ASSERT_TRUE(RunUntil([] { return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active &&
@@ -242,6 +245,26 @@ TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapte
 	EXPECT_EQ(SaveData->hand, 0);
 	EXPECT_EQ(map.HardCheckBox->disabled, 0);
 	ASSERT_TRUE(map.miniMapDialog);
+}
+
+TEST_F(GamePathTest, TheTitlesOptionsButtonSitsBetweenPlayAndChangePlayerAndItsOptionsComeBackToTheTitle) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Bea");
+	const auto options = TitleScreen->Menu->FindButton("titleoptions");
+	ASSERT_TRUE(options);
+	EXPECT_GT(options->y, TitleScreen->Menu->FindButton("play")->y);
+	EXPECT_LT(options->y, TitleScreen->Menu->FindButton("changeplayer")->y);
+
+	ClickButton(*options);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+	Shot("title-options");
+	ClickButton(*OptionsScreen->Menu->FindButton("OK"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	// The player is still greeted and the menu answers again.
+	ASSERT_TRUE(TitleScreen->Welcome);
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	EXPECT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen; }));
 }
 
 TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {

@@ -74,6 +74,8 @@ class CardMovesTest : public PlayScreenTest {
 protected:
 	void SetUp() override {
 		PlayScreenTest::SetUp();
+		// The first hand's lesson would hold the stock and Undo back while its tips show.
+		SaveData->showTips = 0;
 		StartHand(1, 1);
 		PlayThroughIntro();
 		Player->UndosLeft = 10;

@@ -22,6 +22,8 @@ class PlayRuleTest : public PlayScreenTest {
 protected:
 	void SetUp() override {
 		PlayScreenTest::SetUp();
+		// The first hand's lesson would hold the stock and Undo back while its tips show.
+		SaveData->showTips = 0;
 		StartHand(1, 1);
 		PlayThroughIntro();
 	}

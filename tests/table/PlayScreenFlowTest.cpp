@@ -64,6 +64,8 @@ protected:
 };
 
 TEST_F(PlayScreenFlowTest, SpaceTurnsTheStockOnlyOnceTheStockDelayHasRunOut) {
+	// Without the first hand's lesson, which holds Space back while its tip shows.
+	SaveData->showTips = 0;
 	PlayThroughIntro();
 	Settle();
 	const int draws = Level->stockCardDraws;

@@ -8,12 +8,14 @@
 #include "duel/EnemySpawnList.h"
 #include "shell/Game.h"
 #include "shell/NumberHelpers.h"
+#include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/GameText.h"
 
 void TableTest::SetUp() {
@@ -46,6 +48,16 @@ void TableTest::UseItemCatalogue(std::initializer_list<int> ids) {
 		RegisterItemArt(id);
 	SoundBank->Load("VO/vo_mage_hurt", 1.0f, 1.0f, "hurt_player", 0);
 	SoundBank->Load("VO/vo_mage_attack", 1.0f, 1.0f, "attack_player", 0);
+}
+
+void TableTest::UseTutorial() {
+	LoadFonts();
+	for (const char* name : {"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow",
+	                         "Hints/ArrowSmall", "Hints/TipWithClose", "Hints/TipWithNoClose"})
+		LoadImageWithHandle(name, 0, 0);
+	Tutorial = std::make_shared<TTutorial>();
+	Tutorial->SetImages();
+	SaveData->showTips = 1;
 }
 
 void TableTest::RestartWithProfile() {

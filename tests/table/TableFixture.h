@@ -17,6 +17,8 @@ protected:
 	// The item catalogue filled with the art of these items registered, and the hero's voice, so that items can be
 	// owned, worn and put on the hero.
 	void UseItemCatalogue(std::initializer_list<int> ids);
+	// A fresh tutorial with its arrows, tip boxes and fonts, and the tips option on.
+	static void UseTutorial();
 	// The program started again with nothing of the last run in memory, the remembered profile loaded as the title
 	// screen loads it.
 	static void RestartWithProfile();

@@ -24,13 +24,7 @@ class TutorialTest : public TableTest {
 protected:
 	void SetUp() override {
 		TableTest::SetUp();
-		LoadFonts();
-		for (const char* name : {"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow",
-		                         "Hints/ArrowSmall", "Hints/TipWithClose", "Hints/TipWithNoClose"})
-			LoadImageWithHandle(name, 0, 0);
-		Tutorial = std::make_shared<TTutorial>();
-		Tutorial->SetImages();
-		SaveData->showTips = 1;
+		UseTutorial();
 	}
 	void AtHand(int chapter, int hand) {
 		PrepareHand(chapter, hand);
