@@ -20,6 +20,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Box.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -73,6 +74,7 @@ int TShopScreen::Logic() {
 	if (scrollBar && scrollBar->SliderSelected) return ManageScrollBar();
 	TScreen::Logic();
 	if (static_cast<int>(filteredList.size()) > ITEMS_SHOWN && ScrollMenu) ScrollMenu->Manage(0, 0);
+	if (Tutorial) Tutorial->Manage();
 	ManageToolTip(1);
 	if (slotGlow) slotGlow->Manage();
 
@@ -214,6 +216,11 @@ int TShopScreen::ManageYesNoDialog() {
 int TShopScreen::ManageMessageDialog() {
 	ManageToolTip(0);
 	if (!MessageDialog || MessageDialog->Manage() == 0) return 0;
+	if (MessageDialog->Tag == "shopstart" && Tutorial) {
+		// The new chapter's first visit points at what the chapter brought.
+		Tutorial->ShowItem1Tip();
+		Tutorial->ShowItem2Tip();
+	}
 	if (MessageDialog->Tag == "cannotsell" && cardToSell) {
 		PlayNamedSound("Land");
 		PositionInventory(1, cardToSell);
@@ -236,7 +243,8 @@ int TShopScreen::ManageToolTip(int show) {
 		if (tip) tip->Collide(0, 0, 0);
 		last = -1;
 	};
-	if (!show || !Game || !Game->Mouse) {
+	// A tutorial tip is not covered by a tool tip.
+	if (!show || !Game || !Game->Mouse || (Tutorial && Tutorial->IsVisible())) {
 		hide(toolTip, lastToolTip);
 		hide(iconsToolTip, lastIconsToolTip);
 		return 0;
@@ -291,8 +299,12 @@ int TShopScreen::ManageToolTip(int show) {
 			iconId = 10;
 		}
 		if (Inside(mx, my, VirtualWidth - 390 + ox, oy + 722, 73, 66)) {
-			iconText = GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.defense);
+			iconText = GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.GetPhysicalDefense());
 			iconId = 14;
+		}
+		if (Inside(mx, my, VirtualWidth - 317 + ox, oy + 722, 71, 66)) {
+			iconText = GameText->FindString("Tooltip Magic Defense") + ": " + std::to_string(stats.GetMagicDefense());
+			iconId = 15;
 		}
 		if (Inside(mx, my, VirtualWidth - 85 + ox, oy + 722, 74, 70)) {
 			iconText = GameText->FindString("Tooltip Health") + ": " + std::to_string(stats.health) + "/" +

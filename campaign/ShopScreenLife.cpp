@@ -14,9 +14,11 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainBody.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Snapshot.h"
+#include "table/Tutorial.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
@@ -74,10 +76,15 @@ int TShopScreen::Load() {
 		card->Draggable = 1;
 		card->parentIsPlayer = 1;
 	}
+	// Nothing of the last hand carries into the shop: no card value for the weapons that strike with it, every
+	// weapon and ability full, and no poison or disarm left on a weapon.
+	LastPlayedCardValue = 0;
+	SaveData->inventory->FullyChargeAllWeapons();
+	SaveData->inventory->FullyChargeAllAbilities();
 	if (Player && Player->combatStats) {
 		// The hero stands as himself again, with the health he carries between hands.
 		Player->combatStats->Init(0, 0, 1);
-		Player->combatStats->ChargeAllWeaponsFully();
+		Player->combatStats->ClearAllTemporaryWeaponEffects();
 		Player->combatStats->CalcDefense();
 	}
 	if (Player) {
@@ -107,6 +114,10 @@ int TShopScreen::Load() {
 
 int TShopScreen::Start() {
 	TScreen::Start();
+	if (Tutorial) {
+		Tutorial->SetImages();
+		Tutorial->Clear();
+	}
 	if (Game && !(MapScreen && Game->LastTScreen == MapScreen)) Game->MusicPlay(1, 0, 0);
 	if (Game) Game->IgnoreEscapeKey = 1;
 	if (Game && Game->GameFade) Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 0, nullptr, 0, 0, nullptr);

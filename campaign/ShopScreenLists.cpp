@@ -9,6 +9,7 @@
 #include "duel/Weapon.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Button.h"
 #include "toolkit/Menu.h"
 #include "toolkit/ScrollBar.h"
@@ -62,8 +63,11 @@ int TShopScreen::GetModeForCard(const TCollectibleCard& card) {
 }
 
 int TShopScreen::LoadMode(int resetShop) {
+	if (Tutorial) Tutorial->FadeTips(0);
 	ShowModeTabs();
-	if (mode != MODE_CHARACTER_SHEET) {
+	if (mode == MODE_CHARACTER_SHEET) {
+		if (Tutorial) Tutorial->ShowSkillNodeTip();
+	} else {
 		lastInventoryMode = mode;
 		if (mode == MODE_WEAPONS) newWeapon = 0;
 		if (mode == MODE_GEAR) newGear = 0;
