@@ -617,6 +617,17 @@ TEST_F(ShopTipsTest, TheItemArrowFadesWhenTheCardItPointsAtIsPickedUpOrSomething
 	shop->Kill();
 }
 
+TEST_F(ShopTest, OwnedCardsAndCardsOnSaleGrowUnderThePointerToBeRead) {
+	const TCollectibleCardPtr owned = Own(FIRE), onSale = OnSale(31);
+	for (const TCollectibleCardPtr& card : {owned, onSale})
+		ASSERT_TRUE(card->ImageScaled && card->image);
+	shop->Load();
+	for (const TCollectibleCardPtr& card : {owned, onSale})
+		EXPECT_FLOAT_EQ(card->ScaleOnMOMax, static_cast<float>(card->ImageScaled->w) / static_cast<float>(card->image->w))
+		    << card->ID;
+	shop->Kill();
+}
+
 TEST_F(ShopTest, OpeningTheShopEndsWhatTheLastHandLeftOnTheWeaponsAndAbilities) {
 	const TCollectibleCardPtr staff = Own(FIRE), active = Own(ACTIVE);
 	shop->MoveDoubleClickedCard(staff);
