@@ -42,6 +42,8 @@ namespace {
 constexpr int SHUFFLE_ID = 400, SHUFFLE_CHAPTER = 2;
 constexpr int QUESTION_HEADER_WIDTH = 270, QUESTION_HEADER_Y = 395;
 constexpr int SKILL_HIT_HALF = 30;
+// The enemy's preview stands up and left of its place on the table.
+constexpr float ENEMY_PREVIEW_OFFSET = -90;
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
 	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -318,8 +320,13 @@ int TShopScreen::ManageToolTip(int show) {
 
 int TShopScreen::InitEnemyCard() {
 	if (!GameScreen || !GameScreen->duelMode || !GameScreen->enemy || !GameScreen->enemy->combatStats) return 0;
-	auto& stats = *GameScreen->enemy->combatStats;
-	stats.SetOffsetCoords(-90, -90);
+	// The enemy draws its panels at its own offset, so the preview moves the enemy itself.
+	TEnemy& enemy = *GameScreen->enemy;
+	enemyTableOffX = enemy.offx;
+	enemyTableOffY = enemy.offy;
+	enemy.offx = enemy.offy = ENEMY_PREVIEW_OFFSET;
+	auto& stats = *enemy.combatStats;
+	stats.SetOffsetCoords(ENEMY_PREVIEW_OFFSET, ENEMY_PREVIEW_OFFSET);
 	stats.ChargeAllWeaponsFully();
 	stats.InfoPanelShow();
 	return 1;

@@ -7,6 +7,7 @@
 #include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
 #include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -137,6 +138,11 @@ int TShopScreen::PostFadeIn() {
 
 int TShopScreen::PostFadeOut() {
 	TGameScreen::ClearParticles();
+	if (GameScreen && GameScreen->duelMode && GameScreen->enemy && GameScreen->enemy->combatStats) {
+		GameScreen->enemy->offx = enemyTableOffX;
+		GameScreen->enemy->offy = enemyTableOffY;
+		GameScreen->enemy->combatStats->SetOffsetCoords(enemyTableOffX, enemyTableOffY);
+	}
 	// Other screens draw the inventory's cards as they find them: none may stay hidden by the grid.
 	if (SaveData && SaveData->inventory)
 		for (const CardPtr& card : *SaveData->inventory)

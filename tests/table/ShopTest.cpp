@@ -648,7 +648,7 @@ TEST_F(ShopTest, OpeningTheShopEndsWhatTheLastHandLeftOnTheWeaponsAndAbilities) 
 	shop->Kill();
 }
 
-TEST_F(ShopTest, TheEnemyPreviewNamesEachShieldAndTheHealthUnderThePointer) {
+TEST_F(ShopTest, TheEnemyPreviewStandsAsideAndNamesEachShieldAndTheHealthUnderThePointer) {
 	GameScreen->duelMode = 1;
 	GameScreen->enemy = std::make_shared<TEnemy>();
 	TCombatStats& foe = *GameScreen->enemy->combatStats;
@@ -656,6 +656,9 @@ TEST_F(ShopTest, TheEnemyPreviewNamesEachShieldAndTheHealthUnderThePointer) {
 	foe.tempDefenseBuff = 1;
 	foe.tempMagicDefenseBuff = 4;
 	shop->Load();
+	// The enemy draws its panels at its own offset: the preview moves the enemy, not only its numbers.
+	EXPECT_EQ(GameScreen->enemy->offx, -90);
+	EXPECT_EQ(GameScreen->enemy->offy, -90);
 	const float ox = std::round(foe.xOff), oy = std::round(foe.yOff);
 	struct Case {
 		int x;
@@ -670,6 +673,9 @@ TEST_F(ShopTest, TheEnemyPreviewNamesEachShieldAndTheHealthUnderThePointer) {
 		EXPECT_EQ(shop->lastIconsToolTip, c.id);
 		EXPECT_NE(shop->iconsToolTip->Text.find(c.value), std::string::npos) << shop->iconsToolTip->Text;
 	}
+	shop->PostFadeOut();
+	EXPECT_EQ(GameScreen->enemy->offx, 0) << "back at its place on the table";
+	EXPECT_EQ(foe.yOff, 0);
 	shop->Kill();
 	GameScreen->duelMode = 0;
 	GameScreen->enemy = nullptr;
