@@ -4,6 +4,7 @@
 #include "campaign/ShopScreen.h"
 
 #include "campaign/GameDialogs.h"
+#include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
 #include "duel/CombatStats.h"
@@ -48,6 +49,8 @@ int TShopScreen::Open(const std::shared_ptr<TScreen>& returnTo, int newStock) {
 
 int TShopScreen::Load() {
 	name = "shop";
+	// The results of a chapter's last hand ask for the new chapter's stock and message on their own screen.
+	if (LevelCompleteScreen && LevelCompleteScreen->ShowShopMessage) showShopMessage = 1;
 	if (Game && Game->LoadingScreen) Game->LoadingScreen->DrawLoading(1);
 	// Between the hands of a chapter, or when equipping before a duel, the shop lets the hero wear items but sells
 	// nothing.
@@ -131,6 +134,7 @@ int TShopScreen::Start() {
 int TShopScreen::PostFadeIn() {
 	if (!showShopMessage) return 0;
 	showShopMessage = 0;
+	if (LevelCompleteScreen) LevelCompleteScreen->ShowShopMessage = 0;
 	MessageDialog = LevelDialogs::GetShopLevelDialog(Player ? Player->Level : 1, 1);
 	if (MessageDialog) MessageDialog->Tag = "shopstart";
 	return 0;
@@ -199,6 +203,7 @@ int TShopScreen::SelectTab(int newMode) {
 int TShopScreen::CloseNow() {
 	ClearNewFlags();
 	showShopMessage = 0;
+	if (LevelCompleteScreen) LevelCompleteScreen->ShowShopMessage = 0;
 	const bool toTable = GameScreen && Destination == GameScreen;
 	// The snapshots a retry or a restart goes back to include what was bought and worn here.
 	if (SaveData && !toTable && SaveData->hand == 0 && SaveData->chapterSnapshot)

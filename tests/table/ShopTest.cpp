@@ -5,6 +5,9 @@
 #include "campaign/ShopScreen.h"
 
 #include "campaign/GameDialogs.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
+#include "campaign/MapScreen.h"
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
@@ -578,6 +581,27 @@ TEST_F(ShopTipsTest, EachChaptersItemArrowShowsOnceForAProfileAfterTheShopsMessa
 	CloseShopStartMessage();
 	EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "the profile remembers the arrow it has shown";
 	shop->Kill();
+}
+
+TEST_F(ShopTipsTest, AfterAChaptersLastHandTheShopGreetsWithItsMessageAndThenPointsAtTheNewItem) {
+	LevelDialogs::AddDialog("ShopMessage1Header", "ShopMessage1", 1, 0, LevelDialogInfo::SHOP_SCREEN, -1, "");
+	LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
+	LevelCompleteScreen->ShowShopMessage = 1;
+	Player->Level = 1;
+	SaveData->hand = 0;
+	shop->Destination = MapScreen;
+	Visit();
+	shop->PostFadeIn();
+	ASSERT_TRUE(shop->MessageDialog);
+	EXPECT_EQ(shop->MessageDialog->Tag, "shopstart");
+	EXPECT_EQ(LevelCompleteScreen->ShowShopMessage, 0) << "the message shows once";
+	shop->MessageDialog->OKClick();
+	for (int tick = 0; tick < 200 && shop->MessageDialog; ++tick)
+		shop->ManageMessageDialog();
+	EXPECT_EQ(Arrow(), (std::vector<int>{671, 80}));
+	shop->Kill();
+	LevelCompleteScreen = nullptr;
+	levelDialogList.clear();
 }
 
 TEST_F(ShopTipsTest, TheSkillTreeArrowShowsOnceAVisitWhileAPointWaitsForTheFirstSkill) {
