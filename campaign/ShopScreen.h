@@ -90,6 +90,8 @@ public:
 	std::shared_ptr<TDialogOK> MessageDialog;
 	std::shared_ptr<TDialogYesNo> YesNoDialog;
 	int lastToolTip = -1, lastIconsToolTip = -1;
+	// Where the enemy stood on the table before its preview moved it; it goes back there when the shop is left.
+	float enemyTableOffX = 0, enemyTableOffY = 0;
 	int glowActive = 0, lastGlowActive = 0;
 	int draggingSomething = 0;
 

@@ -18,6 +18,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -95,7 +96,12 @@ int TShopScreen::Draw() {
 	DrawInventory();
 	DrawNewIcons();
 	DrawEnemyCard();
-	if (scaledCard) scaledCard->Draw();
+	if (scaledCard) {
+		scaledCard->Draw();
+		// Looking closely at a card is acting on the shop: the tips make way.
+		if (Tutorial) Tutorial->FadeTips(0);
+	}
+	if (Tutorial) Tutorial->Draw();
 	if (toolTip) toolTip->Draw();
 	if (iconsToolTip) iconsToolTip->Draw();
 	if (EffectParticles) EffectParticles->Draw();

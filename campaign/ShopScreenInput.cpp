@@ -20,6 +20,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Box.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr int SHUFFLE_ID = 400, SHUFFLE_CHAPTER = 2;
 constexpr int QUESTION_HEADER_WIDTH = 270, QUESTION_HEADER_Y = 395;
 constexpr int SKILL_HIT_HALF = 30;
+// The enemy's preview stands up and left of its place on the table.
+constexpr float ENEMY_PREVIEW_OFFSET = -90;
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
 	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -73,6 +76,7 @@ int TShopScreen::Logic() {
 	if (scrollBar && scrollBar->SliderSelected) return ManageScrollBar();
 	TScreen::Logic();
 	if (static_cast<int>(filteredList.size()) > ITEMS_SHOWN && ScrollMenu) ScrollMenu->Manage(0, 0);
+	if (Tutorial) Tutorial->Manage();
 	ManageToolTip(1);
 	if (slotGlow) slotGlow->Manage();
 
@@ -214,6 +218,11 @@ int TShopScreen::ManageYesNoDialog() {
 int TShopScreen::ManageMessageDialog() {
 	ManageToolTip(0);
 	if (!MessageDialog || MessageDialog->Manage() == 0) return 0;
+	if (MessageDialog->Tag == "shopstart" && Tutorial) {
+		// The new chapter's first visit points at what the chapter brought.
+		Tutorial->ShowItem1Tip();
+		Tutorial->ShowItem2Tip();
+	}
 	if (MessageDialog->Tag == "cannotsell" && cardToSell) {
 		PlayNamedSound("Land");
 		PositionInventory(1, cardToSell);
@@ -236,7 +245,8 @@ int TShopScreen::ManageToolTip(int show) {
 		if (tip) tip->Collide(0, 0, 0);
 		last = -1;
 	};
-	if (!show || !Game || !Game->Mouse) {
+	// A tutorial tip is not covered by a tool tip.
+	if (!show || !Game || !Game->Mouse || (Tutorial && Tutorial->IsVisible())) {
 		hide(toolTip, lastToolTip);
 		hide(iconsToolTip, lastIconsToolTip);
 		return 0;
@@ -291,8 +301,12 @@ int TShopScreen::ManageToolTip(int show) {
 			iconId = 10;
 		}
 		if (Inside(mx, my, VirtualWidth - 390 + ox, oy + 722, 73, 66)) {
-			iconText = GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.defense);
+			iconText = GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.GetPhysicalDefense());
 			iconId = 14;
+		}
+		if (Inside(mx, my, VirtualWidth - 317 + ox, oy + 722, 71, 66)) {
+			iconText = GameText->FindString("Tooltip Magic Defense") + ": " + std::to_string(stats.GetMagicDefense());
+			iconId = 15;
 		}
 		if (Inside(mx, my, VirtualWidth - 85 + ox, oy + 722, 74, 70)) {
 			iconText = GameText->FindString("Tooltip Health") + ": " + std::to_string(stats.health) + "/" +
@@ -306,8 +320,13 @@ int TShopScreen::ManageToolTip(int show) {
 
 int TShopScreen::InitEnemyCard() {
 	if (!GameScreen || !GameScreen->duelMode || !GameScreen->enemy || !GameScreen->enemy->combatStats) return 0;
-	auto& stats = *GameScreen->enemy->combatStats;
-	stats.SetOffsetCoords(-90, -90);
+	// The enemy draws its panels at its own offset, so the preview moves the enemy itself.
+	TEnemy& enemy = *GameScreen->enemy;
+	enemyTableOffX = enemy.offx;
+	enemyTableOffY = enemy.offy;
+	enemy.offx = enemy.offy = ENEMY_PREVIEW_OFFSET;
+	auto& stats = *enemy.combatStats;
+	stats.SetOffsetCoords(ENEMY_PREVIEW_OFFSET, ENEMY_PREVIEW_OFFSET);
 	stats.ChargeAllWeaponsFully();
 	stats.InfoPanelShow();
 	return 1;

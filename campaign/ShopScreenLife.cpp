@@ -4,9 +4,11 @@
 #include "campaign/ShopScreen.h"
 
 #include "campaign/GameDialogs.h"
+#include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
 #include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -14,9 +16,11 @@
 #include "shell/LoadingScreen.h"
 #include "shell/MainBody.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Snapshot.h"
+#include "table/Tutorial.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
@@ -45,6 +49,8 @@ int TShopScreen::Open(const std::shared_ptr<TScreen>& returnTo, int newStock) {
 
 int TShopScreen::Load() {
 	name = "shop";
+	// The results of a chapter's last hand ask for the new chapter's stock and message on their own screen.
+	if (LevelCompleteScreen && LevelCompleteScreen->ShowShopMessage) showShopMessage = 1;
 	if (Game && Game->LoadingScreen) Game->LoadingScreen->DrawLoading(1);
 	// Between the hands of a chapter, or when equipping before a duel, the shop lets the hero wear items but sells
 	// nothing.
@@ -74,10 +80,15 @@ int TShopScreen::Load() {
 		card->Draggable = 1;
 		card->parentIsPlayer = 1;
 	}
+	// Nothing of the last hand carries into the shop: no card value for the weapons that strike with it, every
+	// weapon and ability full, and no poison or disarm left on a weapon.
+	LastPlayedCardValue = 0;
+	SaveData->inventory->FullyChargeAllWeapons();
+	SaveData->inventory->FullyChargeAllAbilities();
 	if (Player && Player->combatStats) {
 		// The hero stands as himself again, with the health he carries between hands.
 		Player->combatStats->Init(0, 0, 1);
-		Player->combatStats->ChargeAllWeaponsFully();
+		Player->combatStats->ClearAllTemporaryWeaponEffects();
 		Player->combatStats->CalcDefense();
 	}
 	if (Player) {
@@ -107,6 +118,10 @@ int TShopScreen::Load() {
 
 int TShopScreen::Start() {
 	TScreen::Start();
+	if (Tutorial) {
+		Tutorial->SetImages();
+		Tutorial->Clear();
+	}
 	if (Game && !(MapScreen && Game->LastTScreen == MapScreen)) Game->MusicPlay(1, 0, 0);
 	if (Game) Game->IgnoreEscapeKey = 1;
 	if (Game && Game->GameFade) Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 0, nullptr, 0, 0, nullptr);
@@ -119,6 +134,7 @@ int TShopScreen::Start() {
 int TShopScreen::PostFadeIn() {
 	if (!showShopMessage) return 0;
 	showShopMessage = 0;
+	if (LevelCompleteScreen) LevelCompleteScreen->ShowShopMessage = 0;
 	MessageDialog = LevelDialogs::GetShopLevelDialog(Player ? Player->Level : 1, 1);
 	if (MessageDialog) MessageDialog->Tag = "shopstart";
 	return 0;
@@ -126,6 +142,11 @@ int TShopScreen::PostFadeIn() {
 
 int TShopScreen::PostFadeOut() {
 	TGameScreen::ClearParticles();
+	if (GameScreen && GameScreen->duelMode && GameScreen->enemy && GameScreen->enemy->combatStats) {
+		GameScreen->enemy->offx = enemyTableOffX;
+		GameScreen->enemy->offy = enemyTableOffY;
+		GameScreen->enemy->combatStats->SetOffsetCoords(enemyTableOffX, enemyTableOffY);
+	}
 	// Other screens draw the inventory's cards as they find them: none may stay hidden by the grid.
 	if (SaveData && SaveData->inventory)
 		for (const CardPtr& card : *SaveData->inventory)
@@ -182,6 +203,7 @@ int TShopScreen::SelectTab(int newMode) {
 int TShopScreen::CloseNow() {
 	ClearNewFlags();
 	showShopMessage = 0;
+	if (LevelCompleteScreen) LevelCompleteScreen->ShowShopMessage = 0;
 	const bool toTable = GameScreen && Destination == GameScreen;
 	// The snapshots a retry or a restart goes back to include what was bought and worn here.
 	if (SaveData && !toTable && SaveData->hand == 0 && SaveData->chapterSnapshot)

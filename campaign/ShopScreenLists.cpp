@@ -9,6 +9,7 @@
 #include "duel/Weapon.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/Button.h"
 #include "toolkit/Menu.h"
 #include "toolkit/ScrollBar.h"
@@ -52,6 +53,11 @@ bool ShownOnTab(const TCollectibleCard& card, int mode) {
 	}
 }
 
+// Under the pointer a card grows to its full-size picture, where its texts can be read.
+void LetGrowOnMouseOver(TCollectibleCard& card) {
+	if (card.ImageScaled) card.SetImageScaled(card.ImageScaled);
+}
+
 } // namespace
 
 int TShopScreen::GetModeForCard(const TCollectibleCard& card) {
@@ -62,8 +68,11 @@ int TShopScreen::GetModeForCard(const TCollectibleCard& card) {
 }
 
 int TShopScreen::LoadMode(int resetShop) {
+	if (Tutorial) Tutorial->FadeTips(0);
 	ShowModeTabs();
-	if (mode != MODE_CHARACTER_SHEET) {
+	if (mode == MODE_CHARACTER_SHEET) {
+		if (Tutorial) Tutorial->ShowSkillNodeTip();
+	} else {
 		lastInventoryMode = mode;
 		if (mode == MODE_WEAPONS) newWeapon = 0;
 		if (mode == MODE_GEAR) newGear = 0;
@@ -85,6 +94,7 @@ int TShopScreen::PositionInventory(int, const CardPtr& focus) {
 	for (const CardPtr& card : *SaveData->inventory) {
 		card->Active = 1;
 		card->offx = card->offy = 0;
+		LetGrowOnMouseOver(*card);
 		if (!ShownOnTab(*card, mode)) {
 			card->Active = 0;
 			continue;
@@ -195,6 +205,7 @@ int TShopScreen::PositionShopItems(int toEnd) {
 	for (const CardPtr& card : *SaveData->shopItemList) {
 		card->x = 0;
 		card->y = -1000;
+		LetGrowOnMouseOver(*card);
 	}
 	if (shopClosed) {
 		filteredList.clear();

@@ -8,6 +8,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Vector.h"
 
@@ -38,6 +39,7 @@ int TShopScreen::UseAttributePoint(const std::shared_ptr<TMapNode>& node) {
 	if (node->ID == SKILL_VENGEANCE_2 && !SaveData->SkillIsActive(SKILL_VENGEANCE_1)) return Refuse();
 	--SaveData->attributePointsToSpend;
 	PlayNamedSound("levelup");
+	if (Tutorial) Tutorial->FadeTips(0);
 	if (node->coords)
 		CreateWhiteRingBurst(static_cast<int>(std::lround(node->coords->X)),
 		                     static_cast<int>(std::lround(node->coords->Y)));

@@ -12,10 +12,14 @@
 #include "shell/SoundBank.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 
 #include <cmath>
 
 namespace {
+
+// The first chapter's item arrow points at the magic-attack weapon the chapter gives.
+constexpr int FIRST_TIP_CHAPTER = 1, FIRST_TIP_ITEM = 10;
 
 std::shared_ptr<TWeapon> AsWeapon(const TShopScreen::CardPtr& card) {
 	return std::dynamic_pointer_cast<TWeapon>(card);
@@ -78,6 +82,7 @@ int TShopScreen::PurchaseItem(const CardPtr& card) {
 		return 0;
 	}
 	PlayNamedSound("Purchase");
+	if (Tutorial) Tutorial->FadeTips(0);
 	GenerateFilteredList();
 	ClampCurrentItem();
 	PositionShopItems(0);
@@ -103,6 +108,7 @@ int TShopScreen::SellItem(const CardPtr& card) {
 	if (card->wearing) card->Unwear();
 	if (!SaveData->SellItem(card)) return 0;
 	PlayNamedSound("Purchase");
+	if (Tutorial) Tutorial->FadeTips(0);
 	GenerateFilteredList();
 	PositionShopItems(1);
 	card->ScaleX = card->ScaleY = 1;
@@ -218,6 +224,9 @@ int TShopScreen::PickUpCard(const CardPtr& card) {
 		RecalcComboMin();
 	}
 	RemoveWeapon(card);
+	// Picking up the card the arrow points at is what the arrow asked for.
+	if (Tutorial && Tutorial->Item1TipShown && Player && Player->Level == FIRST_TIP_CHAPTER && card->ID == FIRST_TIP_ITEM)
+		Tutorial->FadeTips(0);
 	card->newItem = 0;
 	UpdateNewIcons();
 	return 1;

@@ -80,11 +80,14 @@ int TCollectibleCard::DrawComposite(const std::string& frame) {
 	if (!ImageBank) return TButton::Draw();
 	const TDrawFunction hook = ScaleOnMODrawUserFunction;
 	ImageScaled = ImageBank->Find(frame, 0);
+	// The art is shorter than its frame: at the screen's edge both keep to the frame's place.
+	ScaleOnMOStayOnScreenImage = ImageScaled;
 	TButton::Draw();
 	ImageScaled = ImageBank->Find(GetLargeImageName() + "_large", 0);
 	ScaleOnMODrawUserFunction = nullptr;
 	TButton::Draw();
 	ScaleOnMODrawUserFunction = hook;
+	ScaleOnMOStayOnScreenImage = nullptr;
 	return 1;
 }
 

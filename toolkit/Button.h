@@ -81,6 +81,9 @@ public:
 	int ScaleOnMODelayFrames = 0;
 	float ScaleOnMODelayCounter = 0;
 	int ScaleOnMOStayOnScreen = 0;
+	// When set, the grown button is kept on screen by this picture's size rather than by the one it draws, so that
+	// pictures drawn over each other stay together at the screen's edge.
+	std::shared_ptr<TGameImage> ScaleOnMOStayOnScreenImage;
 	TDrawFunction ScaleOnMODrawUserFunction;
 	int ScaleOnMOUseGlow = 1;
 

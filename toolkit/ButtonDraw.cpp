@@ -22,7 +22,10 @@ float TButton::GetMOScale() {
 }
 
 int TButton::ClampScaledCoords() {
-	const auto& picture = ImageScaled ? ImageScaled : (ImageMouseOver ? ImageMouseOver : image);
+	const auto& picture = ScaleOnMOStayOnScreenImage ? ScaleOnMOStayOnScreenImage
+	                      : ImageScaled              ? ImageScaled
+	                      : ImageMouseOver           ? ImageMouseOver
+	                                                 : image;
 	if (!picture) return 0;
 	const float s = GetMOScale();
 	const float width = s * static_cast<float>(picture->w), height = s * static_cast<float>(picture->h);

@@ -3,17 +3,26 @@
 // Every change must reach the profile at once.
 
 #include "campaign/ShopScreen.h"
+
+#include "campaign/GameDialogs.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
+#include "campaign/MapScreen.h"
 #include "duel/Ability.h"
 #include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
 #include "duel/Weapon.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
+#include "shell/ResourceLoading.h"
 #include "table/GameScreen.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "tests/support/ItemAssets.h"
 #include "tests/table/TableFixture.h"
 #include "toolkit/Button.h"
@@ -21,8 +30,12 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+#include "toolkit/MousePointer.h"
 #include "toolkit/ScrollBar.h"
+#include "toolkit/TipArrow.h"
+#include "toolkit/ToolTip.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -498,3 +511,198 @@ TEST_F(ShopTest, ACardLetGoOverTheOpenShopIsOfferedForSaleExceptTheFirstSword) {
 	EXPECT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 0) << "a closed shop buys nothing";
 	shop->Kill();
 }
+
+namespace {
+
+class ShopTipsTest : public ShopTest {
+protected:
+	void SetUp() override {
+		ShopTest::SetUp();
+		LoadFonts();
+		for (const char* name : {"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow",
+		                         "Hints/ArrowSmall", "Hints/TipWithClose", "Hints/TipWithNoClose"})
+			LoadImageWithHandle(name, 0, 0);
+		Tutorial = std::make_shared<TTutorial>();
+		// The shop's arrows do not ask the tips option.
+		SaveData->showTips = 0;
+		SelectProfile("Pupil");
+		Player->ReadProfile(Game->CurrentProfile, 0);
+	}
+	// A new visit: the tips of the last one are forgotten, the profile's hints are not.
+	void Visit() {
+		shop->Load();
+		shop->Start();
+	}
+	// Closes the message the shop greets a new chapter with.
+	void CloseShopStartMessage() {
+		shop->MessageDialog = CreateMessageDialog("Header", "Body", "", "");
+		ASSERT_TRUE(shop->MessageDialog);
+		shop->MessageDialog->Tag = "shopstart";
+		shop->MessageDialog->OKClick();
+		for (int tick = 0; tick < 200 && shop->MessageDialog; ++tick)
+			shop->ManageMessageDialog();
+		ASSERT_FALSE(shop->MessageDialog);
+	}
+	// Where the only arrow on screen stands; -1s when there is none.
+	std::vector<int> Arrow() const {
+		if (Tutorial->TipArrowsCount != 1) return {-1, -1};
+		return {static_cast<int>(Tutorial->TipArrows[0]->x), static_cast<int>(Tutorial->TipArrows[0]->y)};
+	}
+	void FadeAll() {
+		Tutorial->FadeTips(1);
+		for (int tick = 0; tick < 100; ++tick)
+			Tutorial->Manage();
+		ASSERT_EQ(Tutorial->TipArrowsCount, 0);
+	}
+};
+
+TEST_F(ShopTipsTest, EachChaptersItemArrowShowsOnceForAProfileAfterTheShopsMessage) {
+	struct Case {
+		int chapter;
+		std::vector<int> arrow;
+	};
+	for (const Case& c : {Case{1, {671, 80}}, Case{2, {536, 936}}, Case{3, {-1, -1}}}) {
+		Player->Level = c.chapter;
+		Visit();
+		EXPECT_EQ(Arrow(), (std::vector<int>{-1, -1})) << "not before the message closes, chapter " << c.chapter;
+		CloseShopStartMessage();
+		EXPECT_EQ(Arrow(), c.arrow) << "chapter " << c.chapter;
+		if (Tutorial->TipArrowsCount) FadeAll();
+		CloseShopStartMessage();
+		EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "once in a visit, chapter " << c.chapter;
+		Visit();
+		CloseShopStartMessage();
+		EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "once for the profile, chapter " << c.chapter;
+		shop->Kill();
+	}
+	RestartWithProfile();
+	Player->Level = 1;
+	Visit();
+	CloseShopStartMessage();
+	EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "the profile remembers the arrow it has shown";
+	shop->Kill();
+}
+
+TEST_F(ShopTipsTest, AfterAChaptersLastHandTheShopGreetsWithItsMessageAndThenPointsAtTheNewItem) {
+	LevelDialogs::AddDialog("ShopMessage1Header", "ShopMessage1", 1, 0, LevelDialogInfo::SHOP_SCREEN, -1, "");
+	LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
+	LevelCompleteScreen->ShowShopMessage = 1;
+	Player->Level = 1;
+	SaveData->hand = 0;
+	shop->Destination = MapScreen;
+	Visit();
+	shop->PostFadeIn();
+	ASSERT_TRUE(shop->MessageDialog);
+	EXPECT_EQ(shop->MessageDialog->Tag, "shopstart");
+	EXPECT_EQ(LevelCompleteScreen->ShowShopMessage, 0) << "the message shows once";
+	shop->MessageDialog->OKClick();
+	for (int tick = 0; tick < 200 && shop->MessageDialog; ++tick)
+		shop->ManageMessageDialog();
+	EXPECT_EQ(Arrow(), (std::vector<int>{671, 80}));
+	shop->Kill();
+	LevelCompleteScreen = nullptr;
+	levelDialogList.clear();
+}
+
+TEST_F(ShopTipsTest, TheSkillTreeArrowShowsOnceAVisitWhileAPointWaitsForTheFirstSkill) {
+	struct Case {
+		int characterLevel, points, firstSkillLearned;
+		int shown;
+	};
+	for (const Case& c : {Case{2, 1, 0, 1}, Case{1, 1, 0, 0}, Case{2, 0, 0, 0}, Case{2, 1, 1, 0}}) {
+		SaveData->characterLevel = c.characterLevel;
+		SaveData->attributePointsToSpend = c.points;
+		SaveData->skillsUnlocked[0] = c.firstSkillLearned ? 2 : 1;
+		Visit();
+		shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
+		const std::vector<int> expected = c.shown ? std::vector<int>{870, 308} : std::vector<int>{-1, -1};
+		EXPECT_EQ(Arrow(), expected)
+		    << c.characterLevel << " " << c.points << " " << c.firstSkillLearned;
+		shop->SelectTab(TShopScreen::MODE_WEAPONS);
+		for (int tick = 0; tick < 100; ++tick)
+			Tutorial->Manage();
+		EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "changing the tab fades the arrow";
+		shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
+		EXPECT_EQ(Tutorial->TipArrowsCount, 0) << "once in a visit";
+		shop->Kill();
+	}
+}
+
+TEST_F(ShopTipsTest, TheItemArrowFadesWhenTheCardItPointsAtIsPickedUpOrSomethingIsBought) {
+	Player->Level = 1;
+	const TCollectibleCardPtr staff = Own(FIRE), sword = Own(MELEE);
+	Visit();
+	CloseShopStartMessage();
+	ASSERT_EQ(Tutorial->TipArrowsCount, 1);
+	shop->PickUpCard(sword);
+	EXPECT_EQ(Tutorial->TipArrows[0]->_fadeIn, 1) << "another card leaves the arrow";
+	shop->PickUpCard(staff);
+	EXPECT_EQ(Tutorial->TipArrows[0]->_fadeIn, 0) << "the arrow fades";
+	shop->Kill();
+}
+
+TEST_F(ShopTest, OwnedCardsAndCardsOnSaleGrowUnderThePointerToBeRead) {
+	const TCollectibleCardPtr owned = Own(FIRE), onSale = OnSale(31);
+	for (const TCollectibleCardPtr& card : {owned, onSale})
+		ASSERT_TRUE(card->ImageScaled && card->image);
+	shop->Load();
+	for (const TCollectibleCardPtr& card : {owned, onSale})
+		EXPECT_FLOAT_EQ(card->ScaleOnMOMax, static_cast<float>(card->ImageScaled->w) / static_cast<float>(card->image->w))
+		    << card->ID;
+	shop->Kill();
+}
+
+TEST_F(ShopTest, OpeningTheShopEndsWhatTheLastHandLeftOnTheWeaponsAndAbilities) {
+	const TCollectibleCardPtr staff = Own(FIRE), active = Own(ACTIVE);
+	shop->MoveDoubleClickedCard(staff);
+	shop->MoveDoubleClickedCard(active);
+	const TCollectibleCardPtr spare = Own(11);
+	auto weapon = std::dynamic_pointer_cast<TWeapon>(staff);
+	for (const TCollectibleCardPtr& card : {staff, active, spare})
+		card->chargeCurrent = 0;
+	weapon->temporaryPoison = 3;
+	weapon->temporaryDisarm = 1;
+	LastPlayedCardValue = 7;
+	shop->Load();
+	EXPECT_EQ(LastPlayedCardValue, 0);
+	for (const TCollectibleCardPtr& card : {staff, active, spare})
+		EXPECT_EQ(card->chargeCurrent, card->GetChargeMax()) << card->ID;
+	EXPECT_EQ(weapon->temporaryPoison, 0);
+	EXPECT_EQ(weapon->temporaryDisarm, 0);
+	shop->Kill();
+}
+
+TEST_F(ShopTest, TheEnemyPreviewStandsAsideAndNamesEachShieldAndTheHealthUnderThePointer) {
+	GameScreen->duelMode = 1;
+	GameScreen->enemy = std::make_shared<TEnemy>();
+	TCombatStats& foe = *GameScreen->enemy->combatStats;
+	foe.defense = 2;
+	foe.tempDefenseBuff = 1;
+	foe.tempMagicDefenseBuff = 4;
+	shop->Load();
+	// The enemy draws its panels at its own offset: the preview moves the enemy, not only its numbers.
+	EXPECT_EQ(GameScreen->enemy->offx, -90);
+	EXPECT_EQ(GameScreen->enemy->offy, -90);
+	const float ox = std::round(foe.xOff), oy = std::round(foe.yOff);
+	struct Case {
+		int x;
+		int id;
+		std::string value;
+	};
+	for (const Case& c : {Case{VirtualWidth - 390 + 10, 14, ": 3"}, Case{VirtualWidth - 317 + 10, 15, ": 4"},
+	                      Case{VirtualWidth - 85 + 10, 16, ": " + std::to_string(foe.health)}}) {
+		Game->Mouse->x = static_cast<float>(c.x) + ox;
+		Game->Mouse->y = oy + 740;
+		shop->ManageToolTip(1);
+		EXPECT_EQ(shop->lastIconsToolTip, c.id);
+		EXPECT_NE(shop->iconsToolTip->Text.find(c.value), std::string::npos) << shop->iconsToolTip->Text;
+	}
+	shop->PostFadeOut();
+	EXPECT_EQ(GameScreen->enemy->offx, 0) << "back at its place on the table";
+	EXPECT_EQ(foe.yOff, 0);
+	shop->Kill();
+	GameScreen->duelMode = 0;
+	GameScreen->enemy = nullptr;
+}
+
+} // namespace

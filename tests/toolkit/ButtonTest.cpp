@@ -396,6 +396,20 @@ TEST_F(ButtonTest, AScaledPictureIsDrawnAtTheGrowthOfTheNormalOne) {
 	EXPECT_FLOAT_EQ(picture.y, 1020);
 }
 
+TEST_F(ButtonTest, PicturesDrawnOverEachOtherAtTheScreensEdgeKeepToTheOneNamedForStayingOnScreen) {
+	auto button = MakeButton(100, 100);
+	button->SetImageScaled(TestImage(150, 60));
+	button->ScaleOnMO = button->ScaleOnMOMax;
+	button->ScaleOnMOStayOnScreen = 1;
+	button->ScaleOnMOStayOnScreenImage = TestImage(150, 100);
+	button->SetPosition(1850, 1060);
+	plat::CurrentRecording()->ClearCalls();
+	button->Draw();
+	const auto& picture = plat::CurrentRecording()->Calls().front().call;
+	EXPECT_FLOAT_EQ(picture.x, 1770);
+	EXPECT_FLOAT_EQ(picture.y, 980) << "as high as the taller picture needs, not the 1020 its own height allows";
+}
+
 // The caption grows with the button, also when a larger picture stands in for the grown normal one and is drawn at a
 // smaller scale.
 TEST_F(ButtonTest, TheCaptionGrowsByTheGrowthWhicheverPictureIsDrawn) {
