@@ -53,6 +53,8 @@ public:
 	std::shared_ptr<TEnemy> enemy;
 	int PreDuelDialogShowing = 0;
 	int PreDuelDialogSlidingOff = 0;
+	// The intro time of the pre-duel panel's slide-off: it follows the intro, and goes on while a message holds it.
+	float preDuelSlideCounter = 0;
 	int PreduelTipsShown = 0;
 	int duelMode = 0;
 	std::shared_ptr<TAnimation> duelModeAttackAnim;
@@ -194,6 +196,8 @@ public:
 	virtual int DrawDarkLayer();
 	virtual int DrawHUDTopLayer();
 	virtual int DrawMultiplierPanel();
+	// A duel's turn count and the enemy's silver and gold goals beside the gold panel.
+	virtual int DrawTurnsPanel();
 	virtual int DrawCombo();
 	virtual int DrawPreDuelDialog();
 	virtual int DrawStatusText();
@@ -204,6 +208,8 @@ public:
 	virtual float GetBottomHUDY();
 	virtual float GetBottomHUDOffsetY();
 	virtual float GetBottomHUDOffsetX();
+	// The duel sides' sideways slide: the hero's to the left, the enemy's (negated) to the right.
+	virtual float GetSideHUDOffsetX();
 	virtual float GetPowerupIntroY();
 	virtual int GetComboY();
 	virtual float GetPreDuelDialogY();
@@ -316,6 +322,8 @@ public:
 	virtual int ClearCurrentAbilities();
 	virtual int PositionCurrentAbilities();
 	virtual int DrawHUDPowers(float y);
+	// Every enlarged item card goes back to its size: both duel sides' and the worn abilities.
+	virtual int ShrinkLargeCards();
 	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
 	virtual int CancelArmedPowerup();
 	// The HUD place of an ability slot, its centre.
