@@ -144,6 +144,8 @@ public:
 	int totalAbilities = 0;
 	// The ability drawn enlarged on top of the HUD this frame (the pointer rests on it).
 	std::shared_ptr<TAbility> expandedAbilityCard;
+	// The duel's weapon card grown under the pointer this frame, drawn on top like the ability.
+	std::shared_ptr<TWeapon> expandedWeaponCard;
 
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();

@@ -36,6 +36,7 @@
 #include "toolkit/SineCounter.h"
 #include "toolkit/ToolTip.h"
 #include "duel/Ability.h"
+#include "duel/Weapon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,7 @@ int TGameScreen::Draw() {
 			Tutorial->DrawClosableTips();
 			Tutorial->DrawTipArrows();
 		}
+		if (expandedWeaponCard) expandedWeaponCard->Draw();
 		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
 	}
@@ -539,6 +541,7 @@ float TGameScreen::GetSideHUDOffsetX() {
 }
 
 int TGameScreen::DrawDuel() {
+	expandedWeaponCard = nullptr;
 	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
 	// The two sides slide out sideways with the HUD; during a blow the fighters have their own offsets and the weapon
 	// panels stay home.

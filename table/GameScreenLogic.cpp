@@ -113,9 +113,11 @@ int TGameScreen::ManageDialogs() {
 	else
 		return 1;
 	// The hand's first message opens as Play or Duel is pressed and holds the intro; the pre-duel panel still slides
-	// away behind it rather than wait there, pressed, until the message is read.
-	if (PreDuelDialogSlidingOff && Running(IntroAnim))
+	// away behind it rather than wait there, pressed, until the message is read, and the tips that pointed at it fade.
+	if (PreDuelDialogSlidingOff && Running(IntroAnim)) {
 		preDuelSlideCounter = std::max(0.0f, preDuelSlideCounter - LogicDelta);
+		if (Tutorial) Tutorial->Manage();
+	}
 	ManageToolTip(0);
 	return 0;
 }

@@ -1,5 +1,6 @@
-// The play screen's HUD in a duel: Undo of a card played from the table takes back the weapon charge it gave, and
-// the two sides' panels slide sideways with the HUD, the widest enemies a little further.
+// The play screen's HUD in a duel: Undo of a card played from the table takes back the weapon charge it gave, the
+// two sides' panels slide sideways with the HUD, the widest enemies a little further, and a weapon card grown under
+// the pointer is drawn last.
 
 #include "tests/duel/DuelFixture.h"
 
@@ -51,6 +52,18 @@ TEST_F(DuelHUDTest, TheSidesSlideOutWithTheHUDTheWidestEnemiesFurther) {
 	EXPECT_FLOAT_EQ(screen.GetSideHUDOffsetX(), -430.0f);
 	screen.FadingIn = 0;
 	EXPECT_FLOAT_EQ(screen.GetSideHUDOffsetX(), 0.0f);
+}
+
+TEST_F(DuelHUDTest, AWeaponCardGrownUnderThePointerIsLeftForTheTopOfTheFrame) {
+	std::shared_ptr<TWeapon> knife = GiveWeapon(hero(), 1);
+	hero().SetAllWeapons();
+	knife->ScaleOnMO = 1.2f;
+	hero().DrawWeaponCards(0, 0);
+	EXPECT_EQ(GameScreen->expandedWeaponCard, knife);
+	GameScreen->expandedWeaponCard = nullptr;
+	knife->ScaleOnMO = 1.0f;
+	hero().DrawWeaponCards(0, 0);
+	EXPECT_FALSE(GameScreen->expandedWeaponCard);
 }
 
 } // namespace
