@@ -25,9 +25,9 @@
 
 namespace {
 
-// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel,
-// right of the hero's defence and health panel of a duel.
-constexpr float SlotStartX = 470, SlotSpacingX = 120, SlotY = 800;
+// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel; a
+// duel moves it right, clear of the hero's defence and health panel.
+constexpr float SlotStartX = 398, DuelSlotStartX = 470, SlotSpacingX = 120, SlotY = 800;
 
 float CardWidth(const TAbility& ability) {
 	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);
@@ -40,7 +40,8 @@ float CardHeight(const TAbility& ability) {
 } // namespace
 
 float TGameScreen::AbilitySlotX(int slot) {
-	return SlotStartX + SlotSpacingX * static_cast<float>(slot);
+	const float start = GameScreen && GameScreen->duelMode ? DuelSlotStartX : SlotStartX;
+	return start + SlotSpacingX * static_cast<float>(slot);
 }
 
 float TGameScreen::AbilitySlotY() {
