@@ -203,9 +203,13 @@ int TCombatStats::DrawWeaponCards(float dx, int dy) {
 		            static_cast<float>(VirtualHeight + dy - panel->GetHeight() + 1), 0, nullptr);
 	const auto drawCard = [&](const std::shared_ptr<TWeapon>& card) {
 		if (!card) return;
-		if (card->ScaleOnMO > 1.0f) return;
 		card->offx = dx;
 		card->offy = static_cast<float>(dy);
+		// A card grown under the pointer is drawn by the play screen over everything on the table.
+		if (card->ScaleOnMO > 1.0f) {
+			if (GameScreen) GameScreen->expandedWeaponCard = card;
+			return;
+		}
 		card->Draw();
 		plat::SetColor(color, color, color);
 	};

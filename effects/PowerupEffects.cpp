@@ -2,6 +2,7 @@
 
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
+#include "effects/RecipeBlocks.h"
 #include "platform/Image.h"
 #include "platform/Random.h"
 #include "shell/FixedRateLogic.h"
@@ -9,11 +10,13 @@
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
+#include "shell/Fonts.h"
 #include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/HUDPowerup.h"
 #include "toolkit/Color.h"
+#include "toolkit/Label.h"
 
 #include <cmath>
 #include <functional>
@@ -62,30 +65,55 @@ TParticlePtr Echoes(const std::function<TParticlePtr(int copy)>& make, float del
 	return make(0);
 }
 
-// Glows, a ring and a spray of sparkles where a projectile lands.
-void LandingBurst(float x, float y, float glowScale, const char* ring, float ringGrowth, float sparkSpeed) {
+// What lands where a projectile hits: two glows of the given scales (tinted when asked), a ring growing from a tenth,
+// and a spray of slot-0 sparkles each tinted by `sparkTint`, after an optional burst of thirty sparkles.
+struct TLanding {
+	float glowScale1, glowScale2;
+	const char* ring;
+	float ringGrowth;
+	float sparkSpeed;
+	std::shared_ptr<TColor> ringTint;
+	std::function<std::shared_ptr<TColor>()> sparkTint;
+	bool burst = true;
+	std::shared_ptr<TColor> glowTint1 = nullptr, glowTint2 = nullptr;
+};
+
+void LandingBurst(float x, float y, const TLanding& landing) {
 	for (int k = 1; k <= 2; ++k) {
-		auto glow = Add(EffectParticles, Picture("MagicHighlight"), x, y, 0);
+		auto glow = Add(EffectParticles, ParticleImages[4], x, y, 0);
 		glow->DoLightBlend = 1;
 		glow->DoRotate = 1;
 		glow->RotationSpeed = static_cast<float>(k);
-		glow->SetScaleXY(glowScale * (k == 1 ? 0.75f : 1.0f), glowScale * (k == 1 ? 0.75f : 1.0f));
+		const float scale = k == 1 ? landing.glowScale1 : landing.glowScale2;
+		glow->SetScaleXY(scale, scale);
 		glow->SetFade(100, 0, 400, 1.0f, 1.0f);
+		if (const auto& tint = k == 1 ? landing.glowTint1 : landing.glowTint2) glow->Color = tint;
 	}
-	auto ringParticle = Add(EffectParticles, Picture(ring), x, y, 0);
+	if (landing.burst) CreateSparkleBurst(x, y, 30, 1.0f, EffectParticles);
+	auto ringParticle = Add(EffectParticles, Picture(landing.ring), x, y, 0);
 	ringParticle->DoLightBlend = 1;
 	ringParticle->SetScaleXY(0.1f, 0.1f);
 	ringParticle->DoScale = 1;
-	ringParticle->ScaleXSpeed = ringParticle->ScaleYSpeed = ringGrowth;
+	ringParticle->ScaleXSpeed = ringParticle->ScaleYSpeed = landing.ringGrowth;
 	ringParticle->SetFade(50, 200, 200, 1.0f, 1.0f);
+	if (landing.ringTint) ringParticle->Color = landing.ringTint;
 	const int sparks = static_cast<int>(200 * ParticleShare());
 	for (int i = 0; i < sparks; ++i) {
-		const float angle = plat::RndFloat(0, 2 * Pi), speed = plat::RndFloat(0.7f, 1.1f) * sparkSpeed;
-		auto spark = TParticle::CreateSpecial(Picture("sparkle"), x, y, std::cos(angle) * speed,
-		                                      std::sin(angle) * speed, 0, 500, 1, 1, plat::RndFloat(0.5f, 3),
-		                                      plat::RndFloat(1.0f, 1.5f), 0, 0);
+		const float angle = plat::RndFloat(0, 2 * Pi), speed = plat::RndFloat(0.7f, 1.1f) * landing.sparkSpeed;
+		auto spark = TParticle::CreateSpecial(ParticleImages[0], x, y, std::cos(angle) * speed, std::sin(angle) * speed,
+		                                      0, 500, 1, 1, plat::RndFloat(0.5f, 3), plat::RndFloat(1.0f, 1.5f), 0, 0);
+		if (landing.sparkTint) spark->Color = landing.sparkTint();
 		EffectParticles->AddLast(spark);
 	}
+}
+
+// The magenta landing of the hammer and of the pictures dropped onto cards: one tint for every sparkle.
+TLanding MagentaLanding(float glowScale1, float glowScale2, float ringGrowth, float sparkSpeed) {
+	TLanding landing{glowScale1, glowScale2, "ParticleRingWhite", ringGrowth, sparkSpeed, TColor::Create(255, 150, 255),
+	                 nullptr};
+	auto shared = TColor::Create(200, 50, 200);
+	landing.sparkTint = [shared] { return shared; };
+	return landing;
 }
 
 // The power-up in the HUD array at the index, as its own type.
@@ -107,6 +135,8 @@ int MoveRemoveCardProjectile(const TParticlePtr& p) {
 	if (p->xgravity != 0) p->dx += p->xgravity * d;
 	if (p->ygravity != 0) p->dy += p->ygravity * d;
 	p->Rotation = std::atan2(p->dy, p->dx) * 180.0f / Pi;
+	// Only the main copy carries the card, and only it sheds fire.
+	if (p->DataObject.has_value()) RemoveCardFireTrail(p);
 	return 1;
 }
 
@@ -189,7 +219,15 @@ int OnRemoveCardHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
 	if (auto power = PowerUp<TRemoveCardHUD>(1); power && card) power->ParticleHitCard(card);
 	PlayNamedSound("active_skull_hit");
-	LandingBurst(particle->x, particle->y, 2.6f, "ParticleRingPink", 0.0195f, 1.3f);
+	LandingBurst(particle->x, particle->y,
+	             {1.95f, 2.6f, "ParticleRingPink", 0.0195f, 1.3f, nullptr, [] { return RandomRainbowColor(); }});
+	// The thrown picture stays a moment where it struck, shrinking away.
+	auto after = Add(EffectParticles, particle->image, particle->x, particle->y, 0);
+	after->Rotation = particle->Rotation;
+	after->SetScaleXY(particle->ScaleX, particle->ScaleY);
+	after->DoScale = 1;
+	after->ScaleXSpeed = after->ScaleYSpeed = -2 * particle->ScaleXSpeed;
+	after->SetFade(0, 0, 300, 1.0f, 1.0f);
 	return 0;
 }
 
@@ -277,9 +315,10 @@ int CreateCardMaskBurstEffect(int x, int y, float rotation, float throwX, float 
 	p->Rotation = rotation;
 	const int sparks = static_cast<int>(50 * ParticleShare());
 	for (int i = 0; i < sparks; ++i) {
-		auto spark = TParticle::CreateSpecial(Picture("sparkle"), static_cast<float>(x), static_cast<float>(y + 23),
+		const TSparkleKind kind = RandomSparkleKind();
+		auto spark = TParticle::CreateSpecial(kind.image, static_cast<float>(x), static_cast<float>(y + 23),
 		                                      plat::RndFloat(-1, 1), plat::RndFloat(-1.5f, 0.5f), 0.01f, 526, 1, 1,
-		                                      plat::RndFloat(0.5f, 3), 1, 0, 0);
+		                                      plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
 		Tint(spark, 150 + RandomInt(0, 100), 150 + RandomInt(0, 100), 255);
 		EffectParticles->AddLast(spark);
 	}
@@ -353,7 +392,7 @@ int CreateChangeSuitActivateEffect(const std::shared_ptr<TCard>& card, const std
 int OnRemoveStackHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
 	if (auto power = PowerUp<TRemoveStackHUD>(10); power && card) power->ParticleHitCard(card);
-	LandingBurst(particle->x, particle->y, 6, "ParticleRingWhite", 0.045f, 3);
+	LandingBurst(particle->x, particle->y, MagentaLanding(4.5f, 6, 0.045f, 3));
 	AfterImage(particle, particle->x - 50, particle->y + 40, -2 + plat::RndFloat(-0.5f, 0.5f),
 	           plat::RndFloat(-1.5f, -0.5f));
 	AfterImage(particle, particle->x + 50, particle->y + 40, 2 + plat::RndFloat(-0.5f, 0.5f),
@@ -364,7 +403,7 @@ int OnRemoveStackHit(const TParticlePtr& particle) {
 int OnChangeSuitHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
 	if (auto power = PowerUp<TChangeSuitHUD>(9); power && card) power->ParticleHitCard(card);
-	LandingBurst(particle->x, particle->y, 6, "ParticleRingWhite", 0.045f, 3);
+	LandingBurst(particle->x, particle->y, MagentaLanding(4.5f, 6, 0.045f, 3));
 	auto after = Add(HUDParticles, particle->image, particle->x, particle->y, 0);
 	after->SetScaleXY(1.5f, 1.5f);
 	after->SetFade(0, 0, 200, 1.0f, 1.0f);
@@ -411,17 +450,22 @@ int CreateChangeNumberActivateEffect(const std::shared_ptr<TCard>& card, const s
 }
 
 int CreateChangeNumberDigitParticle(const std::shared_ptr<TCard>& card) {
-	auto p = Converging(card, Picture("sparklegold"), 200, 350, 300);
+	// No picture: a random digit flies in and shrinks onto the card.
+	auto p = Converging(card, nullptr, 200, 350, 300);
 	p->SetScaleXY(2.5f, 2.5f);
 	p->DoScale = 1;
 	p->ScaleXSpeed = p->ScaleYSpeed = -0.02f;
 	p->SetFade(150, 150, 0, 1.0f, 1.0f);
-	Tint(p, 200, 0, 200);
+	auto label = TLabel::CreateSpecial(std::to_string(RandomInt(0, 9)), p->x, p->y, 3, 0, 0);
+	label->BitmapFont = FontLargeWhite;
+	label->RoundCoords = 0;
+	label->Color = TColor::Create(200, 0, 200);
+	p->Label = label;
 	return 0;
 }
 
 int CreateConvergingSparkle(const std::shared_ptr<TCard>& card, int radius, int ms, float scaleSpeed) {
-	auto p = Converging(card, Picture("sparkle"), radius - 150, radius, ms);
+	auto p = Converging(card, ParticleImages[0], radius - 150, radius, ms);
 	p->DoScale = 1;
 	p->ScaleXSpeed = p->ScaleYSpeed = scaleSpeed;
 	p->SetFade(ms / 2, ms / 2, 0, 1.0f, 1.0f);
@@ -443,7 +487,7 @@ int CreateCreateGoldActivateEffect(const std::shared_ptr<TCard>& card, const std
 
 int CreateGoldSparkleToCard(const std::shared_ptr<TCard>& card) {
 	const bool highlight = RandomInt(0, 1000) < 500;
-	auto p = Converging(card, Picture(highlight ? "MagicHighlight" : "sparklegold"), 400, 550, 400);
+	auto p = Converging(card, highlight ? ParticleImages[4] : ParticleImages[1], 400, 550, 400);
 	p->Rotation = static_cast<float>(RandomInt(0, 360));
 	p->SetScaleXY(highlight ? 1.25f : 1.5f, highlight ? 1.25f : 1.5f);
 	p->DoScale = 1;
@@ -478,17 +522,38 @@ int CreateJokerActivateEffect(const std::shared_ptr<TCard>& card, const std::sha
 int OnJokerShot(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
 	if (auto power = PowerUp<TCreateJokerHUD>(5); power && card) power->ParticleHitCard(card);
-	auto smoke = Add(EffectParticles, Picture("gunsmoke2"), particle->x, particle->y, 0);
+	const float x = particle->x, y = particle->y;
+	auto smoke = Add(EffectParticles, Picture("gunsmoke2"), x, y, 0);
+	plat::SetImageHandle(*smoke->image->image, 120, 180);
 	smoke->DoScale = 1;
 	smoke->ScaleXSpeed = smoke->ScaleYSpeed = 0.004f;
 	smoke->SetFade(400, 100, 500, 0, 0.9f);
-	auto sparks = Add(EffectParticles, Picture("sparks"), particle->x, particle->y, 0);
+	smoke->SetColorFade(TColor::Create(255, 255, 255), -1, -1, -1);
+	// The shot's green muzzle flash and its sparks.
+	LandingBurst(x, y,
+	             {3, 4, "ParticleRingWhite", 0.03f, 2, TColor::Create(200, 255, 200),
+	              [] { return TColor::Create(100, 155 + RandomInt(0, 100), 100); }, false, TColor::Create(0, 255, 0),
+	              TColor::Create(0, 255, 50)});
+	const int sparkCount = static_cast<int>(30 * ParticleShare());
+	for (int i = 0; i < sparkCount; ++i) {
+		const TSparkleKind kind = RandomSparkleKind();
+		auto spark = TParticle::CreateSpecial(kind.image, x, y, plat::RndFloat(-2, 2), plat::RndFloat(-1.5f, 0.5f),
+		                                      0.04f / static_cast<float>(RandomInt(2, 4)), 1000, 1, 1,
+		                                      plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
+		Tint(spark, 255, 255, 255);
+		EffectParticles->AddLast(spark);
+	}
+	auto sparks = Add(EffectParticles, Picture("sparks"), x, y, 0);
 	sparks->SetScaleXY(0.25f, 0.25f);
 	sparks->DoScale = 1;
 	sparks->ScaleXSpeed = sparks->ScaleYSpeed = 0.03f;
 	sparks->DoLightBlend = 1;
 	sparks->SetFade(50, 150, 100, 1.0f, 1.0f);
-	LandingBurst(particle->x, particle->y, 4, "ParticleRingWhite", 0.03f, 2);
+	auto after = Add(EffectParticles, particle->image, x, y, 0);
+	after->SetScaleXY(0.34f, 0.34f);
+	after->Rotation = particle->Rotation;
+	after->SetFade(0, 200, 300, 1.0f, 1.0f);
+	after->SetColorFade(TColor::Create(100, 200, 0), -6, -3, -6);
 	return 0;
 }
 
@@ -522,7 +587,7 @@ int OnHammerHit(const TParticlePtr& particle) {
 	if (auto power = PowerUp<THammerHUD>(6); power && card) power->ParticleHitCard(card);
 	const float k = particle->image ? static_cast<float>(particle->image->w) / 700.0f : 1.0f;
 	const float cx = particle->x - 346 * k * dir, cy = particle->y - 78 * k;
-	LandingBurst(cx, cy, 8, "ParticleRingWhite", 0.06f, 4);
+	LandingBurst(cx, cy, MagentaLanding(6, 8, 0.06f, 4));
 	auto after = Add(EffectParticles, particle->image, particle->x, particle->y, 0);
 	after->Rotation = particle->Rotation;
 	after->ScaleX = dir;

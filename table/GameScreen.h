@@ -53,6 +53,8 @@ public:
 	std::shared_ptr<TEnemy> enemy;
 	int PreDuelDialogShowing = 0;
 	int PreDuelDialogSlidingOff = 0;
+	// The intro time of the pre-duel panel's slide-off: it follows the intro, and goes on while a message holds it.
+	float preDuelSlideCounter = 0;
 	int PreduelTipsShown = 0;
 	int duelMode = 0;
 	std::shared_ptr<TAnimation> duelModeAttackAnim;
@@ -145,6 +147,8 @@ public:
 	int totalAbilities = 0;
 	// The ability drawn enlarged on top of the HUD this frame (the pointer rests on it).
 	std::shared_ptr<TAbility> expandedAbilityCard;
+	// The duel's weapon card grown under the pointer this frame, drawn on top like the ability.
+	std::shared_ptr<TWeapon> expandedWeaponCard;
 
 	// Fills the shared ColorArray of the burst recipes, once at start-up.
 	static int FillColorArray();
@@ -203,6 +207,8 @@ public:
 	virtual int DrawDarkLayer();
 	virtual int DrawHUDTopLayer();
 	virtual int DrawMultiplierPanel();
+	// A duel's turn count and the enemy's silver and gold goals beside the gold panel.
+	virtual int DrawTurnsPanel();
 	virtual int DrawCombo();
 	virtual int DrawPreDuelDialog();
 	virtual int DrawStatusText();
@@ -213,6 +219,8 @@ public:
 	virtual float GetBottomHUDY();
 	virtual float GetBottomHUDOffsetY();
 	virtual float GetBottomHUDOffsetX();
+	// The duel sides' sideways slide: the hero's to the left, the enemy's (negated) to the right.
+	virtual float GetSideHUDOffsetX();
 	virtual float GetPowerupIntroY();
 	virtual int GetComboY();
 	virtual float GetPreDuelDialogY();
@@ -325,6 +333,8 @@ public:
 	virtual int ClearCurrentAbilities();
 	virtual int PositionCurrentAbilities();
 	virtual int DrawHUDPowers(float y);
+	// Every enlarged item card goes back to its size: both duel sides' and the worn abilities.
+	virtual int ShrinkLargeCards();
 	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
 	virtual int CancelArmedPowerup();
 	// The HUD place of an ability slot, its centre.

@@ -5,6 +5,8 @@
 #include "table/GameScreen.h"
 
 #include "duel/Ability.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "duel/Inventory.h"
 #include "platform/Graphics.h"
 #include "shell/FixedRateLogic.h"
@@ -23,8 +25,9 @@
 
 namespace {
 
-// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel.
-constexpr float SlotStartX = 398, SlotSpacingX = 120, SlotY = 800;
+// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel; a
+// duel moves it right, clear of the hero's defence and health panel.
+constexpr float SlotStartX = 398, DuelSlotStartX = 470, SlotSpacingX = 120, SlotY = 800;
 
 float CardWidth(const TAbility& ability) {
 	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);
@@ -37,7 +40,8 @@ float CardHeight(const TAbility& ability) {
 } // namespace
 
 float TGameScreen::AbilitySlotX(int slot) {
-	return SlotStartX + SlotSpacingX * static_cast<float>(slot);
+	const float start = GameScreen && GameScreen->duelMode ? DuelSlotStartX : SlotStartX;
+	return start + SlotSpacingX * static_cast<float>(slot);
 }
 
 float TGameScreen::AbilitySlotY() {
@@ -51,6 +55,8 @@ int TGameScreen::CalcCurrentAbilities() {
 	for (int slot = 1; slot <= 3; ++slot) {
 		auto ability = std::dynamic_pointer_cast<TAbility>(SaveData->inventory->GetAbilityInSlot(slot));
 		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE) continue;
+		// The HUD cards are clicked, never dragged, whatever the shop left set on them.
+		ability->Draggable = 0;
 		const int index = totalAbilities++;
 		currentAbilities[static_cast<size_t>(index)] = ability;
 		// Each card hangs from its top-left corner, centred on its HUD place.
@@ -99,6 +105,11 @@ int TGameScreen::DrawHUDPowers(float y) {
 		const auto& ability = currentAbilities[static_cast<size_t>(slot)];
 		ability->offy = y;
 		ability->UseOffset = 1;
+		// A card grown under the pointer is drawn later, over everything on the table.
+		if (ability->ScaleOnMO > 1.0f) {
+			expandedAbilityCard = ability;
+			continue;
+		}
 		ability->Draw();
 		// The card under the pointer, and the one whose power-up is armed, glow.
 		const bool armed = ability->HUDPower && ability->HUDPower->isActive;
@@ -128,6 +139,14 @@ int TGameScreen::ManageHUDClicks() {
 	const bool down = Game->Mouse && Game->Mouse->b1;
 	if (!PointerIsKey && !PointerPowerupType) {
 		updateAll();
+		// The cards grow under the pointer as buttons do; a click here is the ability's own, with its own sound.
+		for (int slot = 0; slot < totalAbilities; ++slot) {
+			const auto& ability = currentAbilities[static_cast<size_t>(slot)];
+			const auto click = ability->SoundClick;
+			ability->SoundClick = nullptr;
+			ability->Manage();
+			ability->SoundClick = click;
+		}
 		const int slot =
 		    Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)) : -1;
 		if (slot >= 0 && down && MouseUpFlag) {
@@ -149,6 +168,16 @@ int TGameScreen::ManageHUDClicks() {
 		}
 	}
 	MouseUpFlag = down ? 0 : 1;
+	return 1;
+}
+
+int TGameScreen::ShrinkLargeCards() {
+	if (duelMode) {
+		if (Player && Player->combatStats) Player->combatStats->ShrinkLargeCards();
+		if (enemy && enemy->combatStats) enemy->combatStats->ShrinkLargeCards();
+	}
+	for (const auto& ability : currentAbilities)
+		if (ability) ability->ResetScaleOnMO();
 	return 1;
 }
 

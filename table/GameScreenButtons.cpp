@@ -6,6 +6,7 @@
 #include "campaign/GameDialogs.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/ShopScreen.h"
+#include "duel/CombatStats.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
 #include "devtools/TestRun.h"
@@ -33,6 +34,8 @@
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/SineCounter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +73,7 @@ int TGameScreen::LoadMenu() {
 int TGameScreen::LoadButtons() {
 	UndoButton = MakeButton("Undo", "UndoDown", "UndoDisabled", "undo", 350);
 	UndoButton->SetCircularCollision(35);
-	UndoButton->MoveTo(UNDO_X, UNDO_Y);
+	UndoButton->MoveTo(UNDO_X, std::min(static_cast<float>(UNDO_Y), static_cast<float>(VirtualHeight) - UndoButton->h));
 	EndComboButton = MakeButton("EndCombo", "EndComboDown", "", "endcombo", 100000);
 	SetCaption(EndComboButton, GameText->FindString("Button End Combo"), FontButton);
 	EndHandButton = MakeButton("EndHand", "EndHandDown", "", "endhand", 100000);
@@ -159,6 +162,7 @@ int TGameScreen::ManageButtons() {
 	if (MenuButton && MenuButton->Clicked) {
 		MenuButton->ClearClick();
 		if (InGameMenu) InGameMenu->Show(1);
+		TogglePointer(2);
 		return 1;
 	}
 	if (!safe) return 0;
@@ -253,8 +257,11 @@ int TGameScreen::StartUndo() {
 			top->StartFoundationToStockAnim();
 		else if (top->fromFan)
 			top->StartFoundationToFanAnim();
-		else
+		else {
+			// A duel card played from the table had charged the hero's weapons of its suit.
+			if (duelMode && Player->combatStats) Player->combatStats->UndoSuitCharges(*top);
 			top->StartFoundationToTableauAnim();
+		}
 	}
 	BlockInput = 1;
 	return 1;

@@ -36,6 +36,7 @@
 #include "toolkit/SineCounter.h"
 #include "toolkit/ToolTip.h"
 #include "duel/Ability.h"
+#include "duel/Weapon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,11 +86,13 @@ int TGameScreen::Draw() {
 	if (!results && Level && Level->cardList) {
 		Level->DrawTableau();
 		DrawLayer(CardParticles);
+		// Tips without a close button lie on the table under the HUD; the closable ones and the arrows come on top.
+		if (Tutorial) Tutorial->DrawNoCloseTips();
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
-		DrawDuel();
 		DrawHUDTopLayer();
+		DrawDuel();
 		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
 		DrawPreDuelDialog();
 		DimBackground();
@@ -97,9 +100,13 @@ int TGameScreen::Draw() {
 		DrawLayer(AnimParticles);
 		DrawLayer(HUDParticles);
 		if (!duelMode) Player->Draw();
+		if (Tutorial) {
+			Tutorial->DrawClosableTips();
+			Tutorial->DrawTipArrows();
+		}
+		if (expandedWeaponCard) expandedWeaponCard->Draw();
 		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
-		if (Tutorial) Tutorial->Draw();
 	}
 	DrawDialogs();
 	if (InGameMenu) InGameMenu->Draw();
@@ -120,6 +127,11 @@ float TGameScreen::GetIntroOutroRatio() {
 		}
 	}
 	if (Running(IntroAnim)) {
+		// A duel's re-deal slides the bottom HUD out with the old cards before the new deal slides it back.
+		if (Running(RefreshAnim)) {
+			HUDSliding = 1;
+			return 1.0f - Ease(RefreshAnim->GetRatio());
+		}
 		const float l = Game->CalcAnimLength(introAnimLength), p = Game->CalcAnimLength(introAnimPhase2Start);
 		const float c = IntroAnim->Counter;
 		if (c >= p && c <= l) {
@@ -153,7 +165,10 @@ float TGameScreen::GetBottomHUDY() {
 	const float h = BottomPanelImage ? static_cast<float>(BottomPanelImage->h) : 0.0f;
 	const float y = static_cast<float>(VirtualHeight) - h + GetIntroOutroRatio() * h;
 	const float off = GetBottomHUDOffsetY();
-	if (UndoButton) UndoButton->MoveTo(UNDO_X, UNDO_Y + off);
+	// The Undo picture is taller than the strip below its home; it stands on the screen's bottom edge instead.
+	if (UndoButton)
+		UndoButton->MoveTo(
+		    UNDO_X, std::min(static_cast<float>(UNDO_Y), static_cast<float>(VirtualHeight) - UndoButton->h) + off);
 	if (RefreshButton) RefreshButton->MoveTo(REFRESH_X, REFRESH_Y + off);
 	PositionEndTurnButton();
 	if (EndHandButton)
@@ -176,7 +191,9 @@ int TGameScreen::GetComboY() {
 
 float TGameScreen::GetPreDuelRatio(int isSigned) {
 	const float span = Game->CalcAnimLength(introAnimLength) - Game->CalcAnimLength(introAnimPhase2Start);
-	float r = IntroAnim && span > 0 ? IntroAnim->Counter / span : 0.0f;
+	float counter = IntroAnim ? IntroAnim->Counter : 0.0f;
+	if (PreDuelDialogSlidingOff) counter = std::min(counter, preDuelSlideCounter);
+	float r = span > 0 ? counter / span : 0.0f;
 	if (r > 1) r = 1;
 	const float s = std::sin((r - 0.5f) * 2.0f * 90.0f * 3.14159265f / 180.0f);
 	return isSigned ? 2 * s - 1 : s;
@@ -233,7 +250,12 @@ int TGameScreen::DrawHUD() {
 	if (LevelCompleteScreen && LevelCompleteScreen->Active) return 0;
 	DrawDarkLayer();
 	const float top = GetTopHUDY(), bottom = GetBottomHUDY();
-	DrawMultiplierPanel();
+	if (duelMode) {
+		DrawPicture(MultiplierPanelImage, 0, top);
+		DrawTurnsPanel();
+	} else {
+		DrawMultiplierPanel();
+	}
 	Player->DrawLevelCoins(77, top + 26);
 	if (TopPanelImage) DrawPicture(TopPanelImage, static_cast<float>(VirtualWidth / 2 - TopPanelImage->w / 2), top);
 
@@ -272,9 +294,32 @@ int TGameScreen::DrawMultiplierPanel() {
 	return 1;
 }
 
+int TGameScreen::DrawTurnsPanel() {
+	const float top = GetTopHUDY();
+	DrawPicture(ImageBank->Find("TurnsPanel", 0), 222, top);
+	if (!FontSmallStat || !enemy) return 0;
+	const float y = top + 27;
+	const auto left = [&](const std::string& text, float x) {
+		FontSmallStat->DrawAligned(text, x, y, 0, 1, HUDSliding ? 0 : 1, 0);
+	};
+	left(GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn), 250);
+	// The enemy's star goals: beaten within so many turns for silver, fewer for gold.
+	const auto goal = [&](int turns, float x, const char* stars) {
+		const std::string unit = enemy->combatStats ? enemy->combatStats->GetTurnText(turns, 0) : "";
+		left(std::to_string(turns) + " " + unit, x);
+		// The star rows are drawn small enough to end just before their number.
+		plat::SetScale(0.6f, 0.6f);
+		DrawPicture(ImageBank->Find(stars, 0), x - 21, y + 11);
+		plat::SetScale(1, 1);
+	};
+	goal(enemy->silverGoal, 392, "SilverStars");
+	goal(enemy->goldGoal, 532, "GoldStars");
+	return 1;
+}
+
 namespace {
 
-constexpr float ComboTextX = 560;
+constexpr float ComboTextX = 645;
 
 } // namespace
 
@@ -285,7 +330,7 @@ int TGameScreen::DrawCombo() {
 	const float scale = width > 190 ? 190 / width : 1.0f;
 	const bool reached = Player->Combo >= Player->GetComboMin();
 	// The stock and the foundation lie where the panel's centre would be, so the line sits in the panel's free left
-	// well, where the cards never cover it.
+	// well, where the cards never cover it, between the duel's weapon panel and the Refresh button.
 	DrawCentredText(FontButton, text, ComboTextX, static_cast<float>(GetComboY() + 46), scale, reached ? 86 : 220,
 	                reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
 	return 1;
@@ -488,10 +533,26 @@ int TGameScreen::DimBehindFighters() {
 	return 1;
 }
 
+float TGameScreen::GetSideHUDOffsetX() {
+	// The widest enemy pictures reach further in and need a longer way out.
+	const std::string name = enemy && enemy->ai ? enemy->ai->name : "";
+	const float extra = name == "karnwyth" ? 12.0f : (name == "yeth1" || name == "yeth2") ? 47.0f : 0.0f;
+	return -(430 + extra) * GetIntroOutroRatio();
+}
+
 int TGameScreen::DrawDuel() {
+	expandedWeaponCard = nullptr;
 	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
-	Player->DrawWeaponPanel(Player->combatStats->xOff);
-	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	// The two sides slide out sideways with the HUD; during a blow the fighters have their own offsets and the weapon
+	// panels stay home.
+	float b = 0;
+	if (DuelModeGetSlideOnRatio() == 0) {
+		b = GetSideHUDOffsetX();
+		Player->offx = b;
+		enemy->offx = -b;
+	}
+	Player->DrawWeaponPanel(b);
+	enemy->DrawWeaponPanel(-b, 0);
 	DimBehindFighters();
 	Player->DrawCharacterCard();
 	enemy->DrawCard();

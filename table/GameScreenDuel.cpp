@@ -161,12 +161,14 @@ int TGameScreen::StartDuel(int startKind) {
 int TGameScreen::HidePreDuelDialog() {
 	PreDuelDialogShowing = 0;
 	PreDuelDialogSlidingOff = 1;
+	preDuelSlideCounter = Game->CalcAnimLength(introAnimPhase2Start);
 	if (IntroAnim) {
 		IntroAnim->Start();
-		IntroAnim->Counter = Game->CalcAnimLength(introAnimPhase2Start);
+		IntroAnim->Counter = preDuelSlideCounter;
 	}
 	Level->cardList->RemoveRandomCards();
 	if (Tutorial) Tutorial->FadeTips(1);
+	ShrinkLargeCards();
 	return 1;
 }
 
@@ -215,6 +217,7 @@ int TGameScreen::EndTurn() {
 	ShowEndTurnButton(0);
 	if (EndTurnButton) EndTurnButton->ClearClick();
 	SetUndoButtonState(0);
+	ShrinkLargeCards();
 	if (Tutorial) Tutorial->FadeTips(1);
 	if (ComboPanelIsVisible()) {
 		// End Combo goes for good and the stock card under it is freed: the turn change draws it next; End Hand

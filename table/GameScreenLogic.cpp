@@ -115,13 +115,20 @@ int TGameScreen::ManageDialogs() {
 		ManageYesNoDialog();
 	else
 		return 1;
+	// The hand's first message opens as Play or Duel is pressed and holds the intro; the pre-duel panel still slides
+	// away behind it rather than wait there, pressed, until the message is read, and the tips that pointed at it fade.
+	if (PreDuelDialogSlidingOff && Running(IntroAnim)) {
+		preDuelSlideCounter = std::max(0.0f, preDuelSlideCounter - LogicDelta);
+		if (Tutorial) Tutorial->Manage();
+	}
 	ManageToolTip(0);
 	return 0;
 }
 
 int TGameScreen::ManageSubScreens() {
 	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
-	if (!results && InGameMenu) InGameMenu->Logic();
+	// The pause menu's opening and closing ticks put the armed pointer aside and back.
+	if (!results && InGameMenu) TogglePointer(InGameMenu->Logic());
 	if (LevelCompleteScreen) LevelCompleteScreen->Logic();
 	return 1;
 }
