@@ -81,7 +81,7 @@ public:
 
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
-	    TopPanelImage, MultiplierPanelImage;
+	    TopPanelImage, MultiplierPanelImage, TurnsPanelImage;
 	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton, RefreshButton,
 	    EndTurnButton, SkipStoryButton, EquipButton;
 	// The HUD tool tip and the number of its current target (-1: none).
@@ -194,6 +194,7 @@ public:
 	virtual int DrawDarkLayer();
 	virtual int DrawHUDTopLayer();
 	virtual int DrawMultiplierPanel();
+	virtual int DrawTurnsPanel();
 	virtual int DrawCombo();
 	virtual int DrawPreDuelDialog();
 	virtual int DrawStatusText();
@@ -204,6 +205,7 @@ public:
 	virtual float GetBottomHUDY();
 	virtual float GetBottomHUDOffsetY();
 	virtual float GetBottomHUDOffsetX();
+	virtual float GetSideHUDOffsetX();
 	virtual float GetPowerupIntroY();
 	virtual int GetComboY();
 	virtual float GetPreDuelDialogY();

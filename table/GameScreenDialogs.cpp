@@ -39,14 +39,13 @@ constexpr float DialogDim = 0.5f;
 // The dialog's picture and the room its header and body take on it.
 constexpr int DialogWidth = 800, DialogBodyWidth = 640, DialogHeaderY = 62;
 
-// The header, body and look shared by the message and the question: parchment, a dark header and body, sliding up
-// from the bottom with a fade while the table dims.
+// The header, body and look shared by the message and the question: the game's dark dialog panel with its light
+// header and body, sliding up from the bottom with a fade while the table dims.
 template <class T> void Dress(T& dialog, const std::string& header) {
-	const auto ink = TColor::Create(58, 30, 14);
-	dialog.SetupCaption(nullptr, ink, nullptr, FontDialog ? FontDialog : FontButton);
+	dialog.SetupCaption(nullptr, CreateDialogTextColor(), nullptr, FontDialog ? FontDialog : FontButton);
 	dialog.SetWordWrap(DialogBodyWidth);
 	if (!header.empty())
-		dialog.SetupTextHeader(header, nullptr, TColor::Create(96, 30, 12), nullptr, FontHeader, DialogWidth / 2,
+		dialog.SetupTextHeader(header, nullptr, CreateDialogHeaderColor(), nullptr, FontHeader, DialogWidth / 2,
 		                       DialogHeaderY, 1);
 	dialog.SetTransitions(DialogTransitionMs, DialogTransitionMs, DialogDim, 1, 3, 1, 0);
 	dialog.ActivateSound = SoundBank->Find("OKDialog");

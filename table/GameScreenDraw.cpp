@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -88,9 +89,11 @@ int TGameScreen::Draw() {
 		DrawHUD();
 		Level->DrawStock();
 		Level->DrawFan();
-		DrawDuel();
+		// The buttons and the wildcard holder lie under the duel's panels, so the weapon cards stay whole and the
+		// darkening behind a blow covers the HUD too.
 		DrawHUDTopLayer();
-		// The duel's panels come with the duel; the pre-duel panel follows them in every hand.
+		DrawDuel();
+		// The pre-duel panel follows the duel's panels in every hand.
 		DrawPreDuelDialog();
 		DimBackground();
 		DrawLayer(EffectParticles);
@@ -233,7 +236,12 @@ int TGameScreen::DrawHUD() {
 	if (LevelCompleteScreen && LevelCompleteScreen->Active) return 0;
 	DrawDarkLayer();
 	const float top = GetTopHUDY(), bottom = GetBottomHUDY();
-	DrawMultiplierPanel();
+	if (duelMode) {
+		DrawPicture(MultiplierPanelImage, 0, top);
+		DrawTurnsPanel();
+	} else {
+		DrawMultiplierPanel();
+	}
 	Player->DrawLevelCoins(77, top + 26);
 	if (TopPanelImage) DrawPicture(TopPanelImage, static_cast<float>(VirtualWidth / 2 - TopPanelImage->w / 2), top);
 
@@ -269,6 +277,27 @@ int TGameScreen::DrawMultiplierPanel() {
 		DrawPicture(ImageBank->Find("MultiplierPanel5XGlow", 0), 0, top);
 	else
 		DrawPicture(MultiplierPanelImage, 0, top);
+	return 1;
+}
+
+// The turn count and the two turn goals of the duel's stars, beside the gold panel.
+int TGameScreen::DrawTurnsPanel() {
+	const float top = GetTopHUDY();
+	DrawPicture(TurnsPanelImage, 222, top);
+	if (!FontSmallStat || !enemy || !enemy->combatStats) return 1;
+	const float textY = top + 27;
+	const auto text = [&](const std::string& line, float x) {
+		FontSmallStat->DrawAligned(line, x, textY, 0, 1, HUDSliding ? 0 : 1, 0);
+	};
+	plat::SetColor(220, 220, 220);
+	text(GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn), 250);
+	const TCombatStats& stats = *enemy->combatStats;
+	for (const auto& [goal, x, stars] : {std::tuple{enemy->silverGoal, 392.0f, "SilverStars"},
+	                                     std::tuple{enemy->goldGoal, 532.0f, "GoldStars"}}) {
+		text(std::to_string(goal) + " " + stats.GetTurnText(goal, 0), x);
+		DrawPicture(ImageBank->Find(stars, 0), x - 21, textY + 11);
+	}
+	plat::SetColor(255, 255, 255);
 	return 1;
 }
 
@@ -488,10 +517,26 @@ int TGameScreen::DimBehindFighters() {
 	return 1;
 }
 
+// The duel's panels leave sideways with the HUD; the enemy's by a little more for the broadest figures.
+float TGameScreen::GetSideHUDOffsetX() {
+	const float r = GetIntroOutroRatio();
+	float extra = 0;
+	if (enemy && enemy->name == "karnwyth") extra = 12;
+	if (enemy && (enemy->name == "yeth1" || enemy->name == "yeth2")) extra = 47;
+	return -(430 + extra) * r;
+}
+
 int TGameScreen::DrawDuel() {
 	if (!duelMode || !enemy || !Player || !Player->combatStats) return 0;
-	Player->DrawWeaponPanel(Player->combatStats->xOff);
-	enemy->DrawWeaponPanel(enemy->combatStats ? enemy->combatStats->xOff : 0, 0);
+	// While the fighters close in for a blow their weapon panels stay home at the screen's edges.
+	float side = 0;
+	if (DuelModeGetSlideOnRatio() == 0) {
+		side = GetSideHUDOffsetX();
+		Player->offx = side;
+		enemy->offx = -side;
+	}
+	Player->DrawWeaponPanel(side);
+	enemy->DrawWeaponPanel(-side, 0);
 	DimBehindFighters();
 	Player->DrawCharacterCard();
 	enemy->DrawCard();
