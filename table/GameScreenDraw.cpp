@@ -295,7 +295,7 @@ int TGameScreen::DrawTurnsPanel() {
 	for (const auto& [goal, x, stars] : {std::tuple{enemy->silverGoal, 392.0f, "SilverStars"},
 	                                     std::tuple{enemy->goldGoal, 532.0f, "GoldStars"}}) {
 		text(std::to_string(goal) + " " + stats.GetTurnText(goal, 0), x);
-		DrawPicture(ImageBank->Find(stars, 0), x - 21, textY + 11);
+		DrawPicture(ImageBank->Find(stars, 1), x - 21, textY + 11);
 	}
 	plat::SetColor(255, 255, 255);
 	return 1;
