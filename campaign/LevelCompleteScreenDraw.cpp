@@ -141,7 +141,9 @@ int TLevelCompleteScreen::Draw() {
 				const int goal = silver ? foe.silverGoal : foe.goldGoal;
 				const std::string note = "(         " + std::to_string(goal) + " " + stats.GetTurnText(goal, 0) + ")";
 				LabelFont->DrawAlignedWithShadow(note, valueEnd + 10, rowY, 0, 1, 1);
-				DrawBankImage(silver ? "SilverStars" : "GoldStars", valueEnd + 10 + 23 + 36, rowY + (silver ? 11 : 12));
+				// The stars' left edge stands 23 px into the note, in the blank kept for them.
+				if (auto image = ImageBank->Find(silver ? "SilverStars" : "GoldStars", 1))
+					image->Draw(valueEnd + 10 + 23 + image->w2, rowY + (silver ? 11 : 12), 0, nullptr);
 			} else if (i == 1) {
 				if (smallHeart) smallHeart->Draw(valueEnd + 5 + smallHeart->w2, rowY + smallHeart->h2 - 1, 0, nullptr);
 				const int lost = stats.startingHealth - stats.health;

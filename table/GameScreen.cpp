@@ -102,6 +102,7 @@ int TGameScreen::Load() {
 	if (LevelCompleteScreen) LevelCompleteScreen->Load();
 	TopPanelImage = ImageBank->Find("TopPanel", 0);
 	MultiplierPanelImage = ImageBank->Find("GoldPanel", 0);
+	TurnsPanelImage = ImageBank->Find("TurnsPanel", 1);
 	BottomPanelImage = ImageBank->Find("BottomPanel", 0);
 	PreDuelDialogImage = ImageBank->Find("PreDuelDialog", 0);
 	CharacterPanelImage = ImageBank->Find("CharacterPanel", 0);

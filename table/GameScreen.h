@@ -87,7 +87,7 @@ public:
 
 	std::shared_ptr<TSprite> Go;
 	std::shared_ptr<TGameImage> BottomPanelImage, PreDuelDialogImage, CharacterPanelImage, WildcardHolderImage,
-	    TopPanelImage, MultiplierPanelImage;
+	    TopPanelImage, MultiplierPanelImage, TurnsPanelImage;
 	std::shared_ptr<TButton> UndoButton, EndComboButton, EndHandButton, DuelButton, MenuButton, RefreshButton,
 	    EndTurnButton, SkipStoryButton, EquipButton;
 	// The HUD tool tip and the number of its current target (-1: none).

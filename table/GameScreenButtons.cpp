@@ -17,6 +17,7 @@
 #include "shell/InputHelpers.h"
 #include "shell/LogFile.h"
 #include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
@@ -32,6 +33,7 @@
 #include "toolkit/Counter.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
+#include "toolkit/Label.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/SineCounter.h"
 
@@ -57,6 +59,18 @@ std::shared_ptr<TButton> MakeButton(const std::string& up, const std::string& do
 void SetCaption(const std::shared_ptr<TButton>& button, const std::string& text,
                 const std::shared_ptr<TBitmapFont>& font) {
 	if (button) button->SetupCaption(text, nullptr, nullptr, nullptr, font, nullptr);
+}
+
+// A round End button's caption goes on two smaller lines inside the button, a little lower than its centre.
+void WrapEndCaption(const std::shared_ptr<TButton>& button, int width, float scale) {
+	if (!button || !button->Caption) return;
+	TLabel& caption = *button->Caption;
+	caption.Scale = scale;
+	caption.WordWrap = width;
+	caption.LineGap = 0;
+	caption.PreCalcWordWrap();
+	caption.SetLineGap(caption.LineGap + RoundToInt(4 * scale));
+	caption.Y += 1;
 }
 
 bool Running(const std::shared_ptr<TAnimation>& anim) {
@@ -85,6 +99,7 @@ int TGameScreen::LoadButtons() {
 	RefreshButton->MoveTo(REFRESH_X, REFRESH_Y);
 	EndTurnButton = MakeButton("EndTurn", "EndTurnDown", "", "endturn", 100000);
 	SetCaption(EndTurnButton, GameText->FindString("Button End Turn"), FontButton);
+	WrapEndCaption(EndTurnButton, 70, 0.8f);
 	SkipStoryButton = MakeButton("Button", "ButtonDown", "", "skipstory", 600);
 	SetCaption(SkipStoryButton, GameText->FindString("Button Skip Story"), FontButtonSmall);
 	// The story scene shows, enables and places its skip button while it plays.

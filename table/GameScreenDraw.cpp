@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -294,26 +295,24 @@ int TGameScreen::DrawMultiplierPanel() {
 	return 1;
 }
 
+// The turn count and the two turn goals of the duel's stars, beside the gold panel.
 int TGameScreen::DrawTurnsPanel() {
 	const float top = GetTopHUDY();
-	DrawPicture(ImageBank->Find("TurnsPanel", 0), 222, top);
-	if (!FontSmallStat || !enemy) return 0;
-	const float y = top + 27;
-	const auto left = [&](const std::string& text, float x) {
-		FontSmallStat->DrawAligned(text, x, y, 0, 1, HUDSliding ? 0 : 1, 0);
+	DrawPicture(TurnsPanelImage, 222, top);
+	if (!FontSmallStat || !enemy || !enemy->combatStats) return 1;
+	const float textY = top + 27;
+	const auto text = [&](const std::string& line, float x) {
+		FontSmallStat->DrawAligned(line, x, textY, 0, 1, HUDSliding ? 0 : 1, 0);
 	};
-	left(GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn), 250);
-	// The enemy's star goals: beaten within so many turns for silver, fewer for gold.
-	const auto goal = [&](int turns, float x, const char* stars) {
-		const std::string unit = enemy->combatStats ? enemy->combatStats->GetTurnText(turns, 0) : "";
-		left(std::to_string(turns) + " " + unit, x);
-		// The star rows are drawn small enough to end just before their number.
-		plat::SetScale(0.6f, 0.6f);
-		DrawPicture(ImageBank->Find(stars, 0), x - 21, y + 11);
-		plat::SetScale(1, 1);
-	};
-	goal(enemy->silverGoal, 392, "SilverStars");
-	goal(enemy->goldGoal, 532, "GoldStars");
+	plat::SetColor(220, 220, 220);
+	text(GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn), 250);
+	const TCombatStats& stats = *enemy->combatStats;
+	for (const auto& [goal, x, stars] : {std::tuple{enemy->silverGoal, 392.0f, "SilverStars"},
+	                                     std::tuple{enemy->goldGoal, 532.0f, "GoldStars"}}) {
+		text(std::to_string(goal) + " " + stats.GetTurnText(goal, 0), x);
+		DrawPicture(ImageBank->Find(stars, 1), x - 21, textY + 11);
+	}
+	plat::SetColor(255, 255, 255);
 	return 1;
 }
 

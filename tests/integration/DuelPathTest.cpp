@@ -28,6 +28,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/TipArrow.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -118,9 +119,15 @@ protected:
 			if (GameScreen->duelModePlayersTurn != lastTurn && !GameScreen->duelModePlayersTurn) ++enemyTurnsSeen;
 			lastTurn = GameScreen->duelModePlayersTurn;
 			Frame();
+			if (GameScreen->enemy && GameScreen->enemy->combatStats)
+				highestShields[0] = std::max(highestShields[0], Shields(*GameScreen->enemy->combatStats));
+			highestShields[1] = std::max(highestShields[1], Shields(*Player->combatStats));
 		}
 		return LevelCompleteScreen->Active;
 	}
+	static int Shields(const TCombatStats& side) { return side.GetPhysicalDefense() + side.GetMagicDefense(); }
+	// The highest shields each side held during the duel: the enemy's, then the hero's.
+	int highestShields[2] = {0, 0};
 };
 
 TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {
@@ -189,6 +196,9 @@ TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {
 	EXPECT_EQ(GameScreen->DuelModeGetPlayerWon(), -1);
 	EXPECT_GE(enemyTurns, 2);
 	EXPECT_EQ(GameScreen->duelModePlayerTurnsTaken, enemyTurns);
+	// The enemy raised its shield between its blows; the hero, who used nothing, never held one.
+	EXPECT_GT(highestShields[0], 0);
+	EXPECT_EQ(highestShields[1], 0);
 }
 
 } // namespace

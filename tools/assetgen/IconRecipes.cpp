@@ -62,15 +62,22 @@ void Icon(PictureJob& job) {
 		cairo_stroke(cr);
 		inner = std::min(inner, r * 1.45);
 	}
-	// A row of `count` symbols (stars of a rating) shares the picture's width.
+	// A row of `count` symbols (stars of a rating) shares the picture's width; stacked, the row is split in two, the
+	// odd one out standing centred above the others, so a small picture holds larger symbols.
 	int count = p.Integer("count");
-	if (count > 1) inner = std::min(inner, w / count * 0.95);
+	const bool stacked = p.Flag("stack") && count > 2;
+	const int bottomRow = stacked ? (count + 1) / 2 : count;
+	if (count > 1) inner = std::min(inner, w / bottomRow * 0.95);
+	if (stacked) inner = std::min(inner, h / 2 * 0.95);
 	for (int i = 0; i < count; ++i) {
-		double sx = cx + (i - (count - 1) / 2.0) * (count > 1 ? w / count : 0);
+		const bool top = stacked && i >= bottomRow;
+		const int inRow = top ? count - bottomRow : bottomRow, place = top ? i - bottomRow : i;
+		double sx = cx + (place - (inRow - 1) / 2.0) * (count > 1 ? w / bottomRow : 0);
+		const double rowY = stacked ? (top ? cy - h / 4 : cy + h / 4) : cy;
 		if (p.Flag("shadow") && look != SymbolLook::Flat) {
 			// the symbol's own soft shadow: draw it dark, blurred, a little lower
 			cairo_push_group(cr);
-			DrawSymbol(cr, job.palette, p.Text("symbol"), sx, cy + side * 0.03, inner,
+			DrawSymbol(cr, job.palette, p.Text("symbol"), sx, rowY + side * 0.03, inner,
 			           {SymbolLook::Flat, {0, 0, 0, 0.5}, 0});
 			cairo_pattern_t* group = cairo_pop_group(cr);
 			cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
@@ -85,7 +92,7 @@ void Icon(PictureJob& job) {
 			cairo_pattern_destroy(group);
 		}
 		cairo_save(cr);
-		cairo_translate(cr, sx, cy);
+		cairo_translate(cr, sx, rowY);
 		cairo_rotate(cr, p.Number("rotate") * M_PI / 180);
 		DrawSymbol(cr, job.palette, p.Text("symbol"), 0, 0, inner, {look, colour, 0.07 * std::max(1.0, 48 / side)});
 		cairo_restore(cr);
@@ -408,6 +415,7 @@ void AddIconRecipes(std::vector<Recipe>& book) {
 	         {"rotate", ParamType::Number, "0", {}, -360, 360, "turns the symbol, degrees clockwise"},
 	         {"shadow", ParamType::Flag, "yes", {}, -1e9, 1e9, "a soft shadow under the symbol"},
 	         {"count", ParamType::Integer, "1", {}, 1, 5, "how many symbols side by side (a row of stars)"},
+	         {"stack", ParamType::Flag, "no", {}, -1e9, 1e9, "three or more symbols in two rows, the odd one on top"},
 	     },
 	     Icon});
 	book.push_back(
