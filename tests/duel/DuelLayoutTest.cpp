@@ -3,6 +3,7 @@
 
 #include "tests/duel/DuelFixture.h"
 
+#include "duel/AI.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "platform/RecordingRenderer.h"
@@ -26,6 +27,7 @@ protected:
 	}
 	void TearDown() override {
 		GameScreen->FadingIn = 0;
+		if (GameScreen->enemy) GameScreen->enemy->ai = nullptr;
 		GameScreen->duelModeAttackAnim = nullptr;
 		DuelTest::TearDown();
 	}
@@ -49,8 +51,9 @@ TEST_F(DuelLayoutTest, TheDuelPanelsLeaveSidewaysWithTheHUD) {
 	};
 	// The screen fading in holds the HUD off screen.
 	GameScreen->FadingIn = 1;
+	GameScreen->enemy->ai = std::make_shared<TAI>();
 	for (const Case& c : {Case{"bandit2", -430}, Case{"karnwyth", -442}, Case{"yeth1", -477}, Case{"yeth2", -477}}) {
-		GameScreen->enemy->name = c.kind;
+		GameScreen->enemy->ai->name = c.kind;
 		EXPECT_FLOAT_EQ(GameScreen->GetSideHUDOffsetX(), c.offset) << c.kind;
 		const std::vector<float> xs = PanelXs();
 		ASSERT_EQ(xs.size(), 2u);
