@@ -347,9 +347,12 @@ int TShopScreen::DrawSkillTree() {
 int TShopScreen::DrawEnemyCard() {
 	if (!GameScreen || !GameScreen->duelMode || !GameScreen->enemy || !GameScreen->enemy->combatStats) return 0;
 	auto& enemy = *GameScreen->enemy;
+	// A card grown under the pointer is handed over by the weapon panel and drawn last, over the enemy.
+	GameScreen->expandedWeaponCard = nullptr;
 	enemy.DrawWeaponPanel(enemy.combatStats->xOff, enemy.combatStats->yOff);
 	enemy.DrawCard();
 	enemy.Draw();
 	enemy.DrawStats();
+	if (GameScreen->expandedWeaponCard) GameScreen->expandedWeaponCard->Draw();
 	return 1;
 }

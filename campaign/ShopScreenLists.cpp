@@ -53,11 +53,6 @@ bool ShownOnTab(const TCollectibleCard& card, int mode) {
 	}
 }
 
-// Under the pointer a card grows to its full-size picture, where its texts can be read.
-void LetGrowOnMouseOver(TCollectibleCard& card) {
-	if (card.ImageScaled) card.SetImageScaled(card.ImageScaled);
-}
-
 } // namespace
 
 int TShopScreen::GetModeForCard(const TCollectibleCard& card) {
@@ -94,7 +89,6 @@ int TShopScreen::PositionInventory(int, const CardPtr& focus) {
 	for (const CardPtr& card : *SaveData->inventory) {
 		card->Active = 1;
 		card->offx = card->offy = 0;
-		LetGrowOnMouseOver(*card);
 		if (!ShownOnTab(*card, mode)) {
 			card->Active = 0;
 			continue;
@@ -205,7 +199,6 @@ int TShopScreen::PositionShopItems(int toEnd) {
 	for (const CardPtr& card : *SaveData->shopItemList) {
 		card->x = 0;
 		card->y = -1000;
-		LetGrowOnMouseOver(*card);
 	}
 	if (shopClosed) {
 		filteredList.clear();

@@ -44,7 +44,8 @@ int TCollectibleCard::InitCollectibleCard() {
 	}
 	SetFixedGlowOnMO(0.2f, 0.007f, 0);
 	SetupScaleOnMO(0, 0.1f, 0.2f, 500);
-	if (ImageBank) ImageScaled = ImageBank->Find(GetLargeImageName() + "_large", 0);
+	// The full-size picture sets how far the card may grow under the pointer: as wide as that picture.
+	if (ImageBank) SetImageScaled(ImageBank->Find(GetLargeImageName() + "_large", 0));
 	ScaleOnMORoundCoords = 1;
 	ScaleOnMOStayOnScreen = 1;
 	ScaleOnMOUseGlow = 0;

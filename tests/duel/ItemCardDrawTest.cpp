@@ -1,5 +1,7 @@
 #include "tests/duel/DuelFixture.h"
 
+#include "duel/Ability.h"
+#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Weapon.h"
 #include "platform/Graphics.h"
@@ -10,6 +12,7 @@
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "table/GameScreen.h"
+#include "tests/support/ItemAssets.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/SineCounter.h"
 
@@ -90,6 +93,23 @@ TEST_F(ItemCardDrawTest, AGrownCardDrawsItsFrameTextsAndArtAndAFullSizeCardItsRu
 	EXPECT_GT(Uses(FontCard), 0);
 	EXPECT_GT(Uses(FontCardItalic), 0);
 	EXPECT_GT(Uses(FontLargeStat), 0);
+}
+
+// A new weapon or ability copy grows under the pointer, after the hover delay, as wide as its full-size picture, so
+// the duel's weapon cards and the HUD's abilities can be read where they are worn.
+TEST_F(ItemCardDrawTest, NewWeaponAndAbilityCopiesGrowUnderThePointerToTheirFullSizePicture) {
+	RegisterItemArt(400);
+	auto from = std::dynamic_pointer_cast<TAbility>(CollectibleCardList->GetTemplate(400, 1));
+	const std::shared_ptr<TCollectibleCard> cards[] = {GiveWeapon(hero(), 26), TAbility::CreateAbility(*from, 1, 0)};
+	for (const auto& card : cards) {
+		ASSERT_TRUE(card->ImageScaled && card->image) << card->ID;
+		const float widest = static_cast<float>(card->ImageScaled->w) / static_cast<float>(card->image->w);
+		EXPECT_GT(widest, 1.0f) << card->ID;
+		EXPECT_FLOAT_EQ(card->ScaleOnMOMax, widest) << card->ID;
+		EXPECT_FLOAT_EQ(card->ScaleOnMO, 1.0f) << card->ID << " a new copy lies at rest";
+		for (int tick = 0; tick < 200; ++tick) card->ManageMouseOverScale();
+		EXPECT_FLOAT_EQ(card->ScaleOnMO, widest) << card->ID;
+	}
 }
 
 TEST_F(ItemCardDrawTest, ANotVisibleCardDrawsNothing) {

@@ -14,7 +14,9 @@
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
 #include "duel/Weapon.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/ResourceLoading.h"
 #include "table/GameScreen.h"
@@ -35,6 +37,7 @@
 #include "toolkit/TipArrow.h"
 #include "toolkit/ToolTip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -700,6 +703,26 @@ TEST_F(ShopTest, TheEnemyPreviewStandsAsideAndNamesEachShieldAndTheHealthUnderTh
 	shop->PostFadeOut();
 	EXPECT_EQ(GameScreen->enemy->offx, 0) << "back at its place on the table";
 	EXPECT_EQ(foe.yOff, 0);
+	shop->Kill();
+	GameScreen->duelMode = 0;
+	GameScreen->enemy = nullptr;
+}
+
+TEST_F(ShopTest, AnEnemyCardGrownUnderThePointerIsStillDrawnInThePreview) {
+	GameScreen->duelMode = 1;
+	GameScreen->enemy = std::make_shared<TEnemy>();
+	TCombatStats& foe = *GameScreen->enemy->combatStats;
+	auto staff = TWeapon::CreateWeapon(*std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(FIRE, 1)), 0, 0, "");
+	foe.SetWeapon(staff, staff->suit);
+	shop->Load();
+	staff->ScaleOnMO = 2;
+	plat::CurrentRecording()->ClearCalls();
+	shop->DrawEnemyCard();
+	const uint64_t art = ImageBank->Find(staff->GetLargeImageName() + "_large", 0)->image->id;
+	const auto& calls = plat::CurrentRecording()->Calls();
+	EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [art](const auto& c) { return c.call.imageId == art; }))
+	    << "the weapon panel hands the grown card over; the preview must still draw it";
+	EXPECT_EQ(GameScreen->expandedWeaponCard, staff);
 	shop->Kill();
 	GameScreen->duelMode = 0;
 	GameScreen->enemy = nullptr;
