@@ -151,6 +151,25 @@ TEST_F(PowerupTest, AChargedAbilityArmsItsPowerUpAndACancelGivesTheChargeBack) {
 	}
 }
 
+TEST_F(PowerupTest, AnAbilityUnderThePointerGrowsAfterAMomentAndIsDrawnOverTheTable) {
+	ImageBank->Load("CollectibleCards/ChargedCardGlow", "", -1, 0);
+	auto ability = Wear(400);
+	// The growth a worn copy has: up to twice its size, after half a second of hovering.
+	ability->SetupScaleOnMO(2, 0.1f, 0.2f, 500);
+	const float x = TGameScreen::AbilitySlotX(0), y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
+	plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, RoundToInt((x + Game->vxOff) / Game->VirtualRatioX),
+	                 RoundToInt((y + Game->vyOff) / Game->VirtualRatioY)});
+	Frame(5);
+	EXPECT_FLOAT_EQ(ability->ScaleOnMO, 1.0f) << "not at once";
+	ASSERT_TRUE(RunUntil([&] { return ability->ScaleOnMO >= 2.0f; }, 400));
+	GameScreen->DrawHUDPowers(GameScreen->GetPowerupIntroY());
+	EXPECT_EQ(GameScreen->expandedAbilityCard, ability);
+	plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, 10, 10});
+	ASSERT_TRUE(RunUntil([&] { return ability->ScaleOnMO <= 1.0f; }, 400));
+	GameScreen->DrawHUDPowers(GameScreen->GetPowerupIntroY());
+	EXPECT_FALSE(GameScreen->expandedAbilityCard);
+}
+
 TEST_F(PowerupTest, AnAbilityThatIsNotChargedOrAPowerUpWithoutAMoveKeepsItsCharge) {
 	auto ability = Wear(405);
 	ability->chargeCurrent = 1;
