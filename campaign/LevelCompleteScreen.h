@@ -104,6 +104,8 @@ public:
 
 	// Drawing (LevelCompleteScreenDraw.cpp).
 	int DrawHandGrid(int y);
+	// The y of a statistic row (spacers counted) when the first row stands at s0, before the slide.
+	float StatRowTop(int s0, int row) const;
 
 	// Closing the hand (LevelCompleteScreenClose.cpp).
 	int SaveProfile();

@@ -32,6 +32,10 @@ constexpr float HalfPi = 1.57079632679f;
 
 constexpr float LabelScale = TLevelCompleteScreen::LABEL_SCALE, StatScale = TLevelCompleteScreen::STAT_SCALE;
 
+// Room between the last figure's label and the lower lines' ornament; the two lower lines stand far enough apart
+// for the record's label to clear both ornaments, and the record sits in the middle.
+constexpr int LowerLineClearance = 16, LowerLinePair = 46, RecordBelowLine = 9;
+
 void TextColour() {
 	plat::SetColor(220, 220, 220);
 }
@@ -41,6 +45,14 @@ void DrawBankImage(const std::string& name, float x, float y) {
 }
 
 } // namespace
+
+float TLevelCompleteScreen::StatRowTop(int s0, int row) const {
+	const bool duel = GameScreen && GameScreen->duelMode;
+	// Every row, a spacer too, takes one gap; the line under the first figures (turns and health in a duel) adds
+	// its own space.
+	const int separated = duel ? 1 : 0;
+	return static_cast<float>(s0 + gap * row + (row > separated ? (duel ? 30 : 45) : 0));
+}
 
 int TLevelCompleteScreen::DrawHandGrid(int y) {
 	const int chapter = MessageLevel;
@@ -76,11 +88,11 @@ int TLevelCompleteScreen::DrawHandGrid(int y) {
 		if (completed || i == MessageHand) {
 			const int stars = std::clamp(SaveData->chapterStars[static_cast<size_t>(i - 1)], 0, 3);
 			if (auto image = ImageBank->Find(starImages[stars], 1)) {
-				// Two or three stars side by side are wider than a cell: they shrink to stay inside their column.
+				// The pictures are made to fill a cell between its lines; one wider would shrink to stay inside.
 				const float fit =
-				    std::min(1.0f, static_cast<float>(GRID_GAP - 6) / static_cast<float>(std::max(1, image->w)));
+				    std::min(1.0f, static_cast<float>(GRID_GAP - 2) / static_cast<float>(std::max(1, image->w)));
 				plat::SetScale(fit, fit);
-				image->Draw(x, static_cast<float>(y + 2) + image->h2 + top, 0, nullptr);
+				image->Draw(x, static_cast<float>(y + 2) + top, 0, nullptr);
 				plat::SetScale(1, 1);
 			}
 		}
@@ -101,19 +113,22 @@ int TLevelCompleteScreen::Draw() {
 	const int r = duel ? 368 + gap + k : 368 + k;
 	const int g = 363 + k + 1;
 	const int s0 = 401 + k + 27;
+	const int recordRow = duel ? 7 : 5, totalRow = duel ? 5 : 3;
+	// The record stands between two lower lines. The duel's longer column would reach the upper one with our
+	// label font: the pair and the record then move down to leave the row above them clear.
+	const int aboveRecord = static_cast<int>(StatRowTop(s0, recordRow - 1));
+	const int labelHeight =
+	    LabelFont ? static_cast<int>(std::ceil(LabelFont->StringHeightAccurate("ABC123") * LabelScale)) : 0;
+	const int lower = std::max(r + 264, aboveRecord + labelHeight + LowerLineClearance);
 	DrawHandGrid(g);
-	for (int lineY : {s0 - 7, r + 264, r + 264 + 40}) DrawBankImage("LevelEndSingleLine", 960, static_cast<float>(lineY) + top);
+	for (int lineY : {s0 - 7, lower, lower + LowerLinePair}) DrawBankImage("LevelEndSingleLine", 960, static_cast<float>(lineY) + top);
 
 	SetTextShadow(1, 1, 0.6f);
-	const int recordRow = duel ? 7 : 5, totalRow = duel ? 5 : 3;
-	float y = static_cast<float>(s0);
 	for (int i = 0; i < totalStats; ++i) {
 		const std::string label = GetStringForIDX(i);
-		if (label.empty()) {
-			y += static_cast<float>(gap);
-			continue;
-		}
-		const float rowY = (i == recordRow ? static_cast<float>(r + 264 + 7) : y) + top;
+		if (label.empty()) continue;
+		const float y = StatRowTop(s0, i);
+		const float rowY = (i == recordRow ? static_cast<float>(lower + RecordBelowLine) : y) + top;
 		if (i == totalRow) plat::SetColor(255, 179, 64);
 		else TextColour();
 		plat::SetScale(LabelScale, LabelScale);
@@ -141,9 +156,12 @@ int TLevelCompleteScreen::Draw() {
 				const int goal = silver ? foe.silverGoal : foe.goldGoal;
 				const std::string note = "(         " + std::to_string(goal) + " " + stats.GetTurnText(goal, 0) + ")";
 				LabelFont->DrawAlignedWithShadow(note, valueEnd + 10, rowY, 0, 1, 1);
-				// The stars' left edge stands 23 px into the note, in the blank kept for them.
-				if (auto image = ImageBank->Find(silver ? "SilverStars" : "GoldStars", 1))
+				// The stars' left edge stands 23 px into the note, in the blank kept for them, at their own size:
+				// at the note's scale they would be specks.
+				if (auto image = ImageBank->Find(silver ? "SilverStars" : "GoldStars", 1)) {
+					plat::SetScale(1, 1);
 					image->Draw(valueEnd + 10 + 23 + image->w2, rowY + (silver ? 11 : 12), 0, nullptr);
+				}
 			} else if (i == 1) {
 				if (smallHeart) smallHeart->Draw(valueEnd + 5 + smallHeart->w2, rowY + smallHeart->h2 - 1, 0, nullptr);
 				const int lost = stats.startingHealth - stats.health;
@@ -165,11 +183,7 @@ int TLevelCompleteScreen::Draw() {
 			LabelFont->DrawAlignedWithShadow(note, valueEnd + 15, rowY + 3, 0, 1, 1);
 			plat::SetScale(1, 1);
 		}
-		if ((!duel && i == 0) || (duel && i == 1)) {
-			DrawBankImage("LevelEndSingleLine", 960, y + 33 + top);
-			y += duel ? 30 : 45;
-		}
-		y += static_cast<float>(gap);
+		if ((!duel && i == 0) || (duel && i == 1)) DrawBankImage("LevelEndSingleLine", 960, y + 33 + top);
 	}
 
 	const char* titleKey = !duel ? "Hand XX Complete" : duelModeWinState == 1 ? "Hand XX Won" : "Hand XX Lost";

@@ -43,7 +43,8 @@ int TStoryCharacter::GetXOffset(const std::string& characterName) {
 int TStoryCharacter::AddNameLabel(int x) {
 	nameLabel = TLabel::CreateSpecial(name, static_cast<float>(x + 102), dialog->y - 90, 3, 0, 0);
 	nameLabel->BitmapFont = FontButton;
-	nameLabel->Color = TColor::Create(220, 220, 220, 1);
+	// The name stands on the parchment bubble itself, so it takes the bubble's dark ink like the speech below it.
+	nameLabel->Color = CreateParchmentTextColor();
 	nameLabel->Shadow = nullptr;
 	nameLabel->AutoScale(340);
 	return 0;

@@ -1,6 +1,9 @@
 // A frame of the play screen mid-hand, drawn on the headless SDL renderer: the table, the stock and the foundation
 // stand at their places and the HUD is in place. The picture is kept as a PNG in the test's temporary home.
 
+#include "campaign/LevelCompleteScreen.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
 #include "effects/CardEffects.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
@@ -49,7 +52,7 @@ protected:
 		ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
 	}
 	void TearDown() override {
-		FontButton = FontButtonSmall = FontHeader = FontNumeric = FontDialog = FontGUISmall = nullptr;
+		FontButton = FontButtonSmall = FontHeader = FontNumeric = FontDialog = FontGUISmall = FontLevelEnd = nullptr;
 		plat::EndGraphics();
 		GraphicsActive = 0;
 		PlayScreenTest::TearDown();
@@ -236,3 +239,81 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 }
 
 } // namespace
+
+// The results panel after a solitaire hand and after a duel won and lost, slid fully in: each picture is kept in the
+// folder named by KARNWYTH_KEEP_PICTURES to be looked at.
+TEST_F(PlayScreenPictureTest, TheResultsPanelShowsItsRowsAndTheStarsOfEachHand) {
+	FontLevelEnd = TBitmapFont::Create(Game->FontPath + "LevelEndFont", -1, 0, 0);
+	for (const char* image : {"LevelEndSingleLine", "NoStarsX", "BronzeStar", "SilverStars", "GoldStars", "smallheart"})
+		ImageBank->Load(std::string("LevelEndScreen/") + image, "", -1, 1);
+	UseMapScreen();
+	const char* keep = std::getenv("KARNWYTH_KEEP_PICTURES");
+	for (const auto& [name, duel, won] : {std::tuple{"solitaire", false, true}, {"duel-won", true, true},
+	                                      {"duel-lost", true, false}}) {
+		SCOPED_TRACE(name);
+		StartHand(1, 1);
+		PlayThroughIntro();
+		// The other hand of the chapter done with two stars, so that both cells of the grid carry stars.
+		SaveData->UpdateSubLevelUnlocked(1, 2, 2);
+		SaveData->chapterStars[1] = 2;
+		SaveData->chapterGold = Player->levelGoldCollected = 40;
+		if (duel) {
+			GameScreen->duelMode = 1;
+			GameScreen->enemy = std::make_shared<TEnemy>();
+			GameScreen->enemy->gold = 25;
+			GameScreen->enemy->combatStats->health = won ? 0 : 5;
+			if (!Player->combatStats) Player->combatStats = std::make_shared<TCombatStats>();
+			Player->combatStats->health = won ? 10 : 0;
+			LevelCompleteScreen->Show();
+		} else {
+			for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+				it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
+			Level->CheckLevelEnd();
+		}
+		ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+		plat::Cls();
+		GameScreen->Draw();
+		auto picture = plat::GrabBackBuffer();
+		ASSERT_NE(picture, nullptr);
+		if (keep) plat::SavePixmapPNG(*picture, std::string(keep) + "/results-" + name + ".png");
+
+		// The dividers are found by their gold at the panel's left, where no text stands; along each, across the
+		// columns of labels and figures, no light text may touch it.
+		auto gold = [&](int x, int y) {
+			int r = 0, g = 0, b = 0;
+			Pixel(*picture, x, y, r, g, b);
+			return r > 120 && r > b + 50;
+		};
+		auto lightText = [&](int x, int y) {
+			int r = 0, g = 0, b = 0;
+			Pixel(*picture, x, y, r, g, b);
+			return std::min({r, g, b}) > 170;
+		};
+		int dividers = 0;
+		for (int y = 430; y < 790; ++y) {
+			if (!gold(740, y) || gold(740, y - 1)) continue;
+			++dividers;
+			int touching = 0;
+			for (int dy = -2; dy <= 3; ++dy)
+				for (int x = 760; x < 1200; ++x)
+					if ((x < 945 || x > 975) && lightText(x, y + dy)) ++touching; // the ornament in the middle apart
+			EXPECT_EQ(touching, 0) << "text on the divider at y " << y;
+		}
+		EXPECT_EQ(dividers, 4);
+
+		// Each hand's stars stand inside their own cell of the grid, not pressed into a corner.
+		constexpr int gap = TLevelCompleteScreen::GRID_GAP;
+		const int firstCell = 842 + ((20 - 2) * gap) / 2 - 172, starsRow = 363 + (duel ? 33 : 48) + 1 + 2;
+		for (int hand = 0; hand < 2; ++hand) {
+			const int cell = firstCell + hand * gap;
+			int lit = 0;
+			for (int y = starsRow - 12; y <= starsRow + 12; ++y)
+				for (int x = cell - 12; x <= cell + 12; ++x) {
+					int r = 0, g = 0, b = 0;
+					Pixel(*picture, x, y, r, g, b);
+					if (r + g + b > 330) ++lit;
+				}
+			EXPECT_GT(lit, 60) << "hand " << hand + 1 << "'s stars";
+		}
+	}
+}
