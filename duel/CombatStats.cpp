@@ -23,7 +23,7 @@ namespace {
 // The hero carries his health from hand to hand of a chapter, except in the duel test run, which starts every
 // duel afresh.
 int KeepChapterHealth() {
-	return TestRun && TestRun->testRunDuel > 0 ? 0 : 1;
+	return DuelTestRunOn() ? 0 : 1;
 }
 
 // The hero's vengeance damage: one for each of skills 4 and 5 that is active.

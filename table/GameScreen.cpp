@@ -200,7 +200,7 @@ int TGameScreen::StartLevel(int restarting) {
 	LoadGoSprite();
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
-	if (TestRun && TestRun->testRunDuel > 0 && TestRun->ManageTestRunDuel()) return 1;
+	if (DuelTestRunOn() && TestRun->ManageTestRunDuel()) return 1;
 
 	// A hand with a story scene opens on it, unless the hand is restarted or the player comes from the shop.
 	const bool fromShop = ShopScreen && Game->LastTScreen == std::static_pointer_cast<TScreen>(ShopScreen);

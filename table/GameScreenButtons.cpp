@@ -342,7 +342,7 @@ int TGameScreen::PositionEndTurnButton() {
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
-	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || (TestRun && TestRun->testRunDuel > 0))
+	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || DuelTestRunOn())
 		return 0;
 	auto& cards = *Level->cardList;
 	if (!IsPlayersTurn() || !RefreshButton || RefreshButton->Disabled || Player->RefreshesLeft <= 0 ||
@@ -372,7 +372,7 @@ int TGameScreen::StartCombo(int silent) {
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);
 	// A duel combo fully charges the mover's melee weapons; the first ones are explained while tips are on.
 	// A duel test run has nobody to close a hint, so it shows none.
-	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile && !(TestRun && TestRun->testRunDuel > 0);
+	const bool tips = SaveData && SaveData->showTips && Game->CurrentProfile && !DuelTestRunOn();
 	if (!duelMode && tips && Game->CurrentProfile->ShowHint(83, 1)) {
 		ShowMessage("Combo Started Header", "Combo Started Body", "");
 	} else if (duelMode && tips && duelModePlayersTurn && Game->CurrentProfile->ShowHint(84, 1)) {

@@ -41,10 +41,6 @@ std::string Text(const std::string& key) {
 	return GameText ? GameText->FindString(key) : key;
 }
 
-int TestRunning() {
-	return TestRun && TestRun->testRunDuel > 0;
-}
-
 } // namespace
 
 int TGameScreen::CalcDuelModeBasedOnHand() {
@@ -75,7 +71,7 @@ int TGameScreen::LoadEnemy() {
 	const std::shared_ptr<TEnemy> previous = enemy;
 	enemy = std::make_shared<TEnemy>();
 	enemy->Init();
-	const int reuseGraphics = TestRunning() && previous && previous->combatStats;
+	const int reuseGraphics = DuelTestRunOn() && previous && previous->combatStats;
 	if (reuseGraphics) enemy->CopyGraphics(*previous);
 	if (previous) previous->Kill();
 	enemy->x = static_cast<float>(VirtualWidth - 400);
@@ -140,7 +136,7 @@ int TGameScreen::LoadDuelModePlayer() {
 int TGameScreen::ShowPreduelTips() {
 	if (PreduelTipsShown) return 0;
 	PreduelTipsShown = 1;
-	if (TestRunning() || !Tutorial || !Player || !SaveData || SaveData->CurrentChapterIsComplete()) return 0;
+	if (DuelTestRunOn() || !Tutorial || !Player || !SaveData || SaveData->CurrentChapterIsComplete()) return 0;
 	const int chapter = Player->Level, hand = SaveData->hand;
 	// The first duels teach the Duel button, later ones the enemy's stats panel, and the first hand that asks for
 	// a defence the Equip button (unless the hand was restarted, when the player has already seen it).
@@ -151,7 +147,7 @@ int TGameScreen::ShowPreduelTips() {
 }
 
 int TGameScreen::StartDuel(int startKind) {
-	if (!TestRunning() && ShowWrongDefenseMessage()) return 0;
+	if (!DuelTestRunOn() && ShowWrongDefenseMessage()) return 0;
 	duelModePlayersTurn = startKind == 2 ? 0 : 1;
 	HidePreDuelDialog();
 	if (enemy && enemy->combatStats) enemy->combatStats->InfoPanelHide();
@@ -203,7 +199,7 @@ int TGameScreen::CharacterIsDead() {
 	const int heroDead = Player && Player->combatStats && Player->combatStats->health <= 0;
 	const int enemyDead = enemy && enemy->combatStats && enemy->combatStats->health <= 0;
 	if (!heroDead && !enemyDead) return 0;
-	if (duelMode && TestRunning()) return TestRun->DuelEnded();
+	if (duelMode && DuelTestRunOn()) return TestRun->DuelEnded();
 	if (duelMode) {
 		ShowEndTurnButton(0);
 		EndHand();

@@ -180,7 +180,7 @@ int TGameScreen::ManageIntroAnim() {
 		return 1;
 	}
 	// A duel test run skips the pre-duel panel and its tips.
-	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2 && TestRun && TestRun->testRunDuel > 0)
+	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2 && DuelTestRunOn())
 		return TestRun->StartDuelTestRun(), 1;
 	if (PreDuelDialogShowing && IntroAnim->Counter <= phase2) {
 		IntroAnim->Counter = phase2;
@@ -209,7 +209,7 @@ int TGameScreen::StopIntroAnim() {
 	PreDuelDialogSlidingOff = 0;
 	if (IntroAnim) IntroAnim->Active = 0;
 	// The hand's own tip comes once, when its deal has arrived; a duel's re-deal shows none.
-	if (Tutorial && !duelModeRefreshingLayout && !EditorMode && !(TestRun && TestRun->testRunDuel > 0))
+	if (Tutorial && !duelModeRefreshingLayout && !EditorMode && !DuelTestRunOn())
 		Tutorial->ShowLevelStartTip();
 	if (duelMode && !duelModeRefreshingLayout) {
 		Game->MusicPlay(0, 0, 0);

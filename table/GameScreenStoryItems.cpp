@@ -55,7 +55,7 @@ int TGameScreen::ShowStoryItemFoundDialog(const std::shared_ptr<TParticle>& part
 	const int item = particle->Data1;
 	if (!screen.IsPlayersTurn()) return screen.StopStoryItemRevealed();
 	Collect(*particle, chapter, hand);
-	const bool testRun = TestRun && TestRun->testRunDuel > 0;
+	const bool testRun = DuelTestRunOn();
 	if (testRun || StoryItemDialogShown || !LevelDialogs::HasDialog(chapter, hand, LevelDialogInfo::STORY_ITEM_FOUND))
 		return screen.StopStoryItemRevealed();
 	// From chapter 3 on, the later items of a chapter's collection pass without a word.

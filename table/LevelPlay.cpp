@@ -240,7 +240,7 @@ int TLevel::Manage() {
 		if (screen && !screen->BlockInput && !screen->HUDPowerupBlockInput && !outro && !duelAnim &&
 		    !screen->EditorMode) {
 			// The hero's computer player of a duel test run takes no clicks; it plays the cards itself.
-			if (TestRun && TestRun->testRunDuel > 0 && Player && Player->ai)
+			if (DuelTestRunOn() && Player && Player->ai)
 				Player->ai->Logic();
 			else
 				CheckMouse();

@@ -113,7 +113,7 @@ int TSaveData::UpdateRecordStars(int chapter, int hand, int stars) {
 
 int TSaveData::UpdateRecordOverkill(int value) {
 	if (value > recordOverkill) recordOverkill = value;
-	if (TestRun && TestRun->testRunDuel > 0) {
+	if (DuelTestRunOn()) {
 		TestRun->DuelBiggestOverkill = std::max(TestRun->DuelBiggestOverkill, value);
 		TestRun->DuelTotalOverkillWhenWon += value;
 	}

@@ -521,11 +521,7 @@ class ShopTipsTest : public ShopTest {
 protected:
 	void SetUp() override {
 		ShopTest::SetUp();
-		LoadFonts();
-		for (const char* name : {"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow",
-		                         "Hints/ArrowSmall", "Hints/TipWithClose", "Hints/TipWithNoClose"})
-			LoadImageWithHandle(name, 0, 0);
-		Tutorial = std::make_shared<TTutorial>();
+		UseTutorial();
 		// The shop's arrows do not ask the tips option.
 		SaveData->showTips = 0;
 		SelectProfile("Pupil");
