@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "shell/ChannelArray.h"
 #include "shell/DrawHelpers.h"
+#include "shell/ErrorReport.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -52,9 +53,8 @@ namespace {
 
 constexpr float Pi = 3.14159265358979f;
 
-// The music of the map is the title's; it goes on when the player comes from the title or the intro.
-bool KeepsMusic() {
-	const auto& from = Game->CurrentTScreen;
+// The music of the map is the title's; it goes on when the player comes from the title, the intro or the shop.
+bool KeepsMusic(const std::shared_ptr<TScreen>& from) {
 	return from && (from == TitleScreen || from == IntroScreen || from == ShopScreen);
 }
 
@@ -86,8 +86,10 @@ void DrawFitted(const std::string& text, float x, float y, float fit, float base
 
 int TMapScreen::Load() {
 	name = "map";
+	// Start runs after the map has become the current screen, so where the player came from is kept here.
+	CameFrom = Game->CurrentTScreen;
 	Game->LoadingScreen->DrawLoading(1);
-	if (!KeepsMusic()) Game->MusicLoad("title.ogg", 1);
+	if (!KeepsMusic(CameFrom)) Game->MusicLoad("title.ogg", 1);
 	Game->FadeMusic = 0;
 	Background = TGameImage::Create(Game->ImagePath + "Backgrounds/MapBackground.jpg", -1, 0);
 	GoldBox = ImageBank->Find("GoldPanel", 0);
@@ -100,18 +102,13 @@ int TMapScreen::Load() {
 	auto shop = CreateCaptionButton(Menu, "ButtonLong", "shop", "button shop", 0, 0, 0, 1, nullptr, 0, 0);
 	shop->MoveTo(static_cast<float>((VirtualWidth - shop->w) / 2), static_cast<float>(VirtualHeight - 201));
 
-	const int timer = SaveData->timer;
-	RelaxedCheckBox = MakeBox(CHECKBOX0_X, timer == 2 ? 1 : 0);
-	NormalCheckBox = MakeBox(CHECKBOX1_X, timer == 0 ? 1 : 0);
-	HardCheckBox = MakeBox(CHECKBOX2_X, timer == 1 ? 1 : 0);
+	RelaxedCheckBox = MakeBox(CHECKBOX0_X, 0);
+	NormalCheckBox = MakeBox(CHECKBOX1_X, 0);
+	HardCheckBox = MakeBox(CHECKBOX2_X, 0);
 	HardCheckBox->_boxDisabledImage = TGameImage::Create(Game->MenuPath + "CheckBoxDisabled.png", -1, 0);
 	HardCheckBox->_checkDisabledImage = TGameImage::Create(Game->MenuPath + "CheckMarkDisabled.png", -1, 0);
 	HardCheckBox->disabledSound = SoundBank->Find("InvalidClick");
-	SetCheckboxDisabledState();
-
-	Level = Player->Level;
-	LastMOIndex = Level - 1;
-	LoadMapNodes();
+	ShowProgress();
 
 	Invalid = SoundBank->Find("InvalidClick");
 	ZoomInSound = SoundBank->Find("mapzoom");
@@ -126,6 +123,22 @@ int TMapScreen::Load() {
 	if (toolTip) toolTip->lastToolTip = -1;
 	TGameScreen::ClearParticles();
 	return 1;
+}
+
+int TMapScreen::ShowProgress() {
+	const int timer = SaveData->timer;
+	RelaxedCheckBox->state = timer == 2 ? 1 : 0;
+	NormalCheckBox->state = timer == 0 ? 1 : 0;
+	HardCheckBox->state = timer == 1 ? 1 : 0;
+	SetCheckboxDisabledState();
+	Level = Player->Level;
+	// A chapter read from a damaged profile may be any number; Start finds it out.
+	LastMOIndex = ChapterOnMap(Level) ? Level - 1 : -1;
+	return LoadMapNodes();
+}
+
+int TMapScreen::ChapterOnMap(int chapter) const {
+	return chapter >= 1 && chapter <= Game->MaxLevels ? 1 : 0;
 }
 
 int TMapScreen::LoadMapNodes() {
@@ -167,15 +180,14 @@ int TMapScreen::Start() {
 		Tutorial->SetImages();
 		Tutorial->Clear();
 	}
-	if (!KeepsMusic()) Game->MusicPlay(1, 0, 0);
+	if (!KeepsMusic(CameFrom)) Game->MusicPlay(1, 0, 0);
 	FixPlayerLevel();
-	if (Game->CurrentTScreen == ShopScreen && Game->CurrentProfile) {
+	if (!SetClampAndPosition()) RecoverDamagedProfile();
+	if (CameFrom == ShopScreen && Game->CurrentProfile) {
 		std::cout << "Saving backup profile" << std::endl;
 		Game->CurrentProfile->Backup();
 	}
-	// The map opens at its top-left corner whatever the chapter: the slide in runs from there towards the middle,
-	// no further than the picture reaches.
-	SlideInYDist = std::max(VirtualHeight / 2.0f, static_cast<float>(VirtualHeight - (Background ? Background->h : 0)));
+	CameFrom = nullptr;
 	Game->IgnoreEscapeKey = 1;
 	if ((reopenMiniMap || SaveData->hand > 0) && Level > 0) {
 		reopenMiniMap = 0;
@@ -185,6 +197,30 @@ int TMapScreen::Start() {
 	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 0, nullptr, 0, 0, nullptr);
 	Game->FixedRateLogic->Init();
 	return 1;
+}
+
+int TMapScreen::SetClampAndPosition() {
+	// The opening position is the hero's chapter's; a chapter that names no dot on the map cannot be shown.
+	if (!ChapterOnMap(Player->Level)) return 0;
+	// The map opens at its top-left corner whatever the chapter: the slide in runs from there towards the middle,
+	// no further than the picture reaches.
+	SlideInYDist = std::max(VirtualHeight / 2.0f, static_cast<float>(VirtualHeight - (Background ? Background->h : 0)));
+	return 1;
+}
+
+int TMapScreen::RecoverDamagedProfile() {
+	const auto profile = Game->CurrentProfile;
+	ShowError("Profile " + (profile ? profile->Name : Game->ProfileName) + " is corrupt.", 0, 1);
+	if (profile && profile->LoadBackup()) {
+		// The backup's hero and progress replace the damaged ones, as when the profile is chosen anew.
+		Player->ReadProfile(profile, 0);
+		SaveData->handSnapshot->ApplyToCurrentState();
+	}
+	// Without a usable backup the hero goes on from the first chapter; the chapters opened so far stay open.
+	if (!ChapterOnMap(Player->Level)) Player->Level = 1;
+	FixPlayerLevel();
+	ShowProgress();
+	return SetClampAndPosition();
 }
 
 int TMapScreen::PostFadeIn() {

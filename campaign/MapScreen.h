@@ -63,6 +63,8 @@ public:
 	int Close();
 	float GetUIAlpha() const;
 	int FixPlayerLevel();
+	// Opens the map for the hero's chapter; 0 when the chapter names no chapter of the map (a damaged profile).
+	int SetClampAndPosition();
 	int SetCheckboxDisabledState();
 	int LoadMapNodes();
 	int CheckMapNodes();
@@ -74,7 +76,15 @@ public:
 	int AnimateUnlockedNodes();
 
 private:
+	// The screen the player came from, read by Load and used by Start.
+	std::shared_ptr<TScreen> CameFrom;
+
 	int RollBackChapter(const char* what);
+	// Difficulty boxes, chapter and chapter dots as the campaign progress has them.
+	int ShowProgress();
+	int ChapterOnMap(int chapter) const;
+	// Tells the player and puts the profile's backup in place of the damaged profile.
+	int RecoverDamagedProfile();
 	int DrawRoads() const;
 };
 

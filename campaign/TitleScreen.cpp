@@ -35,6 +35,9 @@
 #include "toolkit/PlayerManager.h"
 #include "toolkit/TextInput.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Places a button of the main column: centred on the column's axis, right of the screen's middle.
@@ -107,7 +110,13 @@ int TTitleScreen::RestartMusicTest() {
 
 int TTitleScreen::PromptForNameOrLoadProfile() {
 	if (Game->ProfileFolderInUse()) {
-		LoadCurrentProfile();
+		if (!Game->ProfileName.empty()) {
+			LoadCurrentProfile();
+		} else if (const std::vector<std::string> names = ListProfileNames(); !names.empty()) {
+			// Settings made anew (the file was lost) remember no player while players are there: the first of
+			// them is chosen and remembered, as the player manager does when the current player is gone.
+			SelectProfile(names.front());
+		}
 		// A hand left unfinished when the program last ended counts as not played.
 		if (Game->CurrentProfile && SaveData && SaveData->handSnapshot) SaveData->handSnapshot->ApplyToCurrentState();
 		if (Game->CurrentProfile) return 0;

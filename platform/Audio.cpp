@@ -69,6 +69,9 @@ float Channel::Rate() const {
 bool Channel::Paused() const {
 	return Mixer::Get().Paused(id);
 }
+double Channel::Position() const {
+	return Mixer::Get().Position(id);
+}
 
 ChannelPtr AllocChannel() {
 	auto channel = std::make_shared<Channel>();

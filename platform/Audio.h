@@ -49,6 +49,8 @@ public:
 	float Pan() const;
 	float Rate() const;
 	bool Paused() const;
+	// How far the current sound has played, in frames of the sound.
+	double Position() const;
 	int id = 0;
 };
 using ChannelPtr = std::shared_ptr<Channel>;

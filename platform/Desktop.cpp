@@ -88,9 +88,20 @@ std::string DocumentsFromUserDirs() {
 
 } // namespace
 
+// Opens the lock file without following links and takes its lock: null when another process holds it, an object
+// without a lock when the file cannot be made at all (the game is then not stopped: it runs without the guard).
+std::unique_ptr<SingleInstance> SingleInstance::LockFile(const std::string& path) {
+	int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+	if (fd < 0) return std::make_unique<SingleInstance>(Key{}, -1);
+	if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+		::close(fd);
+		return nullptr;
+	}
+	return std::make_unique<SingleInstance>(Key{}, fd);
+}
+
 // The lock file lives in the user's runtime folder when there is one; in the shared temporary folder its name
-// carries the user id, and it is opened without following links, so another user cannot block or redirect it. A
-// lock file that cannot be created at all does not stop the game: it runs without the guard.
+// carries the user id, so another user cannot block or redirect it.
 std::unique_ptr<SingleInstance> SingleInstance::Acquire(const std::string& name) {
 	std::string folder = EnvOrEmpty("XDG_RUNTIME_DIR");
 	std::string file = LockName(name);
@@ -101,14 +112,17 @@ std::unique_ptr<SingleInstance> SingleInstance::Acquire(const std::string& name)
 		file += '-';
 		file += std::to_string(::getuid());
 	}
-	std::string path = WithSlash(folder) + file + ".lock";
-	int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-	if (fd < 0) return std::make_unique<SingleInstance>(Key{}, -1);
-	if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-		::close(fd);
-		return nullptr;
-	}
-	return std::make_unique<SingleInstance>(Key{}, fd);
+	return LockFile(WithSlash(folder) + file + ".lock");
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::AcquireIn(const std::string& name, const std::string& folder,
+                                                          bool& madeFolder) {
+	madeFolder = false;
+	if (!folder.empty() && FileType(folder) == FILETYPE_NONE) madeFolder = CreateDir(folder, true);
+	if (folder.empty() || FileType(folder) != FILETYPE_DIR) return Acquire(name);
+	auto lock = LockFile(WithSlash(folder) + LockName(name) + ".lock");
+	if (lock && !lock->Held()) return Acquire(name);
+	return lock;
 }
 
 SingleInstance::~SingleInstance() {

@@ -14,6 +14,12 @@ public:
 	// named after `name`. Null when another process holds the lock. When no lock file can be made at all the game
 	// is not stopped: the object is returned without a lock.
 	static std::unique_ptr<SingleInstance> Acquire(const std::string& name);
+	// Lock file named after `name` in `folder`, which is made (with its parents) when missing, so that every copy
+	// run by the user sees the same lock whatever its runtime folder. Null when another process holds it. When no
+	// lock file can be made there, the runtime folder's lock of Acquire is taken instead. `madeFolder` tells whether
+	// the folder was made here.
+	static std::unique_ptr<SingleInstance> AcquireIn(const std::string& name, const std::string& folder,
+	                                                 bool& madeFolder);
 	~SingleInstance();
 	SingleInstance(const SingleInstance&) = delete;
 	SingleInstance& operator=(const SingleInstance&) = delete;
@@ -25,8 +31,10 @@ private:
 
 public:
 	SingleInstance(Key, int fd) : fd_(fd) {}
+	bool Held() const { return fd_ >= 0; }
 
 private:
+	static std::unique_ptr<SingleInstance> LockFile(const std::string& path);
 	int fd_;
 };
 

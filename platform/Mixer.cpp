@@ -132,6 +132,10 @@ bool Mixer::Paused(int id) {
 	return WithVoice(id, [](Voice& v) { return v.paused; });
 }
 
+double Mixer::Position(int id) {
+	return WithVoice(id, [](Voice& v) { return v.position; });
+}
+
 void Mixer::Mix(int16_t* out, int frames) {
 	std::lock_guard lock(mutex_);
 	MixLocked(out, frames);

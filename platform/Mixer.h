@@ -37,6 +37,7 @@ class Mixer final {
 	float Pan(int id);
 	float Rate(int id);
 	bool Paused(int id);
+	double Position(int id);
 
 	void Mix(int16_t* out, int frames);
 

@@ -250,7 +250,9 @@ int TGame::CheckGoodExitAttempt() {
 				}
 			}
 		}
-		if (UseWindowedModeAfterCrash != 0 && UseCorrectPath && ReadDirectory(SubPath)) UseWindowedModeAfterCrash = 2;
+		// A per-user folder that only the single-copy lock made in this run is a first start, not a crash.
+		if (UseWindowedModeAfterCrash != 0 && UseCorrectPath && ReadDirectory(SubPath) && !LockMadeUserFolder())
+			UseWindowedModeAfterCrash = 2;
 	}
 	if (FileExists(iniChanged)) plat::DeleteFile(iniChanged);
 	return 1;

@@ -66,6 +66,8 @@ TGameChannelPtr ReservedChannel;
 
 // The product title: the single-instance name and the start of the window title.
 const char* const PRODUCT_TITLE = "Karnwyth";
+// The per-user folder under the documents folder: settings, profiles, markers and the single-copy lock.
+const char* const UserFolderName = "Brimhallow/Karnwyth";
 
 // The display went away under the game (its X server ended): nothing can be shown any more, so the error log is
 // all that says why the game ended. The clean-exit marker is not written.
@@ -174,7 +176,7 @@ void CreateGame() {
 
 	ProgressMarker = 912;
 	Game->CorrectPathID = CSIDL_PERSONAL;
-	Game->SetSubPathWrapper("Brimhallow/Karnwyth", 1);
+	Game->SetSubPathWrapper(UserFolderName, 1);
 
 	ProgressMarker = 913;
 	Game->CheckGoodExit();
@@ -238,7 +240,7 @@ int MainBody() {
 	CreateLongLivedObjects();
 
 	ProgressMarker = 900;
-	CheckSingleInstance(PRODUCT_TITLE);
+	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
 	GameVersion = "1.00";
 	VersionLabel = "V" + GameVersion;
 	GraphicsActive = 0;

@@ -100,6 +100,7 @@ int TProfile::Init(const std::string& name) {
 	TipsFlag = 1;
 	InstructionsFlag = 1;
 	loadingError = 0;
+	unreadable = 0;
 	return ClearHints();
 }
 
@@ -155,7 +156,14 @@ int TProfile::SaveAttempt() {
 	return SaveAs(ProfileExtension, why);
 }
 
+int TProfile::SaveRefused() const {
+	// A nameless profile has no file to write, and a file that is there but could not be read holds progress that
+	// this profile never saw: writing over it would destroy it.
+	return Name.empty() || unreadable ? 1 : 0;
+}
+
 int TProfile::Save() {
+	if (SaveRefused()) return 0;
 	std::string why;
 	for (int attempt = 0; attempt < Tries; ++attempt) {
 		if (SaveAs(ProfileExtension, why)) return 1;
@@ -167,6 +175,7 @@ int TProfile::Save() {
 }
 
 int TProfile::Backup() {
+	if (SaveRefused()) return 0;
 	std::string why;
 	for (int attempt = 0; attempt < Tries; ++attempt) {
 		if (SaveAs("backup", why)) return 1;
@@ -181,10 +190,12 @@ int TProfile::LoadAttempt() {
 	// Only a file that is truly absent makes a new profile; one that exists but cannot be read is a failed
 	// attempt, so that a new profile never replaces it.
 	if (plat::FileType(plat::ResolvePath(path)) == plat::FILETYPE_NONE) {
+		unreadable = 0;
 		Save();
 		return 1;
 	}
 	std::unique_ptr<plat::ReadStream> in = plat::ReadStream::Open(path);
+	unreadable = in ? 0 : 1;
 	if (!in) return 0;
 	const int32_t first = in->ReadInt();
 	if (in->Failed() || first == 0) {
@@ -226,20 +237,35 @@ int TProfile::LoadAttempt() {
 
 int TProfile::Load() {
 	loadingError = 0;
+	unreadable = 0;
+	ownFileSetAside = 0;
 	for (int attempt = 0; attempt < Tries; ++attempt) {
 		if (LoadAttempt()) return 1;
 		if (loadingError) break;
 		plat::Delay(RetryPauseMs);
 	}
 	if (!loadingError) ShowError("Profile " + Name + " failed to load", 0, 1);
+	const int fileUnreadable = unreadable;
+	const bool hadBackup =
+	    ProfileBackups && plat::FileType(plat::ResolvePath(FilePath("backup"))) == plat::FILETYPE_FILE;
 	if (ProfileBackups && LoadBackup()) return 1;
+	unreadable = fileUnreadable;
+	if (unreadable) {
+		ShowError("Profile " + Name + " could not be read" + (hadBackup ? ", nor its backup" : "") +
+		              "; it is left as it is, and nothing is saved for this player until it can be read.",
+		          0, 1);
+		return 0;
+	}
 	// Without a usable backup the damaged file is kept aside, so the next save cannot destroy what is left of it.
 	if (KeepDamagedFile())
-		ShowError("Profile " + Name + " could not be read; it was kept as " + Name + ".bad", 0, 1);
+		ShowError("Profile " + Name + " could not be read" + (hadBackup ? ", nor its backup" : "") +
+		              "; it was kept as " + Name + ".bad",
+		          0, 1);
 	return 0;
 }
 
 int TProfile::KeepDamagedFile() {
+	if (ownFileSetAside) return 1;
 	const std::string path = plat::ResolvePath(FilePath(ProfileExtension));
 	if (plat::FileType(path) != plat::FILETYPE_FILE) return 0;
 	return plat::CopyFile(path, FilePath("bad")) ? 1 : 0;
@@ -249,14 +275,24 @@ int TProfile::LoadBackup() {
 	const std::string backup = plat::ResolvePath(FilePath("backup"));
 	if (plat::FileType(backup) != plat::FILETYPE_FILE) return 0;
 	const std::string profile = FilePath(ProfileExtension);
-	plat::DeleteFile(FilePath("bad"));
-	plat::RenameFile(profile, FilePath("bad"));
-	if (!plat::CopyFile(backup, profile)) {
-		AppendErrorLog("Could not copy backup of profile " + Name);
+	const std::string bad = FilePath("bad");
+	// The player's own file is set aside before the backup takes its place; when it cannot be moved, nothing is
+	// copied over it.
+	const bool hadProfile = plat::FileType(plat::ResolvePath(profile)) != plat::FILETYPE_NONE;
+	if (hadProfile && !plat::RenameFile(profile, bad)) {
+		AppendErrorLog("Could not set profile " + Name + " aside as " + Name + ".bad");
 		return 0;
 	}
 	loadingError = 0;
-	if (!LoadAttempt()) return 0;
-	ShowError("Loaded backup profile.", 0, 1);
-	return 1;
+	if (plat::CopyFile(backup, profile) && LoadAttempt()) {
+		ShowError("Loaded backup profile.", 0, 1);
+		return 1;
+	}
+	// The backup is no better: the player's own file goes back in its place, so that what is kept aside afterwards
+	// is the player's and not the backup's.
+	if (hadProfile && !plat::RenameFile(bad, profile)) {
+		AppendErrorLog("Could not put profile " + Name + " back from " + Name + ".bad");
+		ownFileSetAside = 1;
+	}
+	return 0;
 }

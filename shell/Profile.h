@@ -37,12 +37,16 @@ public:
 	std::function<int(plat::ReadStream&)> LoadUserFunction;
 	// Set when the last attempt found the file damaged.
 	int loadingError = 0;
+	// Set when the file is there but could not be read at all: it may hold progress this profile never saw, so it is
+	// never saved over until a later load reads it (or the player picks another profile).
+	int unreadable = 0;
 
 	// A new profile of that name with the new-profile values, passed to ProfileCreatedHook.
 	static std::shared_ptr<TProfile> Create(const std::string& name);
 	int Init(const std::string& name);
 	int ClearHints();
 	// Up to five attempts; 1 once written. When all fail the player is told (not fatal) and the log says why.
+	// Refused (0, nothing written) for a profile without a name or whose file could not be read.
 	int Save();
 	int SaveAttempt();
 	// 1 when the profile (or, failing that, its backup) was read; a profile without a file is written fresh.
@@ -60,8 +64,11 @@ public:
 
 private:
 	int SaveAs(const std::string& extension, std::string& why);
-	// Sets a damaged file aside as name + ".bad"; 1 when the copy was made.
+	int SaveRefused() const;
+	// Sets a damaged file aside as name + ".bad"; 1 when the copy was made or the file is there already.
 	int KeepDamagedFile();
+	// Set when the player's own file could not be put back after a backup failed to load: it is the ".bad" file.
+	int ownFileSetAside = 0;
 };
 
 // Called for every new TProfile object; the start-up installs the campaign reset.

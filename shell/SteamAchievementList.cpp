@@ -43,13 +43,20 @@ std::string TSteamAchievementList::FilePath() {
 }
 
 int TSteamAchievementList::LoadAchievements() {
-	RetryAttempts([this] {
+	ReadFailed = 0;
+	const bool loaded = RetryAttempts([this] {
 		try {
 			return LoadAttempt();
 		} catch (const std::exception&) {
 			return 0;
 		}
 	});
+	// A record that is there but could not be read still holds what the player earned: it is left as it is, and
+	// what is earned in this run stays in memory, rather than every state being written back as 0.
+	if (!loaded && plat::FileType(plat::ResolvePath(FilePath())) != plat::FILETYPE_NONE) {
+		ReadFailed = 1;
+		AppendErrorLog("Could not read " + FilePath() + "; it is left as it is and not saved over");
+	}
 	SaveAchievements();
 	return 0;
 }
@@ -70,6 +77,9 @@ int TSteamAchievementList::LoadAttempt() {
 }
 
 int TSteamAchievementList::SaveAchievements() {
+	// Only a record that is gone since may be written again.
+	if (ReadFailed && plat::FileType(plat::ResolvePath(FilePath())) != plat::FILETYPE_NONE) return 0;
+	ReadFailed = 0;
 	bool saved = RetryAttempts([this] {
 		try {
 			return SaveAttempt();

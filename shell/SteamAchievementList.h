@@ -23,13 +23,15 @@ class TSteamAchievementList final {
 public:
 	// In registration order, which is also the order of the file's lines.
 	std::list<TSteamAchievementPtr> entries;
+	// Set when the record exists but could not be read: it is never written over, only made anew once it is gone.
+	int ReadFailed = 0;
 
 	int AddAchievement(const std::string& name);
 	int ClearAllStates();
 	// The state of the first entry of that name; 0 when there is none.
 	int GetAchievement(const std::string& name) const;
 	// Up to five reads 200 ms apart, then the file is written back, so that it always holds exactly the
-	// registered names in order.
+	// registered names in order; a record that is there but cannot be read is logged and never written over.
 	int LoadAchievements();
 	int LoadAttempt();
 	// Up to five atomic writes 200 ms apart. A folder that stays unwritable is noted in the error log and the

@@ -11,23 +11,35 @@
 
 namespace {
 std::unique_ptr<plat::SingleInstance> InstanceLock;
-}
+bool MadeUserFolder = false;
+} // namespace
 
-void CheckSingleInstance(const std::string& name) {
-	if (!AcquireSingleInstance(name)) {
+void CheckSingleInstance(const std::string& name, const std::string& folder) {
+	if (!AcquireSingleInstance(name, folder)) {
 		std::fflush(nullptr);
 		std::_Exit(0);
 	}
 }
 
-bool AcquireSingleInstance(const std::string& name) {
+bool AcquireSingleInstance(const std::string& name, const std::string& folder) {
 	if (InstanceLock) return true;
-	InstanceLock = plat::SingleInstance::Acquire(name);
+	if (folder.empty()) {
+		InstanceLock = plat::SingleInstance::Acquire(name);
+	} else {
+		bool made = false;
+		InstanceLock = plat::SingleInstance::AcquireIn(name, folder, made);
+		MadeUserFolder = made;
+	}
 	return InstanceLock != nullptr;
 }
 
 void ReleaseSingleInstance() {
 	InstanceLock.reset();
+	MadeUserFolder = false;
+}
+
+bool LockMadeUserFolder() {
+	return MadeUserFolder;
 }
 
 // The window takes the icon the desktop's launcher gives it; an executable file carries none on Linux.

@@ -13,11 +13,15 @@ constexpr int CSIDL_PERSONAL = 5;
 // Special-folder id of the all-users application-data folder.
 constexpr int CSIDL_COMMON_APPDATA = 35;
 
-// Holds the lock of the running copy; a second copy ends at once, silently, with exit code 0.
-void CheckSingleInstance(const std::string& name);
+// Holds the lock of the running copy; a second copy ends at once, silently, with exit code 0. With a folder (the
+// per-user folder, made when missing) the lock lives there, where every copy the user starts sees it whatever its
+// runtime folder; without one it lives in the runtime folder.
+void CheckSingleInstance(const std::string& name, const std::string& folder = "");
 // The same test without ending the process: false when another process holds the name.
-bool AcquireSingleInstance(const std::string& name);
+bool AcquireSingleInstance(const std::string& name, const std::string& folder = "");
 void ReleaseSingleInstance();
+// True when taking the lock made the per-user folder, which therefore did not exist before this run.
+bool LockMadeUserFolder();
 
 void SetWindowIcon();
 void CentreWindow();

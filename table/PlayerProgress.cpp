@@ -56,10 +56,14 @@ int TPlayer::ReadProfile(const std::shared_ptr<TProfile>& profile, int load) {
 	if (!profile) return 0;
 	if (load) profile->Load();
 	Name = profile->Name;
-	// A chapter read from a damaged header would index the chapter tables, so it is held to the campaign's range.
-	Level = profile->CurrentLevel >= 1 && profile->CurrentLevel <= TSaveData::MAX_CHAPTERS ? profile->CurrentLevel : 1;
+	// The chapter is taken as stored: one that names no chapter marks a damaged profile, which the map finds out
+	// and replaces by its backup before any chapter table is read with it.
+	Level = profile->CurrentLevel;
 	TotalTimeTaken = profile->TimeTaken;
-	Unlocked = profile->LockedLevel - 1;
+	// The chapters reached count from none to every chapter; any other stored value is damage, and a new
+	// profile's count stands in for it.
+	const int locked = profile->LockedLevel;
+	Unlocked = locked >= 1 && locked <= TSaveData::MAX_CHAPTERS + 1 ? locked - 1 : 1;
 	ClearTipFlags();
 	return 1;
 }

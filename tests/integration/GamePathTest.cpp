@@ -6,6 +6,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/MapScreen.h"
 #include "campaign/OptionsScreen.h"
+#include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
@@ -17,6 +18,7 @@
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Vector.h"
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
@@ -286,6 +288,48 @@ TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {
 	                                 !TitleScreen->ExitDialog->Transitioning; }));
 	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("Yes"));
 	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
+}
+
+// A new player's first visit to the shop leaves a backup of the profile beside it, and the title's music plays on
+// from the title through the map and the shop without starting again.
+TEST_F(GamePathTest, ANewPlayerBackFromTheShopHasABackupAndTheTitleMusicPlaysOn) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Nia");
+	// Without an output the music moves only when mixed here: one second of it.
+	plat::CloseAudio();
+	std::vector<int16_t> mixed(2 * plat::MIX_RATE);
+	plat::MixInto(mixed.data(), plat::MIX_RATE);
+	ASSERT_TRUE(Game->MusicChannel && Game->MusicChannel->Playing());
+	const double heard = Game->MusicChannel->Position();
+	ASSERT_GT(heard, 0);
+
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	EXPECT_EQ(Game->MusicChannel->Position(), heard);
+	EXPECT_FALSE(UserFileExists("profiles/Nia.backup"));
+
+	ClickButton(*MapScreen->Menu->FindButton("shop"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+	// The shop is left with Esc, its messages read and any question answered Yes.
+	for (int frame = 0; frame < 3000 && Game->CurrentTScreen != MapScreen; frame += 10) {
+		int key = 0;
+		if (ShopScreen->YesNoDialog && !ShopScreen->YesNoDialog->Transitioning)
+			key = 'Y';
+		else if (ShopScreen->MessageDialog && !ShopScreen->MessageDialog->Transitioning)
+			key = plat::VK_RETURN;
+		else if (!Game->Fading() && !ShopScreen->YesNoDialog && !ShopScreen->MessageDialog)
+			key = plat::VK_ESCAPE;
+		if (key) {
+			plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
+		}
+		RunUntil([] { return false; }, 10);
+	}
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	EXPECT_EQ(Game->MusicChannel->Position(), heard);
+	ASSERT_TRUE(UserFileExists("profiles/Nia.backup"));
+	EXPECT_EQ(ReadUserFile("profiles/Nia.backup"), ReadUserFile("profiles/Nia.dat"));
 }
 
 } // namespace

@@ -63,7 +63,12 @@ protected:
 	            const std::vector<std::string>& wrapper = {}) {
 		std::vector<std::string> environment = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home,
 		                                        "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"};
-		environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+		// A variable given for the next starts takes the place of the fixture's own of that name.
+		for (const std::string& extra : extraEnvironment) {
+			const std::string name = extra.substr(0, extra.find('=') + 1);
+			std::erase_if(environment, [&name](const std::string& variable) { return variable.rfind(name, 0) == 0; });
+			environment.push_back(extra);
+		}
 		for (const char* name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
 			if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
 		std::string program = KARNWYTH_GAME_DIR "/karnwyth";

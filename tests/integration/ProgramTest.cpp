@@ -39,15 +39,22 @@ TEST_F(ProgramTest, AFirstPlayerWhoClosesTheGameAtTheNamePromptLeavesCleanlyWith
 		ADD_FAILURE() << "a profile was made: " << entry.path();
 }
 
+// The lock that keeps a second copy out lives in the per-user folder, which every copy the player starts shares: a
+// copy started with a runtime folder of its own ends at once and silently too, and touches nothing.
 TEST_F(ProgramTest, ASecondCopyEndsSilentlyAndASignalEndsTheFirstCleanly) {
 	pid_t first = Start({"--no-splashes"});
 	ASSERT_TRUE(WaitForFile(userFolder + "logfile.xml", first));
 	std::string firstOutput = lastOutput;
 	fs::remove(userFolder + "logfile.xml");
 
-	ASSERT_EQ(Run({"--no-splashes", "--frames", "5"}), 0);
-	EXPECT_EQ(Read(lastOutput), "");
-	EXPECT_FALSE(fs::exists(userFolder + "logfile.xml"));
+	const std::string otherRuntime = home + "/other-runtime";
+	fs::create_directories(otherRuntime);
+	for (const std::string& runtime : {home, otherRuntime}) {
+		extraEnvironment = {"XDG_RUNTIME_DIR=" + runtime};
+		ASSERT_EQ(Run({"--no-splashes", "--frames", "5"}), 0) << runtime;
+		EXPECT_EQ(Read(lastOutput), "") << runtime;
+		EXPECT_FALSE(fs::exists(userFolder + "logfile.xml")) << runtime;
+	}
 
 	// One request is enough, wherever the start-up has got to.
 	kill(first, SIGTERM);
@@ -124,6 +131,29 @@ TEST_F(ProgramTest, AFatalErrorIsShownLoggedAndEndsWithoutTheCleanExitMarker) {
 	EXPECT_NE(Read(userFolder + "ErrorLog.txt").find("Starting in Windowed mode due to incorrect shutdown."),
 	          std::string::npos);
 	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("FULL SCREEN=0\r\n"), std::string::npos);
+}
+
+// The real program killed (SIGKILL) at moments of its start, while the remembered player's profile is read: each
+// next start finds the profile whole and as it was, nothing set aside as damaged, and says only that the last run
+// did not end cleanly.
+TEST_F(ProgramTest, AKillAtAnyMomentOfTheStartLeavesTheProfileWhole) {
+	RememberedPlayer();
+	const std::string profile = Read(userFolder + "profiles/Tester.dat");
+	ASSERT_FALSE(profile.empty());
+	for (const std::string when : {"bar:60", "screen:title:2", "screen:title:40"}) {
+		const std::string marker = home + "/marker.png";
+		pid_t game = Start({"--no-splashes", "--escape-after", "30", "--screenshot-at", when, marker});
+		ASSERT_TRUE(WaitForFile(marker, game)) << when << Read(lastOutput);
+		kill(game, SIGKILL);
+		Wait(game);
+		fs::remove(marker);
+		EXPECT_EQ(Read(userFolder + "profiles/Tester.dat"), profile) << when;
+	}
+	ASSERT_EQ(Run({"--no-splashes", "--frames", "30"}), 0) << Read(lastOutput);
+	EXPECT_EQ(Read(userFolder + "profiles/Tester.dat"), profile);
+	EXPECT_FALSE(fs::exists(userFolder + "profiles/Tester.bad"));
+	for (const std::string& message : ErrorLogMessages(Read(userFolder + "ErrorLog.txt")))
+		EXPECT_EQ(message, "Starting in Windowed mode due to incorrect shutdown.");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // it found again in the profile when the game starts anew.
 
 #include "campaign/MapScreen.h"
+#include "campaign/OptionsScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/CollectibleCardList.h"
@@ -16,6 +17,7 @@
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Button.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -49,6 +52,11 @@ protected:
 		Push(plat::EVENT_MOUSEUP, 1, x, y);
 		Frame();
 	}
+	void ClickButtonNamed(const TMenu& menu, const std::string& name) {
+		auto button = menu.FindButton(name);
+		ASSERT_TRUE(button);
+		Click(button->x + button->w / 2.0f, button->y + button->h / 2.0f);
+	}
 	void ClickCard(const TShopScreen::CardPtr& card) { Click(card->x + card->offx + 53, card->y + card->offy + 80); }
 	// Answers the open question with Yes once it has slid in.
 	bool AnswerYes() {
@@ -58,6 +66,53 @@ protected:
 		plat::PushEvent({plat::EVENT_KEYUP, 89, 0, 0});
 		return RunUntil([] { return !ShopScreen->YesNoDialog; });
 	}
+	// The remembered player on the title, with gold, a point to spend and two items on sale, saved as a game in
+	// progress is.
+	void RememberedPlayerWithGold() {
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+		// The remembered player's profile, as continuing from the title loads it.
+		LoadCurrentProfile();
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		SaveData->Init();
+		Player->Level = 1;
+		Player->AddDefaultItemDrops();
+		SaveData->goldCollected = 5000;
+		SaveData->attributePointsToSpend = 1;
+		for (int id : {SWORD, STAFF})
+			SaveData->shopItemList->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1));
+		Player->WriteProfile(Game->CurrentProfile);
+	}
+	// From the title to the map, then the map's "shop".
+	void OpenTheShop() {
+		Game->DestinationTScreen = MapScreen;
+		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, nullptr, 0, 0, nullptr);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+		auto shopButton = MapScreen->Menu->FindButton("shop");
+		ASSERT_TRUE(shopButton);
+		Click(shopButton->x + shopButton->w / 2.0f, shopButton->y + shopButton->h / 2.0f);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+		ASSERT_EQ(ShopScreen->shopClosed, 0);
+		ASSERT_EQ(ShopScreen->mode, TShopScreen::MODE_WEAPONS);
+	}
+	// What the player owns and has, in words, for a report from another process.
+	static std::string Belongings() {
+		std::string text = "gold " + std::to_string(SaveData->GoldAvailable()) + " owns";
+		for (const auto& card : *SaveData->inventory)
+			text += " " + std::to_string(card->ID);
+		return text;
+	}
+	// The game started again from the profile, in a process of its own: what it finds, and anything it says.
+	std::string FoundOnANewStart() {
+		return test::InChild([this] {
+			messages.clear();
+			RestartGameWithProfile();
+			std::string text = Belongings();
+			for (const std::string& message : messages)
+				text += " / told: " + message;
+			return text;
+		});
+	}
 	static TShopScreen::CardPtr Owned(int id) {
 		for (const auto& card : *SaveData->inventory)
 			if (card->ID == id) return card;
@@ -66,29 +121,8 @@ protected:
 };
 
 TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame) {
-	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
-	// The remembered player's profile, as continuing from the title loads it.
-	LoadCurrentProfile();
-	Player->ReadProfile(Game->CurrentProfile, 0);
-	SaveData->Init();
-	Player->Level = 1;
-	Player->AddDefaultItemDrops();
-	SaveData->goldCollected = 5000;
-	SaveData->attributePointsToSpend = 1;
-	for (int id : {SWORD, STAFF})
-		SaveData->shopItemList->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1));
-	Player->WriteProfile(Game->CurrentProfile);
-	Game->DestinationTScreen = MapScreen;
-	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, nullptr, 0, 0, nullptr);
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
-
-	auto shopButton = MapScreen->Menu->FindButton("shop");
-	ASSERT_TRUE(shopButton);
-	Click(shopButton->x + shopButton->w / 2.0f, shopButton->y + shopButton->h / 2.0f);
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
-	ASSERT_EQ(ShopScreen->shopClosed, 0);
-	ASSERT_EQ(ShopScreen->mode, TShopScreen::MODE_WEAPONS);
+	RememberedPlayerWithGold();
+	OpenTheShop();
 
 	// Bought by a click on the card and a Yes, then worn by a double click.
 	auto onSale = ShopScreen->filteredList;
@@ -155,6 +189,39 @@ TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame
 	EXPECT_TRUE(std::any_of(SaveData->shopItemList->begin(), SaveData->shopItemList->end(),
 	                        [](const auto& card) { return card->ID == STAFF; }));
 	EXPECT_EQ(SaveData->SkillIsActive(SKILL_FIRST), 1);
+}
+
+// A kill -9 right after a save point outside a hand, then a new start: a purchase in the shop is found made, and
+// the options closed from the title leave the profile whole and as it was.
+TEST_F(ShopPathTest, AKillRightAfterAPurchaseOrTheOptionsLosesNothing) {
+	RememberedPlayerWithGold();
+	const std::string before = Belongings();
+	const std::string afterOptions = test::InChild(
+	    [this] {
+		    ClickButtonNamed(*TitleScreen->Menu, "titleoptions");
+		    EXPECT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+		    ClickButtonNamed(*OptionsScreen->Menu, "OK");
+		    EXPECT_TRUE(RunUntil([] { return Game->Fading(); }));
+		    return Belongings();
+	    },
+	    test::ChildRuns::AsItself, test::ChildEnds::Killed);
+	EXPECT_EQ(afterOptions, before);
+	EXPECT_EQ(FoundOnANewStart(), before);
+
+	OpenTheShop();
+	const std::string afterPurchase = test::InChild(
+	    [this] {
+		    auto onSale = ShopScreen->filteredList;
+		    auto sword =
+		        *std::find_if(onSale.begin(), onSale.end(), [](const auto& card) { return card->ID == SWORD; });
+		    ClickCard(sword);
+		    EXPECT_TRUE(AnswerYes());
+		    return Belongings();
+	    },
+	    test::ChildRuns::AsItself, test::ChildEnds::Killed);
+	EXPECT_NE(afterPurchase, before);
+	EXPECT_NE(afterPurchase.find(" " + std::to_string(SWORD)), std::string::npos);
+	EXPECT_EQ(FoundOnANewStart(), afterPurchase);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "platform/SteamService.h"
 #include "shell/Achievements.h"
 #include "shell/ErrorReport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/World.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -71,6 +73,27 @@ TEST_F(AchievementsTest, ReadingTakesOnlyRegisteredNamesAsWritten) {
 	EXPECT_EQ(ReadUserFile("steam.ini"), expected);
 }
 
+// A record that is there but cannot be read still holds what the player earned: the start leaves it as it is and
+// says so in the error log, and an achievement earned in that run does not write over it either.
+TEST_F(AchievementsTest, ARecordThatCannotBeReadIsLoggedAndNeverWrittenOver) {
+	MakeUserFolder();
+	const std::string earned = AllLines("Combo20");
+	WriteUserFile("steam.ini", earned);
+	test::ShutOut(userFolder + "steam.ini");
+	test::OpenFoldersToAll(home, userFolder);
+	const std::string report = test::InChild(
+	    [this] {
+		    StartGame();
+		    return std::to_string(SteamAchievements->SetAchievement("FanFull", 1, 1, 1));
+	    },
+	    test::ChildRuns::Unprivileged);
+	EXPECT_EQ(report, "1");
+	EXPECT_EQ(ReadUserFile("steam.ini"), earned);
+	const std::vector<std::string> logged = ErrorLogMessages(ReadUserFile("ErrorLog.txt"));
+	const std::string told = "Could not read " + userFolder + "steam.ini; it is left as it is and not saved over";
+	EXPECT_EQ(std::count(logged.begin(), logged.end(), told), 1) << ReadUserFile("ErrorLog.txt");
+}
+
 TEST_F(AchievementsTest, AnAchievementSetInPlayIsKeptAcrossARestart) {
 	StartGame();
 	EXPECT_EQ(SteamAchievements->SetAchievement("FanFull", 1, 1, 1), 1);
@@ -93,18 +116,19 @@ TEST_F(AchievementsTest, ABatchIsSavedOnlyWhenAsked) {
 	EXPECT_EQ(ReadUserFile("steam.ini"), AllLines("Stars20"));
 }
 
-// An unwritable record costs a line in the error log and nothing else: no message, no end of the game, and the
-// earned state is still there for the next save.
-TEST_F(AchievementsTest, AnUnwritableRecordIsLoggedAndPlayGoesOn) {
+// A record that a folder stands in the place of can be neither read nor written: it costs a line in the error log
+// and nothing else (no message, no end of the game), and the earned state is still there for a save once the way
+// is clear.
+TEST_F(AchievementsTest, ARecordInTheWayIsLoggedAndPlayGoesOn) {
 	WriteUserFile("GoodExit.dat", "");
 	std::filesystem::create_directories(userFolder + "steam.ini");
 	EXPECT_NO_THROW(StartGame());
 	EXPECT_EQ(SteamAchievements->SetAchievement("ComboFirst", 1, 1, 1), 1);
 	EXPECT_EQ(SteamAchievements->GetAchievement("ComboFirst"), 1);
 	EXPECT_TRUE(messages.empty());
-	std::vector<std::string> logged = ErrorLogMessages(ReadUserFile("ErrorLog.txt"));
-	ASSERT_EQ(logged.size(), 2u);
-	EXPECT_EQ(logged[1], "Failed to save file " + userFolder + "steam.ini");
+	EXPECT_EQ(
+	    ErrorLogMessages(ReadUserFile("ErrorLog.txt")),
+	    std::vector<std::string>{"Could not read " + userFolder + "steam.ini; it is left as it is and not saved over"});
 
 	std::filesystem::remove(userFolder + "steam.ini");
 	SteamAchievements->SaveAchievements();

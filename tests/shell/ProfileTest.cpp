@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "shell/Game.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/World.h"
 
 #include <csignal>
@@ -127,7 +128,12 @@ TEST_F(ProfileTest, AFileThatIsThereButUnreadableIsNotReplacedByANewProfile) {
 	auto loaded = TProfile::Create("Eve");
 	EXPECT_EQ(loaded->Load(), 0);
 	EXPECT_TRUE(std::filesystem::is_directory(userFolder + ProfileFile("Eve.dat")));
-	EXPECT_EQ(messages, std::vector<std::string>{"Profile Eve failed to load"});
+	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Eve failed to load",
+	                                              "Profile Eve could not be read; it is left as it is, and nothing is "
+	                                              "saved for this player until it can be read."}));
+	// Nor does the next save write over it.
+	EXPECT_EQ(loaded->Save(), 0);
+	EXPECT_TRUE(std::filesystem::is_directory(userFolder + ProfileFile("Eve.dat")));
 }
 
 TEST_F(ProfileTest, AFileEndingInsideTheHintsLoadsWithTheMissingHintsClear) {
@@ -206,6 +212,108 @@ TEST_F(ProfileTest, ProfilesAreListedByTheirDatFilesAndFoundIgnoringCase) {
 	EXPECT_EQ(ListProfileNames(), (std::vector<std::string>{"abe", "Ann", "Bob"})) << "alphabetical, ignoring case";
 	EXPECT_EQ(FindProfileName("aNN"), "Ann");
 	EXPECT_EQ(FindProfileName("Cat"), "");
+}
+
+// Every combination of a profile and its backup being whole, damaged, cut short, unreadable or missing: the load
+// says what happened, and after it and the next save the player's own bytes are still on the disk, and the backup's.
+TEST_F(ProfileTest, WhateverStateAProfileAndItsBackupAreInNeitherIsLostAndThePlayerIsToldWhatHappened) {
+	enum State { WHOLE, DAMAGED, CUT, UNREADABLE, MISSING };
+	ASSERT_EQ(Filled("Pat", 1)->Save(), 1);
+	const std::string own = ReadUserFile(ProfileFile("Pat.dat"));
+	auto backup = Filled("Pat", 2);
+	backup->Kills = 55; // so that a profile read from the backup can be told apart
+	ASSERT_EQ(backup->Save(), 1);
+	const std::string backupBytes = ReadUserFile(ProfileFile("Pat.dat"));
+	const auto bytesOf = [](State state, const std::string& whole) {
+		return state == DAMAGED ? std::string(40, 'x') : state == CUT ? whole.substr(0, 20) : whole;
+	};
+	const std::string corrupt = "Profile Pat is corrupt: Checksum Error.", failed = "Profile Pat failed to load",
+	                  fromBackup = "Loaded backup profile.",
+	                  keptAside = "Profile Pat could not be read; it was kept as Pat.bad",
+	                  bothKeptAside = "Profile Pat could not be read, nor its backup; it was kept as Pat.bad",
+	                  untouched = "Profile Pat could not be read; it is left as it is, and nothing is saved for this "
+	                              "player until it can be read.",
+	                  bothUntouched = "Profile Pat could not be read, nor its backup; it is left as it is, and "
+	                                  "nothing is saved for this player until it can be read.";
+	struct Case {
+		State profile, backup;
+		std::string outcome; // what Load and the next Save answered, and the Kills the profile then holds
+		std::vector<std::string> told;
+		const char* badHolds; // "own": the player's bytes were kept aside; "": nothing was
+	};
+	const Case cases[] = {
+	    {WHOLE, MISSING, "load 1 save 1 kills 99", {}, ""},
+	    {WHOLE, UNREADABLE, "load 1 save 1 kills 99", {}, ""},
+	    {MISSING, MISSING, "load 1 save 1 kills 0", {}, ""},
+	    {MISSING, WHOLE, "load 1 save 1 kills 0", {}, ""},
+	    {DAMAGED, MISSING, "load 0 save 1 kills 0", {corrupt, keptAside}, "own"},
+	    {DAMAGED, WHOLE, "load 1 save 1 kills 55", {corrupt, fromBackup}, "own"},
+	    {DAMAGED, DAMAGED, "load 0 save 1 kills 0", {corrupt, corrupt, bothKeptAside}, "own"},
+	    {DAMAGED, UNREADABLE, "load 0 save 1 kills 0", {corrupt, bothKeptAside}, "own"},
+	    {CUT, MISSING, "load 0 save 1 kills 0", {failed, keptAside}, "own"},
+	    {CUT, WHOLE, "load 1 save 1 kills 55", {failed, fromBackup}, "own"},
+	    {CUT, CUT, "load 0 save 1 kills 0", {failed, bothKeptAside}, "own"},
+	    {UNREADABLE, MISSING, "load 0 save 0 kills 0", {failed, untouched}, ""},
+	    {UNREADABLE, WHOLE, "load 1 save 1 kills 55", {failed, fromBackup}, "own"},
+	    {UNREADABLE, DAMAGED, "load 0 save 0 kills 0", {failed, corrupt, bothUntouched}, ""},
+	    {UNREADABLE, UNREADABLE, "load 0 save 0 kills 0", {failed, bothUntouched}, ""},
+	};
+	test::OpenFoldersToAll(home, userFolder + "profiles");
+	for (const Case& c : cases) {
+		const std::string name = std::to_string(c.profile) + "/" + std::to_string(c.backup);
+		for (const char* extension : {"dat", "backup", "bad"})
+			std::filesystem::remove(userFolder + ProfileFile(std::string("Pat.") + extension));
+		const std::string playerBytes = bytesOf(c.profile, own), savedBackup = bytesOf(c.backup, backupBytes);
+		if (c.profile != MISSING) WriteUserFile(ProfileFile("Pat.dat"), playerBytes);
+		if (c.backup != MISSING) WriteUserFile(ProfileFile("Pat.backup"), savedBackup);
+		if (c.profile == UNREADABLE) test::ShutOut(userFolder + ProfileFile("Pat.dat"));
+		if (c.backup == UNREADABLE) test::ShutOut(userFolder + ProfileFile("Pat.backup"));
+
+		const std::string report = test::InChild(
+		    [this] {
+			    messages.clear();
+			    int block = 0;
+			    auto profile = Reader("Pat", block);
+			    const int loaded = profile->Load();
+			    const int kills = profile->Kills;
+			    std::string text = "load " + std::to_string(loaded) + " save " + std::to_string(profile->Save()) +
+			                       " kills " + std::to_string(kills);
+			    for (const std::string& message : messages)
+				    text += "\n" + message;
+			    return text;
+		    },
+		    test::ChildRuns::Unprivileged);
+		std::string expected = c.outcome;
+		for (const std::string& message : c.told)
+			expected += "\n" + message;
+		EXPECT_EQ(report, expected) << name;
+		// A whole profile was read, so the next save may well write it anew; any other's bytes must remain.
+		if (c.profile != MISSING && c.profile != WHOLE) {
+			const bool kept = ReadUserFile(ProfileFile("Pat.dat")) == playerBytes ||
+			                  ReadUserFile(ProfileFile("Pat.bad")) == playerBytes;
+			EXPECT_TRUE(kept) << name << ": the player's own file is gone";
+		}
+		if (c.backup != MISSING) {
+			EXPECT_EQ(ReadUserFile(ProfileFile("Pat.backup")), savedBackup) << name;
+		}
+		if (std::string(c.badHolds) == "own") {
+			EXPECT_EQ(ReadUserFile(ProfileFile("Pat.bad")), playerBytes) << name;
+		}
+		if (c.outcome.find("save 0") != std::string::npos) {
+			EXPECT_EQ(ReadUserFile(ProfileFile("Pat.dat")), playerBytes) << name << ": a refused save wrote";
+		}
+	}
+}
+
+// A profile without a name has no file: saving it is not even tried, so it costs no retries and tells nothing.
+TEST_F(ProfileTest, ANamelessProfileIsNeverSaved) {
+	const int64_t before = clock.Millisecs();
+	auto nameless = TProfile::Create("");
+	EXPECT_EQ(nameless->Save(), 0);
+	EXPECT_EQ(nameless->Backup(), 0);
+	EXPECT_EQ(clock.Millisecs(), before);
+	EXPECT_TRUE(messages.empty());
+	EXPECT_TRUE(std::filesystem::is_empty(userFolder + "profiles"));
 }
 
 // The profile is saved over and over by a child process that is killed at some moment; whenever that was, the file

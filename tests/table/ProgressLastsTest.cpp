@@ -20,9 +20,12 @@
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/table/PlayScreenFixture.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -70,6 +73,24 @@ struct Progress {
 		return now;
 	}
 	bool operator==(const Progress&) const = default;
+
+	// The same in words, for a report from another process.
+	std::string Text() const {
+		std::string text = "gold " + std::to_string(gold) + " chapter " + std::to_string(chapter) + " hand " +
+		                   std::to_string(hand) + " chapter gold " + std::to_string(chapterGold) + " items";
+		for (int item : items)
+			text += " " + std::to_string(item);
+		text += " stars";
+		for (int star : stars)
+			text += std::to_string(star);
+		text += " hands";
+		for (int state : unlocked)
+			text += std::to_string(state);
+		text += " chapters";
+		for (int state : chapters)
+			text += std::to_string(state);
+		return text;
+	}
 };
 
 class ProgressLastsTest : public PlayScreenTest {
@@ -187,6 +208,67 @@ TEST_F(ProgressLastsTest, AHandRestartedOrLeftMidWayRollsBackExactly) {
 	EXPECT_EQ(Game->CurrentProfile->LockedLevel, Player->Unlocked + 1);
 	StartAgain();
 	EXPECT_EQ(Progress::Now(), start);
+}
+
+// A kill -9 at each save point of a hand, then a new start: the profile loads whole, without a word of damage, and
+// holds what that save point keeps. Only the action in progress is lost: a hand killed mid-way or while being
+// quit counts as not played, a hand killed once its results were saved counts as won.
+TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgress) {
+	NewPlayer("Dee");
+	Player->Level = 2;
+	SaveData->hand = 1;
+	WinHandAndGoOn();
+	ASSERT_GT(SaveData->hand, 1);
+	const std::string start = Progress::Now().Text();
+	const std::string file = ReadUserFile("profiles/Dee.dat");
+	struct SavePoint {
+		const char* name;
+		std::function<void()> play;
+		bool keepsThePlay;
+	};
+	const SavePoint points[] = {
+	    {"mid-hand, a tip saved",
+	     [this] {
+		     PlaySomeCards();
+		     Game->CurrentProfile->ShowHint(5, 1);
+	     },
+	     false},
+	    {"quitting the hand from the pause menu",
+	     [this] {
+		     PlaySomeCards();
+		     GameScreen->exitingGameScreen = 1;
+		     GameScreen->PostFadeOut();
+	     },
+	     false},
+	    {"the hand's end, its results saved",
+	     [this] {
+		     ASSERT_TRUE(PlayToResults());
+		     ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	     },
+	     true},
+	};
+	for (const SavePoint& point : points) {
+		WriteUserFile("profiles/Dee.dat", file);
+		const std::string atTheKill = test::InChild(
+		    [&point] {
+			    point.play();
+			    return Progress::Now().Text();
+		    },
+		    test::ChildRuns::AsItself, test::ChildEnds::Killed);
+		ASSERT_NE(atTheKill, "<the child failed>") << point.name;
+		const std::string again = test::InChild([this] {
+			messages.clear();
+			StartAgain();
+			std::string text = Progress::Now().Text();
+			for (const std::string& message : messages)
+				text += " / told: " + message;
+			return text;
+		});
+		EXPECT_EQ(again, point.keepsThePlay ? atTheKill : start) << point.name;
+		if (point.keepsThePlay) {
+			EXPECT_NE(atTheKill, start) << point.name;
+		}
+	}
 }
 
 } // namespace
