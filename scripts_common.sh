@@ -1,6 +1,8 @@
 # Shared by run.sh and test.sh: installs the missing Debian packages and configures a build tree.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# How many compilers (and tests) run at once: every core unless KARNWYTH_JOBS says otherwise.
+JOBS="${KARNWYTH_JOBS:-$(nproc)}"
 
 install_packages() {
 	local missing=()
@@ -19,10 +21,18 @@ install_packages() {
 	fi
 }
 
-# configure_and_build <build dir> <build type> [extra cmake args...]
-configure_and_build() {
+# configure <build dir> <build type> [extra cmake args...]
+configure() {
 	local dir="$1" type="$2"
 	shift 2
 	cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-	cmake --build "$ROOT/$dir" -j"$(nproc)"
+}
+
+# build <build dir> [targets...]: everything the tree builds, or only the targets named.
+build() {
+	local dir="$1"
+	shift
+	local targets=()
+	for target in "$@"; do targets+=(--target "$target"); done
+	cmake --build "$ROOT/$dir" -j"$JOBS" "${targets[@]}"
 }

@@ -1,6 +1,7 @@
 #include "devtools/LevelEditor.h"
 
 #include "campaign/GameState.h"
+#include "devtools/TestRun.h"
 #include "shell/FileHelpers.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
@@ -12,9 +13,11 @@
 #include "table/SaveData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -26,9 +29,23 @@ int LeadingNumber(const std::string& text) {
 	return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// The layout files in the order a designer reads them, chapter and hand compared as numbers (1-2, 2-1, ..., 10-1);
+// the other files of the folder (the chapter maps) after them, by name.
+bool LayoutOrderLess(const std::string& a, const std::string& b) {
+	const auto key = [](const std::string& name) {
+		const bool layout = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) != 0;
+		const size_t dash = name.find('-');
+		const int hand = layout && dash != std::string::npos ? LeadingNumber(name.substr(dash + 1)) : 0;
+		return std::make_tuple(layout ? 0 : 1, layout ? LeadingNumber(name) : 0, hand, name);
+	};
+	return key(a) < key(b);
+}
+
 } // namespace
 
 int TLevelEditor::StartEditorMode() {
+	// The editor deals the hand afresh: a duel test run playing it stops, as it does at a jump to another hand.
+	if (TestRun) TestRun->StopDuelTestRun();
 	GameFlushKeys();
 	GameScreen->EditorMode = 1;
 	EditorDefaultRotation = 0;
@@ -45,7 +62,9 @@ int TLevelEditor::StartEditorMode() {
 
 int TLevelEditor::SaveAndTest() {
 	GameFlushKeys();
-	Level->Save(Player->Level, SaveData->hand, "");
+	// A layout that could not be written stays in the editor, where it can be saved again, instead of being dealt
+	// over by the file's old layout.
+	if (!Level->Save(Player->Level, SaveData->hand, "")) return 0;
 	return ExitWithoutSaving();
 }
 
@@ -128,15 +147,21 @@ int TLevelEditor::StepToFile(int steps) {
 	std::vector<std::string> files;
 	for (const std::string& name : *names)
 		if (!name.empty() && name[0] != '.') files.push_back(name);
+	std::sort(files.begin(), files.end(), LayoutOrderLess);
 	const auto at = std::find(files.begin(), files.end(), Level->fileName);
 	if (at == files.end()) return 0;
 	const long target = std::clamp(static_cast<long>(at - files.begin()) + steps, 0L,
 	                               static_cast<long>(files.size()) - 1);
 	const std::string& name = files[static_cast<size_t>(target)];
+	const int chapter = Player->Level;
 	ExtractChapterHand(name);
 	Level->fileName = name;
-	// The jump deals the layout from Level->fileName and recounts it.
-	GameScreen->JumpToHand(SaveData->hand);
+	// The jump deals the layout from Level->fileName and recounts it; a step into another chapter opens that
+	// chapter first, as a player reaching it would find it.
+	if (Player->Level != chapter && Player->Level > 0)
+		GameScreen->JumpToChapter(Player->Level, SaveData->hand);
+	else
+		GameScreen->JumpToHand(SaveData->hand);
 	return 0;
 }
 

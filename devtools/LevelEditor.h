@@ -6,14 +6,16 @@
 // and the layout files (LevelEditor.cpp), keys and the pointer (LevelEditorKeys.cpp) and the overlay
 // (LevelEditorDraw.cpp).
 
+#include "shell/DeveloperSwitches.h"
+
 #include <list>
 #include <memory>
 #include <string>
 
 class TCard;
 
-// Developer switch: the E key starts the editor on the play screen. 0 in the game; only the tests turn it on.
-inline int EnableLevelEditor = 0;
+// The E key starts the editor on the play screen: on in a designer's build, off in the game (tests turn it on).
+inline int EnableLevelEditor = DeveloperTools;
 
 class TLevelEditor final {
 public:

@@ -108,14 +108,12 @@ int TLevelEditor::CheckKeys() {
 	if (EnableLevelEditor && !GameScreen->EditorMode && Hit(Letter('E'))) StartEditorMode();
 	if (!GameScreen->EditorMode) return 0;
 	const int selection = EditorSelectionList.empty() ? 0 : 1;
-	if (Hit(Letter('S'))) {
-		SaveAndTest();
-		return 1;
-	}
+	// Saving or leaving clears the key tables and deals the hand afresh; the rest of the tick's keys and the pointer
+	// are still walked, on the table as it now stands.
+	if (Hit(Letter('S'))) SaveAndTest();
 	if (Hit(plat::VK_ESCAPE)) {
 		GameFlushKeys();
 		ExitWithoutSaving();
-		return 1;
 	}
 	CheckSelectionMouse();
 	CheckOrderKeys(EditorCard, selection);

@@ -75,8 +75,11 @@ int TTestRun::ClearTestRun() {
 
 int TTestRun::CloseFile() {
 	if (!testRunFile) return 0;
-	testRunFile->Commit();
-	testRunFile = nullptr;
+	const std::unique_ptr<plat::WriteStream> file = std::move(testRunFile);
+	if (file->Commit())
+		AfterFileWrite(testRunPath);
+	else
+		ShowError("Failed to save file " + testRunPath, 0, 1);
 	return 0;
 }
 
@@ -88,7 +91,8 @@ int TTestRun::WriteRow(const std::string& fields) {
 int TTestRun::CreateTestRunFile() {
 	CloseFile();
 	if (!Game) return 0;
-	testRunFile = std::make_unique<plat::WriteStream>(Game->SubPath + FileName("TestRun"));
+	testRunPath = Game->SubPath + FileName("TestRun");
+	testRunFile = std::make_unique<plat::WriteStream>(testRunPath);
 	WriteRow("Chapter,Hand,Cards Left,Story Item,Perfect,Stars,Gold,Max Combo,Total Multiplier,Readable Multiplier,"
 	         "Biggest Stock Card Draws");
 	return 0;
@@ -97,7 +101,8 @@ int TTestRun::CreateTestRunFile() {
 int TTestRun::CreateTestRunDuelFile() {
 	CloseFile();
 	if (!Game) return 0;
-	testRunFile = std::make_unique<plat::WriteStream>(Game->SubPath + FileName("TestRunDuel"));
+	testRunPath = Game->SubPath + FileName("TestRunDuel");
+	testRunFile = std::make_unique<plat::WriteStream>(testRunPath);
 	WriteRow("Chapter,Hand,Player First,Player Won,Player Health,Enemy Health,Turns Taken,Cards Played,Stars,Gold,"
 	         "Max Combo,Overkill,TotalGold,Biggest Stock Card Draws");
 	return 0;
@@ -109,6 +114,9 @@ int TTestRun::StartSolitaireTestRun(int runs) {
 		ShowError(EditorRefusal, 0, 1);
 		return 0;
 	}
+	// The deals below replace the hand a duel test run is playing, which would never end: it stops first, as it
+	// does when the developer jumps to another hand, and the screen is drawn again.
+	if (testRunDuel > 0) StopDuelTestRun();
 	ClearTestRun();
 	CreateTestRunFile();
 	// The deals measure the hand as authored, without the extra jokers of earlier retries.
@@ -144,7 +152,7 @@ int TTestRun::ManageTestRun() {
 		      std::to_string(result.storyCardFound), std::string(result.cardsLeft == 0 ? "1" : "0"),
 		      std::to_string(result.stars), std::to_string(result.gold), std::to_string(result.biggestCombo),
 		      std::string("0"), multiplier, std::to_string(result.biggestStockCardDraws)})
-			row += field + ",";
+			row += (row.empty() ? "" : ",") + field;
 		WriteRow(row);
 		TotalCardsLeft += result.cardsLeft;
 		TotalPerfects += result.cardsLeft == 0;

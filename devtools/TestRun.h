@@ -3,11 +3,12 @@
 // again and again and plays each deal through the hand simulation; a duel test run plays the current duel hand many
 // times with the hero's side driven by a card-playing computer player. Each writes one CSV row per run into the
 // per-user folder and prints a summary. The keys that start a run are read only while EnableTestRuns is set, which
-// nothing in the game does: the shipped game never starts one, and every hook keyed on the counters stays inert.
+// only a designer's build does: the shipped game never starts one, and every hook keyed on the counters stays inert.
 // Split: starting, the solitaire cycle and the files (TestRun.cpp), the duel cycle and its statistics
 // (TestRunDuel.cpp) and the summaries (TestRunSummary.cpp).
 
 #include "devtools/HandSimulation.h"
+#include "shell/DeveloperSwitches.h"
 
 #include <array>
 #include <memory>
@@ -17,8 +18,9 @@ namespace plat {
 class WriteStream;
 }
 
-// Developer switch of the test-run keys (F9, F10 and the slash key on the play screen); 0 in the game.
-inline int EnableTestRuns = 0;
+// The play screen's developer keys: the test runs (F9, F10 and the slash key) and, in the editor, Page Down and
+// Page Up. On in a designer's build, off in the game (tests turn them on).
+inline int EnableTestRuns = DeveloperTools;
 
 class TTestRun final {
 public:
@@ -31,8 +33,9 @@ public:
 
 	// Runs asked for by the last start; never reset.
 	int testRunTotal = 0;
-	// The open CSV file, written out in one piece when the run ends.
+	// The open CSV file, written out in one piece when the run ends, and where it goes.
 	std::unique_ptr<plat::WriteStream> testRunFile;
+	std::string testRunPath;
 	// Solitaire runs still to start; above 0 while a solitaire test run is on.
 	int testRunCounter = 0;
 	int TotalCardsLeft = 0, TotalPerfects = 0, TotalStars = 0, TotalStoryItemFound = 0, GoldCollected = 0;
@@ -89,7 +92,7 @@ public:
 	int PrintTestRunDuelSummary();
 	// The value rounded to its places and written with them, nudged so that a cut never rounds down.
 	static std::string FormatDecimal(double value, int places);
-	// A CSV data row: every field followed by ",".
+	// A CSV line: the fields joined by ",", as many as the header names.
 	int WriteRow(const std::string& fields);
 
 private:

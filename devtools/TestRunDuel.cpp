@@ -126,7 +126,7 @@ int TTestRun::WriteTestRunDuelLine() {
 	      GameScreen ? GameScreen->duelModePlayerTurnsTaken : 0, Level ? Level->tableauCardsPlayed : 0,
 	      Player ? Player->GetDuelModeStars() : 0, gold, Player ? Player->bestCombo : 0, overkill,
 	      gold + (Player ? Player->GetOverkillBonus() : 0), Level ? Level->biggestStockCardDraws : 0})
-		row += std::to_string(field) + ",";
+		row += (row.empty() ? "" : ",") + std::to_string(field);
 	return WriteRow(row);
 }
 

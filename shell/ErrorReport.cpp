@@ -11,6 +11,8 @@
 #include "shell/InputHelpers.h"
 #include "shell/TextHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,12 +67,16 @@ void ShowSystemMessage(const std::string& message) {
 void ShowGraphicsMessage(const std::string& message, int width, int height) {
 	const float s = MessageScale;
 	const float m = 10;
-	int x = static_cast<int>((VirtualWidth - width * s) / 2);
-	int y = static_cast<int>((VirtualHeight - height * s) / 2);
 	ResetDrawState();
 	plat::SetImageFont(nullptr);
 	std::vector<std::string> lines = WordWrapLines(SplitLines(message), width - 2 * static_cast<int>(m), nullptr, 1.0f);
 	float fontHeight = static_cast<float>(plat::TextHeight("ABCXYZ"));
+	// A message of more lines than the box holds above its "<press any key>" line makes the box taller, so that the
+	// prompt never covers the message's last lines.
+	const int needed = static_cast<int>(std::ceil(2 * m + static_cast<float>(lines.size() + 1) * fontHeight));
+	height = std::max(height, needed);
+	int x = static_cast<int>((VirtualWidth - width * s) / 2);
+	int y = static_cast<int>((VirtualHeight - height * s) / 2);
 	FlushInput();
 	do {
 		plat::SetColor(0, 0, 0);

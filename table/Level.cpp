@@ -336,7 +336,8 @@ int TLevel::Save(int chapter, int hand, const std::string& name) {
 	    name.empty() ? std::to_string(chapter) + "-" + std::to_string(hand) + ".txt" : name + ".txt";
 	// The name may come from the editor's input; it must stay one file in the levels folder.
 	if (!IsSafeFileName(file)) return 0;
-	plat::WriteStream out((Game ? Game->DataPrefix : std::string()) + "data/levels/" + file);
+	const std::string path = (Game ? Game->DataPrefix : std::string()) + "data/levels/" + file;
+	plat::WriteStream out(path);
 	for (const TCardPtr& card : *cardList) {
 		if (!card->tableau || card->x < 0 || card->x >= VirtualWidth || card->y < 79 || card->y > VirtualHeight - 200)
 			continue;
@@ -357,8 +358,7 @@ int TLevel::Save(int chapter, int hand, const std::string& name) {
 		if (card->ScaleX == -1) line += ",mirror";
 		out.WriteLine(line);
 	}
-	out.Commit();
-	return 0;
+	return SaveDesignerFile(path, out.Bytes());
 }
 
 std::string TLevel::GetFileName() const {

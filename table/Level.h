@@ -12,6 +12,7 @@
 // its variant; "back<n>" sets the card back, "mirror" flips the card, any other non-zero number is the value. A line
 // containing "sp" is an extra card that takes no pack card; an empty line sends the next pack card to the stock.
 
+#include "shell/DeveloperSwitches.h"
 #include "table/CardList.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ inline constexpr int StockPileStep = 4;
 inline constexpr int StockPileMaxShown = 14;
 
 // Developer switch: the layout editor starts on a hand that cannot be dealt instead of the fatal error.
-constexpr int EditOnFailedDeal = 0;
+constexpr int EditOnFailedDeal = DeveloperTools;
 // Deals of a tutorial hand, which must also show what the tutorial teaches; the hardest authored tutorial hand
 // passes about one deal in fourteen, so running out of them means a layout that can never teach.
 inline int MaxTutorialDealAttempts = 10000;
@@ -69,7 +70,7 @@ public:
 	         const std::string& name);
 	// Applies one layout line to the card and appends it to the card list.
 	int LoadCard(const TCardPtr& card, const std::string& line);
-	// Writes the tableau as a layout file (the layout editor).
+	// Writes the tableau as a layout file (the layout editor); 0 when it could not be written (reported).
 	int Save(int chapter, int hand, const std::string& name);
 	std::string GetFileName() const;
 	int AddSpecialCards(int kind, int count);

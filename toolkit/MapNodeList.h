@@ -4,11 +4,12 @@
 // the hands of each chapter ("Chapter<n>.txt") and the skill tree ("skillnodes.txt") are node maps. The list loads
 // a map, draws each node with the picture of its state, follows the pointer and reports the node the player picks
 // with the mouse or with Space or Enter. The states themselves live in the campaign progress; the list only holds
-// and changes them. The in-map editor is built in and kept off by MapEditorEnabled.
+// and changes them. The in-map editor is built in and switched on by MapEditorEnabled only in a designer's build.
 //
 // A map file has one node a line: ID, x, y, Data1 and then the IDs of the unlocking nodes, separated by single
 // commas. The links end at the end of the line or at the first empty field; the map ends at the first empty line.
 
+#include "shell/DeveloperSwitches.h"
 #include "toolkit/Vector.h"
 
 #include <list>
@@ -22,8 +23,8 @@ class TLabel;
 class TPoint;
 class TIntObject;
 
-// The node editor's keys and drawing; off in every build.
-constexpr int MapEditorEnabled = 0;
+// The node editor's keys and drawing; on only in a designer's build.
+constexpr int MapEditorEnabled = DeveloperTools;
 
 class TMapNode final {
 public:

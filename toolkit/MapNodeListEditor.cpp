@@ -99,8 +99,7 @@ int TMapNodeList::Save() {
 			line += "," + std::to_string(link->value);
 		out.WriteLine(line);
 	}
-	out.Commit();
-	return 0;
+	return SaveDesignerFile(path + fileName, out.Bytes());
 }
 
 int TMapNodeList::DrawEditorLinks() {

@@ -4,6 +4,8 @@
 
 #include "devtools/TestRun.h"
 
+#include "devtools/LevelEditor.h"
+
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/AI.h"
@@ -23,17 +25,22 @@
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Every field, the empty ones too: "a,b," has three.
 std::vector<std::string> Split(const std::string& text, char separator) {
-	std::vector<std::string> parts;
-	std::stringstream in(text);
-	for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+	std::vector<std::string> parts(1);
+	for (char c : text)
+		if (c == separator)
+			parts.emplace_back();
+		else
+			parts.back() += c;
 	return parts;
 }
 
@@ -51,7 +58,7 @@ class TestRunTest : public StartedGameTest {
 protected:
 	TestRunTest() { rememberedPlayer = true; }
 	void TearDown() override {
-		EnableTestRuns = 0;
+		EnableTestRuns = EnableLevelEditor = 0;
 		StartedGameTest::TearDown();
 	}
 	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
@@ -89,6 +96,15 @@ protected:
 		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 		Frame();
 	}
+	// Deals the chapter's first duel hand as GoToHand does; its number.
+	int GoToFirstDuelHand() {
+		int hand = 1;
+		while (hand <= HandsPerChapter[0] && !EnemySpawnList->GetDataForHand(1, hand))
+			++hand;
+		EXPECT_LE(hand, HandsPerChapter[0]);
+		GoToHand(hand);
+		return hand;
+	}
 };
 
 TEST_F(TestRunTest, SolitaireRunsOverAChapterWriteTheirRows) {
@@ -109,9 +125,9 @@ TEST_F(TestRunTest, SolitaireRunsOverAChapterWriteTheirRows) {
 		                    "Readable Multiplier,Biggest Stock Card Draws");
 		int cardsLeft = 0, perfects = 0;
 		for (size_t row = 1; row < lines.size(); ++row) {
-			ASSERT_EQ(lines[row].back(), ',');
+			// A row has as many fields as the header names.
 			const std::vector<std::string> f = Split(lines[row], ',');
-			ASSERT_EQ(f.size(), 11u) << lines[row];
+			ASSERT_EQ(f.size(), Split(lines[0], ',').size()) << lines[row];
 			EXPECT_EQ(f[0], "1");
 			EXPECT_EQ(f[1], std::to_string(hand));
 			const int left = std::stoi(f[2]);
@@ -166,7 +182,7 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		int won = 0, cardsPlayed = 0;
 		for (size_t row = 1; row < lines.size(); ++row) {
 			const std::vector<std::string> f = Split(lines[row], ',');
-			ASSERT_EQ(f.size(), 14u) << lines[row];
+			ASSERT_EQ(f.size(), Split(lines[0], ',').size()) << lines[row];
 			EXPECT_EQ(f[0], "1");
 			EXPECT_EQ(f[1], std::to_string(hand));
 			EXPECT_EQ(f[2], "1");
@@ -224,6 +240,94 @@ TEST_F(TestRunTest, ASingleDuelRunEndsTheHandAsUsual) {
 	int boxes = 0;
 	for (const std::string& message : messages) boxes += message.rfind("Test Run Duel Player Won = ", 0) == 0;
 	EXPECT_EQ(boxes, 1) << ::testing::PrintToString(messages);
+}
+
+// A fast duel test run draws nothing until it ends. A solitaire run's key pressed meanwhile dealt the hand again
+// under it, so that the run never ended and the screen stayed on the pre-duel panel whatever was pressed. The duel
+// run now stops first (its file written), the solitaire run is made, and Space on the panel starts the player's own
+// duel.
+TEST_F(TestRunTest, ASolitaireRunDuringADuelRunHandsTheScreenBack) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	const int hand = GoToFirstDuelHand();
+	if (HasFatalFailure()) return;
+	ShiftKey(TTestRun::KEY_DUEL_RUN);
+	for (int frame = 0; frame < 5; ++frame)
+		Frame();
+	ASSERT_EQ(TestRun->testRunDuel, 10);
+	ASSERT_EQ(TestRun->testRunDuelFast, 1);
+
+	plat::PushEvent({plat::EVENT_KEYDOWN, TTestRun::KEY_SOLITAIRE_RUN, 0, 0});
+	Frame();
+	EXPECT_EQ(TestRun->testRunDuel, 0);
+	EXPECT_EQ(TestRun->testRunDuelFast, 0);
+	EXPECT_EQ(CsvLines(ReadUserFile("TestRunDuel1-" + std::to_string(hand) + ".csv")).size(), 1u);
+	EXPECT_EQ(CsvLines(ReadUserFile("TestRun1-" + std::to_string(hand) + ".csv")).size(), 2u);
+	ASSERT_TRUE(GameScreen->PreDuelDialogShowing);
+
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_SPACE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing; }, 10));
+	EXPECT_EQ(DuelTestRunOn(), 0);
+	EXPECT_EQ(GameScreen->duelMode, 1);
+}
+
+// A CSV file that cannot be written is reported as any failed save is, for both kinds of run.
+TEST_F(TestRunTest, ARunWhoseFileCannotBeWrittenSaysSo) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	const int hand = GoToFirstDuelHand();
+	if (HasFatalFailure()) return;
+	for (const std::string kind : {"TestRun", "TestRunDuel"})
+		std::filesystem::create_directories(userFolder + kind + "1-" + std::to_string(hand) + ".csv");
+	plat::PushEvent({plat::EVENT_KEYDOWN, TTestRun::KEY_SOLITAIRE_RUN, 0, 0});
+	Frame();
+	ASSERT_EQ(messages.size(), 1u);
+	EXPECT_EQ(messages[0], "Failed to save file " + userFolder + "TestRun1-" + std::to_string(hand) + ".csv");
+
+	GoToHand(hand);
+	if (HasFatalFailure()) return;
+	ShiftKey(TTestRun::KEY_DUEL_RUN);
+	ASSERT_TRUE(RunUntil([] { return TestRun->testRunDuel == 0; }, 200000));
+	const std::string failure = "Failed to save file " + userFolder + "TestRunDuel1-" + std::to_string(hand) + ".csv";
+	EXPECT_EQ(std::count(messages.begin(), messages.end(), failure), 1) << ::testing::PrintToString(messages);
+}
+
+// In the layout editor Page Down and Page Up step through the layout files by chapter and hand (1-2, then 2-1, not
+// 10-1), ten at a time with Shift; a step into another chapter opens that chapter as reaching it would.
+TEST_F(TestRunTest, TheEditorStepsThroughTheLayoutsByChapterAndHand) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	GoToHand(2);
+	if (HasFatalFailure()) return;
+	Player->Unlocked = Player->UnlockedBackup = 1;
+	EnableLevelEditor = 1;
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('E' - 'A'), 0, 0});
+	Frame();
+	ASSERT_EQ(GameScreen->EditorMode, 1);
+	ASSERT_EQ(Level->fileName, "1-2.txt");
+
+	struct TStep {
+		int key;
+		bool shift;
+		std::string file;
+		int chapter, hand;
+	};
+	for (const TStep& step : {TStep{plat::VK_NEXT, false, "2-1.txt", 2, 1}, TStep{plat::VK_NEXT, true, "3-5.txt", 3, 5},
+	                          TStep{plat::VK_PRIOR, false, "3-4.txt", 3, 4}}) {
+		SCOPED_TRACE(step.file);
+		if (step.shift)
+			ShiftKey(step.key);
+		else {
+			plat::PushEvent({plat::EVENT_KEYDOWN, step.key, 0, 0});
+			Frame();
+		}
+		EXPECT_EQ(GameScreen->EditorMode, 1);
+		EXPECT_EQ(Level->fileName, step.file);
+		EXPECT_EQ(Player->Level, step.chapter);
+		EXPECT_EQ(SaveData->hand, step.hand);
+		EXPECT_EQ(Player->Unlocked, step.chapter);
+		EXPECT_EQ(SaveData->chaptersUnlocked[static_cast<size_t>(step.chapter - 1)], 1);
+	}
 }
 
 } // namespace

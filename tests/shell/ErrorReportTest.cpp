@@ -2,13 +2,16 @@
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/InputHelpers.h"
 #include "shell/TextHelpers.h"
 #include "tests/support/World.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +136,55 @@ TEST_F(ErrorReportTest, AMessageBoxGivesWayToACloseRequestWhichStillReachesTheGa
 	plat::Event event;
 	ASSERT_TRUE(plat::PollEvent(event));
 	EXPECT_EQ(event.id, plat::EVENT_APPTERMINATE);
+}
+
+// The box holds its message above the "<press any key>" line: a message of three lines fits the box as it is, the
+// four lines of a test run's summary make it taller instead of running under the prompt.
+TEST_F(ErrorReportTest, TheMessageBoxKeepsItsLinesClearOfThePrompt) {
+	SetErrorTestHook({});
+	GraphicsActive = 1;
+	struct TCase {
+		std::string message;
+		float boxHeight;
+	};
+	// Heights in the window's pixels: the test window is half the logical screen.
+	for (const TCase& c :
+	     {TCase{"one\r\ntwo\r\nthree", 100},
+	      TCase{"Test Run Perfects=3\r\nAverage Cards Left=1.2\r\nAverage Stars=2.1\r\nAverage Combo=5.0", 120}}) {
+		SCOPED_TRACE(c.message);
+		KeyPressingClock keyClock;
+		plat::SetClock(&keyClock);
+		plat::CurrentRecording()->ClearCalls();
+		ShowError(c.message, 0, 0);
+		plat::SetClock(&clock);
+		// The extent of a call's geometry: top and bottom.
+		const auto extent = [](const plat::RecordedCall& recorded) {
+			float top = 1e9f, bottom = -1e9f;
+			for (const plat::Vertex& vertex : recorded.vertices) {
+				top = std::min(top, vertex.y);
+				bottom = std::max(bottom, vertex.y);
+			}
+			return std::make_pair(top, bottom);
+		};
+		float linesBottom = -1e9f, promptTop = 1e9f, promptBottom = -1e9f, boxTop = 0, boxBottom = 0;
+		int rects = 0;
+		for (const plat::RecordedCall& recorded : plat::CurrentRecording()->Calls()) {
+			const auto [top, bottom] = extent(recorded);
+			if (recorded.call.kind == plat::DrawKind::Rect && ++rects == 2)
+				std::tie(boxTop, boxBottom) = std::tie(top, bottom);
+			// The texts themselves, not their shadows.
+			if (recorded.call.kind != plat::DrawKind::Text || recorded.call.state.green == 0) continue;
+			if (recorded.call.text == "<press any key>") {
+				promptTop = std::min(promptTop, top);
+				promptBottom = std::max(promptBottom, bottom);
+			} else {
+				linesBottom = std::max(linesBottom, bottom);
+			}
+		}
+		EXPECT_FLOAT_EQ(boxBottom - boxTop, c.boxHeight);
+		EXPECT_LE(linesBottom, promptTop);
+		EXPECT_LE(promptBottom, boxBottom);
+	}
 }
 
 } // namespace

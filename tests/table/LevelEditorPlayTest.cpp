@@ -46,6 +46,20 @@ protected:
 		KeyHitCounts[static_cast<size_t>(key)] = 0;
 		return used;
 	}
+	// Hand 2-1 from a data folder of the test's own, with a designer's source tree beside it, opened in the editor.
+	void EditWithSourceTree() {
+		OwnLayouts({"2-1.txt"});
+		std::filesystem::create_directories(Source() + "data/levels");
+		DesignerDataFolder = Source();
+		StartHand(2, 1);
+		ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
+		LevelEditor->StartEditorMode();
+	}
+	std::string Source() const { return home + "/source/"; }
+	void TearDown() override {
+		DesignerDataFolder.clear();
+		PlayScreenTest::TearDown();
+	}
 	static int LayoutCards(const std::string& path) {
 		std::ifstream in(path);
 		int cards = 0;
@@ -55,16 +69,13 @@ protected:
 };
 
 // The editor started on a running hand keeps only the layout's cards; a new card placed with Space and given a bow
-// with B is written by S to the hand's layout file, and the hand that restarts deals it where the editor put it.
+// with B is written by S to the hand's layout file, and the hand that restarts deals it where the editor put it. In a
+// designer's build the file also goes to the source tree's data folder, which the next build copies from; the rest
+// of the tick goes on with the pointer over the table as newly dealt.
 TEST_F(LevelEditorPlayTest, AnEditedLayoutIsSavedAndDealt) {
 	// The layouts live in a data folder of the test's own; pictures still come from the game's.
-	std::filesystem::create_directories(home + "/data/levels");
-	std::filesystem::copy_file(std::string(KARNWYTH_SOURCE_DIR) + "/data/levels/2-1.txt", home + "/data/levels/2-1.txt");
-	Game->DataPrefix = home + "/";
-	StartHand(2, 1);
-	ASSERT_TRUE(RunUntil([] { return !GameScreen->IntroAnim->Active; }));
-
-	LevelEditor->StartEditorMode();
+	EditWithSourceTree();
+	if (HasFatalFailure()) return;
 	ASSERT_EQ(GameScreen->EditorMode, 1);
 	for (const TCardPtr& card : *Level->cardList) EXPECT_FALSE(card->stock || card->fan || card->foundation);
 	const int before = Level->cardList->CountTableau();
@@ -82,16 +93,42 @@ TEST_F(LevelEditorPlayTest, AnEditedLayoutIsSavedAndDealt) {
 	Press(Letter('S'));
 	EXPECT_EQ(GameScreen->EditorMode, 0);
 	EXPECT_EQ(Game->IgnoreFrameworkKeys, 0);
+	EXPECT_TRUE(messages.empty()) << messages.front();
 
-	std::ifstream in(home + "/data/levels/2-1.txt", std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	EXPECT_NE(text.str().find("1500,195,1,0,1,0"), std::string::npos);
+	for (const std::string& folder : {home + "/", Source()}) {
+		SCOPED_TRACE(folder);
+		std::ifstream in(folder + "data/levels/2-1.txt", std::ios::binary);
+		std::stringstream text;
+		text << in.rdbuf();
+		EXPECT_NE(text.str().find("1500,195,1,0,1,0"), std::string::npos);
+	}
 	EXPECT_EQ(Level->cardList->CountTableau(), before + 1);
 	int found = 0;
 	for (const TCardPtr& card : *Level->cardList)
 		found += card->tableau && card->x == 1500.0f && card->y == 195.0f && card->bow == 1;
 	EXPECT_EQ(found, 1);
+	ASSERT_TRUE(LevelEditor->EditorCard);
+	EXPECT_EQ(LevelEditor->EditorCard->bow, 1);
+	EXPECT_EQ(Level->cardList->GetCardIndex(LevelEditor->EditorCard), LevelEditor->EditorCardIndex);
+	EXPECT_GE(LevelEditor->EditorCardIndex, 0);
+}
+
+// A layout the editor cannot write is reported as a failed save, and the editor stays open on it, so that nothing
+// of the edit is dealt over; the file it could write still holds the edit.
+TEST_F(LevelEditorPlayTest, ALayoutThatCannotBeWrittenStaysInTheEditor) {
+	// A folder where the file should go: no file can be written there.
+	std::filesystem::create_directories(Source() + "data/levels/2-1.txt");
+	EditWithSourceTree();
+	if (HasFatalFailure()) return;
+	const int before = Level->cardList->CountTableau();
+	Game->Mouse->x = 1501;
+	Game->Mouse->y = 202;
+	Press(plat::VK_SPACE);
+	Press(Letter('S'));
+	EXPECT_EQ(messages, std::vector<std::string>{"Failed to save file " + Source() + "data/levels/2-1.txt"});
+	EXPECT_EQ(GameScreen->EditorMode, 1);
+	EXPECT_EQ(Level->cardList->CountTableau(), before + 1);
+	EXPECT_EQ(LayoutCards(home + "/data/levels/2-1.txt"), before + 1);
 }
 
 // The E key opens the editor on a running hand only with the developer switch on, as in a developer's build.

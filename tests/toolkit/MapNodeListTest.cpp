@@ -1,6 +1,7 @@
 #include "toolkit/MapNodeList.h"
 
 #include "shell/ChannelArray.h"
+#include "shell/DeveloperSwitches.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "shell/InputTables.h"
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -146,6 +148,31 @@ TEST_F(MapNodeListTest, NodeDataAndLinksChangeOnlyOnNodesThatExist) {
 	EXPECT_EQ(map.GetCurrentNode().get(), &node);
 	map.currentNodeIndex = -1;
 	EXPECT_FALSE(map.GetCurrentNode());
+}
+
+// The map editor's S writes the map as it reads it back, into the game's data folder and, in a designer's build,
+// into the source tree's data folder that the next build copies from; a copy that cannot be written is reported.
+TEST_F(MapNodeListTest, ASavedMapGoesToBothDataFoldersAndAFailedSaveIsReported) {
+	Game->DataPrefix = home + "/";
+	map.path = home + "/data/levels/";
+	std::filesystem::create_directories(map.path);
+	const std::string source = home + "/source/";
+	std::filesystem::create_directories(source + "data/levels");
+	DesignerDataFolder = source;
+	WriteMap("e.txt", "1,10,20,3\n2,30,40,1,1\n");
+	map.Load("e.txt");
+	EXPECT_EQ(map.Save(), 1);
+	for (const std::string& file : {map.path + "e.txt", source + "data/levels/e.txt"}) {
+		std::ifstream in(file, std::ios::binary);
+		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1,10,20,3\r\n2,30,40,1,1\r\n") << file;
+	}
+	EXPECT_TRUE(messages.empty());
+
+	std::filesystem::remove(source + "data/levels/e.txt");
+	std::filesystem::create_directories(source + "data/levels/e.txt");
+	EXPECT_EQ(map.Save(), 0);
+	DesignerDataFolder.clear();
+	EXPECT_EQ(messages, std::vector<std::string>{"Failed to save file " + source + "data/levels/e.txt"});
 }
 
 TEST_F(MapNodeListTest, EveryAuthoredMapLoads) {
