@@ -34,11 +34,15 @@ void PlaySound(const std::string& name, float volume) {
 	if (auto sound = SoundBank->Find(name)) Game->Channels->PlayGameSound(sound, nullptr, volume, 0);
 }
 
-std::shared_ptr<TButton> SkipButton() { return GameScreen ? GameScreen->SkipStoryButton : nullptr; }
+std::shared_ptr<TButton> SkipButton() {
+	return GameScreen ? GameScreen->SkipStoryButton : nullptr;
+}
 
 } // namespace
 
-float TStoryMode::TweakAlpha(float x) { return std::max(0.0f, 1.1f * x - 0.1f); }
+float TStoryMode::TweakAlpha(float x) {
+	return std::max(0.0f, 1.1f * x - 0.1f);
+}
 
 int TStoryMode::Show(int chapterNumber, int start) {
 	chapter = chapterNumber;
@@ -337,7 +341,8 @@ int TStoryMode::DropStoryItems() {
 	if (!SaveData || !SaveData->inventory || !ItemDropList) return 0;
 	SaveData->StartItemDrop();
 	int sum = 0;
-	for (const auto& row : ItemDropList->GetDropList(1, chapter, chapterStart)) sum += SaveData->AddItems(row, 0, 0);
+	for (const auto& row : ItemDropList->GetDropList(1, chapter, chapterStart))
+		sum += SaveData->AddItems(row, 0, 0);
 	if (sum != 0) {
 		if (SaveData->handSnapshot) SaveData->handSnapshot->FillFromCurrentState();
 		if (Game->CurrentProfile) Game->CurrentProfile->Save();
@@ -357,8 +362,17 @@ int TStoryMode::Draw() {
 	DrawCharacterDialog(a);
 	plat::SetColor(0, 0, 0);
 	plat::SetAlpha(a);
-	plat::DrawRect(0, 0, static_cast<float>(VirtualWidth), BAR_HEIGHT);
-	plat::DrawRect(0, static_cast<float>(VirtualHeight - BAR_HEIGHT), static_cast<float>(VirtualWidth), BAR_HEIGHT);
+	if (Game->NeedsCLSWidescreen()) {
+		// Beside a letterboxed picture the bars run on over the borders, across the whole window.
+		Game->ResetVRViewport();
+		const float width = plat::VirtualResolutionWidth();
+		plat::DrawRect(0, Game->vyOff, width, BAR_HEIGHT);
+		plat::DrawRect(0, Game->vyOff + static_cast<float>(VirtualHeight - BAR_HEIGHT), width, BAR_HEIGHT);
+		Game->RestoreVRViewPort();
+	} else {
+		plat::DrawRect(0, 0, static_cast<float>(VirtualWidth), BAR_HEIGHT);
+		plat::DrawRect(0, static_cast<float>(VirtualHeight - BAR_HEIGHT), static_cast<float>(VirtualWidth), BAR_HEIGHT);
+	}
 	plat::SetColor(255, 255, 255);
 	plat::SetAlpha(1);
 	if (auto skip = SkipButton()) {

@@ -12,6 +12,7 @@
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "toolkit/Button.h"
+#include "toolkit/MousePointer.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ int ManageSilently(TWeapon& card) {
 	card.Manage();
 	card.SoundClick = GameScreen && GameScreen->UndoButton ? GameScreen->UndoButton->SoundClick : nullptr;
 	return card.Clicked;
+}
+
+// While the cards take no clicks (another side's turn, a blow in flight) a card that grew under the pointer still
+// shrinks back once the pointer has left it, so that it does not cover the hero's health panel meanwhile.
+void ShrinkOnceLeft(TWeapon& card) {
+	if (card.ScaleOnMO <= 1.0f) return;
+	const auto px = static_cast<float>(Game->Mouse->x), py = static_cast<float>(Game->Mouse->y);
+	const float left = card.x + card.offx, top = card.y + card.offy;
+	if (left <= px && px < left + static_cast<float>(card.w) && top <= py && py < top + static_cast<float>(card.h))
+		return;
+	card.ClearMouseOver();
+	card.ManageScaleOnMO();
 }
 
 int RefuseClick() {
@@ -36,7 +49,10 @@ int TCombatStats::Update(int checkClicks) {
 		if (infoButton) infoButton->ManageGlow();
 		for (const TWeaponSlots* slots : {&weapons, &consumable})
 			for (const std::shared_ptr<TWeapon>& card : *slots)
-				if (card) card->ManageGlow();
+				if (card) {
+					card->ManageGlow();
+					ShrinkOnceLeft(*card);
+				}
 	} else {
 		if (infoButton) {
 			infoButton->Manage();
@@ -124,4 +140,3 @@ int TCombatStats::SetOffsetCoords(float ox, float oy) {
 	yOff = oy;
 	return 0;
 }
-

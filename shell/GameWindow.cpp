@@ -12,6 +12,7 @@
 #include "shell/Screen.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TextCursor.h"
 
 #include <string>
 #include <vector>
@@ -176,8 +177,10 @@ int TGame::DebugPrint() {
 	plat::SetAlpha(1);
 	plat::SetColor(255, 255, 255);
 	plat::SetImageFont(DebugImageFont);
-	for (size_t i = 0; i < lines.size(); i++)
-		plat::DrawText(lines[i], x, y + static_cast<float>(i * DebugImageFontGap));
+	TTextCursor cursor;
+	cursor.Init(DebugDisplayX, DebugDisplayY, DebugImageFontGap);
+	for (const auto& line : lines)
+		cursor.OutputNL(line);
 	return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "campaign/GameDialogs.h"
 #include "campaign/InGameMenu.h"
 #include "campaign/ShopScreen.h"
+#include "campaign/StoryMode.h"
 #include "duel/CombatStats.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
@@ -102,10 +103,11 @@ int TGameScreen::LoadButtons() {
 	WrapEndCaption(EndTurnButton, 70, 0.8f);
 	SkipStoryButton = MakeButton("Button", "ButtonDown", "", "skipstory", 600);
 	SetCaption(SkipStoryButton, GameText->FindString("Button Skip Story"), FontButtonSmall);
-	// The story scene shows, enables and places its skip button while it plays.
+	// The story scene shows and enables its skip button while it plays. It stands in the top bar at the right: the
+	// speech bubbles fill both lower corners and the speakers stand between the bars.
 	SkipStoryButton->Active = SkipStoryButton->visible = 0;
 	SkipStoryButton->MoveTo(static_cast<float>(VirtualWidth) - SkipStoryButton->w - 40,
-	                        static_cast<float>(VirtualHeight) - SkipStoryButton->h - 24);
+	                        std::max(0.0f, (TStoryMode::BAR_HEIGHT - SkipStoryButton->h) / 2.0f));
 	EquipButton = MakeButton("Button", "ButtonDown", "", "equip", 350);
 	SetCaption(EquipButton, GameText->FindString("Button Equip"), FontButtonSmall);
 	PreDuelButtonX = static_cast<int>((static_cast<float>(VirtualWidth) - DuelButton->w) / 2);
@@ -127,7 +129,8 @@ int TGameScreen::ResetButtons() {
 
 int TGameScreen::IsSafeToCheckButtons() {
 	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
-	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive) return 0;
+	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive)
+		return 0;
 	return IsPlayersTurn();
 }
 
@@ -342,8 +345,7 @@ int TGameScreen::PositionEndTurnButton() {
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
-	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || DuelTestRunOn())
-		return 0;
+	if (!duelMode || !SaveData || !SaveData->showTips || MessageDialog || DuelTestRunOn()) return 0;
 	auto& cards = *Level->cardList;
 	if (!IsPlayersTurn() || !RefreshButton || RefreshButton->Disabled || Player->RefreshesLeft <= 0 ||
 	    cards.CountTableau() > 15)
@@ -353,8 +355,9 @@ int TGameScreen::ShowRefreshButtonDialog() {
 	if (chapter >= 5 || chapter < 0 || RefreshTipShownByChapter[static_cast<size_t>(chapter)] || RefreshTipCount >= 2 ||
 	    cards.CountInPlay(0, 0, 0) + cards.CountFlipping() >= 5)
 		return 1;
-	MessageDialog = CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
-	                                            GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
+	MessageDialog =
+	    CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
+	                                GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
 	MessageDialog->Tag = "refreshbutton";
 	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
 	++RefreshTipCount;

@@ -11,6 +11,16 @@
 
 #include <cmath>
 
+namespace {
+
+// One line centred both ways at whole pixels, its shadow first when the font is drawn with one.
+void DrawLine(TBitmapFont& font, const std::string& text, float x, float y, int shadow) {
+	if (shadow) font.DrawAligned(text, x, y, 3, 1, 1, 1);
+	font.DrawAligned(text, x, y, 3, 1, 1, 0);
+}
+
+} // namespace
+
 std::shared_ptr<TDynamicTip> TDynamicTip::Create(const std::shared_ptr<TGameImage>& image, float x, float y,
                                                  int headerDrawWidth, int textDrawWidth, int timeLimitMs, int closeable,
                                                  const std::string& tag) {
@@ -27,15 +37,17 @@ std::shared_ptr<TDynamicTip> TDynamicTip::Create(const std::shared_ptr<TGameImag
 	return tip;
 }
 
-int TDynamicTip::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
+int TDynamicTip::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow) {
 	_font = font;
 	_fontScale = scale;
+	_fontShadow = shadow;
 	return 0;
 }
 
-int TDynamicTip::SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
+int TDynamicTip::SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow) {
 	_headerFont = font;
 	_headerFontScale = scale;
+	_headerFontShadow = shadow;
 	return 0;
 }
 
@@ -82,7 +94,8 @@ bool TDynamicTip::Contains(float px, float py) const {
 		left -= static_cast<float>(_image->w) / 2;
 		top -= static_cast<float>(_image->h) / 2;
 	}
-	return px >= left && py >= top && px < left + static_cast<float>(_image->w) && py < top + static_cast<float>(_image->h);
+	return px >= left && py >= top && px < left + static_cast<float>(_image->w) &&
+	       py < top + static_cast<float>(_image->h);
 }
 
 int TDynamicTip::Logic() {
@@ -116,7 +129,7 @@ int TDynamicTip::Draw() {
 	if (_headerFont && !_headerText.empty()) {
 		const float scale = _headerFontScale * _headerFont->CalcReducedScale(_headerText, _headerDrawWidth);
 		plat::SetScale(scale, scale);
-		_headerFont->DrawAligned(_headerText, centreX, y + static_cast<float>(_headerTextYOffset), 3, 1, 1, 0);
+		DrawLine(*_headerFont, _headerText, centreX, y + static_cast<float>(_headerTextYOffset), _headerFontShadow);
 	}
 	if (_font && !_textWrapped.empty()) {
 		plat::SetScale(_fontScale, _fontScale);
@@ -127,7 +140,7 @@ int TDynamicTip::Draw() {
 			lineY += (imageIsMidhandled ? 0 : halfHeight) - block / 2;
 		}
 		for (const auto& line : _textWrapped) {
-			_font->DrawAligned(line, centreX, lineY, 3, 1, 1, 0);
+			DrawLine(*_font, line, centreX, lineY, _fontShadow);
 			lineY += static_cast<float>(gap);
 		}
 	}

@@ -24,9 +24,12 @@ public:
 	int _closeable = 1;
 	std::shared_ptr<TBitmapFont> _font;
 	float _fontScale = 1;
+	// Whether each font is drawn with its drop shadow.
+	int _fontShadow = 0;
 	int _headerDrawWidth = 0;
 	std::shared_ptr<TBitmapFont> _headerFont;
 	float _headerFontScale = 1;
+	int _headerFontShadow = 0;
 	int _headerTextYOffset = 0;
 	std::string _headerText;
 	std::shared_ptr<TGameImage> _image;
@@ -49,8 +52,8 @@ public:
 	// 1 on the tick the tip closes.
 	int Logic();
 	int Kill();
-	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale);
-	int SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale);
+	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow = 0);
+	int SetHeaderFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow = 0);
 	int SetHeaderText(const std::string& text, int yOffset);
 	// Wraps the body in the body font, which must be set first.
 	int SetText(const std::string& text, int lineGap, int yOffset);

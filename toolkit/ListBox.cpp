@@ -9,7 +9,10 @@
 #include "shell/GameImage.h"
 #include "shell/GameSound.h"
 #include "shell/NumberHelpers.h"
+#include "toolkit/Button.h"
+#include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/ScrollBar.h"
 
 #include <cmath>
 
@@ -86,6 +89,11 @@ int TListBox::SetIndex(int index) {
 	if (Index < TopIndex) TopIndex = Index;
 	if (Limit > 0 && TopIndex < Index - (Limit - 1)) TopIndex = Index - (Limit - 1);
 	TopIndex = std::max(0, TopIndex);
+	if (ScrollBar) {
+		ScrollBar->SliderSetPosition(TopIndex);
+		ScrollBar->ValueCalc();
+		ScrollBar->DisableButtons();
+	}
 	return 1;
 }
 
@@ -109,6 +117,10 @@ int TListBox::GetDoubleClicked() {
 
 int TListBox::SetClickSound(const std::shared_ptr<TGameSound>& sound) {
 	ClickSound = sound;
+	if (ScrollBar && ScrollBar->Menu) {
+		for (const auto& name : {ScrollBar->UpName, ScrollBar->DownName})
+			if (auto arrow = ScrollBar->Menu->FindButton(name)) arrow->SoundClick2 = sound;
+	}
 	return 1;
 }
 
@@ -123,6 +135,10 @@ int TListBox::PlayClick() {
 }
 
 int TListBox::Manage() {
+	if (ScrollBar) {
+		ScrollBar->Manage();
+		TopIndex = ScrollBar->Value;
+	}
 	if (Game->Mouse->GetMh(1)) {
 		const auto mx = static_cast<float>(Game->Mouse->x), my = static_cast<float>(Game->Mouse->y);
 		const float line = static_cast<float>(LineHeight) * Scale;
@@ -221,6 +237,7 @@ int TListBox::Draw() {
 	}
 	TColor::Restore();
 	if (!HighlightUnder) DrawHighlight();
+	if (ScrollBar) ScrollBar->Draw();
 	return 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // TListBox: a vertical list of strings in a box, one line per entry, with a highlighted entry chosen by a click
-// or the arrow keys, double clicks, a visible window of `Limit` lines that follows the highlight, optional locked
-// entries in their own colour, and a click sound. The profile manager lists the profiles with it.
+// or the arrow keys, double clicks, a visible window of `Limit` lines that follows the highlight (and an attached
+// scroll bar that moves the window), optional locked entries in their own colour, and a click sound. The profile
+// manager lists the profiles with it.
 
 #include "toolkit/Box.h"
 #include "toolkit/Font.h"
@@ -15,6 +16,7 @@
 
 class TGameImage;
 class TGameSound;
+class TScrollBar;
 
 class TListBox final {
 public:
@@ -54,6 +56,8 @@ public:
 	// Per entry: non-zero marks it locked; entries past the end are not.
 	std::vector<int> LockedArray;
 	TColorPtr LockedColor;
+	// Optional: its value is the first visible entry.
+	std::shared_ptr<TScrollBar> ScrollBar;
 	float Scale = 1;
 	float FontScale = 1;
 	double OldScale = 0;

@@ -29,7 +29,8 @@ int StepTipTimeLimit(int limit, float& counter) {
 	return 1;
 }
 
-std::shared_ptr<TTipArrow> TTipArrow::Create(const std::shared_ptr<TGameImage>& image, float x, float y, int timeLimitMs) {
+std::shared_ptr<TTipArrow> TTipArrow::Create(const std::shared_ptr<TGameImage>& image, float x, float y,
+                                             int timeLimitMs) {
 	auto arrow = std::make_shared<TTipArrow>();
 	arrow->_image = image;
 	arrow->x = x;
@@ -58,9 +59,10 @@ int TTipFade::SetFade(int fade, float inSpeed, float outSpeed) {
 	return 0;
 }
 
-int TTipArrow::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale) {
+int TTipArrow::SetFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow) {
 	_font = font;
 	_fontScale = scale;
+	_fontShadow = shadow;
 	return 0;
 }
 
@@ -125,14 +127,15 @@ int TTipArrow::Draw() {
 		TextAlpha = _fadeLevel;
 	}
 	const float d = BounceOffset();
-	const float drawX = x + d * static_cast<float>(_bounceDirectionX), drawY = y + d * static_cast<float>(_bounceDirectionY);
+	const float drawX = x + d * static_cast<float>(_bounceDirectionX),
+	            drawY = y + d * static_cast<float>(_bounceDirectionY);
 	if (_image) _image->Draw(drawX, drawY, 0, nullptr);
 	if (_font && !_text.empty()) {
 		plat::SetScale(_fontScale, _fontScale);
 		plat::SetColor(220, 220, 220);
-		_font->DrawAlignedWithShadow(_text, drawX + static_cast<float>(_textXOffset),
-		                             drawY + static_cast<float>(_textYOffset), 3, _bounceDirectionX == 0,
-		                             _bounceDirectionY == 0);
+		const double textX = drawX + static_cast<float>(_textXOffset), textY = drawY + static_cast<float>(_textYOffset);
+		if (_fontShadow) _font->DrawAligned(_text, textX, textY, 3, _bounceDirectionX == 0, _bounceDirectionY == 0, 1);
+		_font->DrawAligned(_text, textX, textY, 3, _bounceDirectionX == 0, _bounceDirectionY == 0, 0);
 		plat::SetScale(1, 1);
 		plat::SetColor(255, 255, 255);
 	}

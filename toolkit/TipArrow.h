@@ -36,13 +36,16 @@ public:
 	float _bounceSpeed = 1;
 	std::shared_ptr<TBitmapFont> _font;
 	float _fontScale = 1;
+	// Whether the caption is drawn with the font's drop shadow.
+	int _fontShadow = 0;
 	std::shared_ptr<TGameImage> _image;
 	std::string _text;
 	int _textXOffset = 0, _textYOffset = 0;
 	int _timeLimit = 0;
 	float _timeLimitCounter = 0;
 
-	static std::shared_ptr<TTipArrow> Create(const std::shared_ptr<TGameImage>& image, float x, float y, int timeLimitMs);
+	static std::shared_ptr<TTipArrow> Create(const std::shared_ptr<TGameImage>& image, float x, float y,
+	                                         int timeLimitMs);
 	int Draw();
 	int Hide();
 	int Kill();
@@ -51,7 +54,7 @@ public:
 	int SetBounce(int range, float speed, int directionX, int directionY);
 	// 1 when the arrow hid at once (no fade).
 	int StartFadeOut();
-	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale);
+	int SetFont(const std::shared_ptr<TBitmapFont>& font, float scale, int shadow = 0);
 	int SetText(const std::string& text, int maxWidth, int xOffset, int yOffset);
 	// How far the arrow stands out of its place along its bounce direction.
 	float BounceOffset() const;

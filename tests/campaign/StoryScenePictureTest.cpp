@@ -1,8 +1,13 @@
 // A story scene drawn on the headless SDL renderer after the real start-up: the two figures standing, the
 // speaker's bubble with name and text, the black bars. The picture is kept beside the tests' build for a look.
+// Every scene of the script played through: each speaker stands clear of the bubble it speaks from, and the skip
+// button clear of every bubble.
 
 #include "campaign/StoryCharacter.h"
+#include "campaign/StoryData.h"
 #include "campaign/StoryMode.h"
+#include "table/GameScreen.h"
+#include "toolkit/Button.h"
 
 #include "platform/Graphics.h"
 #include "platform/Image.h"
@@ -13,6 +18,10 @@
 #include "shell/InputTables.h"
 #include "shell/ResourceLoading.h"
 #include "tests/support/SdlPicture.h"
+
+#include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -40,6 +49,71 @@ TEST_F(StoryScenePictureTest, AStandingSceneShowsFiguresBubbleAndBars) {
 	const uint32_t bubble = picture->Get(400, 960);
 	EXPECT_GT((bubble >> 16) & 255, 150u) << "the parchment bubble on the left";
 	StoryMode->Clear();
+}
+
+// The lowest row of the screen in which the figure, drawn alone over magenta, shows; -1 when it shows nowhere.
+int LowestRowOf(TStoryCharacter& figure) {
+	auto bubble = figure.dialog;
+	figure.dialog = nullptr;
+	plat::SetClsColor(255, 0, 255);
+	plat::Cls();
+	figure.Draw();
+	figure.dialog = bubble;
+	auto picture = plat::GrabBackBuffer();
+	if (!picture) return -1;
+	for (int y = picture->height - 1; y >= 0; y--)
+		for (int x = 0; x < picture->width; x += 2) {
+			const uint32_t p = picture->Get(x, y);
+			const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+			if (std::abs(r - 255) + g + std::abs(b - 255) > 60) return y;
+		}
+	return -1;
+}
+
+bool Overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
+	return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+TEST_F(StoryScenePictureTest, EverySpeakerStandsClearOfItsBubbleAndTheSkipButtonOfEveryBubble) {
+	// The play screen makes its buttons when it loads, before any scene plays on it.
+	ASSERT_TRUE(GameScreen);
+	GameScreen->LoadButtons();
+	ASSERT_TRUE(GameScreen->SkipStoryButton);
+	const auto& skip = *GameScreen->SkipStoryButton;
+	LogicDelta = 1;
+	std::set<std::pair<int, int>> scenes;
+	for (const auto& command : StoryMode->storyDataList)
+		if (command->chapter > 0) scenes.insert({command->chapter, command->chapterStart});
+	ASSERT_FALSE(scenes.empty());
+	std::set<std::string> speakers;
+	for (const auto& [chapter, start] : scenes) {
+		StoryMode->Show(chapter, start);
+		std::shared_ptr<TParticle> checked;
+		for (int tick = 0; tick < 40000 && StoryMode->enabled && StoryMode->fadeDirection == 1; tick++) {
+			StoryMode->Manage();
+			for (const auto& speaker : {StoryMode->leftCharacter, StoryMode->rightCharacter}) {
+				if (!speaker || !speaker->dialog || speaker->dialog == checked || speaker->dialog->FadeIn != 0 ||
+				    speaker->x != speaker->destX)
+					continue;
+				checked = speaker->dialog;
+				const auto& bubble = *speaker->dialog;
+				const float left = bubble.x - bubble.w / 2.0f, top = bubble.y - bubble.h / 2.0f;
+				const int lowest = LowestRowOf(*speaker);
+				EXPECT_GE(lowest, 0) << speaker->fileName << " is drawn";
+				EXPECT_LT(lowest, top) << speaker->fileName << " stands in its own bubble, scene " << chapter << "-"
+				                       << start;
+				EXPECT_FALSE(Overlap(skip.x, skip.y, skip.w, skip.h, left, top, bubble.w, bubble.h))
+				    << "the skip button lies on a bubble";
+				speakers.insert(speaker->fileName);
+				KeyHitCounts[13] = 1;
+			}
+		}
+		StoryMode->Clear();
+		StoryMode->enabled = 0;
+		StoryMode->fadeCounter = 0;
+	}
+	EXPECT_TRUE(speakers.count("playerready")) << "the hero speaks in the script";
+	EXPECT_GE(speakers.size(), 5u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The play screen's HUD in a duel: Undo of a card played from the table takes back the weapon charge it gave, the
 // two sides' panels slide sideways with the HUD, the widest enemies a little further, and a weapon card grown under
-// the pointer is drawn last.
+// the pointer is drawn last and goes back once the pointer leaves it, on either side's turn.
 
 #include "tests/duel/DuelFixture.h"
 
@@ -8,12 +8,14 @@
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Weapon.h"
+#include "shell/Game.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "toolkit/Animation.h"
+#include "toolkit/MousePointer.h"
 
 namespace {
 
@@ -64,6 +66,31 @@ TEST_F(DuelHUDTest, AWeaponCardGrownUnderThePointerIsLeftForTheTopOfTheFrame) {
 	knife->ScaleOnMO = 1.0f;
 	hero().DrawWeaponCards(0, 0);
 	EXPECT_FALSE(GameScreen->expandedWeaponCard);
+}
+
+TEST_F(DuelHUDTest, AWeaponCardGrownUnderThePointerShrinksOnceThePointerLeavesItEvenOnTheEnemysTurn) {
+	std::shared_ptr<TWeapon> knife = GiveWeapon(hero(), 1);
+	hero().SetAllWeapons();
+	GameScreen->duelMode = 1;
+	GameScreen->duelModePlayersTurn = 1;
+	Game->Mouse->x = static_cast<int>(knife->x + knife->offx) + 10;
+	Game->Mouse->y = static_cast<int>(knife->y + knife->offy) + 10;
+	for (int tick = 0; tick < 400; tick++)
+		Player->Manage();
+	ASSERT_GT(knife->ScaleOnMO, 1.5f) << "the card grew under the resting pointer";
+	// The hero used a card: the enemy's turn, while the pointer still rests on the grown card, keeps it grown...
+	GameScreen->duelModePlayersTurn = 0;
+	for (int tick = 0; tick < 50; tick++)
+		Player->Manage();
+	EXPECT_GT(knife->ScaleOnMO, 1.5f);
+	// ...and once the pointer moves away, onto the hero's panels, it shrinks back at its own speed.
+	Game->Mouse->x = static_cast<int>(knife->x + knife->offx) + knife->w + 60;
+	Game->Mouse->y = static_cast<int>(knife->y + knife->offy) - 60;
+	for (int tick = 0; tick < 50; tick++)
+		Player->Manage();
+	EXPECT_FLOAT_EQ(knife->ScaleOnMO, 1.0f);
+	hero().DrawWeaponCards(0, 0);
+	EXPECT_FALSE(GameScreen->expandedWeaponCard) << "nothing grown is drawn over the table";
 }
 
 } // namespace

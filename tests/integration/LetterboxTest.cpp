@@ -5,6 +5,8 @@
 
 #include "tests/support/DisplayFixture.h"
 
+#include "campaign/StoryMode.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -68,6 +70,32 @@ TEST_F(LetterboxTest, AWiderWindowHasBarsLeftAndRight) {
 		EXPECT_TRUE(White(*p, 215, y) && White(*p, 640, y) && White(*p, 1064, y)) << y;
 		EXPECT_TRUE(Black(*p, 1068, y) && Black(*p, 1279, y)) << y;
 	}
+}
+
+// A story scene's black bars run on over the side borders of a letterboxed window: the borders are painted white
+// first, so only the bars' rows turn black there.
+TEST_F(LetterboxTest, AStorySceneWidensItsBarsOverTheBorders) {
+	SetDesktop(1280, 480);
+	Game->FullScreen = 0;
+	Game->BorderlessWindow = 1;
+	Game->GraphicsCreate(0);
+	ASSERT_TRUE(Game->NeedsCLSWidescreen());
+	Game->ResetVRViewport();
+	plat::ResetDrawState();
+	plat::DrawRect(0, 0, plat::VirtualResolutionWidth(), plat::VirtualResolutionHeight());
+	Game->RestoreVRViewPort();
+	if (!StoryMode) StoryMode = std::make_shared<TStoryMode>();
+	StoryMode->Draw();
+	auto p = plat::GrabBackBuffer();
+	ASSERT_TRUE(p);
+	const char* keep = std::getenv("KARNWYTH_SCREENSHOT_DIR");
+	if (keep) plat::SavePixmapPNG(*p, std::string(keep) + "/letterbox-story.png");
+	// The picture is 853 x 480 in the middle of the window; a 65-pixel bar is 29 window pixels high.
+	for (int x : {0, 100, 640, 1180, 1279}) {
+		EXPECT_TRUE(Black(*p, x, 5) && Black(*p, x, 474)) << x;
+		EXPECT_TRUE(White(*p, x, 240)) << x;
+	}
+	plat::Flip(0);
 }
 
 } // namespace

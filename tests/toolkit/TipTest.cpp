@@ -5,6 +5,7 @@
 #include "toolkit/TipArrow.h"
 
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "tests/support/World.h"
@@ -63,12 +64,14 @@ TEST_F(TipTest, AClickOnATipIsSwallowedAndClosesOnlyACloseableOne) {
 TEST_F(TipTest, AFadingTipClickedWhileFadingInFadesOutFromFullOverTwentyFiveTicks) {
 	auto tip = TDynamicTip::Create(image, 100, 100, 100, 150, 0, 1, "t");
 	tip->SetFade(1, 0.04f, 0.04f);
-	for (int i = 0; i < 5; ++i) tip->Logic();
+	for (int i = 0; i < 5; ++i)
+		tip->Logic();
 	EXPECT_NEAR(tip->_fadeLevel, 0.2f, 1e-4f);
 	ClickAt(150, 150);
 	EXPECT_EQ(tip->Logic(), 0);
 	int ticks = 1;
-	while (tip->Logic() == 0 && ticks < 100) ++ticks;
+	while (tip->Logic() == 0 && ticks < 100)
+		++ticks;
 	EXPECT_EQ(ticks + 1, 25) << "from full alpha at 0.04 a tick";
 	EXPECT_EQ(tip->visible, 0);
 }
@@ -76,7 +79,8 @@ TEST_F(TipTest, AFadingTipClickedWhileFadingInFadesOutFromFullOverTwentyFiveTick
 TEST_F(TipTest, ATwoSecondTimeLimitStartsTheFadeOnTheFourHundredthTick) {
 	auto tip = TDynamicTip::Create(image, 100, 100, 100, 150, 2000, 0, "t");
 	EXPECT_EQ(tip->_timeLimit, 400);
-	for (int tick = 1; tick < 400; ++tick) ASSERT_EQ(tip->Logic(), 0) << tick;
+	for (int tick = 1; tick < 400; ++tick)
+		ASSERT_EQ(tip->Logic(), 0) << tick;
 	EXPECT_EQ(tip->Logic(), 1) << "without fade the tip closes at once";
 	EXPECT_EQ(tip->visible, 0);
 }
@@ -103,6 +107,39 @@ TEST_F(TipTest, AnArrowCaptionWiderThanItsRoomIsScaledToFitExactly) {
 	roomy->SetFont(font, 1);
 	roomy->SetText("AB", 50, 6, 1);
 	EXPECT_FLOAT_EQ(roomy->_fontScale, 1.0f) << "a caption that fits keeps its scale";
+}
+
+// A tip's header and body and an arrow's caption carry a drop shadow exactly when their font is given one: the
+// tutorial's fonts have none, so its texts are drawn once, in their own colour.
+TEST_F(TipTest, TextsHaveAShadowOnlyWhenTheirFontIsGivenOne) {
+	auto& recorder = *plat::CurrentRecording();
+	const auto shadowPasses = [&recorder] {
+		int count = 0;
+		for (const auto& recorded : recorder.Calls())
+			if (recorded.call.kind != plat::DrawKind::Image && recorded.call.state.red == 0 &&
+			    recorded.call.state.green == 0 && recorded.call.state.blue == 0)
+				count++;
+		return count;
+	};
+	auto font = fontfixture::EvenFont(10, 20);
+	for (int shadow : {0, 1}) {
+		auto tip = TDynamicTip::Create(image, 100, 100, 180, 180, 0, 1, "tip");
+		tip->textR = tip->textG = tip->textB = 200;
+		tip->SetHeaderFont(font, 1, shadow);
+		tip->SetFont(font, 1, shadow);
+		tip->SetHeaderText("HEAD", -20);
+		tip->SetText("BODY", 0, 10);
+		recorder.ClearCalls();
+		tip->Draw();
+		EXPECT_EQ(shadowPasses() > 0, shadow == 1) << "tip, shadow " << shadow;
+
+		auto arrow = TTipArrow::Create(image, 50, 60, 0);
+		arrow->SetFont(font, 1, shadow);
+		arrow->SetText("HERE", 0, 6, 1);
+		recorder.ClearCalls();
+		arrow->Draw();
+		EXPECT_EQ(shadowPasses() > 0, shadow == 1) << "arrow, shadow " << shadow;
+	}
 }
 
 } // namespace

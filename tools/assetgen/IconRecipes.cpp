@@ -240,7 +240,7 @@ void Portrait(PictureJob& job) {
 	}
 
 	// the figure's scale: a bust shows head and shoulders, a full figure stands in the frame
-	double unit = bust ? h * 0.72 : h * 0.2; // roughly the torso length
+	double unit = (bust ? h * 0.72 : h * 0.2) * p.Number("scale"); // roughly the torso length
 	double hipX = w * p.Number("across"), hipY = (bust ? h * 1.45 : h * 0.58) + h * p.Number("shift");
 	Pose pose = PoseOf(p.Choice("pose"), p.Integer("step"));
 	hipY += pose.crouch * h;
@@ -447,7 +447,14 @@ void AddIconRecipes(std::vector<Recipe>& book) {
 	          "the stance"},
 	         {"step", ParamType::Integer, "1", {}, 1, 3, "frame 1..3 of the stance"},
 	         {"across", ParamType::Number, "0.5", {}, 0.1, 0.9, "where the figure stands, as a fraction of the width"},
-	         {"shift", ParamType::Number, "0", {}, -0.5, 0.5, "moves the figure down (up when negative), a fraction of the height"},
+	         {"shift",
+	          ParamType::Number,
+	          "0",
+	          {},
+	          -0.5,
+	          0.5,
+	          "moves the figure down (up when negative), a fraction of the height"},
+	         {"scale", ParamType::Number, "1", {}, 0.3, 1.5, "the figure's size against the picture's height"},
 	         {"colour", ParamType::Colour, "night-deep", {}, -1e9, 1e9, "the silhouette"},
 	         {"rim", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the rim light"},
 	         {"eyes", ParamType::OptionalColour, "none", {}, -1e9, 1e9, "a palette colour for glowing eyes, or none"},
