@@ -3,6 +3,8 @@
 #include "campaign/GameDialogs.h"
 #include "campaign/GameState.h"
 #include "duel/EnemySpawnList.h"
+#include "effects/ParticleList.h"
+#include "effects/RecipeBlocks.h"
 #include "shell/ImageBank.h"
 #include "shell/Records.h"
 #include "shell/SoundBank.h"
@@ -14,6 +16,8 @@
 #include "toolkit/GameText.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+
+#include <cmath>
 
 namespace {
 
@@ -100,10 +104,13 @@ int TDialogMiniMap::Load(int chapterNumber) {
 				        "MapDot_blue_glow2");
 		}
 	}
+	if (HUDParticles) HUDParticles->Clear();
 	return 1;
 }
 
 int TDialogMiniMap::Manage() {
+	// The unlock rings run on the HUD layer, which the play screen leaves idle while the map shows.
+	if (HUDParticles) HUDParticles->Manage();
 	if (YesNoDialog) {
 		const int answer = YesNoDialog->Manage();
 		if (answer != 0) {
@@ -133,6 +140,8 @@ int TDialogMiniMap::Manage() {
 int TDialogMiniMap::Draw() {
 	if (TDialogOK::Draw() == 0) return 0;
 	mapNodes->Draw();
+	if (Tutorial) Tutorial->Draw();
+	if (HUDParticles) HUDParticles->Draw();
 	if (YesNoDialog) YesNoDialog->Draw();
 	return 1;
 }
@@ -156,7 +165,15 @@ int TDialogMiniMap::AnimateUnlockedNodes(TDialog& dialog) {
 	int shown = 0;
 	for (const auto& id : NewlyUnlockedNodes) {
 		auto node = id ? miniMap->mapNodes->FindNodeByID(id->value) : nullptr;
-		if (node && node->unlocked != 0) shown++;
+		if (!node || node->unlocked == 0 || !node->coords) continue;
+		const int x =
+		    static_cast<int>(std::lround(static_cast<float>(miniMap->x) + miniMap->OffsetX + node->coords->X));
+		const int y =
+		    static_cast<int>(std::lround(static_cast<float>(miniMap->y) + miniMap->OffsetY + node->coords->Y));
+		CreateMapNodeUnlockEffect(HUDParticles, x, y);
+		// The first chapter's first two hands are pointed out to a new player.
+		if (miniMap->chapter == 1 && (node->ID == 1 || node->ID == 2) && Tutorial) Tutorial->ShowMapNodeArrow(x, y);
+		shown++;
 	}
 	NewlyUnlockedNodes.clear();
 	if (shown > 0) PlayNamedSound("goal_done");

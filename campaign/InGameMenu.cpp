@@ -15,6 +15,7 @@
 #include "shell/GameImage.h"
 #include "shell/GameSound.h"
 #include "shell/InputHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
@@ -206,6 +207,7 @@ int TInGameMenu::Logic() {
 }
 
 int TInGameMenu::RestartHand() {
+	if (LogFile) LogFile->Log(15, 0, 0, nullptr, "", -1);
 	if (GameScreen) GameScreen->showStoryOnHand1 = 0;
 	if (Level && Level->cardsCleared > 10) HandResetCounter++;
 	Hide();
@@ -213,6 +215,7 @@ int TInGameMenu::RestartHand() {
 }
 
 int TInGameMenu::SaveAndExit(int desktop) {
+	if (LogFile) LogFile->Log(14, 0, 0, nullptr, "", -1);
 	HandResetCounter = 0;
 	if (GameScreen) GameScreen->exitingGameScreen = 1;
 	if (desktop) return TitleScreen ? TitleScreen->Close() : 0;

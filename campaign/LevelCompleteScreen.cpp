@@ -17,6 +17,7 @@
 #include "shell/GameSound.h"
 #include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
@@ -141,6 +142,7 @@ int TLevelCompleteScreen::Start() {
 	MessageHand = SaveData->hand;
 	CalcStars();
 	CalcGold();
+	LogHandOutcome();
 	CalcHealth();
 	GetStatStrings();
 	oldCharacterLevel = SaveData->characterLevel;
@@ -156,6 +158,15 @@ int TLevelCompleteScreen::Start() {
 	ShowShopMessage = 0;
 	saved = 0;
 	return 1;
+}
+
+// The play log's record of how the hand ended: a solitaire hand is complete; a duel is won, lost, or skipped by the
+// developer jump to the hand's end.
+int TLevelCompleteScreen::LogHandOutcome() {
+	if (!LogFile) return 0;
+	int event = 11;
+	if (InDuel()) event = JumpToLevelEndUsed == 1 ? 24 : (duelModeWinState == 1 ? 12 : 13);
+	return LogFile->Log(event, MessageLevel, MessageHand, nullptr, "", -1);
 }
 
 int TLevelCompleteScreen::CalcDuelModeWinState() {

@@ -87,6 +87,7 @@ public:
 	int CalcDuelModeWinState();
 	int CalcStars();
 	int CalcGold();
+	int LogHandOutcome();
 	int CalcHealth();
 	int GetStatStrings();
 	std::string GetStatStringForIDX(int index) const;

@@ -22,6 +22,7 @@
 #include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/LogFile.h"
 #include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
@@ -155,6 +156,7 @@ int TLevelCompleteScreen::DropLootItems() {
 
 int TLevelCompleteScreen::RubberBandPotion(std::list<std::shared_ptr<TItemDropData>>& list) {
 	std::cout << "RUBBER BANDING POTION" << std::endl;
+	if (LogFile) LogFile->Log(29, MessageLevel, MessageHand, nullptr, "", -1);
 	auto potion = TItemDropData::Create(TItemDropData::TYPE_ENEMY, HealingElixir, MessageLevel, MessageHand, 0);
 	potion->dropID = 0;
 	if (list.size() <= 2) {
@@ -192,9 +194,13 @@ int TLevelCompleteScreen::RollUp() {
 }
 
 int TLevelCompleteScreen::Close() {
-	if (resetChapterFlag) ResetChapter();
+	if (resetChapterFlag) {
+		if (LogFile) LogFile->Log(17, MessageLevel, 0, nullptr, "", -1);
+		ResetChapter();
+	}
 	if (GameScreen) GameScreen->showStoryOnHand1 = 1;
 	if (resetHandFlag) {
+		if (LogFile) LogFile->Log(16, MessageLevel, MessageHand, nullptr, "", -1);
 		HandResetCounter++;
 		ResetHand();
 		if (GameScreen) GameScreen->showStoryOnHand1 = 0;

@@ -23,6 +23,7 @@
 #include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
 #include "shell/LoadingScreen.h"
+#include "shell/LogFile.h"
 #include "shell/MainBody.h"
 #include "shell/Records.h"
 #include "shell/Profile.h"
@@ -436,6 +437,7 @@ int TMapScreen::RollBackChapter(const char* what) {
 }
 
 int TMapScreen::AbortChapter() {
+	if (LogFile) LogFile->Log(19, Level, 0, nullptr, "", -1);
 	RollBackChapter("Aborting Chapter ");
 	LevelSelected(selectedNodeID);
 	SetCheckboxDisabledState();
@@ -443,6 +445,7 @@ int TMapScreen::AbortChapter() {
 }
 
 int TMapScreen::RestartChapter() {
+	if (LogFile) LogFile->Log(25, Level, 0, nullptr, "", -1);
 	RollBackChapter("Restarting Chapter ");
 	LevelSelected(Level);
 	SetCheckboxDisabledState();

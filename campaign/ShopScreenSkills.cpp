@@ -4,6 +4,7 @@
 
 #include "duel/CombatStats.h"
 #include "effects/RecipeBlocks.h"
+#include "shell/LogFile.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
@@ -38,6 +39,9 @@ int TShopScreen::UseAttributePoint(const std::shared_ptr<TMapNode>& node) {
 	if (node->ID == SKILL_COUNTER_ATTACK_2 && !SaveData->SkillIsActive(SKILL_COUNTER_ATTACK_1)) return Refuse();
 	if (node->ID == SKILL_VENGEANCE_2 && !SaveData->SkillIsActive(SKILL_VENGEANCE_1)) return Refuse();
 	--SaveData->attributePointsToSpend;
+	if (LogFile)
+		LogFile->Log(10, Player ? Player->Level : 0, 0, nullptr, "Skill" + std::to_string(node->ID),
+		             SaveData->attributePointsToSpend);
 	PlayNamedSound("levelup");
 	if (Tutorial) Tutorial->FadeTips(0);
 	if (node->coords)

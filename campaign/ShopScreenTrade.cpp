@@ -9,6 +9,7 @@
 #include "duel/Weapon.h"
 #include "shell/Game.h"
 #include "shell/Geometry.h"
+#include "shell/LogFile.h"
 #include "shell/SoundBank.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -99,6 +100,7 @@ int TShopScreen::PurchaseItem(const CardPtr& card) {
 	UpdateNewIcons();
 	PositionInventory(1, card);
 	SaveProgress();
+	if (LogFile) LogFile->Log(8, Player ? Player->Level : 0, 0, card, "", -1);
 	return 1;
 }
 
@@ -117,6 +119,7 @@ int TShopScreen::SellItem(const CardPtr& card) {
 	card->newItem = 0;
 	PositionInventory(0, nullptr);
 	SaveProgress();
+	if (LogFile) LogFile->Log(9, Player ? Player->Level : 0, 0, card, "", -1);
 	return 1;
 }
 

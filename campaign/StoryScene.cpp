@@ -14,6 +14,7 @@
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/InputHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
@@ -105,12 +106,10 @@ int TStoryMode::Manage() {
 	}
 	if (skip) {
 		skip->Manage();
-		if (skip->Active && GameKeyHit(27)) {
-			skip->SimulateClick();
-			Hide(1);
-			return 0;
-		}
-		if (skip->Clicked) {
+		const bool escaped = skip->Active && GameKeyHit(27);
+		if (escaped) skip->SimulateClick();
+		if (escaped || skip->Clicked) {
+			if (LogFile) LogFile->Log(28, chapter, 0, nullptr, "", -1);
 			Hide(1);
 			return 0;
 		}

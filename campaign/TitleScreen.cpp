@@ -19,6 +19,7 @@
 #include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "shell/Records.h"
+#include "shell/ResourceLoading.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
@@ -56,6 +57,8 @@ int TTitleScreen::PreStart() {
 
 int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	name = "title";
+	// The branding file decides whether the menu offers more games and where that button leads.
+	TDemoGeneric::ReadURLsfile();
 	if (firstLoad == 0) Game->LoadingScreen->DrawLoading(1);
 	if (restartMusic) Game->MusicLoad("title.ogg", 1);
 	Game->FadeMusic = 1;

@@ -147,6 +147,7 @@ public:
 	// Drawing.
 	virtual int SetAllImages();
 	int Draw() override;
+	int DrawShopNewMark();
 	static int DrawScaledElements(TButton& button, float scale, int fullSize);
 	virtual int DrawCompositeWeaponScaled();
 	virtual int DrawCompositeConsumableScaled();

@@ -118,6 +118,12 @@ int TCollectibleCard::DrawCompositeAbilityFullSize() {
 	return DrawCompositeWeaponFullSize();
 }
 
+// A card the player has not looked at yet carries the shop's small "new" mark in its corner while it is at rest.
+int TCollectibleCard::DrawShopNewMark() {
+	if (!newItem || ScaleOnMO != 1.0f || !OnScreen(ShopScreen)) return 0;
+	return ShopScreen->DrawNewIconSmall(x + 9, y + 9);
+}
+
 int TCollectibleCard::Draw() {
 	if (!visible || !Active) return 0;
 	const auto* weapon = dynamic_cast<const TWeapon*>(this);
@@ -126,6 +132,7 @@ int TCollectibleCard::Draw() {
 			DrawComposite(GetFrameImageName());
 		else
 			TButton::Draw();
+		DrawShopNewMark();
 		return 1;
 	}
 
@@ -156,6 +163,7 @@ int TCollectibleCard::Draw() {
 		DrawPicture("ChargedCardGlow", x + offx - 17, y + offy - 20, 1);
 		plat::SetAlpha(1);
 	}
+	DrawShopNewMark();
 	if (weapon && weapon->temporaryPoison)
 		DrawPicture("icon_poisoned", x + offx + 13, y + offy + 13, 1);
 	else if (weapon && weapon->temporaryDisarm)

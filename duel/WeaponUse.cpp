@@ -9,6 +9,7 @@
 #include "duel/Inventory.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
+#include "shell/LogFile.h"
 #include "shell/SoundBank.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
@@ -39,6 +40,8 @@ int TWeapon::Use() {
 	} else if (const std::shared_ptr<TCombatStats> side = GetParentCombatStats()) {
 		side->consumablesUsed++;
 		const int playersTurn = !GameScreen || GameScreen->IsPlayersTurn();
+		if (playersTurn && LogFile)
+			LogFile->Log(22, 0, 0, std::static_pointer_cast<TCollectibleCard>(shared_from_this()), "", -1);
 		if (playersTurn && SaveData && SaveData->inventory)
 			SaveData->inventory->remove(std::static_pointer_cast<TCollectibleCard>(shared_from_this()));
 		if (TestRun && TestRun->testRunDuel > 0) {

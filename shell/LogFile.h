@@ -16,8 +16,10 @@ class TCollectibleCard;
 // Records are written only with this switch on.
 constexpr int LogEnabled = 0;
 
-class TLogFile final {
+class TLogFile {
 public:
+	virtual ~TLogFile() = default;
+
 	std::string _line;
 	std::string _logpath;
 	int _startTime = 0;
@@ -29,8 +31,8 @@ public:
 	std::string GetLog() const;
 	std::string GetLogPath() const { return _logpath; }
 	// Appends the event's record while LogEnabled is on and no test run is in progress.
-	int Log(int type, int chapter, int hand, const std::shared_ptr<TCollectibleCard>& card, const std::string& text,
-	        int value);
+	virtual int Log(int type, int chapter, int hand, const std::shared_ptr<TCollectibleCard>& card,
+	                const std::string& text, int value);
 	// The duel's opening state: the hero's health, then each filled weapon, consumable and ability slot.
 	int LogDuelStart();
 	// Builds the event's record into _line, whatever the switch says.

@@ -3,7 +3,13 @@
 #include "shell/LogFile.h"
 
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/TitleScreen.h"
+#include "duel/Ability.h"
 #include "duel/CollectibleCard.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
+#include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Clock.h"
 #include "shell/DateTime.h"
 #include "shell/FixedRateLogic.h"
@@ -18,27 +24,41 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Stand-ins until the item cards carry their pictures, prices and kinds, and the combatants their health: the
-// records then say "" for an item's picture, 0 for its price and the gear count, and 0 for every health.
-std::string ItemPictureName(const std::shared_ptr<TCollectibleCard>&) {
-	return "";
+std::string ItemPictureName(const std::shared_ptr<TCollectibleCard>& card) {
+	return card ? card->smallImageName : "";
 }
-int ItemPrice(const std::shared_ptr<TCollectibleCard>&, int) {
-	return 0;
+// What a purchase cost, or what a sale paid.
+int ItemPrice(const std::shared_ptr<TCollectibleCard>& card, int sold) {
+	if (!card) return 0;
+	return sold ? card->GetSellPrice() : card->price;
 }
 int ConsumableCount() {
-	return 0;
+	return SaveData && SaveData->inventory ? SaveData->inventory->CountConsumables(0, 0, 0) : 0;
+}
+const TCombatStats* Hero() {
+	return Player && Player->combatStats ? Player->combatStats.get() : nullptr;
+}
+const TCombatStats* Foe() {
+	return GameScreen && GameScreen->enemy && GameScreen->enemy->combatStats ? GameScreen->enemy->combatStats.get()
+	                                                                         : nullptr;
 }
 int HeroHealth() {
-	return 0;
+	return Hero() ? Hero()->health : 0;
+}
+// The hand's best multiplier: the slot its best combo reached on top of the hand's base.
+int BestMultiplierSlot() {
+	const int reached = Player->bestCombo - Player->GetComboMin() + 1;
+	return reached <= 0 ? Player->MultiplierStage : std::min(Player->MultiplierStage + reached, 30);
 }
 
 std::string ProfileField() {
 	if (!Game || !Game->CurrentProfile) return "UNKNOWN";
+	if (TitleScreen && !TitleScreen->CurrentName.empty()) return TitleScreen->CurrentName;
 	return Game->CurrentProfile->Name;
 }
 
@@ -161,8 +181,17 @@ int TLogFile::BuildRecord(int type, int chapter, int hand, const std::shared_ptr
 }
 
 int TLogFile::LogDuelStart() {
-	// The weapon, consumable and ability slots join this record with the duel's gear.
-	return Log(21, 0, 0, nullptr, "Health", HeroHealth());
+	Log(21, 0, 0, nullptr, "Health", HeroHealth());
+	if (const TCombatStats* hero = Hero()) {
+		for (const auto& weapon : hero->weapons)
+			if (weapon) Log(21, 0, 0, weapon, "", -1);
+		for (const auto& consumable : hero->consumable)
+			if (consumable) Log(21, 0, 0, consumable, "", -1);
+	}
+	if (GameScreen)
+		for (const auto& ability : GameScreen->currentAbilities)
+			if (ability) Log(21, 0, 0, ability, "", -1);
+	return 0;
 }
 
 int TLogFile::_GetLevelTimePlayed() const {
@@ -184,10 +213,11 @@ int TLogFile::_AddLevelDetails(int chapter, int hand, int won) {
 	_AddField("CardsLeft", dealt ? Level->cardList->CountTableau() : 0);
 	_AddField("StockLeft", dealt ? Level->cardList->CountStock() : 0);
 	_AddField("BossDefeated", SaveData ? SaveData->chapterBossDefeated : 0);
-	bool storedHand = SaveData && hand >= 1 && hand < TSaveData::HANDS_PER_CHAPTER_ENTRIES;
-	_AddField("Stars", storedHand ? std::to_string(SaveData->chapterStars[static_cast<size_t>(hand)]) : "");
+	// The results keep hand h's stars in entry h - 1.
+	bool storedHand = SaveData && hand >= 1 && hand <= TSaveData::HANDS_PER_CHAPTER_ENTRIES;
+	_AddField("Stars", storedHand ? std::to_string(SaveData->chapterStars[static_cast<size_t>(hand - 1)]) : "");
 	_AddField("MaxCombo", Player ? Player->bestCombo : 0);
-	_AddField("MaxMultiplier", Player ? Player->GetMultiplierText(Player->MultiplierStage) : "");
+	_AddField("MaxMultiplier", Player ? Player->GetMultiplierText(BestMultiplierSlot()) : "");
 	_AddField("StoryItemFound", Player ? Player->storyItemFound : 0);
 	return 0;
 }
@@ -219,15 +249,18 @@ int TLogFile::_AddChapterDetails(int success, int chapter) {
 int TLogFile::_AddDuelDetails() {
 	_AddField("ChapterSuccess", "N/A");
 	_AddGoalTargets();
-	_AddField("StartingHealth", HeroHealth());
-	_AddField("DamageTaken", 0);
-	_AddField("HealthBoost", 0);
+	const TCombatStats* hero = Hero();
+	_AddField("StartingHealth", hero ? hero->startingHealth : 0);
+	_AddField("DamageTaken", hero ? hero->totalDamageTaken : 0);
+	_AddField("HealthBoost", hero ? hero->totalHealthPotionBoost : 0);
 	_AddField("PlayerHealth", HeroHealth());
-	_AddField("EnemyHealth", 0);
+	_AddField("EnemyHealth", Foe() ? Foe()->health : 0);
 	_AddField("TurnsTaken", GameScreen ? GameScreen->duelModePlayerTurnsTaken : 0);
 	_AddField("CardsPlayed", Level ? Level->tableauCardsPlayed : 0);
 	_AddField("LayoutRefreshes", GameScreen ? GameScreen->duelModeRefreshCount : 0);
-	_AddField("Overkill", 0);
+	// The overkill counts only when the hand ended in a combo long enough to strike with it.
+	const bool comboStrike = Player && Player->Combo >= Player->GetComboMin();
+	_AddField("Overkill", comboStrike && Foe() ? Foe()->GetOverkill() : 0);
 	return 0;
 }
 

@@ -8,9 +8,11 @@
 #include "effects/CardEffects.h"
 #include "duel/Enemy.h"
 #include "effects/CombatTexts.h"
+#include "effects/PowerupEffects.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/InputHelpers.h"
 #include "shell/Game.h"
+#include "shell/LogFile.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "table/CardList.h"
@@ -224,7 +226,11 @@ int TCard::StartTableauToFoundationAnim(int combo, int setTop, int bowOff, int t
 
 	if (combo) IncreaseComboFunc(setTop);
 	if (charge) IncreaseChargeFunc();
-	if (bowCameOff) SoundTriggers->TriggerBowDropOff = 1;
+	if (bowCameOff) {
+		// The bow's mask falls away along the card's flight.
+		CreateCardMaskBurstEffect(static_cast<int>(x), static_cast<int>(y), Rotation, dx, dy, suit);
+		SoundTriggers->TriggerBowDropOff = 1;
+	}
 	if (normal) {
 		Level->cardList->ReduceLockCounters(suit);
 		if (recordValue) TLevel::SetPlayedCardValue(value);
@@ -298,6 +304,7 @@ int TCard::StartFanToFoundationAnim() {
 	Level->cardList->lastFanWildcard = nullptr;
 	PlayNamedSound("arc2", 1.0f, 0.5f);
 	BlockAllInput(1);
+	if (LogFile) LogFile->Log(26, 0, 0, nullptr, "", -1);
 	return 1;
 }
 

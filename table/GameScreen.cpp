@@ -18,6 +18,7 @@
 #include "shell/GameImage.h"
 #include "shell/GameSound.h"
 #include "shell/ImageBank.h"
+#include "shell/LoadingScreen.h"
 #include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "shell/SoundBank.h"
@@ -88,6 +89,10 @@ int TGameScreen::FillColorArray() {
 
 int TGameScreen::Load() {
 	name = "game";
+	if (Game->LoadingScreen) {
+		Game->LoadingScreen->LoadingY = VirtualHeight / 2;
+		Game->LoadingScreen->DrawLoading(1);
+	}
 	LoadBackground();
 	LoadBackgroundLoop();
 	Game->FadeMusic = 1;
@@ -261,6 +266,7 @@ int TGameScreen::ClearCounters() {
 	EndComboAnimCounter = 0;
 	EndComboAnimActive = 0;
 	GoldParticleDelay = std::make_shared<TCounterList>();
+	GaugeFillDelay = std::make_shared<TCounterList>();
 	return 1;
 }
 
@@ -295,7 +301,8 @@ int TGameScreen::RestartLevel(int rollBack, int clearWildcards) {
 	}
 	StartLevel(1);
 	PostFadeIn();
-	for (auto& button : {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton, RefreshButton, EndTurnButton})
+	for (auto& button :
+	     {MenuButton, UndoButton, EndComboButton, EndHandButton, DuelButton, EquipButton, RefreshButton, EndTurnButton})
 		if (button) button->ClearClick();
 	Game->FixedRateLogic->Init();
 	return 1;

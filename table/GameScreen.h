@@ -142,6 +142,8 @@ public:
 	int HUDPowerupBlockInput = 0;
 	// Gold amounts on their way to the HUD counter (value = gold).
 	std::shared_ptr<TCounterList> GoldParticleDelay;
+	// Waits before a gauge on the HUD starts to fill.
+	std::shared_ptr<TCounterList> GaugeFillDelay;
 	// The worn active abilities in slot order, and how many there are.
 	std::array<std::shared_ptr<TAbility>, 3> currentAbilities;
 	int totalAbilities = 0;
@@ -281,6 +283,7 @@ public:
 	virtual int StopEndComboAnimPart2();
 	virtual int ManageHUDEffects();
 	virtual int ManageGoldParticles();
+	virtual int ManageGaugeDelays();
 	virtual int StopStoryItemRevealed();
 	virtual int ManageHUDClicks();
 

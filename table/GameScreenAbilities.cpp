@@ -81,7 +81,9 @@ int TGameScreen::RechargeRandomAbility() {
 	for (const auto& ability : currentAbilities)
 		if (ability && !ability->IsCharged()) waiting.push_back(ability);
 	if (waiting.empty()) return 0;
-	waiting[static_cast<size_t>(RandomInt(0, static_cast<int>(waiting.size()) - 1))]->FullyCharge();
+	const auto& chosen = waiting[static_cast<size_t>(RandomInt(0, static_cast<int>(waiting.size()) - 1))];
+	chosen->FullyCharge();
+	chosen->ShowFullyChargedEffect();
 	return 1;
 }
 

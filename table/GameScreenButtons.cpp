@@ -8,6 +8,7 @@
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "duel/CombatStats.h"
+#include "effects/CombatTexts.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
 #include "devtools/TestRun.h"
@@ -301,6 +302,7 @@ int TGameScreen::SetRefreshButtonCaption() {
 int TGameScreen::RefreshClicked() {
 	if (!RefreshButton || !RefreshButton->visible) return 0;
 	if (!RefreshButton->Disabled && Player->RefreshesLeft > 0) {
+		if (LogFile) LogFile->Log(23, 0, 0, nullptr, "", -1);
 		--Player->RefreshesLeft;
 		SetRefreshButtonCaption();
 		SetRefreshButtonState(Player->RefreshesLeft > 0 ? 1 : 0);
@@ -438,6 +440,8 @@ int TGameScreen::StartEndComboAnim() {
 	if (GoldParticleDelay) GoldParticleDelay->AddNewWithValue(EndComboMs + 20, gold);
 	Player->levelGoldInTransit += gold;
 	CreateEndComboEffect();
+	CreateRisingTextParticleMedium(static_cast<float>(VirtualWidth) / 2, static_cast<float>(GetComboY()),
+	                               "+" + std::to_string(gold) + " " + GameText->FindString("Gold"));
 	// The cashed combo is paid for good: neither the undo of the card before it nor of the next stock turn may bring
 	// it back to be cashed a second time.
 	Player->lastCombo = 0;
@@ -445,6 +449,7 @@ int TGameScreen::StartEndComboAnim() {
 	glowUndo = 0;
 	PlayNamedSound("comboend");
 	EndComboAnimActive = 1;
+	Player->CheckComboAchievements();
 	return 1;
 }
 
@@ -487,6 +492,7 @@ int TGameScreen::StopEndComboAnimPart2() {
 
 int TGameScreen::ManageHUDEffects() {
 	ManageGoldParticles();
+	ManageGaugeDelays();
 	if (comboPanelCounter) {
 		comboPanelCounter->Manage();
 		if (showComboPanel && !comboPanelCounter->Active && comboPanelCounter->Counter >= 180) ResetComboPanel();
@@ -505,6 +511,12 @@ int TGameScreen::ManageGoldParticles() {
 			++it;
 		}
 	}
+	return 1;
+}
+
+int TGameScreen::ManageGaugeDelays() {
+	if (!GaugeFillDelay) return 0;
+	GaugeFillDelay->Manage(1);
 	return 1;
 }
 

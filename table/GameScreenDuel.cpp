@@ -16,6 +16,7 @@
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "shell/InputHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
 #include "table/Card.h"
@@ -149,6 +150,7 @@ int TGameScreen::ShowPreduelTips() {
 int TGameScreen::StartDuel(int startKind) {
 	if (!DuelTestRunOn() && ShowWrongDefenseMessage()) return 0;
 	duelModePlayersTurn = startKind == 2 ? 0 : 1;
+	if (LogFile) LogFile->LogDuelStart();
 	HidePreDuelDialog();
 	if (enemy && enemy->combatStats) enemy->combatStats->InfoPanelHide();
 	return 1;
@@ -162,6 +164,8 @@ int TGameScreen::HidePreDuelDialog() {
 		IntroAnim->Start();
 		IntroAnim->Counter = preDuelSlideCounter;
 	}
+	// A worn Crow puts a joker into an empty fan, which then slides in with the worn abilities.
+	if (Level->AddBonusWildCards()) Level->SetWildcardsOffsetY(GetPowerupIntroY());
 	Level->cardList->RemoveRandomCards();
 	if (Tutorial) Tutorial->FadeTips(1);
 	ShrinkLargeCards();

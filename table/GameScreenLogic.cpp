@@ -78,7 +78,10 @@ int TGameScreen::Logic() {
 			if (AnimParticles) AnimParticles->Manage();
 			MoveLayer(HUDParticles);
 			if (ChargedCardGlow && !PreDuelDialogShowing) ChargedCardGlow->Manage();
-			ManageToolTip(!Running(OutroAnim));
+			// No tool tip while a power-up's effect runs or Undo or Refresh still shows its press.
+			const bool pressShown = (UndoButton && UndoButton->MouseClickCounter > 0) ||
+			                        (RefreshButton && RefreshButton->MouseClickCounter > 0);
+			ManageToolTip((HUDPowerupBlockInput || pressShown) ? 0 : !Running(OutroAnim));
 		} else {
 			MoveLayer(CardParticles);
 			MoveLayer(EffectParticles);
@@ -86,6 +89,9 @@ int TGameScreen::Logic() {
 			Level->cardList->Manage();
 			ManageGoldParticles();
 			ManageToolTip(0);
+			// The consumables keep answering the pointer while a duel's re-deal slides the table.
+			if (Running(RefreshAnim))
+				if (auto mover = GetCurrentCombatStats()) mover->UpdateConsumableScaling();
 		}
 		if (Tutorial) Tutorial->Manage();
 		newRatio = GetIntroOutroRatio();
@@ -221,6 +227,7 @@ int TGameScreen::StopIntroAnim() {
 
 int TGameScreen::EndHand() {
 	if (EndHandButton) EndHandButton->ClearClick();
+	if (Tutorial) Tutorial->FadeTips(1);
 	if (!StartOutroAnim()) return 0;
 	RestorePointer();
 	Level->cardList->RevealOff();

@@ -153,3 +153,16 @@ bool THUDPowerup::StageEnded(float& timer, float delta, int lengthMs) {
 	timer = 0;
 	return true;
 }
+
+std::shared_ptr<THUDPowerInfo> CreateHUDPowerInfo(int x, int y, int valid) {
+	auto info = std::make_shared<THUDPowerInfo>();
+	info->pos.Set(x, y);
+	info->valid = valid;
+	return info;
+}
+
+int AnyHUDPowerInfoValid(const std::list<std::shared_ptr<THUDPowerInfo>>& list) {
+	for (const auto& info : list)
+		if (info && info->valid == 1) return 1;
+	return 0;
+}

@@ -6,6 +6,8 @@
 // level check whether the hand is over. The base (HUDPowerup.cpp), the removals (HUDPowerupRemovals.cpp), the
 // card changes (HUDPowerupChanges.cpp) and the shuffle and crystal ball (HUDPowerupShuffle.cpp) are split by theme.
 
+#include "shell/Records.h"
+
 #include <array>
 #include <list>
 #include <memory>
@@ -251,3 +253,14 @@ public:
 };
 
 inline std::array<std::shared_ptr<THUDPowerup>, 12> HUDPowerups;
+
+// A place on the HUD where a power-up could be shown, and whether it is usable there.
+class THUDPowerInfo final {
+public:
+	TPoint pos;
+	int valid = 0;
+};
+
+std::shared_ptr<THUDPowerInfo> CreateHUDPowerInfo(int x, int y, int valid);
+// 1 when any entry of the list is valid.
+int AnyHUDPowerInfoValid(const std::list<std::shared_ptr<THUDPowerInfo>>& list);

@@ -4,9 +4,9 @@
 #include "table/HUDPowerup.h"
 
 #include "effects/CardEffects.h"
-#include "effects/CombatTexts.h"
 #include "effects/PowerupEffects.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "table/Card.h"
@@ -15,7 +15,6 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
-#include "toolkit/GameText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -223,12 +222,9 @@ int TCreateGoldHUD::Update(float delta) {
 	m_StageTimer = 0;
 	++m_Stage;
 	if (m_Stage == 2) {
-		// The card turns into its coin: 25 gold for the hand.
-		const int gold = SaveData ? SaveData->GetGoldBasedOnMode(25) : 25;
-		if (Player) Player->LogGoldCollected(gold, 0);
-		CreateRisingTextParticleMedium(selectedCard->x, selectedCard->y,
-		                               "+" + std::to_string(gold) + " " + GameText->FindString("Gold"));
-		PlayNamedSound("coin", 1.0f, selectedCard->CalcPan());
+		// The card turns into its coin, which grows out of it and pays 25 gold for the hand as it fades.
+		CreateCardRevealEffect(static_cast<int>(selectedCard->x), static_cast<int>(selectedCard->y), 0, 1000,
+		                       ImageBank->Find("StoryItem1000large", 0), 0);
 		if (Game) Game->SetScreenShake(10, -0.2f, 0);
 	} else if (m_Stage == 3) {
 		selectedCard->visible = 0;

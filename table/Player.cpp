@@ -9,6 +9,7 @@
 #include "shell/FixedRateLogic.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/LogFile.h"
 #include "shell/NumberHelpers.h"
 #include "shell/Profile.h"
 #include "shell/SteamAchievementList.h"
@@ -175,8 +176,12 @@ int TPlayer::UsedPowerup(const std::shared_ptr<THUDPowerup>& powerup) {
 	int* const used[] = {&UsedPowerup1, &UsedPowerup2, &UsedPowerup3};
 	for (size_t slot = 0; slot < GameScreen->currentAbilities.size(); ++slot) {
 		const auto& ability = GameScreen->currentAbilities[slot];
-		if (ability && ability->HUDPower == powerup) *used[slot] = 1;
+		if (!ability || ability->HUDPower != powerup) continue;
+		*used[slot] = 1;
+		if (LogFile) LogFile->Log(27, 0, 0, ability, "", -1);
 	}
+	if (UsedPowerup1 && UsedPowerup2 && UsedPowerup3 && SteamAchievements)
+		SteamAchievements->SetAchievement("PowerupsUsed", 1, 1, 1);
 	return 0;
 }
 

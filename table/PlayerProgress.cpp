@@ -6,6 +6,7 @@
 #include "duel/ItemDropList.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
+#include "shell/LogFile.h"
 #include "shell/Profile.h"
 #include "shell/Records.h"
 #include "shell/SoundBank.h"
@@ -107,6 +108,7 @@ int TPlayer::UnlockMapNodes() {
 	if (hand != GetChapterBossHand(chapter)) return 1;
 	SaveData->hand = 0;
 	ChapterCompletedFlag = 1;
+	if (LogFile) LogFile->Log(18, chapter, 0, nullptr, "", -1);
 	SaveData->chapterHealth = SaveData->maxHealth;
 
 	TMapNodeList chapters;

@@ -5,6 +5,8 @@
 #include "campaign/DialogLoot.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
+#include "duel/Ability.h"
+#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Weapon.h"
@@ -23,6 +25,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
+#include "tests/support/RecordingLog.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
@@ -30,6 +33,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +164,50 @@ TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {
 	const auto loot = std::dynamic_pointer_cast<TDialogLoot>(LevelCompleteScreen->CurrentMessage);
 	ASSERT_TRUE(loot);
 	EXPECT_GE(loot->slots, 1);
+}
+
+TEST_F(DuelPathTest, PressingDuelLogsTheHerosOpeningHealthAndEachPieceOfGearHeWears) {
+	auto log = std::make_shared<TRecordingLog>();
+	LogFile = log;
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	const auto records = log->Of(21);
+	std::vector<std::string> gear;
+	for (const auto& weapon : Player->combatStats->weapons)
+		if (weapon) gear.push_back(weapon->smallImageName);
+	for (const auto& consumable : Player->combatStats->consumable)
+		if (consumable) gear.push_back(consumable->smallImageName);
+	for (const auto& ability : GameScreen->currentAbilities)
+		if (ability) gear.push_back(ability->smallImageName);
+	ASSERT_GE(gear.size(), 1u);
+	ASSERT_EQ(records.size(), gear.size() + 1);
+	EXPECT_TRUE(TRecordingLog::Has(records[0], "TextValue", "Health"));
+	EXPECT_TRUE(TRecordingLog::Has(records[0], "IntValue", std::to_string(Player->combatStats->startingHealth)));
+	for (size_t i = 0; i < gear.size(); ++i) {
+		EXPECT_TRUE(TRecordingLog::Has(records[i + 1], "TextValue", gear[i])) << records[i + 1];
+		EXPECT_EQ(records[i + 1].find("<IntValue>"), std::string::npos) << "gear carries no value";
+	}
+}
+
+TEST_F(DuelPathTest, AGrownConsumableShrinksBackWhileTheClearedTableIsDealtAgain) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	ASSERT_TRUE(RunUntil([] { return GameScreen->IsPlayersTurn() && Level->cardList->CountMoving(1, 0) == 0; }));
+	auto potion =
+	    TWeapon::CreateWeapon(*std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(200, 1)), 1, 0, "");
+	Player->combatStats->consumable[0] = potion;
+	plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, 10, 10});
+	Frame();
+	// The table cleared in the hero's turn is dealt again; the pointer has left the potion grown under it.
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
+	Level->CheckLevelEnd();
+	ASSERT_TRUE(GameScreen->RefreshAnim && GameScreen->RefreshAnim->Active);
+	potion->ScaleOnMO = 2;
+	Frame();
+	ASSERT_TRUE(GameScreen->RefreshAnim->Active);
+	EXPECT_LT(potion->ScaleOnMO, 2);
+	Player->combatStats->consumable[0] = nullptr;
 }
 
 TEST_F(DuelPathTest, TheRefreshHintOnANearlyClearedTablePointsAnArrowAtTheRefreshButton) {

@@ -29,6 +29,8 @@
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -183,6 +185,24 @@ TEST_F(ReturningPlayerLoadingTest, TheScreenWaitsThenEscGoesOnToTheTitleWhichLea
 		result = Frame();
 	EXPECT_EQ(result, -1);
 	EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+}
+
+TEST_F(ReturningPlayerLoadingTest, TheTitleReadsTheBrandingFileEachTimeItIsBuilt) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(ReachTitle());
+	EXPECT_EQ(ShowMoreGames, 0) << "the game ships no branding file";
+	const std::string dataPrefix = Game->DataPrefix;
+	std::filesystem::create_directories(home + "/data/branding");
+	std::ofstream(home + "/data/branding/URLs.txt", std::ios::binary)
+	    << "SHOW MORE GAMES=1\r\nHB URL=https://example.com/more\r\n";
+	Game->DataPrefix = home + "/";
+	// Back on the title from another screen, as from the map.
+	TitleScreen->PreStart();
+	Game->DataPrefix = dataPrefix;
+	EXPECT_EQ(ShowMoreGames, 1);
+	EXPECT_EQ(HBUrl, "https://example.com/more");
+	ShowMoreGames = 0;
+	HBUrl = "";
 }
 
 } // namespace

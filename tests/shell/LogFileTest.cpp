@@ -7,6 +7,8 @@
 #include "tests/support/World.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +64,20 @@ TEST_F(LogFileTest, RecordsAreEscapedLinesAppendedBehindTheirSwitch) {
 	EXPECT_EQ(LogFile->GetLog(), "<log><xml>\r\n" + LogFile->_line + "\r\n</log>");
 }
 
+// The best multiplier of a hand is the slot its best combo reached: with a minimum of six, combos of 5, 6, 7 and 40
+// reach the slots 0, 1, 2 and 30.
+TEST_F(LogFileTest, AHandsRecordCarriesTheMultiplierItsBestComboReached) {
+	StartGame();
+	Player->ComboMin = 6;
+	Player->MultiplierStage = 0;
+	for (auto [combo, text] : {std::pair{5, "1.0"}, {6, "1.1"}, {7, "1.2"}, {40, "5"}}) {
+		Player->bestCombo = combo;
+		LogFile->BuildRecord(11, 1, 1, nullptr, "", -1);
+		EXPECT_NE(LogFile->_line.find(std::string("<MaxMultiplier>") + text + "</MaxMultiplier>"), std::string::npos)
+		    << combo;
+	}
+}
+
 struct RecordCase {
 	int type;
 	int chapter, hand, value;
@@ -111,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
             "<TextValue></TextValue><IntValue></IntValue><Chapter>4</Chapter><Hand>2</Hand>"
             "<TimePlayed>0</TimePlayed><TotalGear>0</TotalGear><GoldBalance>250</GoldBalance>"
             "<GoldEarned>0</GoldEarned><CardsLeft>0</CardsLeft><StockLeft>0</StockLeft>"
-            "<BossDefeated>0</BossDefeated><Stars>3</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
+            "<BossDefeated>0</BossDefeated><Stars>2</Stars><MaxCombo>0</MaxCombo><MaxMultiplier>1.0</MaxMultiplier>"
             "<StoryItemFound>0</StoryItemFound></record>"},
         RecordCase{
             3, 0, 0, 0, "",

@@ -18,6 +18,8 @@
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 
+#include <vector>
+
 void PlayScreenTest::SetUp() {
 	TableTest::SetUp();
 	// The HUD panels hang from their top-left corners, the other pictures from their middles, as the loading has them.
@@ -103,6 +105,30 @@ bool PlayScreenTest::NextClick(float& x, float& y) {
 	}
 	if (screen.EndHandButton->Active) return centre(screen.EndHandButton);
 	return false;
+}
+
+void PlayScreenTest::PlayNextInRun() {
+	std::vector<TCardPtr> free;
+	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it) {
+		const auto& card = *it;
+		if (card->tableau && card->inPlay && !card->wildcard && !card->bow && card->lockCounter <= 0 &&
+		    card->IsUnblocked(nullptr))
+			free.push_back(card);
+	}
+	// A card partly under another one that is not in play may not take the click; the next free one is tried then.
+	for (const auto& card : free) {
+		// A key or a lock left on top is dealt as a plain card, so that the run goes on.
+		card->normal = 1;
+		card->specialType = 0;
+		for (int value = 1; value <= 10 && !Level->ValidPlay(*card); ++value)
+			card->value = value;
+		card->CalcImage();
+		Click(card->x, card->y);
+		Frame(5);
+		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+		if (!card->tableau) return;
+	}
+	FAIL() << "no free card left to play";
 }
 
 bool PlayScreenTest::PlayToResults(int frames) {

@@ -23,6 +23,9 @@ protected:
 	bool NextClick(float& x, float& y);
 	// The results lead back to the map, which shows the loading sequence's map pictures and sounds.
 	void UseMapScreen();
+	// A free card of the table that is no wildcard and carries no bow or lock counter, made a plain card with the value
+	// that plays on the foundation, clicked as a player would, and the table let settle: one more card in a run.
+	void PlayNextInRun();
 	// Clicks as a player would until the results show, at most `frames` frames; false when they never did.
 	bool PlayToResults(int frames = 60000);
 };

@@ -5,6 +5,8 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/LevelDialogs.h"
+#include "duel/Inventory.h"
+#include "duel/Ability.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Graphics.h"
@@ -13,6 +15,7 @@
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "shell/LoadingScreen.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -90,6 +93,58 @@ TEST_F(PlayScreenFlowTest, SpaceTurnsTheStockOnlyOnceTheStockDelayHasRunOut) {
 	Frame(5);
 	EXPECT_EQ(Level->stockCardDraws, 0);
 	EXPECT_EQ(GameScreen->PreDuelDialogShowing, 0);
+}
+
+TEST_F(PlayScreenFlowTest, ABowTakenOffByAPlayDropsItsMaskAlongTheCardsFlight) {
+	SaveData->showTips = 0;
+	PlayThroughIntro();
+	Settle();
+	auto card = FreeTableauCards().front();
+	card->bow = card->originalBow = 1;
+	for (int value = 1; value <= 10 && !Level->ValidPlay(*card); ++value)
+		card->value = value;
+	card->CalcImage();
+	EffectParticles->Clear();
+	Click(card->x, card->y);
+	Frame(5);
+	ASSERT_EQ(card->bow, 0);
+	const auto mask = ImageBank->Find("mask" + std::to_string(card->suit), 0);
+	int masks = 0, others = 0;
+	for (const auto& particle : EffectParticles->Items())
+		(particle->image == mask ? masks : others)++;
+	EXPECT_EQ(masks, 1);
+	EXPECT_GT(others, 0) << "the mask falls with a burst of sparkles";
+}
+
+TEST_F(PlayScreenFlowTest, AWornCrowPutsAJokerIntoAnEmptyFanAsPlayIsPressed) {
+	SaveData->showTips = 0;
+	auto crow = std::make_shared<TAbility>();
+	crow->ID = 506;
+	crow->AbilityType = TAbility::TYPE_PASSIVE;
+	crow->wearing = 4;
+	SaveData->inventory->push_back(crow);
+	auto jokersInFan = [] {
+		return std::count_if(Level->cardList->begin(), Level->cardList->end(),
+		                     [](const TCardPtr& card) { return card->fan && card->IsJoker(); });
+	};
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	EXPECT_EQ(jokersInFan(), 0) << "the joker comes with Play, not with the deal";
+	PlayThroughIntro();
+	EXPECT_EQ(jokersInFan(), 1);
+	EXPECT_EQ(SaveData->CountFullFanSlots(), 1);
+	// A fan that already holds a card gets none: the same hand dealt again keeps its one joker.
+	GameScreen->RestartLevel(0, 0);
+	PlayThroughIntro();
+	EXPECT_EQ(jokersInFan(), 1);
+}
+
+TEST_F(PlayScreenFlowTest, ComingToThePlayScreenShowsTheLoadingPictureHalfWayDown) {
+	ASSERT_TRUE(Game->LoadingScreen);
+	Game->LoadingScreen->LoadingY = 0;
+	const int flips = plat::CurrentRecording()->Flips();
+	StartHand(2, 1);
+	EXPECT_EQ(Game->LoadingScreen->LoadingY, VirtualHeight / 2);
+	EXPECT_EQ(plat::CurrentRecording()->Flips(), flips + 1);
 }
 
 TEST_F(PlayScreenFlowTest, TheIntroAndOutroLastTheirLengthsInTicks) {
@@ -226,8 +281,11 @@ TEST_F(PlayScreenFlowTest, RestartDealsTheHandAfreshWithTheRunStateCleared) {
 	Settle();
 	ASSERT_EQ(Level->cardList->CountTableau(), tableau - 1);
 	ASSERT_GT(Player->Combo + Level->stockCardDraws, 0);
+	// Equip pressed just before the pause menu's restart must not send the new deal to the shop.
+	GameScreen->EquipButton->Clicked = 1;
 
 	GameScreen->RestartLevel(0, 0);
+	EXPECT_EQ(GameScreen->EquipButton->Clicked, 0);
 	EXPECT_EQ(Level->cardList->CountTableau(), tableau);
 	EXPECT_EQ(Level->cardList->CountStock(), stock);
 	EXPECT_EQ(Level->stockCardDraws, 0);

@@ -10,10 +10,13 @@
 #include "table/SaveData.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Button.h"
+#include "toolkit/Counter.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/ToolTip.h"
+
+#include <functional>
 
 namespace {
 
@@ -81,6 +84,32 @@ TEST_F(PlayScreenHUDTest, TheToolTipOpensAfterItsRestOnATargetAndWaitsAgainOnThe
 	PointAt(960, 300);
 	Frame(5);
 	EXPECT_EQ(GameScreen->lastToolTip, -1);
+}
+
+TEST_F(PlayScreenHUDTest, NoToolTipOpensWhileAPowerUpWorksOrUndoStillShowsItsPress) {
+	auto& undo = *GameScreen->UndoButton;
+	const std::function<void(int)> holds[] = {
+	    [](int on) { GameScreen->HUDPowerupBlockInput = on; },
+	    [&undo](int on) { undo.MouseClickCounter = on ? 1000.0f : 0.0f; },
+	};
+	for (const auto& hold : holds) {
+		PointAt(960, 300);
+		Frame(5);
+		hold(1);
+		PointAt(undo.x + undo.w / 2.0f, undo.y + undo.h / 2.0f);
+		for (int tick = 0; tick < 200; ++tick)
+			Frame(5);
+		EXPECT_FALSE(GameScreen->toolTip->Visible);
+		hold(0);
+		EXPECT_TRUE(RunUntil([] { return GameScreen->toolTip->Visible != 0; }, 200));
+	}
+}
+
+TEST_F(PlayScreenHUDTest, AGaugeDelayLeavesTheListWhenItHasRunOut) {
+	GameScreen->GaugeFillDelay->AddNew(100);
+	Frame(5);
+	EXPECT_EQ(GameScreen->GaugeFillDelay->size(), 1u);
+	EXPECT_TRUE(RunUntil([] { return GameScreen->GaugeFillDelay->empty(); }, 30));
 }
 
 } // namespace

@@ -20,7 +20,9 @@
 #include "platform/Image.h"
 #include "shell/DrawHelpers.h"
 #include "shell/ErrorReport.h"
+#include "shell/Achievements.h"
 #include "shell/Game.h"
+#include "shell/SteamAchievementList.h"
 #include "shell/ImageBank.h"
 #include "shell/ResourceLoading.h"
 #include "table/Card.h"
@@ -236,6 +238,40 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 	GameScreen->ShowMessage("No Undos Left Header", "No Undos Left Body", "");
 	for (int i = 0; i < 120; ++i) Frame(5);
 	snap();
+}
+
+// The done-when picture of a cashed solitaire combo: twenty cards in a run, End Combo pressed, and the gold it pays
+// rising over the combo line while the achievements it earned are already kept.
+TEST_F(PlayScreenPictureTest, ACashedComboOfTwentyShowsItsGoldRisingOverTheComboLine) {
+	RegisterAchievements();
+	FontMediumStat = TBitmapFont::Create(Game->FontPath + "mediumstatfont", -1, 0, 0);
+	StartHand(2, 1);
+	SaveData->showTips = 0;
+	PlayThroughIntro();
+	ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+	for (int played = 0; played < 20; ++played)
+		PlayNextInRun();
+	ASSERT_EQ(Player->Combo, 20);
+	const auto& endCombo = *GameScreen->EndComboButton;
+	Click(endCombo.x + endCombo.w / 2.0f, endCombo.y + endCombo.h / 2.0f);
+	for (int i = 0; i < 30; ++i)
+		Frame(5);
+	plat::Cls();
+	GameScreen->Draw();
+	auto picture = plat::GrabBackBuffer();
+	ASSERT_NE(picture, nullptr);
+	ASSERT_TRUE(plat::SavePixmapPNG(*picture, home + "/combo-cashed.png"));
+	if (const char* keep = std::getenv("KARNWYTH_KEEP_COMBO_PICTURE")) plat::SavePixmapPNG(*picture, keep);
+	EXPECT_EQ(SteamAchievements->GetAchievement("Combo20"), 1);
+	// The white text stands over the combo line at the middle of the screen.
+	int r = 0, g = 0, b = 0, bright = 0;
+	const int textY = GameScreen->GetComboY() - 8;
+	for (int x = VirtualWidth / 2 - 60; x <= VirtualWidth / 2 + 60; ++x) {
+		Pixel(*picture, x, textY, r, g, b);
+		if (r > 230 && g > 230 && b > 230) ++bright;
+	}
+	EXPECT_GT(bright, 0);
+	FontMediumStat = nullptr;
 }
 
 } // namespace

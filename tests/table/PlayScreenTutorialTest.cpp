@@ -11,6 +11,7 @@
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "tests/table/PlayScreenFixture.h"
+#include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST_F(PlayScreenTutorialTest, TheStockTipHoldsUndoUntilTheStockIsTurnedAndThenL
 	EXPECT_EQ(Level->stockCardDraws, draws + 1) << "the stock tip asks for the stock";
 	EXPECT_TRUE(RunUntil([] { return !Tutorial->FindTag("stock"); }, 200));
 	EXPECT_EQ(Tutorial->HoldsBackButtons(), 0);
+}
+
+TEST_F(PlayScreenTutorialTest, TheTipsLeaveAsTheHandEnds) {
+	StartWithTips(1, 1);
+	ASSERT_TRUE(Tutorial->FindTag("basics"));
+	ASSERT_EQ(Tutorial->IsVisible(), 1);
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
+	Level->CheckLevelEnd();
+	ASSERT_TRUE(GameScreen->OutroAnim->Active);
+	EXPECT_TRUE(RunUntil([] { return Tutorial->IsVisible() == 0; }, 200)) << "even the lesson's own tip goes";
+	EXPECT_TRUE(GameScreen->WellDoneAnim->Active) << "gone before the stars are shown";
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 #include "duel/Ability.h"
 #include "duel/Inventory.h"
 #include "effects/PowerupEffects.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
+#include "shell/SteamAchievementList.h"
+#include "shell/Achievements.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
@@ -20,8 +24,11 @@
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/MousePointer.h"
+#include "toolkit/Label.h"
+#include "toolkit/GameText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -42,6 +49,8 @@ protected:
 		ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
 		ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
 		ImageBank->Load("CollectibleCards/DimCard", "", -1, 0);
+		// The coin that created gold turns into.
+		ImageBank->Load("Story Items/Large/StoryItem1000", "StoryItem1000large", -1, 1);
 		for (const char* art : {"activeAbilityArt_willowwisp", "activeAbilityArt_screamingskull",
 		                        "activeAbilityArt_northerngale", "activeAbilityArt_druidicrunes",
 		                        "activeAbilityArt_handofpower", "activeAbilityArt_glowingeyes",
@@ -54,7 +63,8 @@ protected:
 		      "Bonuses/active_handofpower", "Bonuses/active_pillar", "Bonuses/active_thecastle",
 		      "Bonuses/active_skull_hit", "Bonuses/active_skull_whoosh", "Bonuses/active_thunderblast",
 		      "Bonuses/active_northern_gale", "Bonuses/active_tree", "Bonuses/active_willowisp",
-		      "Bonuses/active_falling_rocks", "Bonuses/sfx_ability_crystalball", "clicks/InvalidClick"})
+		      "Bonuses/active_falling_rocks", "Bonuses/sfx_ability_crystalball", "clicks/InvalidClick",
+		      "HUD/gameplay_ability_ready"})
 			SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 		StartHand(1, 1);
 		PlayThroughIntro();
@@ -69,8 +79,8 @@ protected:
 		}));
 	}
 	// Wears the ability of that item number in the first slot, charged, and puts it on the HUD.
-	std::shared_ptr<TAbility> Wear(int id) {
-		SaveData->inventory->clear();
+	std::shared_ptr<TAbility> Wear(int id, int slot = 1) {
+		if (slot == 1) SaveData->inventory->clear();
 		// The power-up each ability arms, as the catalogue links them.
 		static const std::map<int, size_t> powers = {{400, 0}, {402, 1},  {403, 2}, {401, 3}, {405, 4}, {406, 5},
 		                                             {404, 6}, {408, 7},  {407, 8}, {410, 9}, {409, 10}};
@@ -78,7 +88,7 @@ protected:
 		ability->ID = id;
 		ability->AbilityType = TAbility::TYPE_ACTIVE;
 		ability->HUDPower = HUDPowerups[powers.at(id)];
-		ability->wearing = 1;
+		ability->wearing = slot;
 		// Drawn as the HUD draws it: the small card picture, dimmed by its charge.
 		ability->drawChargeState = 1;
 		ability->smallImageName = "activeAbilityArt_glowingeyes";
@@ -90,8 +100,9 @@ protected:
 		return ability;
 	}
 	// A press held for a few ticks and let go, as a hand on the mouse does.
-	void ClickSlot() {
-		const float x = TGameScreen::AbilitySlotX(0), y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
+	void ClickSlot(int slot = 0) {
+		const float x = TGameScreen::AbilitySlotX(slot),
+		            y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
 		const int realX = RoundToInt((x + Game->vxOff) / Game->VirtualRatioX);
 		const int realY = RoundToInt((y + Game->vyOff) / Game->VirtualRatioY);
 		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
@@ -219,9 +230,10 @@ TEST_F(PowerupTest, TargetedPowerUpsChangeTheTableWhenTheirEffectsLand) {
 		     EXPECT_LE(removed, 3u);
 	     }},
 	    {405, 4,
-	     [](const TCardPtr& t, int, size_t) {
+	     [this](const TCardPtr& t, int, size_t) {
 		     EXPECT_FALSE(OnTable(t));
-		     EXPECT_EQ(Player->levelGoldCollected, 25);
+		     // The coin pays as its picture fades, after the card has left the table.
+		     EXPECT_TRUE(RunUntil([] { return Player->levelGoldCollected == 25; }, 400));
 	     }},
 	    {409, 10,
 	     [](const TCardPtr& t, int, size_t before) {
@@ -297,6 +309,68 @@ TEST_F(PowerupTest, PowerUpsWithoutATargetStartAtOnceAndFinishOnTheirOwn) {
 	}
 }
 
+TEST_F(PowerupTest, UsingAllThreeWornAbilitiesInOneHandEarnsItsAchievement) {
+	RegisterAchievements();
+	const std::tuple<int, size_t> worn[] = {{403, 2}, {408, 7}, {400, 0}};
+	for (int slot = 0; slot < 3; ++slot)
+		Wear(std::get<0>(worn[slot]), slot + 1);
+	ASSERT_EQ(GameScreen->totalAbilities, 3);
+	for (int slot = 0; slot < 3; ++slot) {
+		EXPECT_EQ(SteamAchievements->GetAchievement("PowerupsUsed"), 0) << slot << " used so far";
+		const size_t index = std::get<1>(worn[slot]);
+		ClickSlot(slot);
+		ASSERT_EQ(HUDPowerups[index]->isActive, 1) << slot;
+		ASSERT_TRUE(RunUntilDone(index)) << slot;
+		Settle();
+	}
+	EXPECT_EQ(SteamAchievements->GetAchievement("PowerupsUsed"), 1);
+	// Earned at once, it is in the record a later start reads.
+	SteamAchievements->ClearAllStates();
+	SteamAchievements->LoadAchievements();
+	EXPECT_EQ(SteamAchievements->GetAchievement("PowerupsUsed"), 1);
+}
+
+TEST_F(PowerupTest, CreatedGoldGrowsOutOfItsCardAsACoinThatPaysAsItFades) {
+	const auto coin = ImageBank->Find("StoryItem1000large", 0);
+	Player->levelGoldCollected = 0;
+	Wear(405);
+	auto target = Free().front();
+	ClickSlot();
+	Click(target->x, target->y);
+	auto coinShown = [&coin] {
+		for (const auto& particle : CardParticles->Items())
+			if (particle->image == coin) return true;
+		return false;
+	};
+	ASSERT_TRUE(RunUntil(coinShown, 600));
+	EXPECT_EQ(Player->levelGoldCollected, 0) << "the coin has not paid yet";
+	ASSERT_TRUE(RunUntil([] { return Player->levelGoldCollected == 25; }, 600));
+	bool text = false;
+	for (const auto& particle : EffectParticles->Items())
+		text = text || (particle->Label && particle->Label->Text == "+25 " + GameText->FindString("Gold"));
+	EXPECT_TRUE(text);
+}
+
+TEST_F(PowerupTest, ARechargeCardChargesAWornAbilityWithItsChargedSparkle) {
+	auto ability = Wear(405);
+	ability->ClearCharge();
+	auto card = Free().front();
+	card->normal = 0;
+	card->specialType = TCard::SPECIAL_RECHARGE;
+	card->CalcImage();
+	EffectParticles->Clear();
+	Click(card->x, card->y);
+	Frame(5);
+	EXPECT_EQ(ability->IsCharged(), 1);
+	// The sparkle's ring stands over the ability's card.
+	const float cx = std::trunc(ability->x + ability->w2), cy = std::trunc(ability->y + ability->h2) - 35;
+	bool ring = false;
+	for (const auto& particle : EffectParticles->Items())
+		ring = ring || (particle->image == ImageBank->Find("ParticleRingWhite", 0) && std::fabs(particle->x - cx) < 2 &&
+		                std::fabs(particle->y - cy) < 2);
+	EXPECT_TRUE(ring);
+}
+
 TEST_F(PowerupTest, TheCrystalBallShowsTheFaceDownCardsForAWhileAndThenHidesThemAgain) {
 	auto& ball = *HUDPowerups[11];
 	ASSERT_EQ(ball.CheckIsClicked(0, 0), 1);
@@ -362,6 +436,17 @@ TEST_F(PowerupTest, TheArrowsFlightAndTheMasksThrowFollowThePlaceOfTheClick) {
 	for (auto [x, throwX, dx] : {std::tuple{150, 2.0f, -1.0f}, {50, 2.0f, -0.5f}, {1000, 2.0f, -2.0f},
 	                             {1920 - 120, -2.0f, 1.5f}, {1920 - 50, -2.0f, 0.5f}, {500, -0.2f, 1.0f}})
 		EXPECT_FLOAT_EQ(CardMaskBurstDX(x, throwX), dx) << x << " " << throwX;
+}
+
+TEST(HUDPowerInfoTest, AListIsValidWhenAnyOfItsPlacesIs) {
+	std::list<std::shared_ptr<THUDPowerInfo>> places;
+	EXPECT_EQ(AnyHUDPowerInfoValid(places), 0);
+	places.push_back(CreateHUDPowerInfo(10, 20, 0));
+	EXPECT_EQ(AnyHUDPowerInfoValid(places), 0);
+	places.push_back(CreateHUDPowerInfo(30, 40, 1));
+	EXPECT_EQ(AnyHUDPowerInfoValid(places), 1);
+	EXPECT_EQ(places.back()->pos.X, 30);
+	EXPECT_EQ(places.back()->pos.Y, 40);
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "duel/CollectibleCardList.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
+#include "effects/ParticleList.h"
+#include "effects/Particle.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "shell/GameFade.h"
 #include "shell/MainBody.h"
 #include "shell/Profile.h"
@@ -20,10 +23,14 @@
 #include "table/Player.h"
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
+#include "toolkit/MapNodeList.h"
+#include "toolkit/TipArrow.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/table/PlayScreenFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -269,6 +276,41 @@ TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgr
 			EXPECT_NE(atTheKill, start) << point.name;
 		}
 	}
+}
+
+TEST_F(ProgressLastsTest, AHandWonRingsTheHandItOpensOnTheMiniMapWithAnArrowInTheFirstChapter) {
+	UseTutorial();
+	NewPlayer("Di");
+	Player->Level = 1;
+	SaveData->hand = 1;
+	StartHand(1, 1);
+	SaveData->showTips = 0;
+	ASSERT_TRUE(PlayToResults());
+	SaveData->showTips = 1;
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	ASSERT_EQ(LevelCompleteScreen->OKClicked(), 1);
+	// Back on the map the chapter's mini-map opens again and, once it has slid in, rings the hand just opened.
+	ASSERT_TRUE(RunUntil([] {
+		const auto& miniMap = MapScreen->miniMapDialog;
+		return Game->CurrentTScreen == MapScreen && miniMap && miniMap->Active && !miniMap->Transitioning;
+	}));
+	const auto& miniMap = *MapScreen->miniMapDialog;
+	const auto node = miniMap.mapNodes->FindNodeByID(2);
+	ASSERT_TRUE(node);
+	const float x = static_cast<float>(miniMap.x) + miniMap.OffsetX + node->coords->X;
+	const float y = static_cast<float>(miniMap.y) + miniMap.OffsetY + node->coords->Y;
+	const auto ringImage = ImageBank->Find("ParticleRingOrange", 0);
+	int rings = 0;
+	for (const auto& particle : HUDParticles->Items())
+		if (particle->image == ringImage && std::fabs(particle->x - x) < 2 && std::fabs(particle->y - y) < 2) ++rings;
+	EXPECT_EQ(rings, 1);
+	EXPECT_TRUE(NewlyUnlockedNodes.empty());
+	ASSERT_EQ(Tutorial->TipArrowsCount, 1);
+	EXPECT_NEAR(Tutorial->TipArrows[0]->x, std::trunc(x), 1);
+	EXPECT_NEAR(Tutorial->TipArrows[0]->y, std::trunc(y) - 70, 16) << "the arrow bounces above the dot";
+	// The ring is drawn with the dialog and lives on while the dialog waits.
+	Frame(5);
+	EXPECT_FALSE(HUDParticles->Items().empty());
 }
 
 } // namespace

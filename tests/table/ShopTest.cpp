@@ -26,6 +26,7 @@
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "tests/support/ItemAssets.h"
+#include "tests/support/RecordingLog.h"
 #include "tests/table/TableFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -38,7 +39,9 @@
 #include "toolkit/ToolTip.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +119,28 @@ TEST_F(ShopTest, AnItemIsOfferedOnlyWhenTheGoldCoversItsPrice) {
 	EXPECT_EQ(IDs(*SaveData->inventory), std::vector<int>{31});
 	EXPECT_TRUE(SaveData->shopItemList->empty());
 	EXPECT_EQ(staff->parentIsPlayer, 1);
+}
+
+TEST_F(ShopTest, APurchaseAndASaleAreLoggedWithTheItemsPictureAndWhatItCostOrPaid) {
+	auto log = std::make_shared<TRecordingLog>();
+	LogFile = log;
+	Player->Level = 3;
+	Own(BOMB);
+	const TCollectibleCardPtr staff = OnSale(31);
+	SaveData->goldCollected = staff->GetPrice();
+	ASSERT_EQ(shop->PurchaseItem(staff), 1);
+	ASSERT_EQ(shop->SellItem(staff), 1);
+	const auto bought = log->Of(8), sold = log->Of(9);
+	ASSERT_EQ(bought.size(), 1u);
+	ASSERT_EQ(sold.size(), 1u);
+	for (const auto& [record, paid] : {std::pair{bought[0], staff->price}, {sold[0], staff->GetSellPrice()}}) {
+		EXPECT_TRUE(TRecordingLog::Has(record, "TextValue", staff->smallImageName)) << record;
+		EXPECT_TRUE(TRecordingLog::Has(record, "IntValue", std::to_string(paid))) << record;
+		EXPECT_TRUE(TRecordingLog::Has(record, "Chapter", "3")) << record;
+		EXPECT_TRUE(TRecordingLog::Has(record, "TotalGear", "1")) << record;
+	}
+	EXPECT_TRUE(TRecordingLog::Has(sold[0], "GoldBalance", std::to_string(SaveData->goldCollected)));
+	LogFile = nullptr;
 }
 
 TEST_F(ShopTest, ATenthCopyOfAConsumableIsRefusedAndAClosedShopSellsNothing) {
@@ -340,6 +365,52 @@ TEST_F(ShopTest, NewItemMarksFollowTheCardsAndAConsumableIsNewOnlyOnce) {
 	shop->ClearNewFlags();
 	EXPECT_EQ(shop->newAbility, 0);
 	EXPECT_EQ(SaveData->shopItemList->back()->newItem, 0);
+}
+
+TEST_F(ShopTest, ANewCardAtRestCarriesTheSmallNewMarkInItsCorner) {
+	shop->Load();
+	Game->CurrentTScreen = shop;
+	const TCollectibleCardPtr sword = Own(MELEE);
+	shop->SetNewFlag(sword);
+	shop->PositionInventory(0, nullptr);
+	ASSERT_EQ(sword->Active, 1);
+	const uint64_t mark = shop->newIconSmall->image->id;
+	auto marksAt = [mark](const std::function<void()>& draw) {
+		plat::CurrentRecording()->ClearCalls();
+		draw();
+		std::vector<std::pair<float, float>> points;
+		for (const auto& c : plat::CurrentRecording()->Calls())
+			if (c.call.imageId == mark) points.emplace_back(c.call.x, c.call.y);
+		return points;
+	};
+	const auto corner = marksAt([&] { shop->DrawNewIconSmall(sword->x + 9, sword->y + 9); });
+	ASSERT_EQ(corner.size(), 1u);
+	auto drawsCorner = [&] {
+		const auto drawn = marksAt([&] { shop->DrawInventory(); });
+		return std::count(drawn.begin(), drawn.end(), corner[0]);
+	};
+	EXPECT_EQ(drawsCorner(), 1);
+	sword->ScaleOnMO = 1.5f;
+	EXPECT_EQ(drawsCorner(), 0) << "a card grown under the pointer shows no mark";
+	sword->ScaleOnMO = 1;
+	sword->newItem = 0;
+	EXPECT_EQ(drawsCorner(), 0);
+	// A card outside the shop carries no mark, new or not.
+	sword->newItem = 1;
+	Game->CurrentTScreen = GameScreen;
+	EXPECT_EQ(drawsCorner(), 0);
+	Game->CurrentTScreen = shop;
+
+	// The character sheet's points to spend carry the small mark beside them.
+	shop->newLevelUp = 1;
+	shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
+	const auto sheet = marksAt([&] {
+		shop->DrawNewIconSmall(static_cast<float>(shop->GetLevelUpStatsX() + 112),
+		                       static_cast<float>(shop->GetLevelUpStatsY() - shop->GetLevelUpStatsYGap() + 14));
+	});
+	const auto icons = marksAt([&] { shop->DrawNewIcons(); });
+	EXPECT_EQ(std::count(icons.begin(), icons.end(), sheet[0]), 1);
+	shop->Kill();
 }
 
 TEST_F(ShopTest, EachChaptersStockIsAddedOnce) {
