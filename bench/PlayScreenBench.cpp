@@ -1,8 +1,10 @@
 // The play screen's hot paths: one logic tick with a full table and cards in flight, and one frame drawn, on the
-// recording backend and on the headless SDL renderer.
+// recording backend and on the headless SDL renderer; and the frame finished (one pixel read back) against the same
+// draw calls made straight through SDL.
 
 #include "effects/ParticleList.h"
 #include "effects/PowerupEffects.h"
+#include "platform/BareFrame.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/RecordingRenderer.h"
@@ -27,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
@@ -51,9 +55,9 @@ void StartTable(bool sdl) {
 	SeedRandomInt(3);
 	RegisterCardAssets();
 	RegisterEffectAssets();
-	for (const char* image : {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog",
-	                          "HUD/CharacterPanel", "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play",
-	                          "Cards/CardGlow"})
+	for (const char* image :
+	     {"MapScreen/TopPanel", "HUD/GoldPanel", "HUD/BottomPanel", "HUD/PreDuelDialog", "HUD/CharacterPanel",
+	      "HUD/WildcardHolder", "HUD/UndoGlow", "BigText/Play", "Cards/CardGlow"})
 		ImageBank->Load(image, "", -1, 1);
 	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
 	ImageBank->LoadNoMid("Hints/Tooltip", "", -1);
@@ -79,7 +83,8 @@ void LaunchFlights() {
 	std::vector<TCardPtr> free;
 	for (const auto& card : *Level->cardList)
 		if (card->tableau && card->inPlay) free.push_back(card);
-	for (const auto& card : free) card->StartTableauToFoundationAnim(0, 0, 0, 0, 0, 0);
+	for (const auto& card : free)
+		card->StartTableauToFoundationAnim(0, 0, 0, 0, 0, 0);
 }
 
 void BM_PlayScreenTick(benchmark::State& state) {
@@ -122,7 +127,8 @@ void BM_PlayScreenFrameDialogAndShot(benchmark::State& state) {
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	StartTable(true);
 	GameScreen->ShowMessage("No Undos Left Header", "No Undos Left Body", "");
-	for (int i = 0; i < 40; i++) GameScreen->MessageDialog->Manage();
+	for (int i = 0; i < 40; i++)
+		GameScreen->MessageDialog->Manage();
 	TCardPtr target;
 	for (const auto& card : *Level->cardList)
 		if (card->tableau && card->inPlay) target = card;
@@ -140,6 +146,56 @@ void BM_PlayScreenFrameDialogAndShot(benchmark::State& state) {
 	plat::EndGraphics();
 }
 BENCHMARK(BM_PlayScreenFrameDialogAndShot);
+
+// The frame of BM_PlayScreenFrameSdl, finished by reading one pixel back, against a bare SDL program (its own window
+// and renderer) that draws the same frame's calls, recorded from the game, with the same textures, blend modes and
+// sizes. Each side draws blocks of frames in turn, and the best block of each counts, so that a busy machine weighs
+// on both alike. Reported: the milliseconds of a finished frame of each and the game's over the bare one.
+void BM_PlayScreenFinishedFrameAgainstBareSdl(benchmark::State& state) {
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	StartTable(true);
+	plat::UseRecordingBackend(plat::GraphicsWidth(), plat::GraphicsHeight());
+	auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer());
+	recording->KeepImages(true);
+	plat::Cls();
+	GameScreen->Draw();
+	const std::vector<plat::RecordedCall> calls = recording->Calls();
+	plat::UseSdlBackend();
+	plat::BareFrame bare;
+	if (!bare.Open(plat::GraphicsWidth(), plat::GraphicsHeight())) {
+		state.SkipWithError("no window for the bare draw");
+		return;
+	}
+	bare.Load(calls);
+	using Clock = std::chrono::steady_clock;
+	constexpr int BLOCK = 20;
+	double bestGame = 1e9, bestBare = 1e9;
+	auto block = [](auto frame) {
+		const auto start = Clock::now();
+		for (int i = 0; i < BLOCK; i++)
+			frame();
+		return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / BLOCK;
+	};
+	for (auto _ : state) {
+		bestGame = std::min(bestGame, block([] {
+			                    plat::Cls();
+			                    GameScreen->Draw();
+			                    benchmark::DoNotOptimize(plat::GrabBackBuffer(0, 0, 1, 1));
+			                    plat::Flip(0);
+		                    }));
+		bestBare = std::min(bestBare, block([&bare] {
+			                    bare.Draw();
+			                    benchmark::DoNotOptimize(bare.Finish());
+			                    bare.Present();
+		                    }));
+	}
+	state.counters["calls"] = static_cast<double>(calls.size());
+	state.counters["game_ms"] = bestGame;
+	state.counters["bare_ms"] = bestBare;
+	state.counters["ratio"] = bestGame / bestBare;
+	plat::EndGraphics();
+}
+BENCHMARK(BM_PlayScreenFinishedFrameAgainstBareSdl)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,6 @@
-// Start-up time: from launch to every asset loaded, headless, with each splash cut by Esc as soon as it shows.
+// Start-up time: from launch to every asset loaded, headless, with each splash cut by Esc as soon as it shows; and
+// its floor: the same pictures decoded on the same worker threads with nothing else, in a process of its own made the
+// same way. Each iteration runs both and reports the start-up, the floor and their ratio (best of the iterations).
 //
 // Each iteration forks a fresh process that runs the program's own start-up (MainBody, from the program's folder as
 // MainInit would make it current) in a new temporary home, on
@@ -11,14 +13,19 @@
 // On a shared machine the figures are noisy: take the best of a few repetitions (the "min" line that
 // --benchmark_report_aggregates_only=false prints beside mean and median, or the smallest of the runs).
 
+#include "platform/DecodePool.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "shell/DrawHelpers.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainBody.h"
+#include "shell/ResourceLoading.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -39,7 +46,8 @@ void CutSplashesAndStopWhenLoaded() {
 	}
 }
 
-[[noreturn]] void RunChild() {
+// The child's home, drivers and working folder, as the program's own start finds them.
+void EnterChild() {
 	char home[] = "/tmp/karnwyth-startup-XXXXXX";
 	if (!mkdtemp(home)) _exit(2);
 	setenv("HOME", home, 1);
@@ -47,31 +55,61 @@ void CutSplashesAndStopWhenLoaded() {
 	setenv("SDL_VIDEODRIVER", "offscreen", 1);
 	setenv("SDL_AUDIODRIVER", "dummy", 1);
 	unsetenv("XDG_DOCUMENTS_DIR");
-	BeforeFlipHook = CutSplashesAndStopWhenLoaded;
 	AppFile = std::string(KARNWYTH_GAME_DIR) + "/karnwyth";
 	if (chdir(KARNWYTH_GAME_DIR) != 0) _exit(2);
+}
+
+[[noreturn]] void RunStartUp() {
+	EnterChild();
+	BeforeFlipHook = CutSplashesAndStopWhenLoaded;
 	MainBody();
 	_exit(3); // the loading never finished
 }
 
+// The floor: the game object made as the start-up makes it (for the folders), then every picture the start-up
+// decodes handed to the decoders and taken back in the start-up's order, and nothing else.
+[[noreturn]] void RunFloor() {
+	EnterChild();
+	FillHandsPerChapter();
+	CreateLongLivedObjects();
+	CreateGame();
+	const std::vector<std::string> paths = StartUpPicturePaths();
+	plat::PrefetchPixmaps(paths);
+	for (const std::string& path : paths)
+		if (!plat::LoadPixmap(path)) _exit(3);
+	_exit(0);
+}
+
+// Milliseconds from the fork to the child's end; negative when it failed.
+double TimeChild(void (*run)()) {
+	const auto start = std::chrono::steady_clock::now();
+	const pid_t child = fork();
+	if (child < 0) return -1;
+	if (child == 0) run();
+	int status = 0;
+	waitpid(child, &status, 0);
+	const auto end = std::chrono::steady_clock::now();
+	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+	return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
 void BM_StartUpToEveryAssetLoaded(benchmark::State& state) {
+	double bestStartUp = 1e12, bestFloor = 1e12;
 	for (auto _ : state) {
-		const auto start = std::chrono::steady_clock::now();
-		const pid_t child = fork();
-		if (child < 0) {
-			state.SkipWithError("fork failed");
+		const double startUp = TimeChild(RunStartUp);
+		const double floor = TimeChild(RunFloor);
+		if (startUp < 0 || floor < 0) {
+			state.SkipWithError(startUp < 0 ? "the start-up did not reach the end of its loading"
+			                                : "a start-up picture could not be decoded");
 			return;
 		}
-		if (child == 0) RunChild();
-		int status = 0;
-		waitpid(child, &status, 0);
-		const auto end = std::chrono::steady_clock::now();
-		if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-			state.SkipWithError("the start-up did not reach the end of its loading");
-			return;
-		}
-		state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+		state.SetIterationTime(startUp / 1000);
+		bestStartUp = std::min(bestStartUp, startUp);
+		bestFloor = std::min(bestFloor, floor);
 	}
+	state.counters["startup_ms"] = bestStartUp;
+	state.counters["floor_ms"] = bestFloor;
+	state.counters["ratio"] = bestStartUp / bestFloor;
 }
 BENCHMARK(BM_StartUpToEveryAssetLoaded)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

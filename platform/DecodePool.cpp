@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plat {
 
@@ -40,7 +41,7 @@ public:
 			std::lock_guard lock(mutex_);
 			StartWorkers();
 			for (std::string& resolved : resolvedPaths) {
-				if (entries_.count(resolved)) continue;
+				if (entries_.count(resolved) || taken_.count(resolved)) continue;
 				entries_.emplace(resolved, Entry{kind, State::Queued, nullptr, nullptr});
 				queue_.push_back(std::move(resolved));
 			}
@@ -52,6 +53,7 @@ public:
 		std::lock_guard lock(mutex_);
 		queue_.clear();
 		entries_.clear();
+		taken_.clear();
 		decodedDropped_.notify_all();
 	}
 
@@ -84,6 +86,7 @@ private:
 		if (found->second.state == State::Queued) {
 			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it.
 			entries_.erase(found);
+			taken_.insert(path);
 			return false;
 		}
 		decodedDropped_.wait(lock, [&] {
@@ -93,6 +96,7 @@ private:
 		if (found == entries_.end()) return false;
 		move(found->second);
 		entries_.erase(found);
+		taken_.insert(path);
 		return true;
 	}
 
@@ -138,6 +142,9 @@ private:
 	std::condition_variable queued_, decodedDropped_;
 	std::deque<std::string> queue_;
 	std::unordered_map<std::string, Entry> entries_;
+	// Taken since the last drop: naming such a file again (the start-up names its files twice) does not decode it
+	// a second time, since its loader has its pixels already.
+	std::unordered_set<std::string> taken_;
 	std::vector<std::thread> workers_;
 	bool stopping_ = false;
 };

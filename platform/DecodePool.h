@@ -14,7 +14,8 @@
 namespace plat {
 
 // Queues the files behind those queued before, so that a caller names them in the order it will load them; paths
-// are resolved like every data path. A file already queued or decoded is not queued twice.
+// are resolved like every data path. A file already queued or decoded is not queued twice, nor one taken since the
+// last drop.
 void PrefetchPixmaps(const std::vector<std::string>& paths);
 void PrefetchSounds(const std::vector<std::string>& paths);
 // Forgets every file queued or decoded that nobody took (a worker busy with one drops it when done).

@@ -19,8 +19,9 @@ int RecordingRenderer::OutputHeight() const {
 void RecordingRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	RecordedCall& rec = calls_.emplace_back();
 	rec.call = call;
-	rec.call.image = nullptr;
+	if (!keepImages_) rec.call.image = nullptr;
 	rec.vertices = mesh.vertices;
+	rec.indices = mesh.indices;
 	if (call.kind == DrawKind::Clear) clearColor_ = ARGB(255, call.state.red, call.state.green, call.state.blue);
 }
 

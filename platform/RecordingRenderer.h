@@ -9,12 +9,13 @@
 namespace plat {
 
 struct RecordedCall {
-	DrawCall call;                // with the image pointer cleared: only the id is kept
+	DrawCall call;                // with the image pointer cleared (only the id is kept) unless images are kept
 	std::vector<Vertex> vertices; // the geometry, in real pixels
+	std::vector<int> indices;     // its triangles
 };
 
 class RecordingRenderer final : public Renderer {
-  public:
+public:
 	RecordingRenderer(int width, int height);
 	const char* Name() const override { return "recording"; }
 	int OutputWidth() const override;
@@ -29,12 +30,14 @@ class RecordingRenderer final : public Renderer {
 
 	const std::vector<RecordedCall>& Calls() const { return calls_; }
 	void ClearCalls() { calls_.clear(); }
+	// Keeps the image pointer of each call, for a replay of the calls while their images still live.
+	void KeepImages(bool on) { keepImages_ = on; }
 	int Flips() const { return flips_; }
 	int LastSync() const { return lastSync_; }
 	uint64_t TargetId() const { return targetId_; } // the image drawn into, 0 for the screen
 	const std::vector<uint64_t>& Precached() const { return precached_; }
 
-  private:
+private:
 	int width_, height_;
 	int targetW_ = 0, targetH_ = 0;
 	uint64_t targetId_ = 0;
@@ -44,6 +47,7 @@ class RecordingRenderer final : public Renderer {
 	uint32_t clearColor_ = 0xFF000000;
 	int flips_ = 0;
 	int lastSync_ = 0;
+	bool keepImages_ = false;
 };
 
 // The recording backend when it is the current one, else null.

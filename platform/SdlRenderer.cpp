@@ -73,6 +73,32 @@ SdlRenderer* LiveSdlRenderer() {
 void PreferSoftwareRenderer(bool on) {
 	gPreferSoftware = on;
 }
+
+// Whether every quad of the part shows its texels one to one on whole output pixels: axis-aligned, unscaled and
+// unturned, its corners on the pixel grid. Each pixel centre then falls on a texel centre, where linear filtering
+// gives the texel itself, so the cheaper nearest sampling draws the very same pixels (a software renderer spends
+// much of a frame on filtering). Parts that are not quads of four corners are left filtered.
+bool TexelsOnPixels(const Mesh& mesh, const MeshPart& part, int texW, int texH) {
+	constexpr float slack = 1e-3f;
+	auto whole = [](float v) { return std::fabs(v - std::round(v)) < slack; };
+	if (part.indexCount % 6 != 0) return false;
+	for (int q = part.firstIndex; q < part.firstIndex + part.indexCount; q += 6) {
+		const int* i = &mesh.indices[static_cast<size_t>(q)];
+		if (i[3] != i[0] || i[4] != i[2]) return false;
+		const Vertex& a = mesh.vertices[static_cast<size_t>(i[0])];
+		const Vertex& b = mesh.vertices[static_cast<size_t>(i[1])];
+		const Vertex& c = mesh.vertices[static_cast<size_t>(i[2])];
+		const Vertex& d = mesh.vertices[static_cast<size_t>(i[5])];
+		// a-b runs along x and a-d along y, with u and v following them at one texel a pixel.
+		if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return false;
+		if (a.v != b.v || b.u != c.u || c.v != d.v || d.u != a.u) return false;
+		if (std::fabs((b.x - a.x) - (b.u - a.u) * texW) > slack || std::fabs((d.y - a.y) - (d.v - a.v) * texH) > slack)
+			return false;
+		if (!whole(a.x) || !whole(a.y) || !whole(c.x) || !whole(c.y) || !whole(a.u * texW) || !whole(a.v * texH))
+			return false;
+	}
+	return true;
+}
 } // namespace detail
 
 SdlRenderer::SdlRenderer() : s_(std::make_unique<State>()) {}
@@ -191,9 +217,15 @@ void SdlRenderer::Flush() {
 		s.appliedClip = s.batchClip;
 		s.clipKnown = true;
 	}
-	if (s.batchTexture)
+	if (s.batchTexture) {
+		SDL_ScaleMode scale = s.batchScale;
+		if (SDL_GetTextureScaleMode(s.batchTexture, &scale) == 0 && scale != s.batchScale) {
+			// The filter is the texture's, set at once: what SDL may still hold of the texture goes out first.
+			SDL_RenderFlush(s.renderer);
+			SDL_SetTextureScaleMode(s.batchTexture, s.batchScale);
+		}
 		SDL_SetTextureBlendMode(s.batchTexture, s.batchBlend);
-	else
+	} else
 		SDL_SetRenderDrawBlendMode(s.renderer, s.batchBlend);
 	SDL_RenderGeometry(s.renderer, s.batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
 	                   s.indices.data(), static_cast<int>(s.indices.size()));
@@ -253,6 +285,21 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	State& s = *s_;
 	if (!s.renderer || call.clip.w <= 0 || call.clip.h <= 0) return;
 	if (call.state.blend == MASKBLEND && call.state.alpha < 0.5f) return; // fails the alpha test everywhere
+	// Blends weighted by the draw alpha leave the screen as it was at alpha 0 (fades and dimming layers that have
+	// gone out): not drawn at all, since a software renderer would still spend the whole area on them.
+	if (call.state.alpha <= 0 &&
+	    (call.state.blend == ALPHABLEND || call.state.blend == LIGHTBLEND || call.state.blend == SHADEBLEND))
+		return;
+	// A clear of the whole output is the renderer's own clear, which costs next to nothing, instead of a quad over
+	// every pixel; SDL's clear ignores the clip, so a clear of part of the output stays a quad.
+	if (call.kind == DrawKind::Clear && call.clip.x == 0 && call.clip.y == 0 && call.clip.w == OutputWidth() &&
+	    call.clip.h == OutputHeight()) {
+		Flush();
+		SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(call.state.red), static_cast<Uint8>(call.state.green),
+		                       static_cast<Uint8>(call.state.blue), 255);
+		SDL_RenderClear(s.renderer);
+		return;
+	}
 	const BlendPlan plan = PlanFor(s, call.state.blend);
 	const SDL_Color color = VertexColor(call.state, plan);
 	const SDL_BlendMode blend = plan.mode;
@@ -260,15 +307,21 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	for (const MeshPart& part : mesh.parts) {
 		if (part.indexCount <= 0) continue;
 		SDL_Texture* texture = nullptr;
+		SDL_ScaleMode scale = SDL_ScaleModeNearest;
 		if (part.frame >= 0) {
 			if (!call.image) continue;
 			texture = detail::SdlTextureFor(s, *call.image, part.frame, variant);
 			if (!texture) continue;
+			if ((call.image->flags & FILTEREDIMAGE) &&
+			    !detail::TexelsOnPixels(mesh, part, call.image->width, call.image->height))
+				scale = SDL_ScaleModeLinear;
 		}
-		if (texture != s.batchTexture || blend != s.batchBlend || !(call.clip == s.batchClip)) {
+		if (texture != s.batchTexture || blend != s.batchBlend || scale != s.batchScale ||
+		    !(call.clip == s.batchClip)) {
 			Flush();
 			s.batchTexture = texture;
 			s.batchBlend = blend;
+			s.batchScale = scale;
 			s.batchClip = call.clip;
 		}
 		// Copy the part's vertices into the batch and renumber its indices after them.

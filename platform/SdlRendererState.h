@@ -40,6 +40,7 @@ struct SdlRenderer::State {
 	// The pending batch: everything in it shares texture, blend mode and clip.
 	SDL_Texture* batchTexture = nullptr;
 	SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
+	SDL_ScaleMode batchScale = SDL_ScaleModeNearest;
 	ClipRect batchClip;
 	std::vector<SDL_Vertex> vertices;
 	std::vector<int> indices;
@@ -54,6 +55,9 @@ SdlRenderer* LiveSdlRenderer();
 // The texture of the frame for drawing in that variant, made or remade as needed; null when it cannot be made.
 SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant);
 SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image);
+// Whether every quad of the part shows its frame's texels one to one on whole output pixels, where nearest sampling
+// draws the same pixels as linear filtering at less cost.
+bool TexelsOnPixels(const Mesh& mesh, const MeshPart& part, int texW, int texH);
 } // namespace detail
 
 } // namespace plat

@@ -201,32 +201,62 @@ void LoadFonts() {
 	}
 }
 
-// First what the start-up shows and plays before the lists (the loading screen, the buttons' sounds, the branding
-// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen.
-void PrefetchStartUpMedia() {
-	auto sound = [](const std::string& file) { return SoundBank->Path + WithDefaultExtension(file, SoundBank->Ext); };
+namespace {
+
+std::string SoundFilePath(const std::string& file) {
+	return SoundBank->Path + WithDefaultExtension(file, SoundBank->Ext);
+}
+
+// The loading screen's own pictures.
+std::vector<std::string> LoadingScreenPicturePaths() {
 	std::vector<std::string> paths;
 	for (const char* file : {"Backgrounds/LoadingScreen.jpg", "LoadingScreen/LoadingBar.png", "BigText/loading.png"})
 		paths.push_back(Game->ImagePath + file);
-	plat::PrefetchPixmaps(paths);
-	plat::PrefetchSounds({sound("buttonclick"), sound("buttonMO")});
+	return paths;
+}
+
+// The pause picture, then the branding and maker's splashes.
+std::vector<std::string> SplashPicturePaths() {
 	const std::string data = Game->DataPrefix + "data/";
-	paths = {Game->ImagePath + "BigText/paused.png"};
+	std::vector<std::string> paths = {Game->ImagePath + "BigText/paused.png"};
 	for (int n = 1; FileExists(data + "branding/splash" + std::to_string(n) + ".png"); n++)
 		paths.push_back(data + "branding/splash" + std::to_string(n) + ".png");
 	paths.push_back(data + "brimhallow.png");
-	plat::PrefetchPixmaps(paths);
-	std::vector<std::string> sounds = {data + "splashsound.wav", Game->MusicPath + "title.ogg"};
-	for (const std::string& file : StartUpSoundFiles())
-		sounds.push_back(sound(file));
-	plat::PrefetchSounds(sounds);
-	paths.clear();
+	return paths;
+}
+
+// The lists' pictures in their order, the fonts and the title screen.
+std::vector<std::string> ListPicturePaths() {
+	std::vector<std::string> paths;
 	for (const std::string& file : StartUpPictureFiles())
 		paths.push_back(ImageBank->Path + WithDefaultExtension(file, ImageBank->Ext));
 	for (const auto& [font, name] : GameFonts)
 		paths.push_back(Game->FontPath + name + ".png");
 	paths.push_back(Game->ImagePath + "TitleScreen/foreground.png");
-	plat::PrefetchPixmaps(paths);
+	return paths;
+}
+
+} // namespace
+
+std::vector<std::string> StartUpPicturePaths() {
+	std::vector<std::string> paths = LoadingScreenPicturePaths();
+	for (const auto& group : {SplashPicturePaths(), ListPicturePaths()})
+		paths.insert(paths.end(), group.begin(), group.end());
+	return paths;
+}
+
+// First what the start-up shows and plays before the lists (the loading screen, the buttons' sounds, the branding
+// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen.
+void PrefetchStartUpMedia() {
+	plat::PrefetchPixmaps(LoadingScreenPicturePaths());
+	plat::PrefetchSounds({SoundFilePath("buttonclick"), SoundFilePath("buttonMO")});
+	plat::PrefetchPixmaps(SplashPicturePaths());
+	const std::string data = Game->DataPrefix + "data/";
+	std::vector<std::string> sounds = {data + "splashsound.wav", Game->MusicPath + "title.ogg"};
+	for (const std::string& file : StartUpSoundFiles())
+		sounds.push_back(SoundFilePath(file));
+	plat::PrefetchSounds(sounds);
+	plat::PrefetchPixmaps(ListPicturePaths());
 }
 
 int TDemoGeneric::ReadURLsfile() {

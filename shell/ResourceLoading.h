@@ -32,6 +32,9 @@ std::vector<std::string> StartUpSoundFiles();
 // Hands every picture and sound the loading sequence will load to the platform's decoders, in the order it loads
 // them.
 void PrefetchStartUpMedia();
+// The files of every picture the start-up decodes (the loading screen, the splashes, the lists, the fonts and the
+// title screen), in the order PrefetchStartUpMedia hands them to the decoders.
+std::vector<std::string> StartUpPicturePaths();
 void LoadFonts();
 // Registers a picture of the graphics folder; its handle comes from its trim data or sits at the top-left.
 std::shared_ptr<TGameImage> LoadImageWithHandle(const std::string& file, int trimmed, int step);

@@ -56,6 +56,9 @@ TEST_F(DecodePoolTest, LoadersTakeTheDecodedPixelsOnceAndMatchTheirOwnDecoding) 
 		EXPECT_EQ(taken->pixels, own[i]->pixels);
 	}
 	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
+	// Named again once taken (the start-up names its files twice), nothing is decoded a second time.
+	plat::PrefetchPixmaps(paths);
+	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
 	// Taken means gone from the pool: a second load decodes the file again.
 	plat::PixmapPtr again;
 	EXPECT_FALSE(plat::TakePrefetchedPixmap(plat::ResolvePath(paths[0]), again));

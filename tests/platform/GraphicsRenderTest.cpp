@@ -45,7 +45,7 @@ void Clear(const Rgb& c) {
 }
 
 class GraphicsRenderTest : public ::testing::TestWithParam<bool> {
-  protected:
+protected:
 	void SetUp() override {
 		plat::detail::PreferSoftwareRenderer(Software());
 		plat::UseSdlBackend();
@@ -100,6 +100,11 @@ TEST_P(GraphicsRenderTest, EachBlendModeGivesItsPixel) {
 	    {"solid", plat::SOLIDBLEND, 128, 0.5f, replace},
 	    {"alpha", plat::ALPHABLEND, 255, 0.5f, over},
 	    {"alpha from the picture", plat::ALPHABLEND, 64, 1, over},
+	    // At draw alpha 0 the weighted blends leave the screen alone; solid ignores the draw alpha.
+	    {"alpha, gone out", plat::ALPHABLEND, 255, 0, keep},
+	    {"light, gone out", plat::LIGHTBLEND, 255, 0, keep},
+	    {"shade, gone out", plat::SHADEBLEND, 255, 0, keep},
+	    {"solid, at draw alpha 0", plat::SOLIDBLEND, 255, 0, replace},
 	    {"light", plat::LIGHTBLEND, 255, 0.6f, add},
 	    {"shade", plat::SHADEBLEND, 255, 1, multiply},
 	    {"shade, half strength", plat::SHADEBLEND, 128, 1, multiply},
@@ -121,6 +126,38 @@ TEST_P(GraphicsRenderTest, EachBlendModeGivesItsPixel) {
 		EXPECT_TRUE(Near(ColorAt(32, 32), expected)) << c.name;
 		EXPECT_TRUE(Near(ColorAt(8, 8), dst)) << c.name << ": outside the picture";
 	}
+}
+
+// A filtered picture shows its own texels where each falls on one pixel, and is filtered wherever it is off the pixel
+// grid, scaled or turned: a picture half black, half white has a grey seam there and a sharp one on the grid.
+TEST_P(GraphicsRenderTest, FilteredPicturesAreSharpOnThePixelGridAndFilteredOffIt) {
+	const plat::ImagePtr image = plat::CreateImage(8, 8, 1, plat::FILTEREDIMAGE);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 8; ++x)
+			image->frames[0].Set(x, y, x < 4 ? plat::ARGB(255, 0, 0, 0) : plat::ARGB(255, 255, 255, 255));
+	plat::ImageChanged(*image);
+	auto seam = [&](float x, float scale, float rotation) {
+		Clear({255, 0, 0});
+		plat::SetScale(scale, scale);
+		plat::SetRotation(rotation);
+		plat::DrawImage(*image, x, 20);
+		plat::ResetDrawState();
+		std::vector<int> greys;
+		for (int px = 16; px < 48; ++px) {
+			const Rgb c = ColorAt(px, 22);
+			if (c[0] == c[1] && c[1] == c[2] && c[0] > 16 && c[0] < 240) greys.push_back(c[0]);
+		}
+		return greys.size();
+	};
+	// The software renderer samples the nearest texel of a turned or shifted picture.
+	if (!Software()) {
+		EXPECT_GT(seam(20.5f, 1, 0), 0u) << "half a pixel off";
+		EXPECT_GT(seam(20, 1, 10), 0u) << "turned";
+	}
+	EXPECT_GT(seam(20, 3, 0), 0u) << "scaled";
+	EXPECT_EQ(seam(20, 1, 0), 0u) << "on the grid";
+	EXPECT_TRUE(Near(ColorAt(23, 22), {0, 0, 0}, 0));
+	EXPECT_TRUE(Near(ColorAt(24, 22), {255, 255, 255}, 0));
 }
 
 TEST_P(GraphicsRenderTest, ColourTintsAndShapesDrawInIt) {
