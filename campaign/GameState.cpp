@@ -68,8 +68,9 @@ int RollBackCurrentHand() {
 int OnGameTerminated() {
 	if (!SaveData || !Game || !Game->CurrentTScreen || Game->CurrentTScreen->name != "game") return 0;
 	if (Game->CurrentProfile && Player) Game->CurrentProfile->CurrentLevel = Player->Level;
-	// Once the results have closed the hand (Active 3) it is either kept and saved or already undone.
-	if (LevelCompleteScreen && LevelCompleteScreen->Active == 3) return 0;
+	// Once the results have rolled away (Active 3) the hand is kept and saved or already undone, except while the
+	// chapter's end is still to come (its story playing): the chapter is not kept yet, so the hand is undone.
+	if (LevelCompleteScreen && LevelCompleteScreen->Active == 3 && !ChapterCompletedFlag) return 0;
 	if (!LevelCompleteScreen || !LevelCompleteScreen->Active)
 		RollBackCurrentHand();
 	else if (LevelCompleteScreen->MessageHand == 1)

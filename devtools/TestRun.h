@@ -17,6 +17,8 @@
 namespace plat {
 class WriteStream;
 }
+class TSaveData;
+class TSnapshot;
 
 // The play screen's developer keys: the test runs (F9, F10 and the slash key) and, in the editor, Page Down and
 // Page Up. On in a designer's build, off in the game (tests turn them on).
@@ -94,12 +96,22 @@ public:
 	static std::string FormatDecimal(double value, int places);
 	// A CSV line: the fields joined by ",", as many as the header names.
 	int WriteRow(const std::string& fields);
+	// The player's progress as the running duel test run found it, null when none is kept. The run's duels play on
+	// a copy of it, so a save meanwhile writes this progress and the run's end puts it back.
+	const TSaveData* KeptProgress() const { return keptProgress.get(); }
 
 private:
 	// Set while the solitaire cycle deals the hand itself, so that the hand's start only simulates.
 	int chaining = 0;
 	// Set when a duel of a fast run has ended and the next is to be dealt.
 	int restartPending = 0;
+	// What the player had when the duel test run began: the progress, and the items, fan and open hands it holds.
+	std::shared_ptr<TSaveData> keptProgress;
+	std::shared_ptr<TSnapshot> keptItems;
+	int KeepProgress();
+	int RestoreProgress();
+	// The run is over: the player's progress back, the file closed, the summary printed.
+	int EndDuelTestRun();
 	int CloseFile();
 	int Now() const;
 	// The file name for a run of this kind on the current hand.

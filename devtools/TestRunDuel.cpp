@@ -16,6 +16,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Snapshot.h"
 #include "toolkit/Animation.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ int TTestRun::StartDuelTestRunOf(int runs) {
 		return 0;
 	}
 	ClearTestRunDuel();
+	KeepProgress();
 	testRunTotal = runs;
 	if (runs > 1) {
 		testRunDuelFast = 1;
@@ -111,7 +113,37 @@ int TTestRun::StartDuelTestRun() {
 
 int TTestRun::StopDuelTestRun() {
 	testRunDuel = testRunDuelFast = 0;
+	// Whoever stops the run keeps the progress as it now stands: a single run's duel is the hand itself, and a
+	// jump to another hand makes its own.
+	keptProgress = nullptr;
+	keptItems = nullptr;
 	return CloseFile();
+}
+
+int TTestRun::KeepProgress() {
+	if (!SaveData) return 0;
+	keptProgress = std::make_shared<TSaveData>(*SaveData);
+	keptItems = std::make_shared<TSnapshot>();
+	keptItems->name = "TEST RUN";
+	keptItems->FillFromCurrentState();
+	return 1;
+}
+
+int TTestRun::RestoreProgress() {
+	if (!keptProgress || !SaveData) return 0;
+	*SaveData = *keptProgress;
+	keptItems->ApplyToCurrentState();
+	keptProgress = nullptr;
+	keptItems = nullptr;
+	return 1;
+}
+
+int TTestRun::EndDuelTestRun() {
+	RestoreProgress();
+	StopDuelTestRun();
+	PrintTestRunDuelSummary();
+	FlushInput();
+	return 0;
 }
 
 int TTestRun::WriteTestRunDuelLine() {
@@ -182,6 +214,9 @@ int TTestRun::DuelEnded() {
 int TTestRun::Manage() {
 	if (!restartPending || !GameScreen) return 0;
 	restartPending = 0;
+	// After the last duel the run ends before the hand is dealt again, so that the hand starts as the player left
+	// it: health, gold, items and fan as they were when the run began.
+	if (testRunDuel <= 1) EndDuelTestRun();
 	GameScreen->RestartLevel(0, 0);
 	return 1;
 }
@@ -195,10 +230,7 @@ int TTestRun::ManageTestRunDuel() {
 		GameScreen->StartIntroAnim();
 		return 1;
 	}
-	StopDuelTestRun();
-	PrintTestRunDuelSummary();
-	FlushInput();
-	return 0;
+	return EndDuelTestRun();
 }
 
 int TTestRun::HeroTurnStarted() {

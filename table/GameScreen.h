@@ -390,8 +390,6 @@ inline std::shared_ptr<TGameScreen> GameScreen;
 // The home of the pre-duel panel's Duel button, set when the buttons are loaded; the Equip button sits one row below.
 inline int PreDuelButtonX = 0;
 inline int PreDuelButtonY = 0;
-// Set once the story-item dialog of a collection of several items has been told; the campaign clears it.
-inline int StoryItemDialogShown = 0;
 // The refresh hint, shown at most once per chapter of the first four and twice in all.
 inline std::array<int, 12> RefreshTipShownByChapter{};
 inline int RefreshTipCount = 0;

@@ -223,7 +223,8 @@ int TGameScreen::EndTurn() {
 		// End Combo goes for good and the stock card under it is freed: the turn change draws it next; End Hand
 		// stays hidden, as a duel ends only with a fallen side.
 		HideComboPanel(1);
-		if (duelModePlayersTurn && Player) Player->CheckComboAchievements();
+		// The combos of a test run's computer player earn the player nothing.
+		if (duelModePlayersTurn && Player && !DuelTestRunOn()) Player->CheckComboAchievements();
 	}
 	if (Player) Player->ComboEndedWithNoStockCards = 0;
 	int counterEnded = 0;

@@ -3,6 +3,7 @@
 
 #include "table/GameScreen.h"
 
+#include "campaign/GameState.h"
 #include "campaign/LevelDialogs.h"
 #include "devtools/TestRun.h"
 #include "duel/ItemDropList.h"
@@ -56,7 +57,7 @@ int TGameScreen::ShowStoryItemFoundDialog(const std::shared_ptr<TParticle>& part
 	if (!screen.IsPlayersTurn()) return screen.StopStoryItemRevealed();
 	Collect(*particle, chapter, hand);
 	const bool testRun = DuelTestRunOn();
-	if (testRun || StoryItemDialogShown || !LevelDialogs::HasDialog(chapter, hand, LevelDialogInfo::STORY_ITEM_FOUND))
+	if (testRun || storyItemDialogShown || !LevelDialogs::HasDialog(chapter, hand, LevelDialogInfo::STORY_ITEM_FOUND))
 		return screen.StopStoryItemRevealed();
 	// From chapter 3 on, the later items of a chapter's collection pass without a word.
 	if (chapter > 2 && item > 6) return screen.StopStoryItemRevealed();
@@ -65,7 +66,7 @@ int TGameScreen::ShowStoryItemFoundDialog(const std::shared_ptr<TParticle>& part
 	// A collection of several items tells its story once.
 	if (const int goal = SaveData ? SaveData->GetStoryItemGoalIndex() : -1; goal >= 0) {
 		const auto& storyGoal = ChapterGoals[static_cast<size_t>(goal)];
-		if (storyGoal->storyItem == item && storyGoal->target > 1) StoryItemDialogShown = 1;
+		if (storyGoal->storyItem == item && storyGoal->target > 1) storyItemDialogShown = 1;
 	}
 	return 0;
 }

@@ -1,6 +1,7 @@
 #include "table/ProfileHooks.h"
 
 #include "campaign/LevelCompleteScreen.h"
+#include "devtools/TestRun.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
@@ -14,10 +15,13 @@ std::string Text(const std::string& key) {
 	return GameText ? GameText->FindString(key) : key;
 }
 
-// A hand is being played: the play screen is current and its hand has not been won yet.
+// A hand is in progress from its deal to its results, whatever is shown over it: the play screen holds the dealt
+// hand while it is current and while it is kept alive behind another screen (the options opened from the pause
+// menu).
 bool HandInProgress() {
-	return Game && GameScreen && Game->CurrentTScreen == GameScreen && SaveData->hand > 0 &&
-	       !(LevelCompleteScreen && LevelCompleteScreen->Active);
+	if (!Game || !GameScreen || !SaveData || SaveData->hand <= 0) return false;
+	const bool handHeld = Game->CurrentTScreen == GameScreen || GameScreen->StopKill;
+	return handHeld && !(LevelCompleteScreen && LevelCompleteScreen->Active);
 }
 
 } // namespace
@@ -64,6 +68,10 @@ int OnProfileDeleted(const std::string&) {
 
 int SaveDataSaveHook(plat::WriteStream& stream) {
 	if (!SaveData) return 0;
+	// A duel test run plays on a copy of the player's progress: what a save writes meanwhile is the player's own,
+	// from before the hand the run plays.
+	if (const TSaveData* kept = TestRun ? TestRun->KeptProgress() : nullptr)
+		return kept->ProgressBeforeHand().Save(stream);
 	// A save in the middle of a hand stores the progress from before that hand, so a program killed during play
 	// loses at most the hand in progress and never keeps its drops without their items.
 	if (HandInProgress()) return SaveData->ProgressBeforeHand().Save(stream);

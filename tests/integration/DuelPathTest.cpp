@@ -1,14 +1,20 @@
 // A whole duel on the real data folder, played by pushed clicks on a fixed seed: hand 1-2 against its bandit chief,
 // the hero charging and firing his weapons while the enemy plans and takes its turns, to a win; and the same duel
-// with a hero who never strikes, to a loss; the won duel's loot; and the refresh hint on a nearly cleared table.
+// with a hero who never strikes, to a loss; the won duel's loot; the refresh hint on a nearly cleared table; and
+// what the profile keeps when the options are saved in the middle of the duel or the window is closed while the
+// chapter's end story plays.
 
 #include "campaign/DialogLoot.h"
+#include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/OptionsScreen.h"
+#include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
+#include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
@@ -26,9 +32,11 @@
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "tests/support/RecordingLog.h"
+#include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/Menu.h"
 #include "toolkit/TipArrow.h"
 
 #include <algorithm>
@@ -37,6 +45,34 @@
 #include <vector>
 
 namespace {
+
+// What the player would find on starting again: where the campaign stands, the chapter's figures and what is owned.
+struct Standing {
+	int chapter = 0, hand = 0, health = 0, chapterGold = 0, gold = 0;
+	std::array<int, TSaveData::MAX_CHAPTERS> chapters{};
+	std::array<int, TSaveData::MAX_HANDS> hands{};
+	std::vector<int> items;
+
+	static Standing Now() {
+		Standing now{Player->Level,
+		             SaveData->hand,
+		             SaveData->chapterHealth,
+		             SaveData->chapterGold,
+		             SaveData->goldCollected,
+		             SaveData->chaptersUnlocked,
+		             SaveData->subLevelsUnlocked,
+		             {}};
+		for (const auto& item : *SaveData->inventory)
+			now.items.push_back(item->ID);
+		return now;
+	}
+	bool operator==(const Standing&) const = default;
+	friend void PrintTo(const Standing& s, std::ostream* out) {
+		*out << "chapter " << s.chapter << " hand " << s.hand << " health " << s.health << " chapter gold "
+		     << s.chapterGold << " gold " << s.gold << " chapters " << ::testing::PrintToString(s.chapters)
+		     << " hands of chapter 1 " << s.hands[0] << s.hands[1] << " items " << ::testing::PrintToString(s.items);
+	}
+};
 
 class DuelPathTest : public StartedGameTest {
 protected:
@@ -248,6 +284,72 @@ TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {
 	// The enemy raised its shield between its blows; the hero, who used nothing, never held one.
 	EXPECT_GT(highestShields[0], 0);
 	EXPECT_EQ(highestShields[1], 0);
+}
+
+// Options opened from the pause menu in the middle of the duel save the profile; a program that then ends without
+// another word starts again at the hand's beginning, not with the half-played hand's health and gold.
+TEST_F(DuelPathTest, OptionsSavedMidDuelKeepTheProgressFromBeforeTheHand) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	// The remembered player, as the title reads him.
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	const Standing start = Standing::Now();
+	// A hero who only plays cards: he earns gold and the enemy's blows land, and nobody falls yet.
+	ASSERT_TRUE(RunUntil(
+	    [&, frame = 0]() mutable {
+		    if (frame++ % 3 == 0) HeroMove(false);
+		    return SaveData->chapterHealth < start.health && SaveData->chapterGold > start.chapterGold &&
+		           GameScreen->IsPlayersTurn();
+	    },
+	    200000));
+	ASSERT_EQ(LevelCompleteScreen->Active, 0);
+
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 200));
+	ClickButton(*InGameMenu->Menu->FindButton("options"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+	ClickButton(*OptionsScreen->Menu->FindButton("OK"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+	EXPECT_LT(SaveData->chapterHealth, start.health) << "the hand goes on as it was";
+
+	RestartGameWithProfile();
+	EXPECT_EQ(Standing::Now(), start);
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// The window closed while the chapter's end story plays, after the boss hand was won: the chapter is not kept yet,
+// so that hand is undone as any hand left unfinished, and the next start finds the boss hand open again, the next
+// chapter shut and the chapter's items as they were.
+TEST_F(DuelPathTest, ClosingTheWindowDuringTheChaptersEndStoryUndoesItsLastHand) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	// The remembered player, as the title reads him.
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	const Standing start = Standing::Now();
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(true, enemyTurns));
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	RunUntil([] { return false; }, 30);
+	ClickButton(*LevelCompleteScreen->NextButton);
+	// The loot is read and closed; the panel rolls away into the story.
+	ASSERT_TRUE(RunUntil(
+	    [] {
+		    const auto& loot = LevelCompleteScreen->CurrentMessage;
+		    if (loot && !loot->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		    return StoryMode->enabled;
+	    },
+	    4000));
+	EXPECT_EQ(SaveData->chaptersUnlocked[1], 1) << "the won boss hand opened the next chapter";
+	RunUntil([] { return false; }, 100);
+
+	plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
+	int loop = 0;
+	for (int frame = 0; frame < 500 && loop != -1; ++frame)
+		loop = Frame();
+	ASSERT_EQ(loop, -1) << "the game ends";
+	RestartGameWithProfile();
+	EXPECT_EQ(Standing::Now(), start);
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
 } // namespace

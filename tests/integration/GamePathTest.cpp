@@ -1,5 +1,6 @@
 // The way a player goes into the game, headless on the real data folder: the loading sequence, a new player on the
-// title, the map and the chapter's hands, hand 1-1 played to its end by clicks, the results and the map again.
+// title, the map and the chapter's hands, hand 1-1 played to its end by clicks, the results and the map again; and a
+// story-item collection's message told again once a hand is chosen on the map anew.
 
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/DialogMiniMap.h"
@@ -31,9 +32,11 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/GoalKinds.h"
 #include "table/Tutorial.h"
 #include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
+#include "effects/Particle.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
@@ -93,6 +96,51 @@ protected:
 		const auto& message = GameScreen->MessageDialog;
 		if (!message) return false;
 		if (!message->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		return true;
+	}
+	// Hand 1 of the chapter chosen on the map: the chapter clicked unless its mini-map is open already, then the
+	// hand; the hand's story skipped and its panel passed, until the hand is played.
+	void ChooseFirstHandOnTheMap(int chapter) {
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+		RunUntil([] { return false; }, 60);
+		if (!MapScreen->miniMapDialog) {
+			auto node = MapScreen->mapNodes->FindNodeByID(chapter);
+			Click(node->coords->X, node->coords->Y);
+		}
+		ASSERT_TRUE(RunUntil([] {
+			return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active &&
+			       !MapScreen->miniMapDialog->Transitioning;
+		}));
+		auto& mini = *MapScreen->miniMapDialog;
+		auto hand = mini.mapNodes->FindNodeByID(1);
+		Click(hand->coords->X + mini.mapNodes->offsetX, hand->coords->Y + mini.mapNodes->offsetY);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+		if (StoryMode->enabled) {
+			RunUntil([] { return false; }, 400);
+			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+			ASSERT_TRUE(RunUntil([] { return !StoryMode->enabled; }));
+		}
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		Frame();
+		ClickButton(*GameScreen->DuelButton);
+		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
+		                                     GameScreen->MessageDialog);
+		     frame += 10) {
+			ReadMessage();
+			RunUntil([] { return false; }, 10);
+		}
+		ASSERT_FALSE(GameScreen->MessageDialog);
+	}
+	// A story item of the hand has shown itself, as its reveal ends: true when its message opened, which is read.
+	bool StoryItemToldOnReveal(int item) {
+		auto particle = std::make_shared<TParticle>();
+		particle->Data1 = item;
+		TGameScreen::ShowStoryItemFoundDialog(particle);
+		if (!GameScreen->MessageDialog || GameScreen->MessageDialog->Tag != "storyitem") return false;
+		for (int frame = 0; frame < 2000 && GameScreen->MessageDialog; frame += 10) {
+			ReadMessage();
+			RunUntil([] { return false; }, 10);
+		}
 		return true;
 	}
 	// One player's move when the table is still: a playable card, End Combo, the stock, or End Hand.
@@ -330,6 +378,41 @@ TEST_F(GamePathTest, ANewPlayerBackFromTheShopHasABackupAndTheTitleMusicPlaysOn)
 	EXPECT_EQ(Game->MusicChannel->Position(), heard);
 	ASSERT_TRUE(UserFileExists("profiles/Nia.backup"));
 	EXPECT_EQ(ReadUserFile("profiles/Nia.backup"), ReadUserFile("profiles/Nia.dat"));
+}
+
+// The bomb of hand 2-1 is the first of a collection of two: its message is told once, a second bomb in the same
+// visit passes without a word, and once the player quits, comes back and chooses a hand on the map again, the
+// collection's message is told again.
+TEST_F(GamePathTest, AStoryItemCollectionIsToldOnceUntilAHandIsChosenOnTheMapAgain) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Dee");
+	SaveData->chaptersUnlocked[0] = 2;
+	SaveData->chaptersUnlocked[1] = 1;
+	Player->Level = 2;
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ChooseFirstHandOnTheMap(2);
+	if (HasFatalFailure()) return;
+	auto bombs = std::make_shared<TGoalStoryItem>();
+	bombs->goalType = 5;
+	bombs->storyItem = 100;
+	bombs->target = 2;
+	ChapterGoals[0] = bombs;
+	ChapterGoalCount = 1;
+	EXPECT_TRUE(StoryItemToldOnReveal(100));
+	EXPECT_FALSE(StoryItemToldOnReveal(100)) << "told once in a visit";
+
+	// Quit from the pause menu, then back to the map from the title.
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
+	ClickButton(*InGameMenu->Menu->FindButton("saveandexit"));
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->QuitDialog && !InGameMenu->QuitDialog->Transitioning; }, 200));
+	ClickButton(*InGameMenu->QuitDialog->Menu->FindButton("Yes"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ChooseFirstHandOnTheMap(2);
+	if (HasFatalFailure()) return;
+	EXPECT_TRUE(StoryItemToldOnReveal(100));
 }
 
 } // namespace

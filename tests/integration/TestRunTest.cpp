@@ -1,6 +1,7 @@
 // The developer's test runs with their keys switched on, over the hands of the first chapter on the real data
 // folder: Shift+F10 simulates each hand a hundred times, Shift+F9 plays each duel hand ten times with the hero's
-// side driven by the card-playing computer player. Each writes its CSV file into the per-user folder.
+// side driven by the card-playing computer player. Each writes its CSV file into the per-user folder, and a duel run
+// leaves the player's own progress and profile as it found them.
 
 #include "devtools/TestRun.h"
 
@@ -12,6 +13,7 @@
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/EnemySpawnList.h"
+#include "duel/Inventory.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -22,6 +24,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 
@@ -328,6 +331,73 @@ TEST_F(TestRunTest, TheEditorStepsThroughTheLayoutsByChapterAndHand) {
 		EXPECT_EQ(Player->Unlocked, step.chapter);
 		EXPECT_EQ(SaveData->chaptersUnlocked[static_cast<size_t>(step.chapter - 1)], 1);
 	}
+}
+
+// Ten duels played by the computer player change nothing of the player's: the hand then starts with the health, gold,
+// fan and items the player had, the records are the player's own and the profile was not written; and a window
+// closed during a run saves the player's progress from before the hand.
+TEST_F(TestRunTest, ADuelRunLeavesThePlayersProgressAsItFoundIt) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	int hand = 1;
+	while (hand <= HandsPerChapter[0] && !EnemySpawnList->GetDataForHand(1, hand))
+		++hand;
+	ASSERT_LE(hand, HandsPerChapter[0]);
+	// A player hurt earlier in the chapter, with gold banked and a joker and a 7 in the fan.
+	SaveData->chapterHealth = SaveData->maxHealth - 7;
+	SaveData->chapterGold = 40;
+	SaveData->goldCollected = 120;
+	SaveData->wildcards[0] = 0;
+	SaveData->wildcards[1] = 7;
+	// The hand's starting point, as choosing it on the map keeps it.
+	SaveData->handSnapshot->FillFromCurrentState();
+	GoToHand(hand);
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(Player->combatStats->health, SaveData->maxHealth - 7);
+	const TSaveData before = *SaveData;
+	const auto owned = [] {
+		std::vector<int> ids;
+		for (const auto& item : *SaveData->inventory)
+			ids.push_back(item->ID);
+		return ids;
+	};
+	const std::vector<int> items = owned();
+	const std::string profile = ReadUserFile("profiles/Tester.dat");
+
+	ShiftKey(TTestRun::KEY_DUEL_RUN);
+	ASSERT_EQ(TestRun->testRunTotal, 10);
+	ASSERT_TRUE(RunUntil([] { return TestRun->testRunDuel == 0; }, 200000));
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	EXPECT_EQ(Player->combatStats->health, before.chapterHealth);
+	for (auto [field, name] : {std::pair{&TSaveData::chapterHealth, "chapter health"},
+	                           {&TSaveData::chapterGold, "chapter gold"},
+	                           {&TSaveData::goldCollected, "gold"},
+	                           {&TSaveData::recordCombo, "record combo"},
+	                           {&TSaveData::recordOverkill, "record overkill"},
+	                           {&TSaveData::chapterMaxCombo, "chapter combo"},
+	                           {&TSaveData::backupChapterHealth, "health a retry goes back to"},
+	                           {&TSaveData::backupChapterGold, "gold a retry goes back to"}})
+		EXPECT_EQ((*SaveData).*field, before.*field) << name;
+	EXPECT_EQ(SaveData->wildcards, before.wildcards);
+	EXPECT_EQ(SaveData->itemDrops, before.itemDrops);
+	EXPECT_EQ(owned(), items);
+	EXPECT_EQ(ReadUserFile("profiles/Tester.dat"), profile);
+
+	// Another run, cut short by closing the window after a few duels.
+	ShiftKey(TTestRun::KEY_DUEL_RUN);
+	ASSERT_TRUE(RunUntil([] { return TestRun->testRunDuel <= 7; }, 200000));
+	plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
+	int loop = 0;
+	for (int frame = 0; frame < 500 && loop != -1; ++frame)
+		loop = Frame();
+	ASSERT_EQ(loop, -1);
+	RestartGameWithProfile();
+	EXPECT_EQ(SaveData->hand, hand);
+	EXPECT_EQ(SaveData->chapterHealth, before.chapterHealth);
+	EXPECT_EQ(SaveData->chapterGold, before.chapterGold);
+	EXPECT_EQ(SaveData->goldCollected, before.goldCollected);
+	EXPECT_EQ(SaveData->wildcards, before.wildcards);
+	EXPECT_EQ(owned(), items);
 }
 
 } // namespace
