@@ -163,7 +163,7 @@ int TGameScreen::HidePreDuelDialog() {
 		IntroAnim->Counter = preDuelSlideCounter;
 	}
 	Level->cardList->RemoveRandomCards();
-	if (Tutorial) Tutorial->FadeTips(1);
+	if (Tutorial) Tutorial->FadeTips(0);
 	ShrinkLargeCards();
 	return 1;
 }
