@@ -106,6 +106,7 @@ private:
 	// 1 when this AI plays the enemy's side.
 	int EnemySide() const;
 	int PlanShield(const std::shared_ptr<TWeapon>& shield);
+	std::shared_ptr<TWeapon> AimPastShields(const std::shared_ptr<TWeapon>& best) const;
 };
 
 using TAIPtr = std::shared_ptr<TAI>;

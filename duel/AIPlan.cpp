@@ -77,6 +77,28 @@ int TAI::PlanShield(const std::shared_ptr<TWeapon>& shield) {
 	return 1;
 }
 
+// The hero's side (test runs) does not strike into a raised shield: against one kind of shield it takes a weapon
+// of the other kind, and against both, or with no such weapon, it holds its blow. Null when it holds.
+std::shared_ptr<TWeapon> TAI::AimPastShields(const std::shared_ptr<TWeapon>& best) const {
+	const std::shared_ptr<TCombatStats> opponent = GameScreen ? GameScreen->GetNonCurrentCombatStats() : nullptr;
+	if (!opponent || !combatStats) return best;
+	const int physicalUp = opponent->GetPhysicalDefense() > 0, magicUp = opponent->GetMagicDefense() > 0;
+	std::shared_ptr<TWeapon> chosen = best;
+	if (physicalUp && magicUp) {
+		chosen = nullptr;
+	} else if (physicalUp && best->damageType == TWeapon::DAMAGE_PHYSICAL) {
+		chosen = combatStats->GetChargedWeaponBySuit(TWeapon::SUIT_MAGIC_ATTACK);
+		if (chosen && chosen->damageType == TWeapon::DAMAGE_PHYSICAL) chosen = nullptr;
+	} else if (magicUp && best->damageType == TWeapon::DAMAGE_MAGICAL) {
+		chosen = combatStats->GetChargedWeaponBySuit(TWeapon::SUIT_MELEE);
+	}
+	if (!chosen)
+		Say("PLAYER ABORTED ATTACK");
+	else if (chosen != best)
+		Say("PLAYER SWITCHED WEAPON");
+	return chosen;
+}
+
 int TAI::PlanNextTurn() {
 	if (!combatStats) return 0;
 	TCombatStats& side = *combatStats;
@@ -218,6 +240,7 @@ int TAI::PlanNextTurn() {
 
 	if (shield && PlanShield(shield)) decided = 1;
 
+	if (!decided && best && !enemySide) best = AimPastShields(best);
 	if (!decided && best) {
 		if (intelligence >= HIGH_INTELLIGENCE || PassedIntelligenceTest()) {
 			Say("USED BEST WEAPON");

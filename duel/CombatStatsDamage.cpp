@@ -296,7 +296,7 @@ int TCombatStats::ApplyWeaponPropertiesPostAttack(TCombatStats& attacker) {
 		                             std::to_string(overkill),
 		                         TColor::Create(250, 150, 0), 1, 0);
 		if (!parentIsPlayer && SaveData) {
-			SaveData->recordOverkill = std::max(SaveData->recordOverkill, overkill);
+			SaveData->UpdateRecordOverkill(overkill);
 			SaveData->chapterMaxOverkill = std::max(SaveData->chapterMaxOverkill, overkill);
 		}
 	}

@@ -4,6 +4,7 @@
 
 #include "duel/CombatStats.h"
 
+#include "campaign/ShopScreen.h"
 #include "duel/Weapon.h"
 #include "shell/Game.h"
 #include "shell/SoundBank.h"
@@ -57,11 +58,18 @@ int TCombatStats::Update(int checkClicks) {
 		if (infoButton) {
 			infoButton->Manage();
 			if (infoButton->Clicked) {
-				if (GameScreen) GameScreen->ManageToolTip(0);
-				const int chapter = Player ? Player->Level : 0;
-				const int hand = SaveData ? SaveData->hand : 0;
-				if (Tutorial && ((chapter == 2 && hand == 6) || (chapter == 3 && (hand == 4 || hand == 8))))
-					Tutorial->FadeTips(1);
+				if (ShopScreen && Game && Game->CurrentTScreen == ShopScreen) {
+					ShopScreen->ManageToolTip(0);
+				} else {
+					if (GameScreen) GameScreen->ManageToolTip(0);
+					// The hands that teach the enemy's panel point on to the Equip button once it is open.
+					const int chapter = Player ? Player->Level : 0;
+					const int hand = SaveData ? SaveData->hand : 0;
+					if (Tutorial && ((chapter == 2 && hand == 6) || (chapter == 3 && (hand == 4 || hand == 8)))) {
+						Tutorial->FadeTips(1);
+						Tutorial->ShowEquipButtonTip(0, 0, 0, 0, 1);
+					}
+				}
 				characterInfoPanelVisible ? InfoPanelHide() : InfoPanelShow();
 			}
 		}

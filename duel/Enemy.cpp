@@ -123,10 +123,10 @@ int TEnemy::DrawCard() {
 	return 1;
 }
 
-int TEnemy::DrawWeaponPanel(float px, float) {
+int TEnemy::DrawWeaponPanel(float px, float py) {
 	if (!combatStats) return 0;
 	SetDuelModeColor();
-	combatStats->DrawWeaponCards(px, 0);
+	combatStats->DrawWeaponCards(px, static_cast<int>(py));
 	plat::SetColor(255, 255, 255);
 	return 1;
 }

@@ -5,7 +5,6 @@
 
 #include "duel/CollectibleCardList.h"
 #include "duel/Weapon.h"
-#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "table/Player.h"
@@ -90,7 +89,7 @@ const std::vector<TKind>& Kinds() {
 	     "vo_fey_hurt", "vo_fey_attack", nullptr, {{0, 161, 471}, {1, 0, 435}}, 131, -80, 435, -56, -60, {}},
 	    {"golem1", {{1, 13, "", 0}, {2, 73, "", 0}}, {}, {{1, 25}}, 70, 50, {{60, 50}, {62, 50}, {66, 100}}, 0,
 	     nullptr, nullptr, nullptr, {{1, 0, 450}}, 139, 40, {}, {}, {}, {}},
-	    {"golem2", {{0, 14, "", 0}, {1, 13, "", 6}, {2, 73, "", 7}}, {}, {{1, 50}}, 80, 80,
+	    {"golem2", {{1, 14, "", 0}, {2, 13, "", 6}, {3, 73, "", 7}}, {}, {{1, 50}}, 80, 80,
 	     {{60, 100}, {62, 100}, {66, 100}}, 9, nullptr, nullptr, nullptr, {{1, 130, 407}, {2, 0, 450}}, 139, 40, {},
 	     50, {}, {}},
 	    {"harrowed1", {{0, 321, "", 0}, {1, 27, "", 0}, {2, 52, "", 0}}, {}, {{1, 20}, {8, 25}}, 80, 60,
@@ -138,13 +137,8 @@ std::shared_ptr<TWeapon> CopyOfTemplate(int id, const std::string& art) {
 	if (!CollectibleCardList) return nullptr;
 	const auto source = std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(id, 1));
 	if (!source) return nullptr;
-	std::shared_ptr<TWeapon> weapon = TWeapon::CreateWeapon(*source, 0, 0, "");
-	// The enemy's own look of a spell, where its picture was made; the text stays the template's.
-	if (!art.empty() && ImageBank && ImageBank->Find(art, 1)) {
-		weapon->smallImageName = art;
-		weapon->SetAllImages();
-	}
-	return weapon;
+	// An enemy's spell keeps the hero's picture and reads its own rules text.
+	return TWeapon::CreateWeapon(*source, 0, 0, art);
 }
 
 std::shared_ptr<TGameSound> Voice(const char* name) {

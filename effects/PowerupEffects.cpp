@@ -317,8 +317,8 @@ int CreateCardMaskBurstEffect(int x, int y, float rotation, float throwX, float 
 	for (int i = 0; i < sparks; ++i) {
 		const TSparkleKind kind = RandomSparkleKind();
 		auto spark = TParticle::CreateSpecial(kind.image, static_cast<float>(x), static_cast<float>(y + 23),
-		                                      plat::RndFloat(-1, 1), plat::RndFloat(-1.5f, 0.5f), 0.01f, 526, 1, 1,
-		                                      plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
+		                                      plat::RndFloat(-1, 1), plat::RndFloat(-1.5f, 0.5f), 0.01f, 526, 1,
+		                                      RandomSpinDirection(), plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
 		Tint(spark, 150 + RandomInt(0, 100), 150 + RandomInt(0, 100), 255);
 		EffectParticles->AddLast(spark);
 	}
@@ -538,8 +538,8 @@ int OnJokerShot(const TParticlePtr& particle) {
 	for (int i = 0; i < sparkCount; ++i) {
 		const TSparkleKind kind = RandomSparkleKind();
 		auto spark = TParticle::CreateSpecial(kind.image, x, y, plat::RndFloat(-2, 2), plat::RndFloat(-1.5f, 0.5f),
-		                                      0.04f / static_cast<float>(RandomInt(2, 4)), 1000, 1, 1,
-		                                      plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
+		                                      0.04f / static_cast<float>(RandomInt(2, 4)), 1000, 1,
+		                                      RandomSpinDirection(), plat::RndFloat(0.5f, 3), kind.scale, 0, 0);
 		Tint(spark, 255, 255, 255);
 		EffectParticles->AddLast(spark);
 	}

@@ -367,9 +367,9 @@ int CreateLeechHealthImpactEffect(int x, int y, const std::shared_ptr<TWeapon>& 
 		leech->Rotation = static_cast<float>(10 * e * dir);
 		leech->SetFade(150, 400, 200, 1.0f, 1.0f);
 		const float scale = e == 0 ? 0.6f : 0.5f;
+		// The outer two are flipped upside down only, so all three narrow alike as ScaleX runs towards 0.
 		leech->ScaleX = scale * fdir;
 		leech->ScaleY = e == 0 ? scale : -scale;
-		if (e != 0) leech->ScaleX = -leech->ScaleX;
 		leech->KillOnScaleZero = 0;
 		leech->DoScale = 1;
 		leech->ScaleXSpeed = -0.0015f * fdir;

@@ -6,6 +6,7 @@
 
 #include "devtools/TestRun.h"
 #include "effects/CardEffects.h"
+#include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "effects/CombatTexts.h"
 #include "effects/PowerupEffects.h"
@@ -440,7 +441,11 @@ int TCard::StartFoundationToTableauAnim() {
 	const bool comboCounted = Player->Combo >= Player->ComboMin;
 	Player->Combo -= 1;
 	Player->lastCombo = Player->Combo;
-	if (comboCounted && Player->Combo < Player->ComboMin && GameScreen) GameScreen->HideComboPanel(1);
+	// A combo taken back below its minimum also takes back the full melee charge its start gave.
+	if (comboCounted && Player->Combo < Player->ComboMin) {
+		if (GameScreen) GameScreen->HideComboPanel(1);
+		if (Player->combatStats) Player->combatStats->UndoComboCharges();
+	}
 	if (SaveData && SaveData->chapterMaxComboWasModified) {
 		SaveData->chapterMaxCombo -= 1;
 		SaveData->chapterMaxComboWasModified = 0;

@@ -3,6 +3,7 @@
 
 #include "table/Card.h"
 
+#include "duel/CombatStats.h"
 #include "effects/CardEffects.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
@@ -13,11 +14,23 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "toolkit/Animation.h"
 
 namespace {
 
 bool HeroMoves() {
 	return !GameScreen || GameScreen->IsPlayersTurn();
+}
+
+// The side whose turn it is takes a skull's or shield's multiplied value: a skull hurts the other side, a shield
+// raises both of the mover's shields.
+std::shared_ptr<TCombatStats> PickupMover() {
+	if (!GameScreen || !GameScreen->duelMode) return nullptr;
+	return GameScreen->GetCurrentCombatStats();
+}
+
+bool HandEnding() {
+	return GameScreen && GameScreen->OutroAnim && GameScreen->OutroAnim->Active;
 }
 
 // Undo cannot step back over a pickup; a landing still under way must not enable it again either.
@@ -130,22 +143,25 @@ int TCard::StartPickupEventCard() {
 	return 1;
 }
 
-// Skulls, shields and recharge cards are dealt only into duels, whose combatants come with the duel driver; until
-// then their pickup takes the card off the table without an effect on a combatant.
 int TCard::StartPickupSkull() {
 	PickupPrologue();
 	CreateSkullPickupEffect(Self(), static_cast<int>(x), static_cast<int>(y), Rotation, 1);
+	const int amount = GetMultiplierValue();
 	Level->cardList->remove(Self());
 	PlayNamedSound("bleed");
-	Level->CheckLevelEnd();
+	if (const std::shared_ptr<TCombatStats> mover = PickupMover()) mover->ApplySkullDamage(amount);
+	// A skull that felled a side has ended the hand; its emptied table must not start a re-deal as well.
+	if (!HandEnding()) Level->CheckLevelEnd();
 	return 1;
 }
 
 int TCard::StartPickupShield() {
 	PickupPrologue();
 	CreateShieldPickupEffect(Self(), static_cast<int>(x), static_cast<int>(y), Rotation, 1);
+	const int amount = GetMultiplierValue();
 	Level->cardList->remove(Self());
 	PlayNamedSound("deflect");
+	if (const std::shared_ptr<TCombatStats> mover = PickupMover()) mover->ApplyShieldBoost(amount, amount);
 	Level->CheckLevelEnd();
 	return 1;
 }

@@ -11,6 +11,7 @@
 #include "campaign/TitleScreen.h"
 #include "devtools/LevelEditor.h"
 #include "devtools/TestRun.h"
+#include "duel/Enemy.h"
 #include "effects/ParticleList.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/GameFade.h"
@@ -200,8 +201,6 @@ int TGameScreen::StartLevel(int restarting) {
 	RestorePointer();
 	ClearAll();
 	LoadEnemy();
-	LoadDuelModePlayer();
-	LoadEnemyMusic();
 	LoadGoSprite();
 	PositionSpecialCards();
 	Game->FixedRateLogic->Init();
@@ -311,7 +310,22 @@ int TGameScreen::RestartLevel(int rollBack, int clearWildcards) {
 int TGameScreen::Kill() {
 	TScreen::Kill();
 	backgroundAmbience = nullptr;
-	Go = nullptr;
+	// The trip to equip comes back to this duel; leaving for anywhere else ends it, so that no later hand or
+	// screen takes a past duel's enemy for a running one.
+	const bool equipTrip =
+	    ShopScreen && Game->DestinationTScreen == ShopScreen && ShopScreen->Destination == GameScreen;
+	if (!equipTrip) {
+		duelModePlayerCard = duelModeEnemyCard = nullptr;
+		duelModeAttackAnim = duelModeHurtAnim = nullptr;
+		duelModeHurtSound = duelModeDeflectSound = nullptr;
+		if (enemy) enemy->Kill();
+		enemy = nullptr;
+	}
+	Go = Vs = nullptr;
+	RefreshAnim = nullptr;
+	expandedAbilityCard = nullptr;
+	expandedWeaponCard = nullptr;
+	PointerPowerupType = PointerPowerupTypeStored = nullptr;
 	for (auto* button : {&UndoButton, &EndComboButton, &EndHandButton, &DuelButton, &MenuButton, &RefreshButton,
 	                     &EndTurnButton, &SkipStoryButton, &EquipButton})
 		*button = nullptr;

@@ -371,7 +371,7 @@ int TGameScreen::StartCombo(int silent) {
 	if (TestRun) TestRun->ComboStarted(IsPlayersTurn());
 	if (!silent) {
 		CreateComboEffect();
-		PlayNamedSound("combo_start");
+		PlayNamedSound("combo_start", 1.0f, duelMode ? DuelModeGetPan(0) : 0.0f);
 	}
 	showComboPanel = 1;
 	comboPanelCounter = TSineCounter::Create(0, 90, 1.5f, 1);

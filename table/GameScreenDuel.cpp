@@ -167,7 +167,7 @@ int TGameScreen::HidePreDuelDialog() {
 	// A worn Crow puts a joker into an empty fan, which then slides in with the worn abilities.
 	if (Level->AddBonusWildCards()) Level->SetWildcardsOffsetY(GetPowerupIntroY());
 	Level->cardList->RemoveRandomCards();
-	if (Tutorial) Tutorial->FadeTips(1);
+	if (Tutorial) Tutorial->FadeTips(0);
 	ShrinkLargeCards();
 	return 1;
 }

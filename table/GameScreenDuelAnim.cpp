@@ -205,7 +205,8 @@ int TGameScreen::ManageDuelModeCounterAttack() {
 	if (!weapon || chance <= 0 || RandomInt(1, 100) > chance) return 0;
 	StartDuelModeCounterAttack(weapon);
 	CreateCombatTextParticle(static_cast<int>(hero.x + 200), static_cast<int>(hero.y + 304),
-	                         GameText ? GameText->FindString("counter") : "counter", TColor::Create(250, 250, 250), 1, 0);
+	                         GameText ? GameText->FindString("counter") : "counter", TColor::Create(250, 250, 250), 0,
+	                         0);
 	return 1;
 }
 
@@ -272,7 +273,7 @@ int TGameScreen::DuelModeShowDeathSkullParticle() {
 		side.deathSkull = CreateDeathSkullEffect(static_cast<int>(side.x + 200), static_cast<int>(side.y + 304), quiet);
 		if (!quiet) PlayNamedSound("death", 1.0f, side.parentIsPlayer ? -0.5f : 0.5f);
 	};
-	if (Player && Player->combatStats) fall(*Player->combatStats, 0);
+	if (Player && Player->combatStats) fall(*Player->combatStats, Player->IsTrainingInDayClothes());
 	if (enemy && enemy->combatStats) fall(*enemy->combatStats, enemy->deathAnim == 0);
 	return 1;
 }
@@ -288,6 +289,7 @@ int TGameScreen::StartDuelModeRefreshLayout(int dueToEndTurn) {
 	IntroAnim = TAnimation::Create(introAnimLength, 0, 0, 0, 0);
 	IntroAnim->Start();
 	ClearGlows();
+	Level->cardList->RevealOff();
 	RefreshAnim = TAnimation::Create(FastRun() ? 0 : REFRESH_MS, 0, 0, 0, 0);
 	RefreshAnim->Start();
 	PlayNamedSound("slideout", 1.0f, 0.0f);
@@ -315,7 +317,6 @@ int TGameScreen::ManageDuel() {
 		enemy->ai->ManageArrowCounter();
 		if (!IsPlayersTurn() && !AttackOrHurtAnimRunning() && !outro && !duelModeRefreshingLayout) enemy->Logic();
 	}
-	if (enemy && enemy->combatStats) enemy->combatStats->Update(0);
 	// A duel's emptied table is dealt afresh; the turn goes on.
 	if (!duelModeRefreshingLayout && !AttackOrHurtAnimRunning() && !outro && !PreDuelDialogShowing &&
 	    Level->cardList->CountTableau() == 0 && Level->cardList->CountMoving(0, 0) == 0 && !SideFallen())

@@ -11,6 +11,7 @@
 #include "devtools/LevelEditor.h"
 #include "devtools/TestRun.h"
 #include "duel/Enemy.h"
+#include "duel/Inventory.h"
 #include "effects/ParticleList.h"
 #include "effects/ScreenEffects.h"
 #include "platform/Input.h"
@@ -43,6 +44,11 @@ bool Running(const std::shared_ptr<TAnimation>& anim) {
 	return anim && anim->Active;
 }
 
+// The ambience loop shares the speech channel, at a fraction of the speech volume. (The ambient sounds beside it
+// are never made in this game, so they need no volume.)
+void SetAmbienceVolume(float fraction) {
+	if (Game->SpeechChannel) Game->SpeechChannel->SetVolume(fraction * static_cast<float>(Game->SpeechVolume) / 100.0f);
+}
 
 void MoveLayer(const std::shared_ptr<TParticleList>& layer) {
 	if (layer) layer->Move();
@@ -141,8 +147,11 @@ int TGameScreen::ManageSubScreens() {
 
 int TGameScreen::StartIntroAnim() {
 	Player->InitGameScreenPosition();
-	if (EditorMode) return 1;
-	duelModeDisplayInEditor = 0;
+	if (EditorMode) return LoadDuelModePlayer(), 1;
+	if (SaveData && SaveData->inventory) SaveData->inventory->CalcSlotsInUse();
+	// The hero and the music are set up after a story scene that opens the hand, whose close unloads the music.
+	LoadDuelModePlayer();
+	LoadEnemyMusic();
 	Game->FixedRateLogic->Init();
 	IntroAnim->Start();
 	CardsAppearAnim->Start();
@@ -152,14 +161,17 @@ int TGameScreen::StartIntroAnim() {
 }
 
 int TGameScreen::ManageIntroAnim() {
+	// The items a story scene has just dropped are read before the hand deals on.
+	if (MessageDialog && MessageDialog->Tag == "storyitemdrop") return 0;
 	// A duel's re-deal first slides the old cards out, then deals and flies the new ones on.
 	if (duelModeRefreshingLayout && Running(RefreshAnim)) {
 		RefreshAnim->Manage();
-		if (!Running(RefreshAnim)) DuelModeRefreshLayout();
+		if (!Running(RefreshAnim)) {
+			DuelModeRefreshLayout();
+			if (RefreshButton) RefreshButton->ClearClick();
+		}
 		return 1;
 	}
-	// The items a story scene has just dropped are read before the hand deals on.
-	if (MessageDialog && MessageDialog->Tag == "storyitemdrop") return 0;
 	if (Running(CardsAppearAnim)) {
 		CardsAppearAnim->Manage();
 		if (Running(CardsAppearAnim)) return 1;
@@ -169,6 +181,11 @@ int TGameScreen::ManageIntroAnim() {
 		WaitForFlipAnim->Start();
 		if (CardParticles) CardParticles->Clear();
 		return 1;
+	}
+	// A re-deal's random cards go a moment after the new cards have turned up.
+	if (duelModeRefreshingLayout && Running(WaitForFlipAnim)) {
+		WaitForFlipAnim->Manage();
+		if (!Running(WaitForFlipAnim)) Level->cardList->RemoveRandomCards();
 	}
 	if (!Running(IntroAnim)) return 0;
 
@@ -196,6 +213,10 @@ int TGameScreen::ManageIntroAnim() {
 		if (!ShownGoalsMessage) ShowCharacterMessageDialog();
 		return 1;
 	}
+	// A duel's ambience fades out over the intro's last stretch, before the battle music starts.
+	const float finale = Game->CalcAnimLength(IntroFinaleMs);
+	if (!PreDuelDialogShowing && duelMode && Game->MusicIsAudible() && IntroAnim->Counter < finale)
+		SetAmbienceVolume(IntroAnim->Counter / finale);
 	// The hand's messages open as the intro's last word fades.
 	if (!PreDuelDialogShowing && IntroAnim->Counter < Game->CalcAnimLength(IntroFinaleMs + 150)) {
 		if (!duelMode) {
@@ -218,7 +239,7 @@ int TGameScreen::StopIntroAnim() {
 	if (Tutorial && !duelModeRefreshingLayout && !EditorMode && !DuelTestRunOn())
 		Tutorial->ShowLevelStartTip();
 	if (duelMode && !duelModeRefreshingLayout) {
-		Game->MusicPlay(0, 0, 0);
+		if (Game->MusicIsAudible()) Game->MusicPlay(1, 0, 0);
 		if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
 		StartDuelModeNextTurn();
 	}
@@ -239,6 +260,7 @@ int TGameScreen::StartOutroAnim() {
 	OutroAnim->Start();
 	wellDoneLength = WellDoneMs;
 	const int stars = duelMode ? Player->GetDuelModeStars() : Player->GetStarsFromCardsRemaining();
+	if (duelMode && stars > 0 && enemy && enemy->boss && SaveData) SaveData->chapterBossDefeated = 1;
 	if (stars == 1) wellDoneLength = 2550;
 	if (stars == 0) wellDoneLength = 2000;
 	WellDoneAnim = TAnimation::Create(wellDoneLength, 0, 0, 0, 0);
@@ -253,8 +275,15 @@ int TGameScreen::StartOutroAnim() {
 	return 1;
 }
 
-int TGameScreen::SetMusicAndAmbienceVolumes(float, float) {
-	// Only a duel has music of its own to cross-fade with the ambience.
+int TGameScreen::SetMusicAndAmbienceVolumes(float music, float ambience) {
+	if (!duelMode || !Game->MusicIsAudible()) return 1;
+	// Only a won duel that a story message follows hands the scene back to the ambience; after any other duel the
+	// battle music plays on.
+	if (DuelModeGetPlayerWon() != 1 || !SaveData ||
+	    !LevelDialogs::HasDialog(Player->Level, SaveData->hand, LevelDialogInfo::POST_DUEL))
+		return 1;
+	if (Game->MusicChannel) Game->MusicChannel->SetVolume(music * static_cast<float>(Game->MusicVolume) / 100.0f);
+	SetAmbienceVolume(ambience);
 	return 1;
 }
 

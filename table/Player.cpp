@@ -96,6 +96,9 @@ int TPlayer::GetOverkillBonus() {
 int TPlayer::IsTrainingLevel() {
 	return 0;
 }
+int TPlayer::IsTrainingInDayClothes() {
+	return IsTrainingLevel();
+}
 int TPlayer::DefenseAndHealthAreVisible() {
 	return 1;
 }

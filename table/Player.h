@@ -88,6 +88,8 @@ public:
 	virtual int IncreaseCombo();
 	virtual int InitNewLevelStats();
 	virtual int IsTrainingLevel();
+	// The hero wears his day clothes only for a training hand; his fall there is a quiet one.
+	virtual int IsTrainingInDayClothes();
 	virtual int LevelUpCharacter();
 	virtual int LogGoldCollected(int amount, int checkGoal);
 	// Marks the ability slot whose power-up this is as used in the hand.

@@ -167,6 +167,11 @@ std::shared_ptr<TWeapon> TSaveData::AddStoryItemConsumable(int itemID) {
 	if (const int slot = inventory->GetFreeGearSlot(1); slot > 0) {
 		if (Player && Player->combatStats) Player->combatStats->SetConsumable(weapon, slot);
 		weapon->Wear(slot);
+		// Found in the middle of a duel, it takes its place among the hero's consumables at once and shows itself
+		// enlarged before it shrinks into its slot.
+		weapon->LoadDynamicParticleImages();
+		if (Player && Player->combatStats) Player->combatStats->PositionCurrentConsumables();
+		weapon->ScaleOnMO = 4.0f;
 	}
 	return weapon;
 }

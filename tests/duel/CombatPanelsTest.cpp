@@ -5,7 +5,11 @@
 
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
+#include "duel/Weapon.h"
+#include "platform/Graphics.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
@@ -137,6 +141,43 @@ TEST_F(CombatPanelsTest, ThePlayScreenNamesTheDuelTargetUnderThePointer) {
 		EXPECT_EQ(lineLimit, c.lineLimit);
 		EXPECT_EQ(static_cast<bool>(draw), c.list);
 	}
+}
+
+} // namespace
+
+namespace {
+
+// A raised shield's value pulses under its glow: the glow hangs from its middle over the number, as the start-up
+// loads it.
+TEST_F(CombatPanelsTest, AShieldsGlowStandsOnItsValue) {
+	for (const char* glow : {"HUD/PhysicalDefenseGlow", "HUD/MagicDefenseGlow"})
+		ImageBank->Load(glow, "", -1, 1);
+	TCombatStats& side = hero();
+	side.x = 100;
+	side.y = 200;
+	side.xOff = 7;
+	side.ApplyShieldBoost(5, 4);
+	auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer());
+	ASSERT_TRUE(recording);
+	recording->ClearCalls();
+	side.DrawStats();
+	const auto placeOf = [&](const char* name) {
+		const uint64_t id = ImageBank->Find(name, 0)->image->id;
+		for (const auto& recorded : recording->Calls())
+			if (recorded.call.imageId == id) return std::pair{recorded.call.x, recorded.call.y};
+		return std::pair{-1.0f, -1.0f};
+	};
+	const float px = 100 + 7 + 48, py = 200 + 567, mx = 100 + 7 + 116;
+	EXPECT_EQ(placeOf("PhysicalDefenseGlow"), std::make_pair(px, py));
+	EXPECT_EQ(placeOf("MagicDefenseGlow"), std::make_pair(mx + 1, py - 5));
+}
+
+// The shop shows the enemy's card lower than the table does; its weapon cards go down with it.
+TEST_F(CombatPanelsTest, TheEnemysWeaponPanelTakesBothOffsets) {
+	const auto club = GiveWeapon(enemy(), TWeapon::ID_CLUB);
+	GameScreen->enemy->DrawWeaponPanel(12, 40);
+	EXPECT_EQ(club->offx, 12);
+	EXPECT_EQ(club->offy, 40);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/EnemySpawnList.h"
+#include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "tests/duel/DuelFixture.h"
 #include "shell/GameImage.h"
+#include "shell/Records.h"
 #include "tests/support/ItemAssets.h"
 #include "toolkit/Animation.h"
 #include "table/Level.h"
@@ -109,8 +111,22 @@ TEST_F(EnemyTest, LoadoutsFollowTheChapter) {
 	chief = Build("bandit2", 4);
 	EXPECT_EQ(ConsumableID(*chief, 1), 0);
 	EXPECT_EQ(Build("yeth2", 9)->combatStats->maxHealth, 35);
+	// Chapter 9's boss leaves its first slot empty and strikes its fireball from the slot its impact point is for.
 	const auto golem = Build("golem2", 9);
-	EXPECT_EQ(golem->combatStats->weapons[2]->damage, 7);
+	const auto& golemWeapons = golem->combatStats->weapons;
+	EXPECT_FALSE(golemWeapons[0]);
+	const int golemSlots[][3] = {{1, 14, 0}, {2, 13, 6}, {3, 73, 7}};
+	for (const auto& [slot, id, damage] : golemSlots) {
+		const auto& weapon = golemWeapons[static_cast<size_t>(slot)];
+		ASSERT_TRUE(weapon) << slot;
+		EXPECT_EQ(weapon->ID, id) << slot;
+		if (damage > 0) {
+			EXPECT_EQ(weapon->damage, damage) << slot;
+		}
+	}
+	ASSERT_TRUE(golem->combatStats->enemyPointOfImpact[1]);
+	EXPECT_EQ(golem->combatStats->enemyPointOfImpact[1]->X, 130);
+	EXPECT_EQ(golem->combatStats->enemyPointOfImpact[1]->Y, 407);
 	EXPECT_EQ(golem->combatStats->GetOutfitPropertyValue(60), 100);
 	// An unknown kind keeps what the combatant had and the default wits.
 	const auto stranger = Build("nobody", 5);
@@ -203,6 +219,68 @@ TEST_F(EnemyTest, ARaisedShieldReplacesAPlannedConsumable) {
 	ai.PlanNextTurn();
 	EXPECT_EQ(ai.nextConsumableIndex, 0);
 	EXPECT_EQ(ai.nextSpellIndex, -1);
+}
+
+// The hero's computer player of the test runs does not strike into a raised shield: against one kind it takes a
+// charged weapon of the other kind, against both, or with no such weapon, it holds its blow.
+TEST_F(EnemyTest, TheHerosPlannerStrikesPastTheEnemysShields) {
+	struct TCase {
+		int swordDamage, magicID, physicalShield, magicShield;
+		const char* planned; // "sword", "magic" or "" for no blow
+	};
+	const TCase cases[] = {
+	    {9, TWeapon::ID_FIRE1, 0, 0, "sword"},
+	    {9, TWeapon::ID_FIRE1, 5, 0, "magic"},
+	    {9, TWeapon::ID_FIRE1, 0, 5, "sword"},
+	    {9, TWeapon::ID_FIRE1, 5, 5, ""},
+	    {1, TWeapon::ID_FIRE1, 0, 5, "sword"},
+	    {1, TWeapon::ID_FIRE1, 5, 0, "magic"},
+	    // The earth spell hits as a blow does, so a physical shield stops both weapons.
+	    {9, TWeapon::ID_EARTH1, 5, 0, ""},
+	};
+	for (const TCase& c : cases) {
+		SCOPED_TRACE(std::to_string(c.swordDamage) + " " + std::to_string(c.magicID) + " " +
+		             std::to_string(c.physicalShield) + " " + std::to_string(c.magicShield));
+		ScriptedAI({});
+		SaveData->inventory->Clear();
+		hero().Init(0, 0, 1);
+		const auto sword = GiveWeapon(hero(), TWeapon::ID_MELEE1);
+		const auto magic = GiveWeapon(hero(), c.magicID);
+		sword->damage = c.swordDamage;
+		magic->damage = 5;
+		sword->FullyCharge();
+		magic->FullyCharge();
+		enemy().tempDefenseBuff = c.physicalShield;
+		enemy().tempMagicDefenseBuff = c.magicShield;
+		GameScreen->duelModePlayersTurn = 1;
+		TAI heroAI;
+		heroAI.output = 0;
+		heroAI.random = [](int low, int) { return low; };
+		heroAI.Init(Player->combatStats);
+		heroAI.PlanNextTurn();
+		const std::string planned = c.planned;
+		EXPECT_EQ(heroAI.nextSpellIndex, planned == "sword"   ? hero().GetWeaponIndex(sword)
+		                                 : planned == "magic" ? hero().GetWeaponIndex(magic)
+		                                                      : -1);
+	}
+}
+
+// An enemy's spell keeps the hero's picture but reads the rules text written for the enemy.
+TEST_F(EnemyTest, AnEnemysSpellReadsItsOwnRulesText) {
+	const auto yeth = Build("yeth2", 9);
+	const auto& ice = yeth->combatStats->weapons[1];
+	ASSERT_TRUE(ice);
+	EXPECT_EQ(ice->smallImageName, "weaponArt_magicAttack_iceBlast");
+	ASSERT_FALSE(ice->itemText.empty());
+	EXPECT_EQ(ice->itemText[0].rfind("Freezes for ", 0), 0u) << ice->itemText[0];
+	// Every spell an enemy wears with a text of its own finds that text.
+	for (const auto& row : *EnemySpawnList) {
+		const auto foe = Build(row->displayName, row->chapter);
+		for (const auto& weapon : foe->combatStats->weapons)
+			if (weapon && !weapon->textLabelOverride.empty()) {
+				EXPECT_FALSE(weapon->itemText.empty()) << row->displayName;
+			}
+	}
 }
 
 TEST_F(EnemyTest, AWeaponDueNextTurnIsPlannedAndFiredOnlyWhenCharged) {

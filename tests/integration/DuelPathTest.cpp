@@ -25,21 +25,21 @@
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
-#include "toolkit/DialogYesNo.h"
-#include "toolkit/DialogOK.h"
 #include "table/Level.h"
 #include "table/Player.h"
-#include "table/SaveData.h"
 #include "table/Tutorial.h"
-#include "tests/support/RecordingLog.h"
+#include "table/SaveData.h"
+#include "tests/integration/DuelPathFixture.h"
 #include "tests/support/ProfileRestart.h"
-#include "tests/support/StartedGame.h"
+#include "tests/support/RecordingLog.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/Menu.h"
 #include "toolkit/TipArrow.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,103 +72,6 @@ struct Standing {
 		     << s.chapterGold << " gold " << s.gold << " chapters " << ::testing::PrintToString(s.chapters)
 		     << " hands of chapter 1 " << s.hands[0] << s.hands[1] << " items " << ::testing::PrintToString(s.items);
 	}
-};
-
-class DuelPathTest : public StartedGameTest {
-protected:
-	DuelPathTest() { rememberedPlayer = true; }
-	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
-		for (int i = 0; i < limit && !condition(); ++i) Frame();
-		return condition();
-	}
-	void Click(float x, float y) {
-		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
-		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
-		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
-	}
-	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
-
-	// Into hand 1-2, past the pre-duel panel.
-	void EnterDuel() {
-		SeedRandomInt(1234);
-		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
-		// A new campaign without a player, its default gear worn, straight into hand 1-2.
-		SaveData->Init();
-		Player->Level = 1;
-		Player->AddDefaultItemDrops();
-		SaveData->hand = 2;
-		Game->DestinationTScreen = GameScreen;
-		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
-		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
-		ASSERT_TRUE(Player->combatStats->weapons[0]);
-		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
-		ASSERT_EQ(GameScreen->duelMode, 1);
-		ASSERT_TRUE(GameScreen->enemy);
-		Frame();
-		ClickButton(*GameScreen->DuelButton);
-		// A question before the duel is answered Yes, and the hand's opening message read, as the intro ends.
-		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
-		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
-		     ++frame) {
-			AnswerDialogs();
-			Frame();
-		}
-		ASSERT_TRUE(!GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active);
-	}
-
-	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
-	static bool AnswerDialogs() {
-		const auto& screen = *GameScreen;
-		if (screen.MessageDialog) {
-			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-			return true;
-		}
-		if (screen.yesNoDialog) {
-			if (!screen.yesNoDialog->Transitioning)
-				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
-			return true;
-		}
-		return false;
-	}
-
-	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
-	void HeroMove(bool strike) {
-		auto& screen = *GameScreen;
-		if (AnswerDialogs()) return;
-		if (!screen.IsPlayersTurn() || screen.IntroAnim->Active || screen.BlockInput || screen.AttackOrHurtAnimRunning() ||
-		    Level->cardList->CountMoving(1, 0) > 0 || screen.EndComboAnimActive || screen.OutroAnim->Active ||
-		    screen.duelModeRefreshingLayout)
-			return;
-		if (strike)
-			for (const auto& weapon : Player->combatStats->weapons)
-				if (weapon && weapon->IsCharged() && weapon->suit != TWeapon::SUIT_MAGIC_DEFENSE)
-					return Click(weapon->x + 53, weapon->y + 80);
-		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
-			if ((*it)->tableau && (*it)->inPlay && Level->ValidPlay(**it) && (*it)->IsUnblocked(nullptr) &&
-			    (*it)->specialType == 0)
-				return Click((*it)->x, (*it)->y);
-		if (screen.EndTurnButton->Active && screen.EndTurnButton->visible) ClickButton(*screen.EndTurnButton);
-	}
-
-	int PlayDuel(bool strike, int& enemyTurnsSeen) {
-		int lastTurn = 1;
-		for (int frame = 0; frame < 200000 && !LevelCompleteScreen->Active; ++frame) {
-			if (frame % 3 == 0) HeroMove(strike);
-			if (GameScreen->duelModePlayersTurn != lastTurn && !GameScreen->duelModePlayersTurn) ++enemyTurnsSeen;
-			lastTurn = GameScreen->duelModePlayersTurn;
-			Frame();
-			if (GameScreen->enemy && GameScreen->enemy->combatStats)
-				highestShields[0] = std::max(highestShields[0], Shields(*GameScreen->enemy->combatStats));
-			highestShields[1] = std::max(highestShields[1], Shields(*Player->combatStats));
-		}
-		return LevelCompleteScreen->Active;
-	}
-	static int Shields(const TCombatStats& side) { return side.GetPhysicalDefense() + side.GetMagicDefense(); }
-	// The highest shields each side held during the duel: the enemy's, then the hero's.
-	int highestShields[2] = {0, 0};
 };
 
 TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {

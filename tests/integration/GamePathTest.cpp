@@ -57,25 +57,6 @@ public:
 	}
 
 protected:
-	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
-		for (int i = 0; i < limit && !condition(); ++i) Frame();
-		return condition();
-	}
-	void Click(float x, float y) {
-		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
-		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
-		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
-	}
-	// With KARNWYTH_SHOTS naming a folder, the screen as it stands is kept there as a PNG to look at.
-	void Shot(const std::string& name) {
-		const char* folder = std::getenv("KARNWYTH_SHOTS");
-		if (!folder) return;
-		plat::ApplyLetterbox(plat::ComputeLetterbox(1920, 1080, VirtualWidth, VirtualHeight));
-		Game->ScreenDraw();
-		if (auto picture = plat::GrabBackBuffer()) plat::SavePixmapPNG(*picture, std::string(folder) + "/" + name + ".png");
-	}
 	// A first player made on the title as a player makes one: the name typed, Enter, and Normal.
 	void NewPlayer(const std::string& name) {
 		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active &&

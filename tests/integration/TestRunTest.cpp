@@ -152,7 +152,7 @@ TEST_F(TestRunTest, SolitaireRunsOverAChapterWriteTheirRows) {
 TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 	EnterPlayScreen();
 	if (HasFatalFailure()) return;
-	int duelHands = 0;
+	int duelHands = 0, overkillSeen = 0;
 	for (int hand = 1; hand <= HandsPerChapter[0]; ++hand) {
 		if (!EnemySpawnList->GetDataForHand(1, hand)) continue;
 		SCOPED_TRACE(hand);
@@ -182,7 +182,7 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		ASSERT_EQ(lines.size(), 11u);
 		EXPECT_EQ(lines[0], "Chapter,Hand,Player First,Player Won,Player Health,Enemy Health,Turns Taken,Cards Played,"
 		                    "Stars,Gold,Max Combo,Overkill,TotalGold,Biggest Stock Card Draws");
-		int won = 0, cardsPlayed = 0;
+		int won = 0, cardsPlayed = 0, overkill = 0, biggestOverkill = 0;
 		for (size_t row = 1; row < lines.size(); ++row) {
 			const std::vector<std::string> f = Split(lines[row], ',');
 			ASSERT_EQ(f.size(), Split(lines[0], ',').size()) << lines[row];
@@ -196,7 +196,13 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 			EXPECT_GE(std::stoi(f[6]), 1);
 			won += enemyHealth <= 0;
 			if (enemyHealth <= 0) cardsPlayed += std::stoi(f[7]);
+			overkill += std::stoi(f[11]);
+			biggestOverkill = std::max(biggestOverkill, std::stoi(f[11]));
 		}
+		// Each killing blow's overkill reaches the run's record and total.
+		EXPECT_GE(TestRun->DuelTotalOverkillWhenWon, overkill);
+		EXPECT_GE(TestRun->DuelBiggestOverkill, biggestOverkill);
+		overkillSeen += TestRun->DuelTotalOverkillWhenWon;
 		EXPECT_EQ(TestRun->DuelTotalPlayerWon, won);
 		EXPECT_EQ(TestRun->DuelTotalPlayerCardsPlayed, cardsPlayed);
 		// The hero's strikes are summed over the won duels, the enemy's over the lost ones; combo strikes are some
@@ -214,6 +220,7 @@ TEST_F(TestRunTest, DuelRunsOverAChapterWriteTheirRows) {
 		EXPECT_EQ(messages.back().rfind("Test Run Duel Player Won = " + std::to_string(won * 10) + "%\r\n", 0), 0u);
 	}
 	EXPECT_GE(duelHands, 1);
+	EXPECT_GT(overkillSeen, 0);
 }
 
 // F9 alone plays one duel at the table's own pace, the hero's computer player gliding its hand to each card; the

@@ -3,11 +3,18 @@
 // the full start-up sequence, so that the whole program goes one frame of the main loop at a time.
 
 #include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
 #include "shell/ResourceLoading.h"
 #include "tests/support/SteppingClock.h"
 #include "tests/support/World.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 class GameOnScreenTest : public WorldTest {
 protected:
@@ -15,7 +22,16 @@ protected:
 		WorldTest::SetUp();
 		plat::SetClock(&stepping);
 		StartGame();
+		// Shots are drawn by the real renderer, headless; the recording one keeps no pixels.
+		if (std::getenv("KARNWYTH_SHOTS")) plat::UseSdlBackend();
 		ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
+	}
+	void TearDown() override {
+		if (std::getenv("KARNWYTH_SHOTS")) {
+			plat::EndGraphics();
+			GraphicsActive = 0;
+		}
+		WorldTest::TearDown();
 	}
 
 	SteppingClock stepping;
@@ -39,6 +55,29 @@ protected:
 	}
 	// One frame of the loop as the program runs it.
 	int Frame() { return Game->MainLogicLoop(); }
+	// Frames until the condition holds, at most `limit`; false when it never did.
+	bool RunUntil(const std::function<bool()>& condition, int limit = 3000) {
+		for (int i = 0; i < limit && !condition(); ++i)
+			Frame();
+		return condition();
+	}
+	// A left click at a point of the logical screen, as the window would report it.
+	void Click(float x, float y) {
+		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
+		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
+		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
+		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
+	}
+	// With KARNWYTH_SHOTS naming a folder, the screen as it stands is kept there as a PNG to look at.
+	void Shot(const std::string& name) {
+		const char* folder = std::getenv("KARNWYTH_SHOTS");
+		if (!folder) return;
+		plat::ApplyLetterbox(plat::ComputeLetterbox(1920, 1080, VirtualWidth, VirtualHeight));
+		Game->ScreenDraw();
+		if (auto picture = plat::GrabBackBuffer())
+			plat::SavePixmapPNG(*picture, std::string(folder) + "/" + name + ".png");
+	}
 
 	// Set in a test's constructor: the start-up finds a profile in place.
 	bool rememberedPlayer = false;

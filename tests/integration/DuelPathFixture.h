@@ -1,0 +1,148 @@
+#pragma once
+// A duel on the real data folder, driven as a player drives it: the started program goes from the title into a
+// chapter's hand, past its story scene and the pre-duel panel, and the hero plays by pushed clicks while the enemy
+// plans and takes its own turns on the stepping clock.
+
+#include "campaign/StoryMode.h"
+#include "campaign/TitleScreen.h"
+#include "duel/CombatStats.h"
+#include "duel/Weapon.h"
+#include "platform/Input.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/MainBody.h"
+#include "shell/NumberHelpers.h"
+#include "campaign/LevelCompleteScreen.h"
+#include "duel/Enemy.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "tests/support/StartedGame.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+#include "toolkit/DialogOK.h"
+#include "toolkit/DialogYesNo.h"
+
+#include <algorithm>
+#include <functional>
+
+class DuelPathTest : public StartedGameTest {
+protected:
+	DuelPathTest() { rememberedPlayer = true; }
+	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
+
+	// A new campaign without a player, its default gear worn, straight into the chapter's hand, up to the
+	// pre-duel panel; a story scene that opens the hand is skipped with its button.
+	void ReachPreDuelPanel(int chapter = 1, int hand = 2) {
+		SeedRandomInt(1234);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+		SaveData->Init();
+		Player->Level = chapter;
+		Player->AddDefaultItemDrops();
+		SaveData->hand = hand;
+		Game->DestinationTScreen = GameScreen;
+		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+		if (StoryMode->enabled) {
+			storyShown = true;
+			ASSERT_TRUE(RunUntil([] { return GameScreen->SkipStoryButton->Active == 1; }));
+			Frame();
+			ClickButton(*GameScreen->SkipStoryButton);
+			for (int frame = 0; frame < 3000 && (StoryMode->enabled || GameScreen->MessageDialog); ++frame) {
+				AnswerDialogs();
+				Frame();
+			}
+			ASSERT_FALSE(StoryMode->enabled);
+		}
+		ASSERT_TRUE(Player->combatStats->weapons[0]);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		ASSERT_EQ(GameScreen->duelMode, 1);
+		ASSERT_TRUE(GameScreen->enemy);
+		Frame();
+	}
+
+	// Duel pressed on the panel; a question before the duel is answered Yes, and the hand's opening message read,
+	// as the intro ends. `eachFrame` sees every frame of it.
+	void PressDuel(const std::function<void()>& eachFrame = nullptr) {
+		ClickButton(*GameScreen->DuelButton);
+		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
+		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
+		     ++frame) {
+			AnswerDialogs();
+			Frame();
+			if (eachFrame) eachFrame();
+		}
+		ASSERT_TRUE(!GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active);
+	}
+
+	// Into the chapter's hand, past the pre-duel panel.
+	void EnterDuel(int chapter = 1, int hand = 2) {
+		ReachPreDuelPanel(chapter, hand);
+		if (HasFatalFailure()) return;
+		PressDuel();
+	}
+
+	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
+	static bool AnswerDialogs() {
+		const auto& screen = *GameScreen;
+		if (screen.MessageDialog) {
+			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			return true;
+		}
+		if (screen.yesNoDialog) {
+			if (!screen.yesNoDialog->Transitioning)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
+			return true;
+		}
+		return false;
+	}
+
+	// The table is still and waits for the hero's click.
+	static bool HerosMoveAwaited() {
+		auto& screen = *GameScreen;
+		return screen.IsPlayersTurn() && !screen.IntroAnim->Active && !screen.BlockInput &&
+		       !screen.AttackOrHurtAnimRunning() && Level->cardList->CountMoving(1, 0) == 0 &&
+		       !screen.EndComboAnimActive && !screen.OutroAnim->Active && !screen.duelModeRefreshingLayout &&
+		       !screen.MessageDialog && !screen.yesNoDialog;
+	}
+
+	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
+	void HeroMove(bool strike) {
+		auto& screen = *GameScreen;
+		if (AnswerDialogs()) return;
+		if (!HerosMoveAwaited()) return;
+		if (strike)
+			for (const auto& weapon : Player->combatStats->weapons)
+				if (weapon && weapon->IsCharged() && weapon->suit != TWeapon::SUIT_MAGIC_DEFENSE)
+					return Click(weapon->x + 53, weapon->y + 80);
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && Level->ValidPlay(**it) && (*it)->IsUnblocked(nullptr) &&
+			    (*it)->specialType == 0)
+				return Click((*it)->x, (*it)->y);
+		if (screen.EndTurnButton->Active && screen.EndTurnButton->visible) ClickButton(*screen.EndTurnButton);
+	}
+
+	int PlayDuel(bool strike, int& enemyTurnsSeen, const std::function<void()>& eachFrame = nullptr) {
+		int lastTurn = 1;
+		for (int frame = 0; frame < 200000 && !LevelCompleteScreen->Active; ++frame) {
+			if (frame % 3 == 0) HeroMove(strike);
+			if (GameScreen->duelModePlayersTurn != lastTurn && !GameScreen->duelModePlayersTurn) ++enemyTurnsSeen;
+			lastTurn = GameScreen->duelModePlayersTurn;
+			Frame();
+			if (eachFrame) eachFrame();
+			if (GameScreen->enemy && GameScreen->enemy->combatStats)
+				highestShields[0] = std::max(highestShields[0], Shields(*GameScreen->enemy->combatStats));
+			highestShields[1] = std::max(highestShields[1], Shields(*Player->combatStats));
+		}
+		return LevelCompleteScreen->Active;
+	}
+	static int Shields(const TCombatStats& side) { return side.GetPhysicalDefense() + side.GetMagicDefense(); }
+	// The highest shields each side held during the duel: the enemy's, then the hero's.
+	int highestShields[2] = {0, 0};
+	// The hand opened on its story scene.
+	bool storyShown = false;
+};

@@ -1,0 +1,333 @@
+// The duel's rules as a player meets them on the real data folder, each driven by clicks through the play screen's
+// turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, the chapter-opening duel's
+// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, and the enemy leaving
+// with the screen.
+
+#include "campaign/LevelDialogs.h"
+#include "campaign/ShopScreen.h"
+#include "campaign/StoryMode.h"
+#include "campaign/TitleScreen.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/CombatStats.h"
+#include "duel/Enemy.h"
+#include "duel/EnemySpawnList.h"
+#include "duel/Inventory.h"
+#include "duel/Weapon.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/GameScreen.h"
+#include "table/Level.h"
+#include "table/Player.h"
+#include "table/SaveData.h"
+#include "table/Tutorial.h"
+#include "tests/integration/DuelPathFixture.h"
+#include "toolkit/Animation.h"
+#include "toolkit/Button.h"
+#include "toolkit/TipArrow.h"
+
+#include <algorithm>
+
+namespace {
+
+class DuelRulesTest : public DuelPathTest {
+protected:
+	// The topmost free, face-up card of the table that a click would play.
+	static TCardPtr FreeCard() {
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->normal && (*it)->IsUnblocked(nullptr))
+				return *it;
+		return nullptr;
+	}
+	// That card turned into a special card of the kind, as the deal makes them.
+	static TCardPtr FreeSpecialCard(int kind, int value) {
+		TCardPtr card = FreeCard();
+		if (!card) return nullptr;
+		card->normal = 0;
+		card->specialType = kind;
+		card->value = value;
+		card->CalcImage();
+		return card;
+	}
+	// The free card made the next play onto the foundation, in the suit asked for.
+	static TCardPtr PlayableCard(int suit) {
+		TCardPtr card = FreeCard();
+		if (!card) return nullptr;
+		const int top = Level->topFoundationCard->value;
+		card->value = top == 10 ? 1 : top + 1;
+		card->suit = suit;
+		card->CalcImage();
+		return card;
+	}
+	// Every table card but `kept` taken away.
+	static void KeepOnlyOnTable(const TCardPtr& kept) {
+		auto& cards = *Level->cardList;
+		for (auto it = cards.begin(); it != cards.end();)
+			it = (*it)->tableau && *it != kept ? cards.erase(it) : std::next(it);
+	}
+	// A click on the card or point, taken by the next frame, and the table left to settle.
+	void ClickAndSettle(float x, float y) {
+		Click(x, y);
+		Frame();
+		AwaitHerosMove();
+	}
+	void AwaitHerosMove() {
+		ASSERT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return HerosMoveAwaited();
+		}));
+	}
+	static bool OnTable(const TCardPtr& card) {
+		return std::find(Level->cardList->begin(), Level->cardList->end(), card) != Level->cardList->end();
+	}
+	static TCombatStats& Hero() { return *Player->combatStats; }
+	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
+};
+
+TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosShields) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	const int enemyHealth = Foe().health;
+	const int physical = Hero().GetPhysicalDefense(), magic = Hero().GetMagicDefense();
+
+	const TCardPtr skull = FreeSpecialCard(TCard::SPECIAL_SKULL, 2);
+	ASSERT_TRUE(skull);
+	Shot("duel-skull-before");
+	Click(skull->x, skull->y);
+	RunUntil([] { return false; }, 10);
+	Shot("duel-skull-hit");
+	AwaitHerosMove();
+	Shot("duel-skull-after");
+	EXPECT_FALSE(OnTable(skull));
+	EXPECT_EQ(Foe().health, enemyHealth - 2);
+	EXPECT_EQ(Hero().GetPhysicalDefense(), physical);
+
+	const TCardPtr shield = FreeSpecialCard(TCard::SPECIAL_SHIELD, 3);
+	ASSERT_TRUE(shield);
+	Click(shield->x, shield->y);
+	RunUntil([] { return false; }, 10);
+	Shot("duel-shield-hit");
+	AwaitHerosMove();
+	Shot("duel-shield-after");
+	EXPECT_FALSE(OnTable(shield));
+	EXPECT_EQ(Hero().GetPhysicalDefense(), physical + 3);
+	EXPECT_EQ(Hero().GetMagicDefense(), magic + 3);
+	EXPECT_EQ(Foe().health, enemyHealth - 2);
+	// A pickup is no move of a weapon: the turn stays the hero's.
+	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
+}
+
+TEST_F(DuelRulesTest, ASkullThatFellsTheEnemyAsTheLastCardEndsTheHandWithoutADealAfresh) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	// The hand has a story message after its duel: the battle music gives way to the ambience as the duel is won.
+	LevelDialogs::AddDialog("", "", 1, 2, LevelDialogInfo::POST_DUEL, -1, "");
+	const auto postDuel = levelDialogList.back();
+	ASSERT_TRUE(Game->MusicIsPlaying());
+	const TCardPtr skull = FreeSpecialCard(TCard::SPECIAL_SKULL, Foe().health);
+	ASSERT_TRUE(skull);
+	KeepOnlyOnTable(skull);
+	// Through the duel the ambience is silent under the battle music.
+	EXPECT_LT(Game->SpeechChannel->Volume(), 0.05f);
+	const int turns = GameScreen->duelModePlayerTurnsTaken;
+	Click(skull->x, skull->y);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->OutroAnim->Active == 1; }, 200));
+	EXPECT_LE(Foe().health, 0);
+	EXPECT_TRUE(Foe().deathSkull);
+	EXPECT_EQ(GameScreen->duelModePlayerTurnsTaken, turns + 1);
+	RunUntil([] { return GameScreen->duelModeRefreshingLayout != 0; }, 100);
+	EXPECT_EQ(GameScreen->duelModeRefreshingLayout, 0);
+	EXPECT_EQ(GameScreen->DuelModeGetPlayerWon(), 1);
+	// The chapter's boss has fallen.
+	ASSERT_EQ(GameScreen->enemy->boss, 1);
+	EXPECT_EQ(SaveData->chapterBossDefeated, 1);
+
+	const float speech = static_cast<float>(Game->SpeechVolume) / 100.0f;
+	ASSERT_TRUE(RunUntil([] { return GameScreen->MessageDialog && GameScreen->MessageDialog->Tag == "postduel"; }));
+	EXPECT_FLOAT_EQ(Game->MusicChannel->Volume(), 0.0f);
+	EXPECT_FLOAT_EQ(Game->SpeechChannel->Volume(), speech);
+	levelDialogList.remove(postDuel);
+}
+
+TEST_F(DuelRulesTest, UndoBelowTheComboMinimumTakesBackTheMeleeChargeTheComboGave) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	std::shared_ptr<TWeapon> melee;
+	for (const auto& weapon : Hero().weapons)
+		if (weapon && weapon->suit == TWeapon::SUIT_MELEE && !melee) melee = weapon;
+	ASSERT_TRUE(melee);
+	ASSERT_GT(melee->GetChargeMax(), 1);
+	melee->chargeCurrent = melee->chargeLast = 1;
+	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+
+	// A defence card starts the combo, which fills the melee weapon.
+	const TCardPtr card = PlayableCard(TWeapon::SUIT_MAGIC_DEFENSE);
+	ASSERT_TRUE(card);
+	ClickAndSettle(card->x, card->y);
+	ASSERT_EQ(Player->Combo, Player->ComboMin);
+	ASSERT_TRUE(melee->IsCharged());
+	ASSERT_EQ(GameScreen->UndoButton->Disabled, 0);
+
+	ClickButton(*GameScreen->UndoButton);
+	ASSERT_TRUE(RunUntil([&] { return card->tableau == 1 && !card->moving && HerosMoveAwaited(); }));
+	EXPECT_EQ(Player->Combo, Player->ComboMin - 1);
+	EXPECT_EQ(melee->chargeCurrent, 1);
+}
+
+// A haste potion's two extra actions come straight after the drink: the turn the hero drinks it stays his for two
+// more moves, and only the third passes it on.
+TEST_F(DuelRulesTest, AHastePotionGivesTwoMoreActionsAtOnce) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	const auto potion = std::dynamic_pointer_cast<TWeapon>(
+	    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(TWeapon::ID_HASTE, 1), 0, 0, 0, 0));
+	ASSERT_TRUE(potion);
+	potion->Wear(SaveData->inventory->GetFreeGearSlot(1));
+	Hero().FillCurrentConsumableSlots();
+	Hero().PositionCurrentConsumables();
+	RunUntil([] { return false; }, 5);
+	Click(potion->x + 53, potion->y + 80);
+	ASSERT_TRUE(RunUntil([] { return Hero().hasted > 0; }, 200));
+	AwaitHerosMove();
+	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
+	EXPECT_EQ(Hero().hasted, 2);
+	// The first End Turn keeps the turn; the second passes it.
+	const auto endTurn = [this] {
+		EXPECT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return HerosMoveAwaited() && GameScreen->EndTurnButton->Active && GameScreen->EndTurnButton->visible;
+		}));
+		ClickButton(*GameScreen->EndTurnButton);
+		Frame();
+	};
+	endTurn();
+	bool passed = false;
+	EXPECT_TRUE(RunUntil([&passed] {
+		passed = passed || !GameScreen->duelModePlayersTurn;
+		return HerosMoveAwaited() && GameScreen->EndTurnButton->Active;
+	}));
+	EXPECT_FALSE(passed);
+	EXPECT_EQ(Hero().hasted, 1);
+	endTurn();
+	EXPECT_TRUE(RunUntil([] { return !GameScreen->duelModePlayersTurn; }, 600));
+	EXPECT_EQ(Hero().hasted, 0);
+}
+
+TEST_F(DuelRulesTest, AChapterOpeningDuelFadesTheAmbienceAndFadesItsBattleMusicInAfterTheStoryScene) {
+	ReachPreDuelPanel(3, 1);
+	if (HasFatalFailure()) return;
+	EXPECT_TRUE(storyShown);
+	const auto encounter = EnemySpawnList->GetDataForHand(3, 1);
+	ASSERT_TRUE(encounter);
+	ASSERT_TRUE(Game->SpeechChannel);
+	const float full = static_cast<float>(Game->SpeechVolume) / 100.0f;
+	EXPECT_FLOAT_EQ(Game->SpeechChannel->Volume(), full);
+
+	// The ambience falls through the intro's last second; the music starts silent and rises (over a fade long
+	// enough to be seen frame by frame).
+	Game->MusicFadeIn = 500;
+	float ambienceMidway = -1, firstMusic = -1;
+	PressDuel([&] {
+		const auto& intro = *GameScreen->IntroAnim;
+		const float finale = Game->CalcAnimLength(1000);
+		if (ambienceMidway < 0 && intro.Active && !GameScreen->PreDuelDialogShowing && intro.Counter < finale / 2)
+			ambienceMidway = Game->SpeechChannel->Volume();
+		if (firstMusic < 0 && Game->MusicIsPlaying()) firstMusic = Game->MusicChannel->Volume();
+	});
+	if (HasFatalFailure()) return;
+	EXPECT_GT(ambienceMidway, 0.0f);
+	EXPECT_LT(ambienceMidway, full * 0.6f);
+	EXPECT_LT(Game->SpeechChannel->Volume(), 0.05f);
+	EXPECT_EQ(Game->MusicName, encounter->musicName + ".ogg");
+	ASSERT_TRUE(Game->MusicIsPlaying());
+	EXPECT_GE(firstMusic, 0.0f);
+	EXPECT_LT(firstMusic, 1.0f);
+	RunUntil([] { return false; }, 100);
+	EXPECT_FLOAT_EQ(Game->MusicChannel->Volume(), static_cast<float>(Game->GetMusicVolume()) / 100.0f);
+}
+
+TEST_F(DuelRulesTest, AnEmptiedTableIsDealtAfreshAndTheRemovingAbilityTakesItsCardsAMomentLater) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	// The hero wears the ability that takes two cards off each new deal.
+	const auto ability = SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(505, 1), 0, 0, 0, 0);
+	ASSERT_TRUE(ability);
+	ability->Wear(SaveData->inventory->GetFreePassiveAbilitySlot());
+	ASSERT_TRUE(SaveData->inventory->IsWearingAbility(505));
+
+	const TCardPtr last = PlayableCard(0);
+	ASSERT_TRUE(last);
+	KeepOnlyOnTable(last);
+	for (const auto& card : *Level->cardList)
+		if (card->stock) card->revealAlpha = card->revealAlphaDelay = 1.0f;
+	Click(last->x, last->y);
+	// The refresh hint of a nearly cleared table is read on the way.
+	ASSERT_TRUE(RunUntil(
+	    [] {
+		    AnswerDialogs();
+		    return GameScreen->duelModeRefreshingLayout == 1;
+	    },
+	    600));
+	// The reveal of the old cards goes with them.
+	for (const auto& card : *Level->cardList)
+		EXPECT_EQ(card->revealAlpha, 0.0f);
+	int dealt = -1;
+	ASSERT_TRUE(RunUntil(
+	    [&] {
+		    const bool slidOut = GameScreen->RefreshAnim && !GameScreen->RefreshAnim->Active;
+		    if (dealt < 0 && slidOut && !GameScreen->CardsAppearAnim->Active && GameScreen->WaitForFlipAnim->Active)
+			    dealt = Level->cardList->CountTableau();
+		    return dealt >= 0 && !GameScreen->WaitForFlipAnim->Active;
+	    },
+	    600));
+	EXPECT_EQ(Level->cardList->CountTableau(), dealt - 2);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 0; }, 600));
+	EXPECT_EQ(GameScreen->RefreshButton->Clicked, 0);
+	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
+}
+
+// The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
+TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
+	ReachPreDuelPanel(2, 6);
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 1;
+	const TButton& equip = *GameScreen->EquipButton;
+	const auto pointsAtEquip = [&equip] {
+		for (int i = 0; i < Tutorial->TipArrowsCount; ++i) {
+			const auto& arrow = *Tutorial->TipArrows[static_cast<size_t>(i)];
+			if (arrow.x < equip.x && arrow.x > equip.x - 150) return true;
+		}
+		return false;
+	};
+	EXPECT_FALSE(pointsAtEquip());
+	const auto& info = GameScreen->enemy->combatStats->infoButton;
+	ASSERT_TRUE(info);
+	ClickButton(*info);
+	EXPECT_TRUE(RunUntil(pointsAtEquip, 60));
+	EXPECT_EQ(GameScreen->enemy->combatStats->characterInfoPanelVisible, 1);
+}
+
+TEST_F(DuelRulesTest, TheEnemyStaysForTheTripToEquipAndGoesWhenThePlayScreenIsLeft) {
+	ReachPreDuelPanel();
+	if (HasFatalFailure()) return;
+	const auto enemy = GameScreen->enemy;
+	ClickButton(*GameScreen->EquipButton);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+	EXPECT_EQ(GameScreen->enemy, enemy);
+
+	// Back at the table, the hand is left for the title.
+	Game->DestinationTScreen = GameScreen;
+	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+	ASSERT_TRUE(GameScreen->enemy);
+	Game->DestinationTScreen = TitleScreen;
+	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	EXPECT_FALSE(GameScreen->enemy);
+}
+
+} // namespace
