@@ -270,12 +270,13 @@ int TShopScreen::DrawNewIcons() {
 	auto tabAt = [this](const std::string& name) { return Menu->FindButton(name); };
 	if (newLevelUp) {
 		if (auto tab = tabAt("CharacterTab")) DrawNewIcon(tab->x + 32, tab->y + 25 + (sheet ? 0 : 4));
-		// Beside the number of points, clear of it whatever the label's width.
-		if (sheet && FontGUI && FontMediumStat && SaveData) {
-			const double valueX = VirtualWidth - 1101 + FontGUI->StringWidth(GameText->FindString("Attribute Points to Spend")) + 20;
+		// Beside the number of points, clear of it whatever the label's width, on the line's middle.
+		if (sheet && FontGUI && FontMediumStat && SaveData && newIconSmall) {
+			const double valueX =
+			    VirtualWidth - 1101 + FontGUI->StringWidth(GameText->FindString("Attribute Points to Spend")) + 20;
 			const double width = FontMediumStat->StringWidth(std::to_string(SaveData->attributePointsToSpend));
-			DrawNewIconSmall(static_cast<float>(valueX + width + 8),
-			                 static_cast<float>(GetLevelUpStatsY() - GetLevelUpStatsYGap() - 6));
+			DrawNewIconSmall(static_cast<float>(valueX + width + 8 + newIconSmall->w / 2.0),
+			                 static_cast<float>(GetLevelUpStatsY() - GetLevelUpStatsYGap() + 14));
 		}
 	}
 	if (newWeapon || newOutfit || newGear || newAbility)

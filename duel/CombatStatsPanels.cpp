@@ -156,8 +156,9 @@ int TCombatStats::DrawStats() {
 				plat::SetAlpha(1.0f);
 			}
 		};
-		shield(GetPhysicalDefense(), sx, "PhysicalDefenseGlow", sx - 40, sy - 40);
-		shield(GetMagicDefense(), mx, "MagicDefenseGlow", mx + 1 - 40, sy - 5 - 40);
+		// The glows hang from their middles, so each lies over its own number.
+		shield(GetPhysicalDefense(), sx, "PhysicalDefenseGlow", sx, sy);
+		shield(GetMagicDefense(), mx, "MagicDefenseGlow", mx + 1, sy - 5);
 		Write(FontMediumStat, std::to_string(health), px + 353, py + 565, 3);
 	}
 

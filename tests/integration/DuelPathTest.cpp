@@ -23,6 +23,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
+#include "tests/support/HandDialogs.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
@@ -78,20 +79,7 @@ protected:
 		ASSERT_TRUE(!GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active);
 	}
 
-	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
-	static bool AnswerDialogs() {
-		const auto& screen = *GameScreen;
-		if (screen.MessageDialog) {
-			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-			return true;
-		}
-		if (screen.yesNoDialog) {
-			if (!screen.yesNoDialog->Transitioning)
-				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
-			return true;
-		}
-		return false;
-	}
+	static bool AnswerDialogs() { return AnswerHandDialogs(); }
 
 	// One hero move when the table is still: a charged weapon when striking, else a playable card, else End Turn.
 	void HeroMove(bool strike) {
