@@ -7,7 +7,6 @@
 #include "campaign/GameDialogLook.h"
 #include "campaign/GameDialogs.h"
 #include "duel/Ability.h"
-#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "duel/Inventory.h"
@@ -354,10 +353,15 @@ int TShopScreen::Close() {
 		const char* key;
 		const char* tag;
 	};
+	// The shuffle is offered only while it stands on sale: chapter 2 begins with it not yet in stock, and a question
+	// about a card that cannot be bought would come back at every exit.
+	std::shared_ptr<TCollectibleCard> shuffleOnSale;
+	if (SaveData->shopItemList)
+		for (const auto& card : *SaveData->shopItemList)
+			if (card && card->ID == SHUFFLE_ID) shuffleOnSale = card;
 	const bool shuffleDue = Player->Level == SHUFFLE_CHAPTER && !Player->HasBoughtShuffleAtEndOfChapter2() &&
-	                        !(GameScreen && Destination == GameScreen) && CollectibleCardList &&
-	                        CollectibleCardList->GetTemplate(SHUFFLE_ID, 0) &&
-	                        SaveData->GoldAvailable() >= CollectibleCardList->GetTemplate(SHUFFLE_ID, 0)->GetPrice();
+	                        !(GameScreen && Destination == GameScreen) && shuffleOnSale &&
+	                        SaveData->GoldAvailable() >= shuffleOnSale->GetPrice();
 	const Reminder reminders[] = {
 	    {newLevelUp == 1, MODE_CHARACTER_SHEET, "Level Up Confirmation Text", "levelup"},
 	    {Player->CanEquipConsumable() != 0, MODE_GEAR, "Can Equip Consumable Text", "canequipconsumable"},

@@ -55,8 +55,9 @@ int TShopScreen::LoadImages() {
 	slotGlowPotion = ShopPicture("slotGlowPotion");
 	slotGlowActiveAbility = ShopPicture("slotGlowActiveAbility");
 	slotGlowPassiveAbility = ShopPicture("slotGlowPassiveAbility");
-	newIcon = ShopPicture("NewIcon");
-	newIconSmall = ShopPicture("NewIconSmall");
+	// The new-item marks hang from their middles: a tab's mark stands at its left end, a card's over its corner.
+	newIcon = TGameImage::Create(Game->ImagePath + "ShopScreen/NewIcon.png", -1, 1);
+	newIconSmall = TGameImage::Create(Game->ImagePath + "ShopScreen/NewIconSmall.png", -1, 1);
 	heartIcon = ShopPicture("Heart");
 	characterPanel = ShopPicture("CharacterPanel");
 	inventoryPanel = ShopPicture("InventoryPanelWithShop");

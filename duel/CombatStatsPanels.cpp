@@ -156,6 +156,7 @@ int TCombatStats::DrawStats() {
 				plat::SetAlpha(1.0f);
 			}
 		};
+		// The glows hang from their middles, so each lies over its own number.
 		shield(GetPhysicalDefense(), sx, "PhysicalDefenseGlow", sx, sy);
 		shield(GetMagicDefense(), mx, "MagicDefenseGlow", mx + 1, sy - 5);
 		Write(FontMediumStat, std::to_string(health), px + 353, py + 565, 3);

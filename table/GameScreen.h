@@ -340,10 +340,11 @@ public:
 	virtual int ShrinkLargeCards();
 	// The hero drops an armed power-up (a click beside every target): its ability gets the charge back.
 	virtual int CancelArmedPowerup();
-	// The HUD place of an ability slot, its centre.
-	static float AbilitySlotX(int slot);
-	static float AbilitySlotY();
-	// The slot under the pointer, or -1.
+	// The worn ability whose card lies at the point (its slot in currentAbilities), or -1.
+	int AbilityCardAt(float x, float y);
+	// 1 when a worn ability at the point is drawn over the card, so that the ability and not the card takes a click.
+	int AbilityCovers(const TCard& card, float x, float y);
+	// The worn ability drawn on top at the point, which a click there uses, or -1.
 	int AbilitySlotAt(float x, float y);
 	// Opens the hand's message dialog (or its yes/no question) with the texts of the two keys; the tag tells what its
 	// closing does.
@@ -383,7 +384,6 @@ public:
 	int AttackOrHurtAnimRunning() const;
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.
 	int PointerOnUndoButton() const;
-
 };
 
 inline std::shared_ptr<TGameScreen> GameScreen;

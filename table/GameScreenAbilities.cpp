@@ -15,7 +15,10 @@
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
 #include "table/HUDPowerup.h"
+#include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "toolkit/Animation.h"
@@ -24,10 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The HUD places of the three ability cards: a row in the lower left of the table, standing on the bottom panel; a
-// duel moves it right, clear of the hero's defence and health panel.
-constexpr float SlotStartX = 398, DuelSlotStartX = 470, SlotSpacingX = 120, SlotY = 800;
 
 float CardWidth(const TAbility& ability) {
 	return ability.image ? static_cast<float>(ability.image->w) : static_cast<float>(TCollectibleCard::SMALL_WIDTH);
@@ -39,15 +38,6 @@ float CardHeight(const TAbility& ability) {
 
 } // namespace
 
-float TGameScreen::AbilitySlotX(int slot) {
-	const float start = GameScreen && GameScreen->duelMode ? DuelSlotStartX : SlotStartX;
-	return start + SlotSpacingX * static_cast<float>(slot);
-}
-
-float TGameScreen::AbilitySlotY() {
-	return SlotY;
-}
-
 int TGameScreen::CalcCurrentAbilities() {
 	ClearCurrentAbilities();
 	if (!SaveData || !SaveData->inventory) return 0;
@@ -57,10 +47,7 @@ int TGameScreen::CalcCurrentAbilities() {
 		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE) continue;
 		// The HUD cards are clicked, never dragged, whatever the shop left set on them.
 		ability->Draggable = 0;
-		const int index = totalAbilities++;
-		currentAbilities[static_cast<size_t>(index)] = ability;
-		// Each card hangs from its top-left corner, centred on its HUD place.
-		ability->MoveTo(AbilitySlotX(index) - CardWidth(*ability) / 2, SlotY - CardHeight(*ability) / 2);
+		currentAbilities[static_cast<size_t>(totalAbilities++)] = ability;
 	}
 	return totalAbilities;
 }
@@ -72,7 +59,13 @@ int TGameScreen::ClearCurrentAbilities() {
 	return 1;
 }
 
+// The inventory lines the worn abilities up on the bottom panel, below the table, and the HUD's slide carries them.
 int TGameScreen::PositionCurrentAbilities() {
+	if (SaveData && SaveData->inventory) {
+		SaveData->inventory->ChangeDraggable(0);
+		SaveData->inventory->PositionActiveAbilities();
+		SaveData->inventory->SetActiveAbilitiesOffsetY(GetPowerupIntroY());
+	}
 	return CalcCurrentAbilities();
 }
 
@@ -87,7 +80,7 @@ int TGameScreen::RechargeRandomAbility() {
 	return 1;
 }
 
-int TGameScreen::AbilitySlotAt(float x, float y) {
+int TGameScreen::AbilityCardAt(float x, float y) {
 	const float offset = GetPowerupIntroY();
 	for (int slot = 0; slot < totalAbilities; ++slot) {
 		const auto& ability = *currentAbilities[static_cast<size_t>(slot)];
@@ -96,6 +89,22 @@ int TGameScreen::AbilitySlotAt(float x, float y) {
 			return slot;
 	}
 	return -1;
+}
+
+// The tableau is drawn before the HUD, so a worn ability lies over its cards; the piles and the fan are drawn after
+// it and lie over it, unless it has grown under the pointer, which puts it over everything.
+int TGameScreen::AbilityCovers(const TCard& card, float x, float y) {
+	const int slot = AbilityCardAt(x, y);
+	if (slot < 0) return 0;
+	return card.tableau || currentAbilities[static_cast<size_t>(slot)]->ScaleOnMO > 1.0f ? 1 : 0;
+}
+
+int TGameScreen::AbilitySlotAt(float x, float y) {
+	const int slot = AbilityCardAt(x, y);
+	if (slot < 0 || !Level || !Level->cardList) return slot;
+	for (const auto& card : *Level->cardList)
+		if (card->MouseOverFunc(x, y, 0) && !AbilityCovers(*card, x, y)) return -1;
+	return slot;
 }
 
 int TGameScreen::DrawHUDPowers(float y) {

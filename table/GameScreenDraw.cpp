@@ -7,6 +7,7 @@
 #include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "devtools/LevelEditor.h"
+#include "duel/Inventory.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "effects/ParticleList.h"
@@ -217,6 +218,7 @@ float TGameScreen::GetPreDuelDialogY() {
 
 int TGameScreen::ManageHUDSlide() {
 	if (newRatio == lastRatio || !Level || !Level->cardList) return 0;
+	if (SaveData && SaveData->inventory) SaveData->inventory->SetActiveAbilitiesOffsetY(GetPowerupIntroY());
 	Level->SetStockCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetFoundationCardsOffsetY(GetBottomHUDOffsetY());
 	Level->SetWildcardsOffsetY(GetPowerupIntroY());
@@ -319,6 +321,9 @@ int TGameScreen::DrawTurnsPanel() {
 namespace {
 
 constexpr float ComboTextX = 645;
+// The line's middle below the combo's y: the worn abilities stand in the same well from y 960 on, so the line keeps
+// to the strip of the panel above them.
+constexpr int ComboTextDropY = 6;
 
 } // namespace
 
@@ -329,9 +334,9 @@ int TGameScreen::DrawCombo() {
 	const float scale = width > 190 ? 190 / width : 1.0f;
 	const bool reached = Player->Combo >= Player->GetComboMin();
 	// The stock and the foundation lie where the panel's centre would be, so the line sits in the panel's free left
-	// well, where the cards never cover it, between the duel's weapon panel and the Refresh button.
-	DrawCentredText(FontButton, text, ComboTextX, static_cast<float>(GetComboY() + 46), scale, reached ? 86 : 220,
-	                reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
+	// well, where the cards never cover it, between the duel's weapon panel and the Refresh button, over the abilities.
+	DrawCentredText(FontButton, text, ComboTextX, static_cast<float>(GetComboY() + ComboTextDropY), scale,
+	                reached ? 86 : 220, reached ? 237 : 220, reached ? 255 : 220, !HUDSliding);
 	return 1;
 }
 

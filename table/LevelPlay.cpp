@@ -62,11 +62,15 @@ int TLevel::SetWildcardsOffsetY(float offset) {
 int TLevel::CheckMouse() {
 	const float mx = Game->Mouse->x, my = Game->Mouse->y;
 	const int clicked = Game->Mouse->GetMh(1);
+	// A card that a worn ability lies over does not see the pointer: the ability takes it.
+	const auto reachable = [mx, my](const TCard& card) {
+		return !(GameScreen && GameScreen->AbilityCovers(card, mx, my));
+	};
 
 	std::shared_ptr<TCard> target;
 	for (auto& card : *cardList) {
 		card->mouseOverCard = 0;
-		if (card->MouseOverFunc(mx, my, 1)) target = card;
+		if (card->MouseOverFunc(mx, my, 1) && reachable(*card)) target = card;
 	}
 	bool glowCleared = false;
 	for (auto& card : *cardList) {
@@ -86,7 +90,7 @@ int TLevel::CheckMouse() {
 		if (clicked) {
 			std::shared_ptr<TCard> under;
 			for (auto& card : *cardList)
-				if (card->MouseOverFunc(mx, my, 0)) under = card;
+				if (card->MouseOverFunc(mx, my, 0) && reachable(*card)) under = card;
 			const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 			const bool refused = under && (under->lockCounter > 0 || under->foundation);
 			if (refused && (under->lockCounter > 0 || !preDuel))

@@ -20,6 +20,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "tests/support/HandDialogs.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
@@ -86,20 +87,7 @@ protected:
 		PressDuel();
 	}
 
-	// The hand's messages are closed and its questions answered Yes, once they have slid in; false with none open.
-	static bool AnswerDialogs() {
-		const auto& screen = *GameScreen;
-		if (screen.MessageDialog) {
-			if (!screen.MessageDialog->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-			return true;
-		}
-		if (screen.yesNoDialog) {
-			if (!screen.yesNoDialog->Transitioning)
-				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_A + ('Y' - 'A'), 0, 0});
-			return true;
-		}
-		return false;
-	}
+	static bool AnswerDialogs() { return AnswerHandDialogs(); }
 
 	// The table is still and waits for the hero's click.
 	static bool HerosMoveAwaited() {

@@ -22,6 +22,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Achievements.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/SteamAchievementList.h"
 #include "shell/ImageBank.h"
 #include "shell/ResourceLoading.h"
@@ -193,7 +194,7 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 		ability->Wear(slot++);
 		SaveData->inventory->push_back(ability);
 	}
-	GameScreen->CalcCurrentAbilities();
+	GameScreen->PositionCurrentAbilities();
 	PlayThroughIntro();
 	SaveData->hand = 3;
 	const char* keep = std::getenv("KARNWYTH_KEEP_PICTURES");
@@ -215,7 +216,8 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 	EXPECT_EQ(GameScreen->toolTip->Visible, 1);
 	snap();
 	// Arm the hammer with a held press on its card, then fire it at a free card.
-	const float ax = TGameScreen::AbilitySlotX(2), ay = TGameScreen::AbilitySlotY();
+	const auto& hammer = *GameScreen->currentAbilities[2];
+	const float ax = hammer.x + static_cast<float>(hammer.image->w) / 2, ay = hammer.y + 60;
 	Game->Mouse->x = static_cast<int>(ax);
 	Game->Mouse->y = static_cast<int>(ay);
 	Frame(5);

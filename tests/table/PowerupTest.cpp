@@ -11,6 +11,7 @@
 #include "shell/Game.h"
 #include "shell/SteamAchievementList.h"
 #include "shell/Achievements.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
@@ -21,6 +22,7 @@
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Button.h"
 #include "toolkit/MousePointer.h"
@@ -96,13 +98,19 @@ protected:
 		ability->chargeMax = 3;
 		ability->FullyCharge();
 		SaveData->inventory->push_back(ability);
-		GameScreen->CalcCurrentAbilities();
+		GameScreen->PositionCurrentAbilities();
 		return ability;
+	}
+	// The middle of the worn ability's card where it shows on the bottom panel.
+	static void CardPoint(float& x, float& y, int slot = 0) {
+		const auto& ability = *GameScreen->currentAbilities[static_cast<size_t>(slot)];
+		x = ability.x + static_cast<float>(ability.image->w) / 2;
+		y = (ability.y + GameScreen->GetPowerupIntroY() + static_cast<float>(VirtualHeight)) / 2;
 	}
 	// A press held for a few ticks and let go, as a hand on the mouse does.
 	void ClickSlot(int slot = 0) {
-		const float x = TGameScreen::AbilitySlotX(slot),
-		            y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
+		float x = 0, y = 0;
+		CardPoint(x, y, slot);
 		const int realX = RoundToInt((x + Game->vxOff) / Game->VirtualRatioX);
 		const int realY = RoundToInt((y + Game->vyOff) / Game->VirtualRatioY);
 		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
@@ -167,7 +175,8 @@ TEST_F(PowerupTest, AnAbilityUnderThePointerGrowsAfterAMomentAndIsDrawnOverTheTa
 	auto ability = Wear(400);
 	// The growth a worn copy has: up to twice its size, after half a second of hovering.
 	ability->SetupScaleOnMO(2, 0.1f, 0.2f, 500);
-	const float x = TGameScreen::AbilitySlotX(0), y = TGameScreen::AbilitySlotY() + GameScreen->GetPowerupIntroY();
+	float x = 0, y = 0;
+	CardPoint(x, y);
 	plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, RoundToInt((x + Game->vxOff) / Game->VirtualRatioX),
 	                 RoundToInt((y + Game->vyOff) / Game->VirtualRatioY)});
 	Frame(5);
@@ -200,6 +209,41 @@ TEST_F(PowerupTest, AnAbilityThatIsNotChargedOrAPowerUpWithoutAMoveKeepsItsCharg
 	GameScreen->BlockTableauInput = 0;
 	EXPECT_EQ(ability->Use(), 1);
 	EXPECT_EQ(ability->chargeCurrent, 0);
+}
+
+// A click where an ability and a card lie one over the other goes to the one drawn on top: the tableau lies under
+// the HUD's abilities, the stock over them.
+TEST_F(PowerupTest, AClickOnAnAbilityOverACardGoesToWhicheverIsDrawnOnTop) {
+	auto ability = Wear(404);
+	float x = 0, y = 0;
+	CardPoint(x, y);
+	TCardPtr card;
+	for (const TCardPtr& free : Free())
+		if (Level->ValidPlay(*free)) card = free;
+	ASSERT_TRUE(card) << "a playable card";
+	card->x = card->ox = x;
+	card->y = card->oy = y;
+	ClickSlot();
+	EXPECT_EQ(ability->HUDPower->isActive, 1) << "the ability over the card took the click";
+	EXPECT_TRUE(card->tableau && OnTable(card)) << "and the card under it stayed";
+	EXPECT_EQ(card->moving, 0);
+	Click(1800, 300);
+	Frame(5);
+	ASSERT_EQ(ability->HUDPower->isActive, 0);
+	ASSERT_EQ(ability->chargeCurrent, 3);
+
+	card->x = card->ox = 960;
+	card->y = card->oy = 300;
+	// The first hand's lesson holds the stock while a card can be played; it has been learnt.
+	Tutorial->ClearTips();
+	const TCardPtr stock = Level->topStockCard;
+	ASSERT_TRUE(stock && stock->inPlay);
+	stock->x = x;
+	stock->y = y;
+	ClickSlot();
+	EXPECT_EQ(ability->HUDPower->isActive, 0) << "the stock card over the ability took the click";
+	EXPECT_EQ(ability->chargeCurrent, 3);
+	EXPECT_TRUE(stock->moving || stock->foundation) << "and was turned";
 }
 
 // Each targeted power-up armed, fired at a free card and run until its effects have landed.

@@ -527,6 +527,42 @@ TEST_F(ShopTest, LeavingWaitsForAnEmptyWeaponSlotFirstThenAsksAboutUnspentPoints
 	shop->Kill();
 }
 
+// Chapter 2 reminds the player of the shuffle on leaving only once the shop sells it: its stock comes with the
+// chapter's last hand, and before that the question would name a card that cannot be bought.
+TEST_F(ShopTest, LeavingInChapterTwoAsksAboutTheShuffleOnlyWhileItIsOnSale) {
+	Player->Level = 2;
+	SaveData->hand = 0;
+	SaveData->goldCollected = 10000;
+	shop->Destination = MapScreen;
+	shop->Load();
+	Game->DestinationTScreen = nullptr;
+	EXPECT_EQ(shop->Close(), 1) << "nothing of chapter 2 on sale yet";
+	EXPECT_FALSE(shop->YesNoDialog);
+	EXPECT_EQ(Game->DestinationTScreen, MapScreen);
+
+	shop->Destination = MapScreen;
+	shop->showShopMessage = 1;
+	shop->Load();
+	const auto sold = std::find_if(SaveData->shopItemList->begin(), SaveData->shopItemList->end(),
+	                               [](const TCollectibleCardPtr& card) { return card->ID == ACTIVE; });
+	ASSERT_NE(sold, SaveData->shopItemList->end()) << "the chapter's stock brings the shuffle";
+	const TCollectibleCardPtr shuffle = *sold;
+	shop->SelectTab(TShopScreen::MODE_WEAPONS);
+	Game->DestinationTScreen = nullptr;
+	EXPECT_EQ(shop->Close(), 0);
+	ASSERT_TRUE(shop->YesNoDialog);
+	EXPECT_EQ(shop->YesNoDialog->Tag, "buyshuffle");
+	EXPECT_EQ(shop->mode, TShopScreen::MODE_ABILITIES);
+	EXPECT_EQ(Game->DestinationTScreen, nullptr);
+
+	shop->YesNoDialog = nullptr;
+	ASSERT_EQ(shop->PurchaseItem(shuffle), 1);
+	ASSERT_EQ(shop->MoveDoubleClickedCard(shuffle), 1);
+	EXPECT_EQ(shop->Close(), 1) << "owned and worn, nothing is left to ask";
+	EXPECT_FALSE(shop->YesNoDialog);
+	shop->Kill();
+}
+
 TEST_F(ShopTest, TheScrollBarAndTheShiftedPanelShowOnlyPastTwentyFourCards) {
 	for (int i = 0; i < 24; ++i)
 		Own(i % 2 ? 11 : 53);

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -17,6 +20,54 @@ namespace {
 std::vector<std::string> WithNone(std::vector<std::string> names) {
 	names.insert(names.begin(), "none");
 	return names;
+}
+
+// The numbers of one item of a list parameter, written with ':' between them ("86:68:110:130").
+std::vector<double> Fields(const std::string& item) {
+	std::vector<double> numbers;
+	size_t from = 0;
+	while (from <= item.size()) {
+		const size_t to = std::min(item.find(':', from), item.size());
+		double value = 0;
+		if (ParseNumber(item.substr(from, to - from), value)) numbers.push_back(value);
+		from = to + 1;
+	}
+	return numbers;
+}
+
+// Emblems: symbols on the surface, each "symbol:colour:x:y:size", dimmed so that the numbers the game writes over
+// them stay the brightest thing there.
+void PanelEmblems(PictureJob& job) {
+	for (const std::string& item : job.params.List("emblems")) {
+		const size_t first = item.find(':'), second = item.find(':', first + 1);
+		const std::vector<double> at = Fields(item.substr(second + 1));
+		if (first == std::string::npos || second == std::string::npos || at.size() != 3)
+			throw std::runtime_error("an emblem is symbol:colour:x:y:size, not " + item);
+		const Rgba colour = job.palette.Get(item.substr(first + 1, second - first - 1)).Shade(-0.25);
+		cairo_push_group(job.cr);
+		DrawSymbol(job.cr, job.palette, item.substr(0, first), at[0], at[1], at[2], {SymbolLook::Tinted, colour, 0.08});
+		cairo_pop_group_to_source(job.cr);
+		cairo_paint_with_alpha(job.cr, 0.75);
+	}
+}
+
+// Windows: rectangles "x:y:w:h" cut clear through the finished panel, each with a rim, so that what the game draws
+// under the panel (the worn abilities, the fan's cards) shows through it.
+void PanelWindows(PictureJob& job, const Rgba& border) {
+	cairo_t* cr = job.cr;
+	for (const std::string& item : job.params.List("windows")) {
+		const std::vector<double> box = Fields(item);
+		if (box.size() != 4) throw std::runtime_error("a window is x:y:w:h, not " + item);
+		const double radius = std::min({8.0, box[2] / 4, box[3] / 4});
+		RoundedRect(cr, box[0], box[1], box[2], box[3], radius);
+		cairo_save(cr);
+		cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+		cairo_fill_preserve(cr);
+		cairo_restore(cr);
+		SetVerticalGradient(cr, box[1], box[1] + box[3], border.Shade(-0.35), border.Shade(0.3));
+		cairo_set_line_width(cr, 3);
+		cairo_stroke(cr);
+	}
 }
 
 void Panel(PictureJob& job) {
@@ -59,6 +110,7 @@ void Panel(PictureJob& job) {
 		cairo_paint(cr);
 	}
 	cairo_restore(cr);
+	PanelEmblems(job);
 
 	// double border: a bevelled band on the edge and a thin line inside it
 	double band = std::max(2.5, std::min(bw, bh) * 0.014) * p.Number("borderwidth");
@@ -110,6 +162,7 @@ void Panel(PictureJob& job) {
 		cairo_set_line_width(cr, std::max(1.0, band * 0.5));
 		cairo_stroke(cr);
 	}
+	PanelWindows(job, border);
 }
 
 void Button(PictureJob& job) {
@@ -460,7 +513,7 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	book.push_back(
 	    {"panel",
 	     Family::Picture,
-	     1,
+	     2,
 	     "a panel or dialog box: parchment, dark glass or plate, with a border",
 	     {
 	         {"style", ParamType::Choice, "parchment", {"parchment", "glass", "plate"}, -1e9, 1e9, "the surface"},
@@ -472,6 +525,20 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	         {"shadow", ParamType::Flag, "yes", {}, -1e9, 1e9, "a soft drop shadow inside the picture's margin"},
 	         {"caption", ParamType::Text, "", {}, -1e9, 1e9, "a title drawn at the top; empty for none"},
 	         {"text", ParamType::Colour, "ink", {}, -1e9, 1e9, "the title's colour"},
+	         {"emblems",
+	          ParamType::List,
+	          "",
+	          {},
+	          -1e9,
+	          1e9,
+	          "symbols on the surface, each symbol:colour:x:y:size (centre and size in pixels), dimmed"},
+	         {"windows",
+	          ParamType::List,
+	          "",
+	          {},
+	          -1e9,
+	          1e9,
+	          "rectangles x:y:w:h cut clear through the panel, each with a rim, to show what lies under it"},
 	     },
 	     Panel});
 	book.push_back(

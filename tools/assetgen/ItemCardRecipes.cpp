@@ -95,22 +95,25 @@ void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop) {
 	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
 	cairo_clip(cr);
 	double cx = kWinX + kWinW / 2, cy = kWinY + kWinH / 2;
+	const double scale = p.Number("scale"), shift = p.Number("shifty");
 	SetVerticalGradient(cr, kWinY, kWinY + kWinH, backdrop.Shade(0.05), backdrop.Shade(-0.55));
 	cairo_paint(cr);
 	AddGrain(cr, 0.08, 40, job.seed + 7);
-	SetRadialGradient(cr, cx, cy - 10, kWinH * 0.62, colour.Shade(0.35).WithAlpha(0.55), colour.WithAlpha(0));
+	// A symbol made smaller or moved down leaves the window's top free for a word the game writes there.
+	cy += shift;
+	SetRadialGradient(cr, cx, cy - 10, kWinH * 0.62 * scale, colour.Shade(0.35).WithAlpha(0.55), colour.WithAlpha(0));
 	cairo_paint(cr);
 	// a faint ring of runes behind the symbol: short strokes on a circle
 	for (int i = 0; i < 24; ++i) {
 		double a = i * M_PI / 12 + job.random.Unit() * 0.1;
-		double r1 = kWinH * 0.4, r2 = r1 + 6 + 6 * job.random.Unit();
+		double r1 = kWinH * 0.4 * scale, r2 = r1 + 6 + 6 * job.random.Unit();
 		cairo_move_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
 		cairo_line_to(cr, cx + std::cos(a) * r2, cy + std::sin(a) * r2);
 	}
 	SetColour(cr, colour.Shade(0.5).WithAlpha(0.35));
 	cairo_set_line_width(cr, 2.5);
 	cairo_stroke(cr);
-	double size = kWinH * 0.78;
+	double size = kWinH * 0.78 * scale;
 	cairo_save(cr);
 	cairo_translate(cr, cx, cy + 4);
 	cairo_rotate(cr, p.Number("rotate") * M_PI / 180);
@@ -165,6 +168,8 @@ void AddItemCardRecipes(std::vector<Recipe>& book) {
 	         {"backdrop", ParamType::Colour, "ink", {}, -1e9, 1e9, "the window's backdrop (default: from the kind)"},
 	         {"look", ParamType::Choice, "material", {"material", "tinted"}, -1e9, 1e9, "the symbol's look"},
 	         {"rotate", ParamType::Number, "0", {}, -360, 360, "turns the symbol, degrees clockwise"},
+	         {"scale", ParamType::Number, "1", {}, 0.2, 1.5, "the symbol's size, 1 filling the window"},
+	         {"shifty", ParamType::Number, "0", {}, -120, 120, "moves the symbol down, in full-size card pixels"},
 	     },
 	     ItemCard});
 }

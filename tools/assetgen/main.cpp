@@ -69,6 +69,7 @@ void Describe() {
 		std::cout << "| parameter | type | default | meaning |\n|---|---|---|---|\n";
 		for (const auto& p : recipe.params) {
 			std::string type = TypeName(p.type);
+			if (p.type == assetgen::ParamType::List && p.choices.empty()) type = "comma-separated list";
 			if ((p.type == assetgen::ParamType::Choice || p.type == assetgen::ParamType::List) && !p.choices.empty()) {
 				type += ":";
 				for (size_t i = 0; i < p.choices.size(); ++i)

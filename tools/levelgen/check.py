@@ -367,7 +367,8 @@ def check_maps(root, rep):
 		if need in by and after not in by[need][4]:
 			rep.error("skillnodes.txt", "skill %d follows skill %d" % (need, after))
 	for nid, x, y, _d, _l in skills:
-		if not (620 <= x <= 1320 and 250 <= y <= 840):
+		# The 96-pixel nodes stay inside the character sheet's frame, whose inner line runs at x 595 and 1329.
+		if not (650 <= x <= 1270 and 250 <= y <= 840):
 			rep.error("skillnodes.txt", "skill %d at (%d, %d) is off the character sheet" % (nid, x, y))
 	links_ok(skills, "skillnodes.txt", [1])
 	spaced(skills, "skillnodes.txt", 70)
