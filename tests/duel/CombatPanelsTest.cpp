@@ -5,7 +5,9 @@
 
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/ImageBank.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
@@ -136,6 +138,42 @@ TEST_F(CombatPanelsTest, ThePlayScreenNamesTheDuelTargetUnderThePointer) {
 		EXPECT_EQ(text, c.text);
 		EXPECT_EQ(lineLimit, c.lineLimit);
 		EXPECT_EQ(static_cast<bool>(draw), c.list);
+	}
+}
+
+} // namespace
+
+namespace {
+
+// A raised shield pulses in a glow that lies over its own number, each glow hanging from its middle.
+TEST_F(CombatPanelsTest, EachRaisedShieldsGlowLiesOverItsOwnNumber) {
+	for (const char* glow : {"HUD/PhysicalDefenseGlow", "HUD/MagicDefenseGlow"})
+		ImageBank->Load(glow, "", -1, 1);
+	TCombatStats& side = enemy();
+	side.tempDefenseBuff = 4;
+	side.tempMagicDefenseBuff = 3;
+	plat::CurrentRecording()->ClearCalls();
+	side.DrawStats();
+	const struct {
+		const char* name;
+		float x, y;
+	} glows[] = {{"PhysicalDefenseGlow", side.x + 48, side.y + 567}, {"MagicDefenseGlow", side.x + 117, side.y + 562}};
+	for (const auto& glow : glows) {
+		const auto image = ImageBank->Find(glow.name, 0);
+		ASSERT_TRUE(image && image->image);
+		int drawn = 0;
+		for (const auto& recorded : plat::CurrentRecording()->Calls()) {
+			if (recorded.call.imageId != image->image->id || recorded.vertices.empty()) continue;
+			float x = 0, y = 0;
+			for (const auto& vertex : recorded.vertices) {
+				x += vertex.x;
+				y += vertex.y;
+			}
+			EXPECT_NEAR(x / static_cast<float>(recorded.vertices.size()), glow.x, 1.0f) << glow.name;
+			EXPECT_NEAR(y / static_cast<float>(recorded.vertices.size()), glow.y, 1.0f) << glow.name;
+			++drawn;
+		}
+		EXPECT_GT(drawn, 0) << glow.name;
 	}
 }
 
