@@ -51,6 +51,12 @@ TEST_F(EndScreensPictureTest, TheEndingMessageTheCreditsAndAHelpPage) {
 	ASSERT_TRUE(ending);
 	EXPECT_EQ(ending->Get(960, 20) & 0xFFFFFF, 0u) << "the top bar";
 	EXPECT_EQ(ending->Get(960, 1070) & 0xFFFFFF, 0u) << "the bottom bar";
+	// The title stands clear of the message: a dark band runs between them.
+	int lit = 0;
+	for (int y = 306; y < 330; ++y)
+		for (int x = 600; x < 1320; ++x)
+			if (Brightness(ending->Get(x, y)) > 450) ++lit;
+	EXPECT_EQ(lit, 0) << "light pixels between the title and its text";
 	finished.Kill();
 
 	Game->LastTScreen = OptionsScreen;

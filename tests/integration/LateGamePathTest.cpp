@@ -224,7 +224,6 @@ protected:
 		EXPECT_EQ(hands, 108);
 		return covered;
 	}
-
 };
 
 // In the last hand the three worn abilities stand on the bottom panel below the table: every table card shows, and
