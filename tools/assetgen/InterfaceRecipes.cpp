@@ -24,7 +24,8 @@ void Panel(PictureJob& job) {
 	cairo_t* cr = job.cr;
 	double w = job.width, h = job.height;
 	double margin = p.Flag("shadow") ? std::max(4.0, std::min(w, h) * 0.03) : 1.0;
-	double x = margin, y = margin * 0.6, bw = w - 2 * margin, bh = h - 2 * margin;
+	const double inset = p.Number("inset");
+	double x = margin + inset, y = margin * 0.6, bw = w - 2 * margin - inset, bh = h - 2 * margin;
 	double radius = p.Number("radius") >= 0 ? p.Number("radius") : std::min(bw, bh) * 0.06;
 	Rgba fill = p.Colour("fill"), border = p.Colour("border");
 	const std::string& style = p.Choice("style");
@@ -472,6 +473,13 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	         {"shadow", ParamType::Flag, "yes", {}, -1e9, 1e9, "a soft drop shadow inside the picture's margin"},
 	         {"caption", ParamType::Text, "", {}, -1e9, 1e9, "a title drawn at the top; empty for none"},
 	         {"text", ParamType::Colour, "ink", {}, -1e9, 1e9, "the title's colour"},
+	         {"inset",
+	          ParamType::Number,
+	          "0",
+	          {},
+	          0,
+	          500,
+	          "clear pixels left of the panel, for a panel placed by its centre"},
 	     },
 	     Panel});
 	book.push_back(
