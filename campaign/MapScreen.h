@@ -75,7 +75,6 @@ public:
 
 private:
 	int RollBackChapter(const char* what);
-	int DrawRoads() const;
 };
 
 inline std::shared_ptr<TMapScreen> MapScreen;
