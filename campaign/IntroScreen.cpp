@@ -13,6 +13,7 @@
 #include "shell/GameSound.h"
 #include "shell/InputHelpers.h"
 #include "shell/LoadingScreen.h"
+#include "shell/SoundBank.h"
 #include "toolkit/Animation.h"
 #include "toolkit/CrossFade.h"
 #include "toolkit/MousePointer.h"
@@ -27,10 +28,9 @@ constexpr int FadeMs = 300;
 const char* const SceneFiles[9] = {"backgrounds/bg14.jpg", "backgrounds/bg2.jpg",  "backgrounds/bg18.jpg",
                                    "backgrounds/bg5.jpg",  "backgrounds/bg17.jpg", "Intro/8.jpg",
                                    "Intro/9.jpg",          "backgrounds/bg1.jpg",  "Intro/FinalSlide.jpg"};
-const char* const CharacterFiles[7] = {"characters/Darkmoor.png",      "characters/Turnpike.png",
-                                       "characters/Pirate.png",        "characters/WealthyCouple.png",
-                                       "characters/Orlith.png",        "Intro/MurkgloveIntro.png",
-                                       "Intro/FinalSlideLogo.png"};
+const char* const CharacterFiles[7] = {
+    "characters/Darkmoor.png", "characters/Turnpike.png",  "characters/Pirate.png",   "characters/WealthyCouple.png",
+    "characters/Orlith.png",   "Intro/MurkgloveIntro.png", "Intro/FinalSlideLogo.png"};
 
 float Cx() {
 	return VirtualWidth / 2.0f;
@@ -54,9 +54,8 @@ bool FadesIn(int phase) {
 
 bool FadesOut(int phase) {
 	using P = TIntroScreen::Phase;
-	return phase == P::PHASE_FADE_OUT_PANARAMA || phase == P::PHASE_FADE_OUT_CASTLE ||
-	       phase == P::PHASE_FADE_OUT_SEA || phase == P::PHASE_FADE_OUT_BALL || phase == P::PHASE_FADE_OUT_HOUSE ||
-	       phase == P::PHASE_FADE_LOGO;
+	return phase == P::PHASE_FADE_OUT_PANARAMA || phase == P::PHASE_FADE_OUT_CASTLE || phase == P::PHASE_FADE_OUT_SEA ||
+	       phase == P::PHASE_FADE_OUT_BALL || phase == P::PHASE_FADE_OUT_HOUSE || phase == P::PHASE_FADE_LOGO;
 }
 
 } // namespace
@@ -73,16 +72,17 @@ int TIntroScreen::Load() {
 
 int TIntroScreen::LoadAnim() {
 	Game->MusicLoad("intromusic.ogg", 0);
-	ClickSound = TGameSound::Create(Game->SoundPath + "buttonclick.wav", 0);
+	ClickSound = SoundBank->Find("Buttonclick");
 	IntroSpeech = TGameSound::Create(Game->SpeechPath + "IntroVO.ogg", 0);
-	gunshot_ = TGameSound::Create(Game->SoundPath + "Intro/gunshot.wav", 0);
+	Gunshot = SoundBank->Find("sfx_attack_fire_blunderbuss");
 	if (Game->FixedRateLogic) Game->FixedRateLogic->Init();
 	for (size_t i = 0; i < backgroundImages.size(); i++)
 		backgroundImages[i] = TGameImage::Create(Game->ImagePath + SceneFiles[i], -1, i == 0 ? 0 : 1);
 	for (size_t i = 0; i < characterImages.size(); i++)
 		characterImages[i] = TGameImage::Create(Game->ImagePath + CharacterFiles[i], -1, 1);
 	Anim = TAnimation::Create(PHASE_MS[0], 0, 0, 0, 0);
-	for (size_t i = 1; i < PHASE_MS.size(); i++) Anim->AddPhase(PHASE_MS[i]);
+	for (size_t i = 1; i < PHASE_MS.size(); i++)
+		Anim->AddPhase(PHASE_MS[i]);
 	subtitles = TSubtitles::Create("IntroSubtitles.txt", VirtualWidth / 2, VirtualHeight - 72, 1000, FontSubtitle, 300);
 	subtitles->lineGapOverride = 32;
 	return 0;
@@ -181,16 +181,27 @@ int TIntroScreen::ManageAnim() {
 
 void TIntroScreen::SetPhaseStart(int phase) {
 	switch (phase) {
-	case PHASE_FADE_IN_BALL: panY = 0; break;
-	case PHASE_FADE_IN_HOUSE: zoom = char0zoom = char0panX = char1panX = 0; break;
+	case PHASE_FADE_IN_BALL:
+		panY = 0;
+		break;
+	case PHASE_FADE_IN_HOUSE:
+		zoom = char0zoom = char0panX = char1panX = 0;
+		break;
 	case PHASE_FADE_IN_COACH:
 		zoom = COACH_STARTING_ZOOM;
 		panX = COACH_X;
 		break;
-	case PHASE_CROSS_FADE_COACH1: zoom = panX = panY = char0zoom = 0; break;
-	case PHASE_ZOOM_LOGO: zoom = LOGO_STARTING_ZOOM; break;
-	case PHASE_LOGO: zoom = 0; break;
-	default: break;
+	case PHASE_CROSS_FADE_COACH1:
+		zoom = panX = panY = char0zoom = 0;
+		break;
+	case PHASE_ZOOM_LOGO:
+		zoom = LOGO_STARTING_ZOOM;
+		break;
+	case PHASE_LOGO:
+		zoom = 0;
+		break;
+	default:
+		break;
 	}
 }
 
@@ -199,7 +210,9 @@ void TIntroScreen::MoveValues(int phase) {
 	switch (phase) {
 	case PHASE_FADE_IN_PANARAMA:
 	case PHASE_PAN_PANARAMA:
-	case PHASE_FADE_OUT_PANARAMA: panX -= PANARAMA_PAN_SPEED * d; break;
+	case PHASE_FADE_OUT_PANARAMA:
+		panX -= PANARAMA_PAN_SPEED * d;
+		break;
 	case PHASE_ZOOM_CASTLE:
 	case PHASE_FADE_OUT_CASTLE:
 		zoom += CASTLE_ZOOM * d;
@@ -208,10 +221,14 @@ void TIntroScreen::MoveValues(int phase) {
 		break;
 	case PHASE_FADE_IN_SEA:
 	case PHASE_PAN_SEA:
-	case PHASE_FADE_OUT_SEA: panY -= 0.15f * d; break;
+	case PHASE_FADE_OUT_SEA:
+		panY -= 0.15f * d;
+		break;
 	case PHASE_FADE_IN_BALL:
 	case PHASE_PAN_BALL:
-	case PHASE_FADE_OUT_BALL: panY += 0.12f * d; break;
+	case PHASE_FADE_OUT_BALL:
+		panY += 0.12f * d;
+		break;
 	case PHASE_ZOOM_HOUSE:
 	case PHASE_FADE_OUT_HOUSE:
 		zoom += HOUSE_ZOOM * d;
@@ -229,9 +246,9 @@ void TIntroScreen::MoveValues(int phase) {
 		if (!gunfired && gunDelayCounter > Game->CalcAnimLength(GUN_DELAY)) {
 			gunfired = 1;
 			// Two shots at once, one quieter, make the report sound wide.
-			if (gunshot_ && Game->Channels) {
-				Game->Channels->PlayGameSound(gunshot_, nullptr, 1.0f, 0.25f);
-				Game->Channels->PlayGameSound(gunshot_, nullptr, 0.5f, 0.25f);
+			if (Gunshot && Game->Channels) {
+				Game->Channels->PlayGameSound(Gunshot, nullptr, 1.0f, 0.25f);
+				Game->Channels->PlayGameSound(Gunshot, nullptr, 0.5f, 0.25f);
 			}
 		}
 		break;
@@ -242,8 +259,11 @@ void TIntroScreen::MoveValues(int phase) {
 		panY2 += 0.06f * d;
 		char0zoom += 0.0003375f * d;
 		break;
-	case PHASE_ZOOM_LOGO: zoom = std::max(0.0f, zoom + LOGO_ZOOM * d); break;
-	default: break;
+	case PHASE_ZOOM_LOGO:
+		zoom = std::max(0.0f, zoom + LOGO_ZOOM * d);
+		break;
+	default:
+		break;
 	}
 }
 
@@ -257,7 +277,7 @@ int TIntroScreen::Kill() {
 	if (subtitles) subtitles->Kill();
 	subtitles = nullptr;
 	IntroSpeech = nullptr;
-	gunshot_ = nullptr;
+	Gunshot = nullptr;
 	return 0;
 }
 
@@ -314,7 +334,8 @@ void TIntroScreen::DrawScene(int phase, float t) {
 	case PHASE_FADE_OUT_SEA:
 		DrawAt(bg[2], cx, cy + SEA_Y + panY);
 		DrawAt(ch[2], cx + SEA_CHARACTER_X_OFFSET + char0panX,
-		       cy + SEA_CHARACTER_Y_OFFSET + SEA_CHARACTER_Y_PAN_SPEED * panY, SEA_CHARACTER_SCALE, SEA_CHARACTER_SCALE);
+		       cy + SEA_CHARACTER_Y_OFFSET + SEA_CHARACTER_Y_PAN_SPEED * panY, SEA_CHARACTER_SCALE,
+		       SEA_CHARACTER_SCALE);
 		break;
 	case PHASE_FADE_IN_BALL:
 	case PHASE_PAN_BALL:
@@ -380,6 +401,7 @@ void TIntroScreen::DrawScene(int phase, float t) {
 		DrawAt(bg[8], cx, cy);
 		DrawAt(ch[6], cx, cy, 1 + zoom, 1 + zoom);
 		break;
-	default: break;
+	default:
+		break;
 	}
 }

@@ -72,8 +72,8 @@ public:
 		PHASE_FADE_LOGO
 	};
 	// The phase lengths in milliseconds, phase 1 first.
-	static constexpr std::array<int, 28> PHASE_MS = {1500, 7500, 1000, 250, 250,  4000, 250, 250, 3500, 250,
-	                                                 250,  5000, 750,  250, 5000, 250,  750, 6500, 250, 5250,
+	static constexpr std::array<int, 28> PHASE_MS = {1500, 7500, 1000, 250, 250,  4000, 250,  250,  3500, 250,
+	                                                 250,  5000, 750,  250, 5000, 250,  750,  6500, 250,  5250,
 	                                                 250,  2000, 5500, 500, 8500, 300,  2000, 1000};
 
 	std::array<std::shared_ptr<TGameImage>, 9> backgroundImages;
@@ -106,9 +106,10 @@ public:
 	int ManageAnim();
 	// The phase the timeline is in, 1 to 28; 0 when it does not run.
 	int CurrentPhase() const;
+	// The coach scene's shot, the registry's blunderbuss.
+	std::shared_ptr<TGameSound> Gunshot;
 
 private:
-	std::shared_ptr<TGameSound> gunshot_;
 	int Skip();
 	void DrawScene(int phase, float t);
 	void SetPhaseStart(int phase);

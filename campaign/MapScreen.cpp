@@ -61,10 +61,9 @@ bool KeepsMusic(const std::shared_ptr<TScreen>& from) {
 
 std::shared_ptr<TCheckBox> MakeBox(float x, int ticked) {
 	const std::string path = Game->MenuPath;
-	auto box = TCheckBox::Create(TGameImage::Create(path + "CheckBox.png", -1, 0),
-	                             TGameImage::Create(path + "CheckBoxMO.png", -1, 0),
-	                             TGameImage::Create(path + "CheckMark.png", -1, 0), x,
-	                             static_cast<float>(TMapScreen::CHECKBOX_Y), ticked);
+	auto box = TCheckBox::Create(
+	    TGameImage::Create(path + "CheckBox.png", -1, 0), TGameImage::Create(path + "CheckBoxMO.png", -1, 0),
+	    TGameImage::Create(path + "CheckMark.png", -1, 0), x, static_cast<float>(TMapScreen::CHECKBOX_Y), ticked);
 	box->SetSounds(SoundBank->Find("ButtonClick"), SoundBank->Find("ButtonMO"));
 	return box;
 }
@@ -348,7 +347,8 @@ int TMapScreen::ManageToolTip(int show) {
 	const struct {
 		int x, w;
 		const char* key;
-	} areas[] = {{CHECKBOX0_X, 125, "Mode Relaxed"}, {CHECKBOX1_X, 125, "Mode Normal"}, {CHECKBOX2_X, 150, "Mode Hard"}};
+	} areas[] = {
+	    {CHECKBOX0_X, 125, "Mode Relaxed"}, {CHECKBOX1_X, 125, "Mode Normal"}, {CHECKBOX2_X, 150, "Mode Hard"}};
 	for (const auto& area : areas)
 		if (mx >= area.x && mx < area.x + area.w && my >= CHECKBOX_Y && my < CHECKBOX_Y + h) key = area.key;
 	if (key.empty())
@@ -476,30 +476,6 @@ int TMapScreen::CalcScrollCoords() {
 	return 0;
 }
 
-// The road between the chapters: small stones from each chapter to the one it opens, so the map reads as a
-// journey.
-int TMapScreen::DrawRoads() const {
-	plat::SetColor(230, 200, 140);
-	plat::SetAlpha(0.85f);
-	for (const auto& node : *mapNodes) {
-		if (!node->coords || node->unlocked == 0) continue;
-		for (const auto& from : node->unlockedBy) {
-			auto prev = mapNodes->FindNodeByID(from->value);
-			if (!prev || !prev->coords) continue;
-			const float x0 = prev->coords->X, y0 = prev->coords->Y, x1 = node->coords->X, y1 = node->coords->Y;
-			const float length = std::hypot(x1 - x0, y1 - y0);
-			for (float d = 28; d < length - 28; d += 22) {
-				const float t = d / length;
-				const float px = ScrollX + (x0 + (x1 - x0) * t) * Scale, py = ScrollY + (y0 + (y1 - y0) * t) * Scale;
-				plat::DrawOval(px - 4 * Scale, py - 4 * Scale, 8 * Scale, 8 * Scale);
-			}
-		}
-	}
-	plat::SetAlpha(1);
-	plat::SetColor(255, 255, 255);
-	return 0;
-}
-
 int TMapScreen::Draw() {
 	if (Zoom && Zoom->Active && ZoomIn == 0) CalcScrollCoords();
 	plat::SetBlend(plat::SOLIDBLEND);
@@ -507,7 +483,6 @@ int TMapScreen::Draw() {
 	if (Background) Background->Draw(ScrollX, ScrollY, 0, nullptr);
 	plat::SetBlend(plat::ALPHABLEND);
 	plat::SetScale(1, 1);
-	DrawRoads();
 	mapNodes->scale = Scale;
 	mapNodes->SetOffset(ScrollX, ScrollY);
 	mapNodes->Draw();
@@ -516,8 +491,8 @@ int TMapScreen::Draw() {
 	plat::SetAlpha(a);
 	if (TopPanel) TopPanel->Draw((VirtualWidth - TopPanel->w) / 2.0f, 0, 0, nullptr);
 	if (BottomPanel)
-		BottomPanel->Draw((VirtualWidth - BottomPanel->w) / 2.0f, static_cast<float>(VirtualHeight - BottomPanel->h + 43),
-		                  0, nullptr);
+		BottomPanel->Draw((VirtualWidth - BottomPanel->w) / 2.0f,
+		                  static_cast<float>(VirtualHeight - BottomPanel->h + 43), 0, nullptr);
 	SetTextShadow(1, 1, 0.6f);
 	const struct {
 		const std::shared_ptr<TCheckBox>& box;
@@ -549,9 +524,11 @@ int TMapScreen::Draw() {
 	Menu->Draw(0, 0);
 	plat::SetColor(220, 220, 220);
 	DrawFitted(GameText->FindString("Map Header"), VirtualWidth / 2.0f, 43, 450, 0.75f);
-	if (LastMOIndex + 1 > 0)
-		DrawFitted(GameText->FindString("Chapter " + std::to_string(LastMOIndex + 1)), VirtualWidth / 2.0f,
-		           VirtualHeight - 84.0f, 520, 0.5f);
+	if (LastMOIndex + 1 > 0) {
+		const std::string n = std::to_string(LastMOIndex + 1);
+		DrawFitted(n + " - " + GameText->FindString("Chapter " + n), VirtualWidth / 2.0f, VirtualHeight - 67.0f, 450,
+		           0.6f);
+	}
 	plat::SetColor(255, 255, 255);
 	if (GoldBox) GoldBox->Draw(0, 0, 0, nullptr);
 	Player->DrawBankedCoins(77, 26);

@@ -85,7 +85,6 @@ private:
 	int ChapterOnMap(int chapter) const;
 	// Tells the player and puts the profile's backup in place of the damaged profile.
 	int RecoverDamagedProfile();
-	int DrawRoads() const;
 };
 
 inline std::shared_ptr<TMapScreen> MapScreen;

@@ -26,8 +26,7 @@ class TWeapon;
 
 class TShopScreen final : public TScreen {
 public:
-	static constexpr int MODE_CHARACTER_SHEET = 0, MODE_WEAPONS = 1, MODE_OUTFIT = 2, MODE_GEAR = 3,
-	                     MODE_ABILITIES = 4;
+	static constexpr int MODE_CHARACTER_SHEET = 0, MODE_WEAPONS = 1, MODE_OUTFIT = 2, MODE_GEAR = 3, MODE_ABILITIES = 4;
 	static constexpr int ITEMS_SHOWN = 5;
 	static constexpr int SHOP_ITEM_X = 676, SHOP_ITEM_Y = 858, SHOP_ITEM_X_SPREAD = 116;
 	static constexpr int INVENTORY_CARD_LEFT = 617, INVENTORY_CARD_TOP = 115;
@@ -36,8 +35,11 @@ public:
 	static constexpr int MELEE_X = 68, MAGIC_ATTACK_X = 238, MAGIC_DEFENSE_X = 408, WEAPON_SLOT_Y = 524;
 	static constexpr int GEAR_Y = 706, ACTIVE_ABILITY_Y = 576, PASSIVE_ABILITY_Y = 839;
 	static constexpr int SHOP_X = 598, SHOP_Y = 896, SHOP_W = 744, SHOP_H = 266;
-	// Owned items dropped on the open shop are offered back to it for a tenth of their price.
-	static constexpr int SELL_TO_SHOP = 1;
+	// Selling is switched off in the shipped game: owned items stay owned. With the switch on, an owned item
+	// dropped on the open shop is offered back to it for a tenth of its price. `sellToShop` starts from the switch;
+	// only the tests turn it on.
+	static constexpr int SELL_TO_SHOP = 0;
+	int sellToShop = SELL_TO_SHOP;
 	// The item every hero starts with and may not sell.
 	static constexpr int UNSELLABLE_ID = 1;
 	// The most copies of one consumable the hero may own.
@@ -74,8 +76,8 @@ public:
 	// Pictures, loaded on every visit and dropped on leaving.
 	std::shared_ptr<TGameImage> Background, GoldPanel;
 	std::shared_ptr<TGameImage> meleeSlot, magicAttackSlot, magicDefenseSlot, abilitySlot;
-	std::shared_ptr<TGameImage> slotGlowMelee, slotGlowMagicAttack, slotGlowMagicDefense, slotGlowBomb,
-	    slotGlowPotion, slotGlowActiveAbility, slotGlowPassiveAbility;
+	std::shared_ptr<TGameImage> slotGlowMelee, slotGlowMagicAttack, slotGlowMagicDefense, slotGlowBomb, slotGlowPotion,
+	    slotGlowActiveAbility, slotGlowPassiveAbility;
 	std::shared_ptr<TGameImage> newIcon, newIconSmall, heartIcon;
 	std::shared_ptr<TGameImage> characterPanel, inventoryPanel, inventoryPanelShifted, currentPanel;
 	// Set while the shop is closed.

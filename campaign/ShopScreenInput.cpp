@@ -169,13 +169,13 @@ int TShopScreen::ManageShopItemButtons() {
 		++index;
 	}
 	if (!chosen || !OfferPurchase(chosen)) return 0;
-	YesNoDialog = Question("purchase item text", "purchase item header", std::to_string(chosen->GetPrice()),
-	                       "purchaseitem");
+	YesNoDialog =
+	    Question("purchase item text", "purchase item header", std::to_string(chosen->GetPrice()), "purchaseitem");
 	return 1;
 }
 
 int TShopScreen::OfferSale(const CardPtr& card, int dropX, int dropY) {
-	if (!SELL_TO_SHOP || shopClosed || !card || YesNoDialog || MessageDialog) return 0;
+	if (!sellToShop || shopClosed || !card || YesNoDialog || MessageDialog) return 0;
 	if (!RectsOverlap(dropX, dropY, card->w, card->h, SHOP_X, SHOP_Y, SHOP_W, SHOP_H)) return 0;
 	cardToSell = card;
 	if (card->ID == UNSELLABLE_ID) {
@@ -296,11 +296,12 @@ int TShopScreen::ManageToolTip(int show) {
 		const float ox = std::round(stats.xOff), oy = std::round(stats.yOff);
 		if (stats.infoButton && stats.infoButton->MouseOver) {
 			iconText = GameText->FindString(stats.characterInfoPanelVisible == 1 ? "Tooltip Info Close Button"
-			                                                                      : "Tooltip Info Button");
+			                                                                     : "Tooltip Info Button");
 			iconId = 10;
 		}
 		if (Inside(mx, my, VirtualWidth - 390 + ox, oy + 722, 73, 66)) {
-			iconText = GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.GetPhysicalDefense());
+			iconText =
+			    GameText->FindString("Tooltip Physical Defense") + ": " + std::to_string(stats.GetPhysicalDefense());
 			iconId = 14;
 		}
 		if (Inside(mx, my, VirtualWidth - 317 + ox, oy + 722, 71, 66)) {

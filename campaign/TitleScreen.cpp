@@ -1,13 +1,17 @@
 #include "campaign/TitleScreen.h"
 
 #include "campaign/CreditsScreen.h"
+#include "campaign/DialogMoreGames.h"
 #include "campaign/GameDialogs.h"
 #include "campaign/GameFinishedScreen.h"
 #include "campaign/GameState.h"
+#include "campaign/IntroScreen.h"
 #include "campaign/MapScreen.h"
 #include "campaign/OptionsScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "effects/ParticleList.h"
+#include "shell/Achievements.h"
 #include "shell/DrawHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Fonts.h"
@@ -47,6 +51,37 @@ void PlaceInColumn(const std::shared_ptr<TButton>& button, float y) {
 	button->MoveTo(static_cast<float>(VirtualWidth / 2 - button->w / 2 + TTitleScreen::BUTTON_OFFSET_X), y);
 }
 
+// The web pages the title leaves open when the program ends: each of the three games of the more-games dialog has
+// its store page, used while the achievement service's switch is on, and its maker's page; the newsletter has one.
+struct GamePages {
+	const char* store;
+	const char* maker;
+};
+constexpr GamePages MoreGamesPages[3] = {
+    {"https://store.brimhallow.example/murkglove", "https://brimhallow.example/games/murkglove"},
+    {"https://store.brimhallow.example/pemberwick", "https://brimhallow.example/games/pemberwick"},
+    {"https://store.brimhallow.example/wispcombe", "https://brimhallow.example/games/wispcombe"},
+};
+constexpr const char* NewsletterPage = "https://brimhallow.example/newsletter";
+
+// Game n (1..3) of the more-games dialog; the branding file's address stands in for the maker's pages.
+std::string MoreGamesPage(int n) {
+	const GamePages& pages = MoreGamesPages[n - 1];
+	if (SteamEnabled) return pages.store;
+	return HBUrl.empty() ? pages.maker : HBUrl;
+}
+
+// A top-edge button whose two-line caption wraps at 168 pixels.
+std::shared_ptr<TButton> CreateCornerButton(const std::shared_ptr<TMenu>& menu, const std::string& name,
+                                            const std::string& key) {
+	auto button = CreateCaptionButton(menu, "ButtonLong", name, key, 0, 0, 196, 1, nullptr, 0, 0);
+	if (button->Caption) {
+		button->Caption->WordWrap = 168;
+		button->Caption->PreCalcWordWrap();
+	}
+	return button;
+}
+
 } // namespace
 
 int TTitleScreen::PreStart() {
@@ -63,18 +98,22 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	if (restartMusic) Game->MusicLoad("title.ogg", 1);
 	Game->FadeMusic = 1;
 	ForegroundImage = TGameImage::Create(Game->ImagePath + "TitleScreen/foreground.png", -1, 0);
+	TDemoGeneric::ReadURLsfile();
 
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
 	auto play = CreateCaptionButton(Menu, "ButtonLong", "play", "Button Start Game", 0, 0, 196, 1, nullptr, 0, 0);
 	play->OKButton = 1;
-	auto change = CreateCaptionButton(Menu, "ButtonLong", "changeplayer", "Button Change Player", 0, 0, 196, 1,
-	                                  nullptr, 0, 0);
+	auto change =
+	    CreateCaptionButton(Menu, "ButtonLong", "changeplayer", "Button Change Player", 0, 0, 196, 1, nullptr, 0, 0);
 	auto options =
 	    CreateCaptionButton(Menu, "ButtonLong", "titleoptions", "Button Options", 0, 0, 196, 1, nullptr, 0, 0);
 	auto exit = Menu->AddQuick("close", "exit");
 	exit->LoadMouseClick("CloseDown", 350);
 	exit->SetFixedGlowOnMO(0.2f, 0.007f, 0);
-	for (const auto& button : Menu->Buttons) button->CaptionDownOffsetX = button->CaptionDownOffsetY = 2;
+	auto moreGames = CreateCornerButton(Menu, "moregames", "Button More Games");
+	auto newsletter = CreateCornerButton(Menu, "newsletter", "Button Newsletter");
+	for (const auto& button : Menu->Buttons)
+		button->CaptionDownOffsetX = button->CaptionDownOffsetY = 2;
 	Menu->Centre();
 
 	y = static_cast<float>(VirtualHeight - 280 + BUTTON_OFFSET_Y);
@@ -85,6 +124,12 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	PlaceInColumn(change, y);
 	x = static_cast<float>(VirtualWidth - exit->w - 2);
 	exit->MoveTo(x, 2);
+	// Without the branding file's word the more-games button stays off the screen; the newsletter keeps its place.
+	x = static_cast<float>(VirtualWidth - moreGames->w - 81);
+	moreGames->MoveTo(x, -2);
+	moreGames->visible = moreGames->Active = ShowMoreGames != 0 ? 1 : 0;
+	x -= static_cast<float>(newsletter->w);
+	newsletter->MoveTo(x, -2);
 
 	WelcomeFont = LabelFont = FontGUI;
 	if (firstLoad) PromptForNameOrLoadProfile();
@@ -171,6 +216,8 @@ int TTitleScreen::Logic() {
 		Game->DestinationTScreen = OptionsScreen;
 		if (OptionsScreen) OptionsScreen->Destination = TitleScreen;
 	}
+	if (Menu->Clicked("moregames")) MoreGamesDialog = CreateMoreGamesDialog();
+	if (Menu->Clicked("newsletter")) NewsletterButtonClicked();
 	if (GameKeyHit(plat::VK_ESCAPE)) {
 		if (auto exit = Menu->FindButton("exit")) exit->SimulateClick();
 		StartClose();
@@ -220,16 +267,29 @@ int TTitleScreen::ManageDialogs() {
 		}
 		return 0;
 	}
-	if (ExitDialog) {
-		const int r = ExitDialog->Manage();
-		if (r != 0) {
-			ExitDialog->Kill();
-			ExitDialog.reset();
-			Menu->ClearStates();
-			Menu->ManageNoSound(0, 0);
-			if (r == 1) Close();
-		} else {
+	// The exit question and the more-games list take every tick while they are open; the menu only glows meanwhile
+	// and settles quietly on the tick they close.
+	const auto answer = [this](auto& dialog) {
+		const int r = dialog->Manage();
+		if (r == 0) {
 			Menu->ManageFixedGlowOnly();
+			return 0;
+		}
+		dialog->Kill();
+		dialog.reset();
+		Menu->ClearStates();
+		Menu->ManageNoSound(0, 0);
+		return r;
+	};
+	if (ExitDialog) {
+		if (answer(ExitDialog) == 1) Close();
+		return 0;
+	}
+	if (MoreGamesDialog) {
+		const int r = answer(MoreGamesDialog);
+		if (r >= 11 && r <= 13) {
+			ExitURL = MoreGamesPage(r - 10);
+			Close();
 		}
 		return 0;
 	}
@@ -256,6 +316,11 @@ int TTitleScreen::ShowGameScreen() {
 		NewlyUnlockedChapter = 1;
 		NewlyUnlockedNodes.clear();
 		NewlyUnlockedNodes.push_back(TIntObject::Create(1));
+		if (Game->IntroShow) {
+			Game->DestinationTScreen = IntroScreen;
+			Game->GameFade->Init(300, 1, Game->MusicChannel, 0, 0, nullptr);
+			return 0;
+		}
 	}
 	Game->DestinationTScreen = MapScreen;
 	Game->GameFade->Init(300, 1, nullptr, 0, 0, nullptr);
@@ -274,6 +339,7 @@ int TTitleScreen::StartClose() {
 }
 
 int TTitleScreen::NewsletterButtonClicked() {
+	ExitURL = NewsletterPage;
 	return Close();
 }
 
@@ -296,7 +362,8 @@ int TTitleScreen::Draw() {
 		plat::SetScale(0.8f, 0.8f);
 		plat::SetColor(255, 255, 255);
 		const std::string notice = GameText->FindString("Copyright");
-		LabelFont->DrawAlignedWithShadow(notice, 7, VirtualHeight - LabelFont->StringHeightAccurate(notice) * 0.8, 0, 1, 1);
+		LabelFont->DrawAlignedWithShadow(notice, 7, VirtualHeight - LabelFont->StringHeightAccurate(notice) * 0.8, 0, 1,
+		                                 1);
 		LabelFont->DrawAlignedWithShadow("V" + GameVersion, VirtualWidth - 6.0, VirtualHeight - 25.0, 2, 1, 1);
 		plat::SetScale(1, 1);
 	}
@@ -304,6 +371,10 @@ int TTitleScreen::Draw() {
 	if (EnterName) EnterName->Draw();
 	if (PlayerManager) PlayerManager->Draw();
 	if (ExitDialog) ExitDialog->Draw();
+	if (MoreGamesDialog) MoreGamesDialog->Draw();
+	const bool dialogActive = (EnterName && EnterName->Active) || (PlayerManager && PlayerManager->Active) ||
+	                          (ExitDialog && ExitDialog->Active) || (MoreGamesDialog && MoreGamesDialog->Active);
+	if (!dialogActive && EffectParticles) EffectParticles->Draw();
 	return 0;
 }
 

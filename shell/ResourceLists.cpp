@@ -115,6 +115,8 @@ const SoundRow Sounds[] = {
     {"DuelMode/action_dark_orb", 1.0f, "", true},
     {"DuelMode/action_earthquake", 1.0f, "", true},
     {"DuelMode/action_fireball", 1.0f, "", true},
+    // The intro's shot; it shares the fireball's bar step.
+    {"DuelMode/sfx_attack_fire_blunderbuss", 1.0f, "", false},
     {"DuelMode/action_ice_blast", 1.0f, "", true},
     {"DuelMode/action_lightning", 1.0f, "", true},
     {"DuelMode/action_magic_arrows", 1.0f, "", true},
@@ -271,19 +273,19 @@ const std::vector<std::string> PackExtras = {"Cards/wildcards/joker",
                                              "Cards/TestCard"};
 
 const std::vector<std::string> HudPanels = {
-    "MapScreen/TopPanel",  "HUD/TurnsPanel",     "HUD/GoldPanel",        "HUD/BottomPanel",
-    "HUD/PreDuelDialog",   "HUD/CharacterPanel", "HUD/WildcardHolder",   "HUD/WeaponPanel",
-    "HUD/ShieldHeart",     "HUD/ComboBonus",     "../Menus/EndTurn",     "../Menus/EndTurnDown",
-    "../Menus/EndTurnRed", "../Menus/EndTurnRedDown"};
+    "MapScreen/TopPanel", "HUD/TurnsPanel",       "HUD/GoldPanel",       "HUD/BottomPanel",        "HUD/PreDuelDialog",
+    "HUD/CharacterPanel", "HUD/WildcardHolder",   "HUD/WeaponPanel",     "HUD/ShieldHeart",        "HUD/ComboBonus",
+    "../Menus/EndTurn",   "../Menus/EndTurnDown", "../Menus/EndTurnRed", "../Menus/EndTurnRedDown"};
 
 const std::vector<std::string> HudGlows = {"HUD/UndoGlow", "HUD/PhysicalDefenseGlow", "HUD/MagicDefenseGlow"};
 
-const std::vector<std::string> IconsAndRings = {
-    "icons/icon_stunned",          "icons/icon_haste",           "icons/icon_bleeding",
-    "icons/icon_poisoned",         "icons/icon_debuff",          "icons/icon_buff",
-    "Particles/ParticleRingPink",  "Particles/ParticleRingOrange", "Particles/ParticleRingWhite",
-    "Particles/Vesksparkle",       "Particles/sparkle",          "Particles/sparklegold",
-    "Particles/WhiteDust",         "Particles/MagicHighlight"};
+const std::vector<std::string> IconsAndRings = {"icons/icon_stunned",          "icons/icon_haste",
+                                                "icons/icon_bleeding",         "icons/icon_poisoned",
+                                                "icons/icon_debuff",           "icons/icon_buff",
+                                                "Particles/ParticleRingPink",  "Particles/ParticleRingOrange",
+                                                "Particles/ParticleRingWhite", "Particles/Vesksparkle",
+                                                "Particles/sparkle",           "Particles/sparklegold",
+                                                "Particles/WhiteDust",         "Particles/MagicHighlight"};
 
 const std::vector<std::string> Crosshairs = {"Particles/Crosshair", "Particles/CrosshairPlaced",
                                              "Particles/MirthSparkle"};
@@ -331,19 +333,19 @@ const std::vector<std::vector<std::string>> MapDots = {
      "MapScreen/MapDot_orange_glow"},
     {"MapScreen/MapDot_blue2", "MapScreen/MapDot_blue_glow2", "MapScreen/MapDot_grey2", "MapScreen/MapDot_orange2",
      "MapScreen/MapDot_orange_glow2"},
-    {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey",
-     "MapScreen/MapDotBoss", "MapScreen/MapDotBoss_glow"}};
+    {"MapScreen/MapDotBoss_blue_glow", "MapScreen/MapDotBoss_blue", "MapScreen/MapDotBoss_grey", "MapScreen/MapDotBoss",
+     "MapScreen/MapDotBoss_glow"}};
 
-const std::vector<std::string> HintArrows = {"Hints/UpArrow",        "Hints/DownArrow",   "Hints/LeftArrow",
-                                             "Hints/RightArrow",     "Hints/ArrowSmall",  "Hints/TipWithClose",
+const std::vector<std::string> HintArrows = {"Hints/UpArrow",       "Hints/DownArrow",  "Hints/LeftArrow",
+                                             "Hints/RightArrow",    "Hints/ArrowSmall", "Hints/TipWithClose",
                                              "Hints/TipWithNoClose"};
 const std::vector<std::string> Tooltips = {"Hints/Tooltip", "Hints/TooltipMed", "Hints/TooltipLarge"};
 const std::vector<std::string> DialogParts = {"Dialogs/DialogTriangle", "Dialogs/MessageDialog"};
 
 const std::vector<std::string> StoryStances = {"Player/StoryStance/PlayerReady1", "Player/StoryStance/PlayerReady2",
-                                               "Player/StoryStance/PlayerReady3",
-                                               "Player/StoryStance/PlayerDistraught", "Player/CharacterCard"};
-const char* const DuelStances[] = {"Idle/PlayerIdle",   "Hurt/PlayerHurt",   "Melee1/PlayerMelee",
+                                               "Player/StoryStance/PlayerReady3", "Player/StoryStance/PlayerDistraught",
+                                               "Player/CharacterCard"};
+const char* const DuelStances[] = {"Idle/PlayerIdle",    "Hurt/PlayerHurt",   "Melee1/PlayerMelee",
                                    "Magic1/PlayerMagic", "Throw/PlayerThrow", "Buff/PlayerBuff"};
 
 const std::vector<std::string> CardBases = {"CollectibleCards/DimCard",
@@ -360,10 +362,9 @@ const std::vector<std::string> CardBases = {"CollectibleCards/DimCard",
                                             "CollectibleCards/Large/PotionBase"};
 const std::vector<std::string> DamageIcons = {"CollectibleCards/Large/MagicDamageIcon",
                                               "CollectibleCards/Large/MeleeDamageIcon"};
-const std::vector<std::string> DefenseIcons = {"CollectibleCards/Large/MagicDefenseIcon",
-                                               "CollectibleCards/Large/MeleeDefenseIcon",
-                                               "CollectibleCards/Large/X_large", "CollectibleCards/X",
-                                               "icons/icon_disarmed"};
+const std::vector<std::string> DefenseIcons = {
+    "CollectibleCards/Large/MagicDefenseIcon", "CollectibleCards/Large/MeleeDefenseIcon",
+    "CollectibleCards/Large/X_large", "CollectibleCards/X", "icons/icon_disarmed"};
 
 std::string PackCard(int suit, int value) {
 	return "Cards/" + std::to_string(suit) + std::to_string(value);

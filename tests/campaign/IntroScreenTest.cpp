@@ -7,6 +7,7 @@
 #include "campaign/MapScreen.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/GameFade.h"
+#include "shell/SoundBank.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
 #include "toolkit/MousePointer.h"
@@ -46,8 +47,11 @@ TEST_F(IntroScreenTest, TheTimelineRunsItsPhasesAndEndsAtTheMap) {
 	Open(1);
 	ASSERT_TRUE(IntroScreen->Anim);
 	EXPECT_EQ(IntroScreen->Anim->TotalPhases, 28);
+	EXPECT_EQ(IntroScreen->Gunshot, SoundBank->Find("sfx_attack_fire_blunderbuss")) << "the registered shot";
+	EXPECT_EQ(IntroScreen->ClickSound, SoundBank->Find("Buttonclick"));
 	int total = 0;
-	for (int ms : TIntroScreen::PHASE_MS) total += ms;
+	for (int ms : TIntroScreen::PHASE_MS)
+		total += ms;
 	EXPECT_EQ(total, 63050);
 
 	EXPECT_EQ(IntroScreen->CurrentPhase(), TIntroScreen::PHASE_FADE_IN_PANARAMA);
@@ -56,7 +60,8 @@ TEST_F(IntroScreenTest, TheTimelineRunsItsPhasesAndEndsAtTheMap) {
 	// The phase's first tick set the start values and made its first step.
 	EXPECT_NEAR(IntroScreen->zoom, TIntroScreen::COACH_STARTING_ZOOM, 0.001);
 	EXPECT_NEAR(IntroScreen->panX, TIntroScreen::COACH_X, 0.5);
-	for (int i = 1; i < TIntroScreen::COACH_FRAMES; i++) IntroScreen->ManageAnim();
+	for (int i = 1; i < TIntroScreen::COACH_FRAMES; i++)
+		IntroScreen->ManageAnim();
 	EXPECT_NEAR(IntroScreen->zoom, 0, 1e-4) << "the coach's zoom and pan run out together";
 	EXPECT_NEAR(IntroScreen->panX, 0, 0.05);
 
@@ -77,7 +82,8 @@ TEST_F(IntroScreenTest, TheTimelineRunsItsPhasesAndEndsAtTheMap) {
 
 TEST_F(IntroScreenTest, AClickSkipsTheShow) {
 	Open(1);
-	for (int i = 0; i < 100; i++) IntroScreen->Logic();
+	for (int i = 0; i < 100; i++)
+		IntroScreen->Logic();
 	IntroScreen->Draw();
 	EXPECT_EQ(Game->DestinationTScreen, nullptr);
 	Game->Mouse->h1 = Game->Mouse->mh = 1;

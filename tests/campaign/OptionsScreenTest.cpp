@@ -5,6 +5,7 @@
 
 #include "campaign/TitleScreen.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/GameFade.h"
 #include "shell/InputTables.h"
 #include "shell/MainBody.h"
@@ -15,6 +16,8 @@
 #include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/Slider.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +112,35 @@ TEST_F(OptionsScreenTest, BoxesToggleTheirSettingsAndBorderlessOnlyInAWindow) {
 	click(*OptionsScreen->BorderlessCheckBox);
 	EXPECT_EQ(Game->BorderlessWindow, 1 - borderless);
 	EXPECT_EQ(OptionsScreen->BorderlessCheckBox->state, Game->BorderlessWindow);
+	OptionsScreen->Kill();
+}
+
+// In a window all five box labels show, each in the labels' one font at its full size, and each ends well left of
+// its box: the glyphs drawn in a box's row are drawn at scale 1 and stop short of the box.
+TEST_F(OptionsScreenTest, EachBoxLabelIsFullSizeAndClearOfItsBox) {
+	Game->FullScreen = 0;
+	Open();
+	auto& recorder = *plat::CurrentRecording();
+	recorder.ClearCalls();
+	OptionsScreen->Draw();
+	const std::shared_ptr<TCheckBox> boxes[] = {OptionsScreen->FullScreenCheckBox, OptionsScreen->BorderlessCheckBox,
+	                                            OptionsScreen->TipsCheckBox, OptionsScreen->BloodCheckBox,
+	                                            OptionsScreen->CustomCursorCheckBox};
+	for (const auto& box : boxes) {
+		float right = 0;
+		int glyphs = 0, shrunk = 0;
+		for (const auto& recorded : recorder.Calls()) {
+			const plat::DrawCall& call = recorded.call;
+			if (call.kind != plat::DrawKind::SubImage || call.state.red == 0) continue; // not the shadow pass
+			if (call.y < box->y - 12 || call.y > box->y + 40 || call.x >= box->x) continue;
+			right = std::max(right, call.x + call.w * call.state.scaleX);
+			shrunk += call.state.scaleX != 1.0f;
+			glyphs++;
+		}
+		ASSERT_GT(glyphs, 3) << box->y;
+		EXPECT_EQ(shrunk, 0) << "the label of the box at y " << box->y << " is drawn smaller than the others";
+		EXPECT_LE(right, box->x - 12) << "the label of the box at y " << box->y << " runs into it";
+	}
 	OptionsScreen->Kill();
 }
 

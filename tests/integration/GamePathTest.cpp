@@ -4,13 +4,16 @@
 
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/DialogMiniMap.h"
+#include "campaign/DialogMoreGames.h"
 #include "campaign/InGameMenu.h"
+#include "campaign/IntroScreen.h"
 #include "campaign/MapScreen.h"
 #include "campaign/OptionsScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Image.h"
+#include "shell/MainBody.h"
 #include "shell/Profile.h"
 #include "table/ProfileHooks.h"
 #include "toolkit/CheckBox.h"
@@ -38,9 +41,14 @@
 #include "tests/support/World.h"
 #include "effects/Particle.h"
 #include "toolkit/Animation.h"
+#include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DynamicTip.h"
+#include "toolkit/Label.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -59,14 +67,17 @@ public:
 protected:
 	// A first player made on the title as a player makes one: the name typed, Enter, and Normal.
 	void NewPlayer(const std::string& name) {
-		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->Active &&
-		                                 !TitleScreen->EnterName->Transitioning; }));
+		ASSERT_TRUE(RunUntil([] {
+			return TitleScreen->EnterName && TitleScreen->EnterName->Active && !TitleScreen->EnterName->Transitioning;
+		}));
 		plat::PushTypedText(name);
 		RunUntil([] { return false; }, 10);
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-		ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
-		                                 TitleScreen->EnterName->OKClickedDialog->Active &&
-		                                 !TitleScreen->EnterName->OKClickedDialog->Transitioning; }));
+		ASSERT_TRUE(RunUntil([] {
+			return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
+			       TitleScreen->EnterName->OKClickedDialog->Active &&
+			       !TitleScreen->EnterName->OKClickedDialog->Transitioning;
+		}));
 		ClickButton(*TitleScreen->EnterName->OKClickedDialog->Menu->FindButton("Yes"));
 		ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && Game->CurrentProfile; }));
 		RunUntil([] { return false; }, 30);
@@ -154,9 +165,11 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	plat::PushTypedText("Ada");
 	RunUntil([] { return false; }, 10);
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
-	                                 TitleScreen->EnterName->OKClickedDialog->Active &&
-	                                 !TitleScreen->EnterName->OKClickedDialog->Transitioning; }));
+	ASSERT_TRUE(RunUntil([] {
+		return TitleScreen->EnterName && TitleScreen->EnterName->OKClickedDialog &&
+		       TitleScreen->EnterName->OKClickedDialog->Active &&
+		       !TitleScreen->EnterName->OKClickedDialog->Transitioning;
+	}));
 	Shot("title-difficulty");
 	ClickButton(*TitleScreen->EnterName->OKClickedDialog->Menu->FindButton("Yes"));
 	ASSERT_TRUE(RunUntil([] { return !TitleScreen->EnterName && Game->CurrentProfile; }));
@@ -176,10 +189,15 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	EXPECT_EQ(Tutorial->TipArrowsCount, 1);
 	auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
 	Click(chapter1->coords->X, chapter1->coords->Y);
-	ASSERT_TRUE(RunUntil([] { return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active &&
-	                                 !MapScreen->miniMapDialog->Transitioning; }));
+	ASSERT_TRUE(RunUntil([] {
+		return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active && !MapScreen->miniMapDialog->Transitioning;
+	}));
 	Shot("map-minimap");
 	auto& mini = *MapScreen->miniMapDialog;
+	// The chapter's name heads the mini-map in letters a player reads at a glance.
+	ASSERT_TRUE(mini.TextHeader && mini.TextHeader->BitmapFont);
+	EXPECT_EQ(mini.TextHeader->Text, "The Hollow Road");
+	EXPECT_GE(mini.TextHeader->Scale * mini.TextHeader->BitmapFont->StringHeightAccurate("The Hollow Road"), 24.0);
 	auto hand1 = mini.mapNodes->FindNodeByID(1);
 	Click(hand1->coords->X + mini.mapNodes->offsetX, hand1->coords->Y + mini.mapNodes->offsetY);
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
@@ -206,7 +224,8 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	ASSERT_FALSE(GameScreen->MessageDialog);
 	ASSERT_FALSE(GameScreen->PreDuelDialogShowing);
 	// The first hand teaches its basics in a tip that stays until a few cards are played.
-	ASSERT_TRUE(RunUntil([] { return Tutorial->FindTag("basics") && Tutorial->FindTag("basics")->_fadeLevel >= 1; }, 200));
+	ASSERT_TRUE(
+	    RunUntil([] { return Tutorial->FindTag("basics") && Tutorial->FindTag("basics")->_fadeLevel >= 1; }, 200));
 	Shot("hand-tip");
 	// Esc pauses the hand into its menu; resume slides the menu away and the hand goes on.
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
@@ -236,7 +255,6 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 	RunUntil([] { return false; }, 60);
 	Shot("map-return");
 }
-
 
 TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapterToEnd) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
@@ -290,6 +308,11 @@ TEST_F(GamePathTest, TheTitlesOptionsButtonSitsBetweenPlayAndChangePlayerAndItsO
 	ClickButton(*options);
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
 	Shot("title-options");
+	// In a window the borderless box shows too.
+	const int fullScreen = Game->FullScreen;
+	Game->FullScreen = 0;
+	Shot("title-options-window");
+	Game->FullScreen = fullScreen;
 	ClickButton(*OptionsScreen->Menu->FindButton("OK"));
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
 	// The player is still greeted and the menu answers again.
@@ -303,8 +326,9 @@ TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
 	NewPlayer("Cal");
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
-	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ASSERT_TRUE(RunUntil([] {
+		return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active && !TitleScreen->ExitDialog->Transitioning;
+	}));
 	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("No"));
 	ASSERT_TRUE(RunUntil([] { return !TitleScreen->ExitDialog; }));
 	EXPECT_EQ(Game->CurrentTScreen, TitleScreen);
@@ -313,8 +337,9 @@ TEST_F(GamePathTest, EscOnTheTitleAsksBeforeTheGameEndsAndNoKeepsTheMenu) {
 	plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
 	Frame();
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active &&
-	                                 !TitleScreen->ExitDialog->Transitioning; }));
+	ASSERT_TRUE(RunUntil([] {
+		return TitleScreen->ExitDialog && TitleScreen->ExitDialog->Active && !TitleScreen->ExitDialog->Transitioning;
+	}));
 	ClickButton(*TitleScreen->ExitDialog->Menu->FindButton("Yes"));
 	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
 }
@@ -394,6 +419,97 @@ TEST_F(GamePathTest, AStoryItemCollectionIsToldOnceUntilAHandIsChosenOnTheMapAga
 	ChooseFirstHandOnTheMap(2);
 	if (HasFatalFailure()) return;
 	EXPECT_TRUE(StoryItemToldOnReveal(100));
+}
+
+// The title's two buttons on its top edge: the newsletter always, left of where more games would stand; more games
+// only once the branding file turns it on. A game chosen in the more-games list, or the newsletter, ends the
+// program and leaves its page to be opened.
+TEST_F(GamePathTest, TheTitlesTopButtonsFollowTheBrandingFileAndLeaveTheirPageToOpen) {
+	ShowMoreGames = 0;
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Dee");
+	// The welcome line reads on the picture: a dark ground around bright letters.
+	Game->ScreenDraw();
+	auto screen = plat::GrabBackBuffer();
+	ASSERT_TRUE(screen && TitleScreen->Welcome);
+	const auto& welcome = *TitleScreen->Welcome;
+	const int halfWidth = static_cast<int>(welcome.W * welcome.Scale / 2);
+	int bright = 0, dark = 0, all = 0;
+	for (int y = static_cast<int>(welcome.Y) - 14; y <= static_cast<int>(welcome.Y) + 14; y++)
+		for (int x = static_cast<int>(welcome.X) - halfWidth; x <= static_cast<int>(welcome.X) + halfWidth; x++) {
+			const uint32_t p = screen->Get(x, y);
+			const int light = (((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3;
+			bright += light > 170;
+			dark += light < 50;
+			all++;
+		}
+	EXPECT_GT(bright, all / 20) << "the letters";
+	EXPECT_GT(dark, all / 2) << "the ground under the welcome line";
+	auto moreGames = TitleScreen->Menu->FindButton("moregames");
+	auto newsletter = TitleScreen->Menu->FindButton("newsletter");
+	ASSERT_TRUE(moreGames && newsletter);
+	EXPECT_EQ(moreGames->visible, 0) << "no branding file, no more-games button";
+	EXPECT_EQ(newsletter->visible, 1);
+	EXPECT_FLOAT_EQ(newsletter->x, static_cast<float>(VirtualWidth - 81 - 2 * newsletter->w));
+	EXPECT_FLOAT_EQ(newsletter->y, -2);
+
+	// The branding file is read again when the title is laid out again, here on the way back from the options.
+	std::filesystem::create_directories(home + "/data/branding");
+	std::ofstream(home + "/data/branding/URLs.txt", std::ios::binary) << "SHOW MORE GAMES=1\r\n";
+	Game->DataPrefix = home + "/";
+	ClickButton(*TitleScreen->Menu->FindButton("titleoptions"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+	ClickButton(*OptionsScreen->Menu->FindButton("OK"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	moreGames = TitleScreen->Menu->FindButton("moregames");
+	ASSERT_TRUE(moreGames);
+	EXPECT_EQ(moreGames->visible, 1);
+	EXPECT_FLOAT_EQ(moreGames->x, static_cast<float>(VirtualWidth - 81 - moreGames->w));
+	RunUntil([] { return false; }, 30);
+	Shot("title-branded");
+
+	const auto openList = [this] {
+		ClickButton(*TitleScreen->Menu->FindButton("moregames"));
+		return RunUntil([] {
+			return TitleScreen->MoreGamesDialog && TitleScreen->MoreGamesDialog->Active &&
+			       !TitleScreen->MoreGamesDialog->Transitioning;
+		});
+	};
+	ASSERT_TRUE(openList());
+	Shot("title-moregames");
+	ClickButton(*TitleScreen->MoreGamesDialog->Menu->FindButton("OK"));
+	ASSERT_TRUE(RunUntil([] { return !TitleScreen->MoreGamesDialog; }));
+	EXPECT_NE(Game->DestinationTScreen, Game->ExitScreen) << "OK only closes the list";
+	EXPECT_TRUE(ExitURL.empty());
+	RunUntil([] { return false; }, 10);
+	ASSERT_TRUE(openList());
+	ClickButton(*TitleScreen->MoreGamesDialog->Menu->FindButton("Game2"));
+	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
+	EXPECT_NE(ExitURL.find("pemberwick"), std::string::npos) << ExitURL;
+	ShowMoreGames = 0;
+}
+
+TEST_F(GamePathTest, TheNewsletterEndsTheGameWithoutAQuestion) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Eli");
+	ClickButton(*TitleScreen->Menu->FindButton("newsletter"));
+	ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == Game->ExitScreen; }));
+	EXPECT_FALSE(TitleScreen->ExitDialog);
+	EXPECT_NE(ExitURL.find("newsletter"), std::string::npos) << ExitURL;
+}
+
+// A brand-new game with the intro switched on goes through the intro; the shipped setting skips it.
+TEST_F(GamePathTest, ANewGameWithTheIntroOnStartsWithTheIntro) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Fen");
+	Game->IntroShow = 1;
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == IntroScreen; }));
+	EXPECT_TRUE(IntroScreen->Anim) << "the intro plays";
+	EXPECT_EQ(NewlyUnlockedChapter, 1) << "the map after it still opens chapter 1";
 }
 
 } // namespace

@@ -62,9 +62,9 @@ TEST_F(LoadingSequenceTest, EveryNamedAssetLoadsUnderItsNameAndTheBarMakesExactl
 	// Loading flips without waiting; afterwards the vertical sync is on whatever the setting said.
 	EXPECT_EQ(Game->VSync, 1);
 
-	// 133 registrations and the two of the loading screen's button, one of them registered twice; the pitched
-	// second registrations of a file live under their aliases.
-	EXPECT_EQ(SoundBank->entries.size(), 134u);
+	// 134 registrations (the intro's shot among them, on no step of its own) and the two of the loading screen's
+	// button, one of them registered twice; the pitched second registrations of a file live under their aliases.
+	EXPECT_EQ(SoundBank->entries.size(), 135u);
 	struct Case {
 		const char* name;
 		float pitch;
@@ -150,7 +150,7 @@ TEST_F(LoadingSequenceTest, EveryNamedAssetLoadsUnderItsNameAndTheBarMakesExactl
 		const std::string name = plat::StripDir(file);
 		EXPECT_TRUE(ImageBank->Find(name, 1) || ImageBank->Find(name + "large", 1)) << file;
 	}
-	EXPECT_EQ(StartUpSoundFiles().size(), 133u);
+	EXPECT_EQ(StartUpSoundFiles().size(), 134u);
 	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
 	EXPECT_EQ(FontButton->TestString, "ABCXYZ");
 	EXPECT_EQ(GameText->FindString("Continue"), "Continue");

@@ -134,9 +134,11 @@ TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame
 	EXPECT_EQ(goldAfterSword, 5000 - sword->GetPrice());
 	ClickCard(sword);
 	ClickCard(sword);
-	ASSERT_EQ(Player->combatStats->weapons[static_cast<size_t>(std::dynamic_pointer_cast<TWeapon>(sword)->suit)], sword);
+	ASSERT_EQ(Player->combatStats->weapons[static_cast<size_t>(std::dynamic_pointer_cast<TWeapon>(sword)->suit)],
+	          sword);
 
-	// The staff bought, then dragged from its cell onto the shop and sold.
+	// The staff bought, then dragged from its cell onto the shop: the shipped game keeps it; with selling switched
+	// on it is sold.
 	onSale = ShopScreen->filteredList;
 	ASSERT_EQ(onSale.size(), 1u);
 	ClickCard(onSale.front());
@@ -144,17 +146,26 @@ TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame
 	auto staff = Owned(STAFF);
 	ASSERT_TRUE(staff);
 	ASSERT_EQ(staff->Active, 1);
-	const float fromX = staff->x + staff->offx + 53, fromY = staff->y + staff->offy + 80;
-	Push(plat::EVENT_MOUSEMOVE, 0, fromX, fromY);
-	Frame();
-	Push(plat::EVENT_MOUSEDOWN, 1, fromX, fromY);
-	Frame();
-	for (int step = 1; step <= 10; ++step) {
-		Push(plat::EVENT_MOUSEMOVE, 0, fromX + (900 - fromX) * step / 10.0f, fromY + (960 - fromY) * step / 10.0f);
+	const auto dragOntoTheShop = [this, &staff] {
+		const float fromX = staff->x + staff->offx + 53, fromY = staff->y + staff->offy + 80;
+		Push(plat::EVENT_MOUSEMOVE, 0, fromX, fromY);
 		Frame();
-	}
-	Push(plat::EVENT_MOUSEUP, 1, 900, 960);
-	Frame();
+		Push(plat::EVENT_MOUSEDOWN, 1, fromX, fromY);
+		Frame();
+		for (int step = 1; step <= 10; ++step) {
+			Push(plat::EVENT_MOUSEMOVE, 0, fromX + (900 - fromX) * step / 10.0f, fromY + (960 - fromY) * step / 10.0f);
+			Frame();
+		}
+		Push(plat::EVENT_MOUSEUP, 1, 900, 960);
+		Frame();
+	};
+	dragOntoTheShop();
+	for (int i = 0; i < 60; i++)
+		Frame();
+	EXPECT_FALSE(ShopScreen->YesNoDialog) << "the shipped shop asks nothing";
+	EXPECT_EQ(Owned(STAFF), staff);
+	ShopScreen->sellToShop = 1;
+	dragOntoTheShop();
 	ASSERT_TRUE(AnswerYes());
 	EXPECT_FALSE(Owned(STAFF));
 	EXPECT_EQ(SaveData->GoldAvailable(), goldAfterSword - staff->GetPrice() + staff->GetSellPrice());
@@ -184,7 +195,8 @@ TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame
 	EXPECT_EQ(SaveData->GoldAvailable(), gold);
 	auto again = Owned(SWORD);
 	ASSERT_TRUE(again);
-	EXPECT_EQ(Player->combatStats->weapons[static_cast<size_t>(std::dynamic_pointer_cast<TWeapon>(again)->suit)], again);
+	EXPECT_EQ(Player->combatStats->weapons[static_cast<size_t>(std::dynamic_pointer_cast<TWeapon>(again)->suit)],
+	          again);
 	EXPECT_FALSE(Owned(STAFF));
 	EXPECT_TRUE(std::any_of(SaveData->shopItemList->begin(), SaveData->shopItemList->end(),
 	                        [](const auto& card) { return card->ID == STAFF; }));

@@ -75,7 +75,8 @@ TEST_F(PlayScreenPictureTest, AFrameMidHandShowsTheTableTheStockAndTheFoundation
 		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
 			if ((*it)->tableau && (*it)->inPlay && (*it)->normal && Level->ValidPlay(**it)) {
 				Click((*it)->x, (*it)->y);
-				for (int i = 0; i < (play == 0 ? 200 : 40); ++i) Frame(5);
+				for (int i = 0; i < (play == 0 ? 200 : 40); ++i)
+					Frame(5);
 				break;
 			}
 	plat::Cls();
@@ -161,12 +162,13 @@ TEST_F(PlayScreenPictureTest, AGreatGateIsDrawnAtItsSizeOverTheCardsItShuts) {
 // pointer, a projectile in flight and the undo limit's message. Each picture is kept in the test's home (and, when
 // asked, in the folder named by KARNWYTH_KEEP_PICTURES) to be looked at.
 TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMessageDraw) {
-	for (const char* image : {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle",
-	                          "Particles/sparklegold", "Particles/MagicHighlight", "Particles/ParticleRingWhite",
-	                          "Particles/ParticleRingPink", "CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow"})
+	for (const char* image :
+	     {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle", "Particles/sparklegold",
+	      "Particles/MagicHighlight", "Particles/ParticleRingWhite", "Particles/ParticleRingPink",
+	      "CollectibleCards/DimCard", "CollectibleCards/ChargedCardGlow"})
 		ImageBank->Load(image, "", -1, 1);
-	for (const char* art : {"activeAbilityArt_screamingskull", "activeAbilityArt_glowingeyes",
-	                        "activeAbilityArt_hammerofthegods"})
+	for (const char* art :
+	     {"activeAbilityArt_screamingskull", "activeAbilityArt_glowingeyes", "activeAbilityArt_hammerofthegods"})
 		ImageBank->Load(std::string("CollectibleCards/") + art, "", -1, 0);
 	for (const char* sound : {"Bonuses/Stake", "Bonuses/active_skull_whoosh", "Bonuses/active_skull_hit",
 	                          "Bonuses/active_glowingeyes", "Bonuses/active_hammer", "clicks/InvalidClick"})
@@ -212,7 +214,8 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 	auto& undo = *GameScreen->UndoButton;
 	Game->Mouse->x = static_cast<int>(undo.x + undo.w / 2.0f);
 	Game->Mouse->y = static_cast<int>(undo.y + undo.h / 2.0f);
-	for (int i = 0; i < 120; ++i) Frame(5);
+	for (int i = 0; i < 120; ++i)
+		Frame(5);
 	EXPECT_EQ(GameScreen->toolTip->Visible, 1);
 	snap();
 	// Arm the hammer with a held press on its card, then fire it at a free card.
@@ -234,11 +237,13 @@ TEST_F(PlayScreenPictureTest, TheHUDsAbilitiesToolTipArmedPointerProjectileAndMe
 			Click((*it)->x, (*it)->y);
 			break;
 		}
-	for (int i = 0; i < 30; ++i) Frame(5);
+	for (int i = 0; i < 30; ++i)
+		Frame(5);
 	snap();
 	Player->UndosLeft = 0;
 	GameScreen->ShowMessage("No Undos Left Header", "No Undos Left Body", "");
-	for (int i = 0; i < 120; ++i) Frame(5);
+	for (int i = 0; i < 120; ++i)
+		Frame(5);
 	snap();
 }
 
@@ -286,8 +291,8 @@ TEST_F(PlayScreenPictureTest, TheResultsPanelShowsItsRowsAndTheStarsOfEachHand) 
 		ImageBank->Load(std::string("LevelEndScreen/") + image, "", -1, 1);
 	UseMapScreen();
 	const char* keep = std::getenv("KARNWYTH_KEEP_PICTURES");
-	for (const auto& [name, duel, won] : {std::tuple{"solitaire", false, true}, {"duel-won", true, true},
-	                                      {"duel-lost", true, false}}) {
+	for (const auto& [name, duel, won] :
+	     {std::tuple{"solitaire", false, true}, {"duel-won", true, true}, {"duel-lost", true, false}}) {
 		SCOPED_TRACE(name);
 		StartHand(1, 1);
 		PlayThroughIntro();
@@ -355,3 +360,41 @@ TEST_F(PlayScreenPictureTest, TheResultsPanelShowsItsRowsAndTheStarsOfEachHand) 
 		}
 	}
 }
+
+namespace {
+
+// A hand's start with its Play / Equip panel up: the combo line beside it shows whole, every one of its letters
+// drawn as it is without the panel.
+TEST_F(PlayScreenPictureTest, TheStartPanelLeavesTheComboLineWhole) {
+	StartHand(1, 1);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	Frame(5);
+	const auto draw = [] {
+		plat::Cls();
+		GameScreen->Draw();
+		return plat::GrabBackBuffer();
+	};
+	auto withPanel = draw();
+	ASSERT_NE(withPanel, nullptr);
+	if (const char* keep = std::getenv("KARNWYTH_KEEP_START_PICTURE")) plat::SavePixmapPNG(*withPanel, keep);
+	GameScreen->PreDuelDialogShowing = 0;
+	auto without = draw();
+	GameScreen->PreDuelDialogShowing = 1;
+	ASSERT_NE(without, nullptr);
+	// The line's letters are light grey on the dark bottom panel, left of the stock.
+	const int comboY = GameScreen->GetComboY() + 46;
+	int letters = 0, hidden = 0;
+	for (int y = comboY - 14; y <= comboY + 14; y++)
+		for (int x = 450; x < 760; x++) {
+			int r = 0, g = 0, b = 0;
+			Pixel(*without, x, y, r, g, b);
+			if (r < 170 || g < 170 || b < 170) continue;
+			letters++;
+			Pixel(*withPanel, x, y, r, g, b);
+			hidden += r < 170 || g < 170 || b < 170;
+		}
+	EXPECT_GT(letters, 40) << "the combo line is drawn";
+	EXPECT_EQ(hidden, 0) << "the start panel covers part of the combo line";
+}
+
+} // namespace

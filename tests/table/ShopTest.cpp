@@ -55,13 +55,13 @@ protected:
 		ItemDropList->Fill();
 		UseItemCatalogue({MELEE, 2, FIRE, 11, MAGIC_DEFENSE, 51, BOMB, 101, POTION, ACTIVE, 401, PASSIVE, 501, 31, 35,
 		                  53, 62, 25, 403});
-		for (const char* sound : {"Inventory/Purchase", "Inventory/PickUpCard", "Inventory/AddAbility",
-		                          "Inventory/RemoveAbility", "Inventory/levelup", "Cards/land", "clicks/InvalidClick",
-		                          "GUI/Confirm", "GUI/SlideIn", "GUI/SlideOut"})
+		for (const char* sound :
+		     {"Inventory/Purchase", "Inventory/PickUpCard", "Inventory/AddAbility", "Inventory/RemoveAbility",
+		      "Inventory/levelup", "Cards/land", "clicks/InvalidClick", "GUI/Confirm", "GUI/SlideIn", "GUI/SlideOut"})
 			SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
 		// What the start-up registers and the shop's screen finds by name.
-		for (const char* picture : {"HUD/GoldPanel", "Hints/Tooltip", "Hints/TooltipLarge",
-		                            "Player/StoryStance/PlayerReady1"})
+		for (const char* picture :
+		     {"HUD/GoldPanel", "Hints/Tooltip", "Hints/TooltipLarge", "Player/StoryStance/PlayerReady1"})
 			ImageBank->Load(picture, "", -1, 1);
 		shop = std::make_shared<TShopScreen>();
 		ShopScreen = shop;
@@ -73,7 +73,8 @@ protected:
 	}
 
 	static TCollectibleCardPtr Own(int id) {
-		TCollectibleCardPtr card = SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 1, 0, 0, 0);
+		TCollectibleCardPtr card =
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 1, 0, 0, 0);
 		card->newItem = 0;
 		return card;
 	}
@@ -607,6 +608,10 @@ TEST_F(ShopTest, TheSaleArrowsStopAtTheEndsOfTheRow) {
 TEST_F(ShopTest, ACardLetGoOverTheOpenShopIsOfferedForSaleExceptTheFirstSword) {
 	const TCollectibleCardPtr staff = Own(31), sword = Own(MELEE);
 	shop->Load();
+	EXPECT_EQ(shop->sellToShop, 0) << "the shipped game does not buy back";
+	EXPECT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 0);
+	EXPECT_FALSE(shop->YesNoDialog || shop->MessageDialog);
+	shop->sellToShop = 1;
 	EXPECT_EQ(shop->OfferSale(staff, 100, 100), 0) << "far from the shop nothing is offered";
 	ASSERT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 1);
 	ASSERT_TRUE(shop->YesNoDialog);
@@ -618,7 +623,8 @@ TEST_F(ShopTest, ACardLetGoOverTheOpenShopIsOfferedForSaleExceptTheFirstSword) {
 	EXPECT_EQ(shop->MessageDialog->Tag, "cannotsell");
 	shop->MessageDialog = nullptr;
 	shop->shopClosed = 1;
-	EXPECT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 0) << "a closed shop buys nothing";
+	EXPECT_EQ(shop->OfferSale(staff, TShopScreen::SHOP_X + 50, TShopScreen::SHOP_Y + 10), 0)
+	    << "a closed shop buys nothing";
 	shop->Kill();
 }
 
@@ -722,8 +728,7 @@ TEST_F(ShopTipsTest, TheSkillTreeArrowShowsOnceAVisitWhileAPointWaitsForTheFirst
 		Visit();
 		shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
 		const std::vector<int> expected = c.shown ? std::vector<int>{870, 308} : std::vector<int>{-1, -1};
-		EXPECT_EQ(Arrow(), expected)
-		    << c.characterLevel << " " << c.points << " " << c.firstSkillLearned;
+		EXPECT_EQ(Arrow(), expected) << c.characterLevel << " " << c.points << " " << c.firstSkillLearned;
 		shop->SelectTab(TShopScreen::MODE_WEAPONS);
 		for (int tick = 0; tick < 100; ++tick)
 			Tutorial->Manage();
@@ -753,7 +758,8 @@ TEST_F(ShopTest, OwnedCardsAndCardsOnSaleGrowUnderThePointerToBeRead) {
 		ASSERT_TRUE(card->ImageScaled && card->image);
 	shop->Load();
 	for (const TCollectibleCardPtr& card : {owned, onSale})
-		EXPECT_FLOAT_EQ(card->ScaleOnMOMax, static_cast<float>(card->ImageScaled->w) / static_cast<float>(card->image->w))
+		EXPECT_FLOAT_EQ(card->ScaleOnMOMax,
+		                static_cast<float>(card->ImageScaled->w) / static_cast<float>(card->image->w))
 		    << card->ID;
 	shop->Kill();
 }
@@ -815,7 +821,8 @@ TEST_F(ShopTest, AnEnemyCardGrownUnderThePointerIsStillDrawnInThePreview) {
 	GameScreen->duelMode = 1;
 	GameScreen->enemy = std::make_shared<TEnemy>();
 	TCombatStats& foe = *GameScreen->enemy->combatStats;
-	auto staff = TWeapon::CreateWeapon(*std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(FIRE, 1)), 0, 0, "");
+	auto staff =
+	    TWeapon::CreateWeapon(*std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(FIRE, 1)), 0, 0, "");
 	foe.SetWeapon(staff, staff->suit);
 	shop->Load();
 	staff->ScaleOnMO = 2;

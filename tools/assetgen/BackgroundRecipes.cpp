@@ -210,7 +210,8 @@ void Background(PictureJob& job) {
 		Tower(s, x + w * 0.03, ground + 4, w * 0.009, h * 0.11, c, true);
 	}
 	if (s.Has("castle")) {
-		double x = w * (0.62 + 0.12 * job.random.Unit());
+		const double across = 0.62 + 0.12 * job.random.Unit();
+		double x = w * (p.Number("castlex") >= 0 ? p.Number("castlex") : across);
 		double ground = Ridge(x, h * 0.72, h * 0.12, w * 0.3, seed + 2, 4);
 		Castle(s, x, ground + 6, w * 0.11, s.Layer(0.5, h * 0.65));
 	}
@@ -227,6 +228,23 @@ void Background(PictureJob& job) {
 		cairo_paint(job.cr);
 		cairo_pattern_destroy(v);
 	}
+	if (p.Number("calmw") > 0) {
+		// A soft dark pool where the screen writes a line of text over the scene, so that the line reads.
+		const double cx = w * p.Number("calmx"), cy = h * p.Number("calmy");
+		const double rx = w * p.Number("calmw") / 2, ry = h * p.Number("calmh") / 2;
+		cairo_save(job.cr);
+		cairo_translate(job.cr, cx, cy);
+		cairo_scale(job.cr, rx, ry);
+		cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+		cairo_pattern_add_color_stop_rgba(pool, 0, 0.02, 0.01, 0.05, 0.62);
+		cairo_pattern_add_color_stop_rgba(pool, 0.6, 0.02, 0.01, 0.05, 0.42);
+		cairo_pattern_add_color_stop_rgba(pool, 1, 0.02, 0.01, 0.05, 0);
+		cairo_set_source(job.cr, pool);
+		cairo_arc(job.cr, 0, 0, 1, 0, 2 * M_PI);
+		cairo_fill(job.cr);
+		cairo_pattern_destroy(pool);
+		cairo_restore(job.cr);
+	}
 	if (!p.Text("title").empty())
 		DrawTitleBlock(job.cr, job.fonts, p.Text("title"), p.Text("subtitle"), w / 2, h * p.Number("titley"), h * 0.16,
 		               w * 0.8, p.Colour("glow").Shade(0.55), p.Colour("glow").Shade(-0.2), p.Colour("glow"),
@@ -236,33 +254,39 @@ void Background(PictureJob& job) {
 } // namespace
 
 void AddBackgroundRecipes(std::vector<Recipe>& book) {
-	book.push_back({"background",
-	                Family::Picture,
-	                1,
-	                "a calm sky gradient with a glow and a hint of place; use it for jpeg rows",
-	                {
-	                    {"top", ParamType::Colour, "night-deep", {}, -1e9, 1e9, "the sky at the top"},
-	                    {"middle", ParamType::Colour, "night", {}, -1e9, 1e9, "the sky a little below the middle"},
-	                    {"bottom", ParamType::Colour, "dusk", {}, -1e9, 1e9, "the sky at the horizon"},
-	                    {"glow", ParamType::Colour, "gold", {}, -1e9, 1e9, "a soft light in the sky"},
-	                    {"glowx", ParamType::Number, "0.5", {}, -1, 2, "the light's centre across, 0..1"},
-	                    {"glowy", ParamType::Number, "0.75", {}, -1, 2, "the light's centre down, 0..1"},
-	                    {"land", ParamType::Colour, "night-deep", {}, -1e9, 1e9, "the nearest silhouettes"},
-	                    {"mist", ParamType::Colour, "mist", {}, -1e9, 1e9, "the mist bands"},
-	                    {"windows", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "lit windows of towers and castle"},
-	                    {"stars", ParamType::Number, "1", {}, 0, 10, "how many stars, relative"},
-	                    {"scene",
-	                     ParamType::List,
-	                     "stars,hills",
-	                     {"stars", "moon", "mountains", "hills", "forest", "towers", "castle", "mist", "vignette"},
-	                     -1e9,
-	                     1e9,
-	                     "comma-separated parts, back to front"},
-	                    {"title", ParamType::Text, "", {}, -1e9, 1e9, "a product title over the scene; empty for none"},
-	                    {"subtitle", ParamType::Text, "", {}, -1e9, 1e9, "a line under the title"},
-	                    {"titley", ParamType::Number, "0.3", {}, 0, 1, "the title's centre down, 0..1"},
-	                },
-	                Background});
+	book.push_back(
+	    {"background",
+	     Family::Picture,
+	     1,
+	     "a calm sky gradient with a glow and a hint of place; use it for jpeg rows",
+	     {
+	         {"top", ParamType::Colour, "night-deep", {}, -1e9, 1e9, "the sky at the top"},
+	         {"middle", ParamType::Colour, "night", {}, -1e9, 1e9, "the sky a little below the middle"},
+	         {"bottom", ParamType::Colour, "dusk", {}, -1e9, 1e9, "the sky at the horizon"},
+	         {"glow", ParamType::Colour, "gold", {}, -1e9, 1e9, "a soft light in the sky"},
+	         {"glowx", ParamType::Number, "0.5", {}, -1, 2, "the light's centre across, 0..1"},
+	         {"glowy", ParamType::Number, "0.75", {}, -1, 2, "the light's centre down, 0..1"},
+	         {"land", ParamType::Colour, "night-deep", {}, -1e9, 1e9, "the nearest silhouettes"},
+	         {"mist", ParamType::Colour, "mist", {}, -1e9, 1e9, "the mist bands"},
+	         {"windows", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "lit windows of towers and castle"},
+	         {"stars", ParamType::Number, "1", {}, 0, 10, "how many stars, relative"},
+	         {"scene",
+	          ParamType::List,
+	          "stars,hills",
+	          {"stars", "moon", "mountains", "hills", "forest", "towers", "castle", "mist", "vignette"},
+	          -1e9,
+	          1e9,
+	          "comma-separated parts, back to front"},
+	         {"title", ParamType::Text, "", {}, -1e9, 1e9, "a product title over the scene; empty for none"},
+	         {"subtitle", ParamType::Text, "", {}, -1e9, 1e9, "a line under the title"},
+	         {"titley", ParamType::Number, "0.3", {}, 0, 1, "the title's centre down, 0..1"},
+	         {"castlex", ParamType::Number, "-1", {}, -1, 1, "the castle's place across, 0..1; -1 leaves it to chance"},
+	         {"calmx", ParamType::Number, "0.5", {}, 0, 1, "the centre across of a dark pool behind a line of text"},
+	         {"calmy", ParamType::Number, "0.5", {}, 0, 1, "the pool's centre down"},
+	         {"calmw", ParamType::Number, "0", {}, 0, 1, "the pool's width, a fraction of the picture's; 0 for none"},
+	         {"calmh", ParamType::Number, "0.1", {}, 0, 1, "the pool's height"},
+	     },
+	     Background});
 }
 
 } // namespace assetgen

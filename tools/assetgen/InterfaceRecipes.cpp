@@ -75,7 +75,8 @@ void Panel(PictureJob& job) {
 	cairo_t* cr = job.cr;
 	double w = job.width, h = job.height;
 	double margin = p.Flag("shadow") ? std::max(4.0, std::min(w, h) * 0.03) : 1.0;
-	double x = margin, y = margin * 0.6, bw = w - 2 * margin, bh = h - 2 * margin;
+	const double inset = p.Number("inset");
+	double x = margin + inset, y = margin * 0.6, bw = w - 2 * margin - inset, bh = h - 2 * margin;
 	double radius = p.Number("radius") >= 0 ? p.Number("radius") : std::min(bw, bh) * 0.06;
 	Rgba fill = p.Colour("fill"), border = p.Colour("border");
 	const std::string& style = p.Choice("style");
@@ -539,6 +540,13 @@ void AddInterfaceRecipes(std::vector<Recipe>& book) {
 	          -1e9,
 	          1e9,
 	          "rectangles x:y:w:h cut clear through the panel, each with a rim, to show what lies under it"},
+	         {"inset",
+	          ParamType::Number,
+	          "0",
+	          {},
+	          0,
+	          500,
+	          "clear pixels left of the panel, for a panel placed by its centre"},
 	     },
 	     Panel});
 	book.push_back(
