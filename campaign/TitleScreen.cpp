@@ -98,7 +98,6 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	if (restartMusic) Game->MusicLoad("title.ogg", 1);
 	Game->FadeMusic = 1;
 	ForegroundImage = TGameImage::Create(Game->ImagePath + "TitleScreen/foreground.png", -1, 0);
-	TDemoGeneric::ReadURLsfile();
 
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
 	auto play = CreateCaptionButton(Menu, "ButtonLong", "play", "Button Start Game", 0, 0, 196, 1, nullptr, 0, 0);
