@@ -382,7 +382,7 @@ TEST_F(PlayScreenPictureTest, TheStartPanelLeavesTheComboLineWhole) {
 	GameScreen->PreDuelDialogShowing = 1;
 	ASSERT_NE(without, nullptr);
 	// The line's letters are light grey on the dark bottom panel, left of the stock.
-	const int comboY = GameScreen->GetComboY() + 46;
+	const int comboY = GameScreen->GetComboY() + 6;
 	int letters = 0, hidden = 0;
 	for (int y = comboY - 14; y <= comboY + 14; y++)
 		for (int x = 450; x < 760; x++) {
