@@ -14,7 +14,7 @@ constexpr int LoadingSteps = 362;
 // Loads the pictures of every story item up front instead of when a card first needs them (off).
 constexpr int PreloadStoryItemImages = 0;
 
-// The game's bitmap fonts, loaded by the loading sequence; null until then.
+// The game's bitmap fonts, loaded by the loading sequence; null before it has run.
 #include "shell/Fonts.h"
 
 void StartUp();

@@ -87,7 +87,7 @@ int TSteamAchievementList::SaveAchievements() {
 			return 0;
 		}
 	});
-	// Losing the record for now is better than losing the game: the states stay in memory for the next save.
+	// A record that cannot be written costs this save, not the game: the states stay in memory for the next save.
 	if (!saved) AppendErrorLog("Failed to save file " + FilePath());
 	return 0;
 }

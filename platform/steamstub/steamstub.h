@@ -1,6 +1,6 @@
 #pragma once
-// The achievement-service wrapper library's six entry points. This stand-in finds no service client on Linux, so
-// OpenSteam answers -1 and the game keeps its achievements in its own file.
+// The achievement-service wrapper library's six entry points. Our own library: with no service client on Linux
+// running, OpenSteam answers -1 and the game keeps its achievements in its own file.
 
 // The library is built with hidden symbols; these six are the only ones it exports.
 #define STEAMSTUB_API __attribute__((visibility("default")))
