@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
@@ -23,6 +24,9 @@ int TIniFile::Save() {
 	if (ReadFailed) return 0;
 	for (int attempt = 0; attempt < TRIES; attempt++) {
 		if (SaveAttempt()) return 0;
+		// The player asked the game to end while the failure was shown: the game ends now, without showing it again
+		// for each further try.
+		if (plat::CloseRequested()) break;
 		plat::Delay(RETRY_PAUSE_MS);
 	}
 	if (ShowRetryErrors) ShowError("Could not save ini file!", 0, 0);

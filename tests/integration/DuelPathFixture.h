@@ -1,8 +1,10 @@
 #pragma once
 // A duel on the real data folder, driven as a player drives it: the started program goes from the title into a
 // chapter's hand, past its story scene and the pre-duel panel, and the hero plays by pushed clicks while the enemy
-// plans and takes its own turns on the stepping clock.
+// plans and takes its own turns on the stepping clock; the options can be opened over the hand in the middle of it.
 
+#include "campaign/InGameMenu.h"
+#include "campaign/OptionsScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
 #include "duel/CombatStats.h"
@@ -26,6 +28,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
+#include "toolkit/Menu.h"
 
 #include <algorithm>
 #include <functional>
@@ -112,6 +115,29 @@ protected:
 			    (*it)->specialType == 0)
 				return Click((*it)->x, (*it)->y);
 		if (screen.EndTurnButton->Active && screen.EndTurnButton->visible) ClickButton(*screen.EndTurnButton);
+	}
+
+	// Into the duel as the remembered player, whom the title has read (`atTheStart` sees him then); a hero who only
+	// plays cards until he has earned gold and the enemy's blows have landed, and nobody has fallen; then, on his
+	// turn, the options opened from the pause menu over the hand.
+	void OpenTheOptionsMidDuel(const std::function<void()>& atTheStart) {
+		EnterDuel();
+		if (HasFatalFailure()) return;
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		atTheStart();
+		const int startHealth = SaveData->chapterHealth, startGold = SaveData->chapterGold;
+		ASSERT_TRUE(RunUntil(
+		    [&, frame = 0]() mutable {
+			    if (frame++ % 3 == 0) HeroMove(false);
+			    return SaveData->chapterHealth < startHealth && SaveData->chapterGold > startGold &&
+			           GameScreen->IsPlayersTurn();
+		    },
+		    200000));
+		ASSERT_EQ(LevelCompleteScreen->Active, 0);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 200));
+		ClickButton(*InGameMenu->Menu->FindButton("options"));
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
 	}
 
 	int PlayDuel(bool strike, int& enemyTurnsSeen, const std::function<void()>& eachFrame = nullptr) {

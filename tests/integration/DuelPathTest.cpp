@@ -2,7 +2,7 @@
 // the hero charging and firing his weapons while the enemy plans and takes its turns, to a win; and the same duel
 // with a hero who never strikes, to a loss; the won duel's loot; the refresh hint on a nearly cleared table; and
 // what the profile keeps when the options are saved in the middle of the duel or the window is closed while the
-// chapter's end story plays.
+// chapter's end story plays; and the end of the game asked for while a failed save's message waits.
 
 #include "campaign/DialogLoot.h"
 #include "campaign/InGameMenu.h"
@@ -17,6 +17,8 @@
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/MainBody.h"
@@ -30,6 +32,7 @@
 #include "table/Tutorial.h"
 #include "table/SaveData.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ProfileRestart.h"
 #include "tests/support/RecordingLog.h"
 #include "toolkit/Animation.h"
@@ -40,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,25 +196,9 @@ TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {
 // Options opened from the pause menu in the middle of the duel save the profile; a program that then ends without
 // another word starts again at the hand's beginning, not with the half-played hand's health and gold.
 TEST_F(DuelPathTest, OptionsSavedMidDuelKeepTheProgressFromBeforeTheHand) {
-	EnterDuel();
+	Standing start;
+	OpenTheOptionsMidDuel([&start] { start = Standing::Now(); });
 	if (HasFatalFailure()) return;
-	// The remembered player, as the title reads him.
-	Player->ReadProfile(Game->CurrentProfile, 0);
-	const Standing start = Standing::Now();
-	// A hero who only plays cards: he earns gold and the enemy's blows land, and nobody falls yet.
-	ASSERT_TRUE(RunUntil(
-	    [&, frame = 0]() mutable {
-		    if (frame++ % 3 == 0) HeroMove(false);
-		    return SaveData->chapterHealth < start.health && SaveData->chapterGold > start.chapterGold &&
-		           GameScreen->IsPlayersTurn();
-	    },
-	    200000));
-	ASSERT_EQ(LevelCompleteScreen->Active, 0);
-
-	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 200));
-	ClickButton(*InGameMenu->Menu->FindButton("options"));
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
 	ClickButton(*OptionsScreen->Menu->FindButton("OK"));
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
 	EXPECT_LT(SaveData->chapterHealth, start.health) << "the hand goes on as it was";
@@ -218,6 +206,75 @@ TEST_F(DuelPathTest, OptionsSavedMidDuelKeepTheProgressFromBeforeTheHand) {
 	RestartGameWithProfile();
 	EXPECT_EQ(Standing::Now(), start);
 	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// The texts drawn since the recording was last cleared that begin with `start`.
+std::vector<std::string> TextsDrawn(const std::string& start) {
+	std::vector<std::string> texts;
+	for (const plat::RecordedCall& recorded : plat::CurrentRecording()->Calls())
+		if (recorded.call.kind == plat::DrawKind::Text && recorded.call.text.rfind(start, 0) == 0)
+			texts.push_back(recorded.call.text);
+	return texts;
+}
+
+// The desktop asks the game to end (SIGTERM) the first time the game waits with a message box on the screen; what
+// that box said is kept, and the recording starts anew.
+class EndRequestedInABox final : public plat::Clock {
+public:
+	explicit EndRequestedInABox(plat::Clock& inner) : inner_(inner) {}
+	int64_t Millisecs() override { return inner_.Millisecs(); }
+	void Delay(int ms) override {
+		inner_.Delay(ms);
+		if (!boxSaid.empty() || TextsDrawn("<press any key>").empty()) return;
+		for (const std::string& line : TextsDrawn(""))
+			if (line.rfind("Failed to save file", 0) == 0) boxSaid = "Failed to save file";
+		if (boxSaid.empty()) boxSaid = "something else";
+		plat::CurrentRecording()->ClearCalls();
+		std::raise(SIGTERM);
+	}
+	std::string boxSaid;
+
+private:
+	plat::Clock& inner_;
+};
+
+// The settings file belongs to another user in a shared folder, so this player cannot replace it: the options' OK in
+// the middle of the duel shows "Failed to save file", and the desktop asks the game to end while that box waits. The
+// box gives way, the save is not tried again and the loop ends at once through the exit sequence: the clean-exit
+// marker is written, the settings file stays as it was and the next start finds the progress from before the hand.
+TEST_F(DuelPathTest, AnEndAskedForWhileAFailedSaveIsShownEndsTheGameCleanly) {
+	Standing start;
+	OpenTheOptionsMidDuel([&start] { start = Standing::Now(); });
+	if (HasFatalFailure()) return;
+
+	const std::string settings = ReadUserFile("karnwyth.ini");
+	ASSERT_FALSE(settings.empty());
+	test::OpenFoldersToAll(home, userFolder + "profiles");
+	// Shared and sticky: anyone may add a file, only its owner may replace it.
+	::chmod(userFolder.c_str(), 01777);
+	std::filesystem::remove(userFolder + "GoodExit.dat");
+	const std::string report = test::InChild(
+	    [this] {
+		    SetErrorTestHook({});
+		    GraphicsActive = 1;
+		    EndRequestedInABox clock(stepping);
+		    plat::SetClock(&clock);
+		    plat::CurrentRecording()->ClearCalls();
+		    ClickButton(*OptionsScreen->Menu->FindButton("OK"));
+		    int loop = 0;
+		    for (int frame = 0; frame < 500 && loop != -1; ++frame)
+			    loop = Frame();
+		    if (loop != -1) return "the game goes on after the box said: " + clock.boxSaid;
+		    const size_t shownAgain = TextsDrawn("<press any key>").size();
+		    ExitSequence(true);
+		    return "box: " + clock.boxSaid + "; boxes after the request: " + std::to_string(shownAgain);
+	    },
+	    test::ChildRuns::Unprivileged);
+	EXPECT_EQ(report, "box: Failed to save file; boxes after the request: 0");
+	EXPECT_TRUE(UserFileExists("GoodExit.dat"));
+	EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
+	RestartGameWithProfile();
+	EXPECT_EQ(Standing::Now(), start);
 }
 
 // The window closed while the chapter's end story plays, after the boss hand was won: the chapter is not kept yet,
