@@ -137,4 +137,39 @@ TEST_F(DisplayProgramTest, AFramedOrBorderlessWindowAsTheSettingsSay) {
 	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("BORDERLESS WINDOW=1\r\n"), std::string::npos);
 }
 
+TEST_F(DisplayProgramTest, AfterABadEndTheNoticeIsAnsweredAndTheGameRunsInAWindowToAGoodEnd) {
+	// A run that ended without "GoodExit.dat" in a settings folder that exists: the next start shows a system
+	// notice before any window and waits for it to be answered, as a player does, with Return on the box.
+	if (!HaveVirtualScreen() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+		GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+	RememberedPlayer("Full Screen=1\r\n");
+	std::filesystem::remove(userFolder + "GoodExit.dat");
+	// The game's own window is titled with its version; the notice only with the program's name.
+	const std::string answerTheNotice = R"("$@" & game=$!
+while kill -0 $game 2>/dev/null; do
+	box=$(xdotool search --onlyvisible --name '^karnwyth$' 2>/dev/null | head -n 1)
+	if [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return; then echo "notice answered"; break; fi
+	sleep 0.1
+done
+wait $game)";
+	auto wrapper = VirtualScreen(1920, 1080);
+	wrapper.insert(wrapper.end(), {"sh", "-c", answerTheNotice, "sh"});
+	const int status = Run({"--no-splashes", "--screenshot-after", "12", "--frames", "16"}, "x11", wrapper);
+	const std::string output = Read(lastOutput);
+	EXPECT_EQ(status, 0) << output;
+	EXPECT_NE(output.find("notice answered"), std::string::npos) << output;
+	EXPECT_NE(Read(userFolder + "ErrorLog.txt").find("Starting in Windowed mode due to incorrect shutdown."),
+	          std::string::npos);
+	EXPECT_NE(Read(userFolder + "karnwyth.ini").find("FULL SCREEN=0\r\n"), std::string::npos);
+	EXPECT_TRUE(std::filesystem::exists(userFolder + "GoodExit.dat"));
+	// The largest listed 16:9 window that leaves room for a frame and a task bar on the 1920 x 1080 desktop.
+	plat::PixmapPtr shot;
+	std::error_code error;
+	for (const auto& entry : std::filesystem::directory_iterator(userFolder, error))
+		if (entry.path().string().ends_with("screenshot.png")) shot = plat::LoadPixmap(entry.path().string());
+	ASSERT_TRUE(shot);
+	EXPECT_EQ(shot->width, 1600);
+	EXPECT_EQ(shot->height, 900);
+}
+
 } // namespace
