@@ -1,7 +1,8 @@
 // The duel's rules as a player meets them on the real data folder, each driven by clicks through the play screen's
 // turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, the chapter-opening duel's
-// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, and the enemy leaving
-// with the screen.
+// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, the counter-attack's word,
+// the sides' sounds, the tips the Duel button leaves, the enemy's info button on the table and on the shop, and the
+// enemy leaving with the screen.
 
 #include "campaign/LevelDialogs.h"
 #include "campaign/ShopScreen.h"
@@ -13,6 +14,11 @@
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
+#include "shell/SoundBank.h"
+#include "shell/ChannelArray.h"
+#include "shell/GameSound.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -23,9 +29,15 @@
 #include "tests/integration/DuelPathFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DynamicTip.h"
+#include "toolkit/GameText.h"
+#include "toolkit/Label.h"
 #include "toolkit/TipArrow.h"
+#include "toolkit/ToolTip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,6 +93,12 @@ protected:
 	}
 	static TCombatStats& Hero() { return *Player->combatStats; }
 	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
+
+	// The pointer moved to a point of the logical screen, as the window would report it.
+	void PointAt(float x, float y) {
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX),
+		                 static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY)});
+	}
 };
 
 TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosShields) {
@@ -288,6 +306,75 @@ TEST_F(DuelRulesTest, AnEmptiedTableIsDealtAfreshAndTheRemovingAbilityTakesItsCa
 	ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 0; }, 600));
 	EXPECT_EQ(GameScreen->RefreshButton->Clicked, 0);
 	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
+}
+
+// A story potion uncovered on the hero's turn joins his consumables at once: it stands in their column beside his
+// panel, clear of the one he already carries, with the pictures of its drinking loaded, and shows itself enlarged
+// before it shrinks into its place.
+TEST_F(DuelRulesTest, AStoryConsumableFoundMidDuelJoinsTheHerosConsumablesShownEnlarged) {
+	std::shared_ptr<TCollectibleCard> carried;
+	ReachPreDuelPanel(1, 2, [&carried] {
+		carried =
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(TWeapon::ID_HASTE, 1), 0, 0, 0, 0);
+		carried->Wear(SaveData->inventory->GetFreeGearSlot(0));
+	});
+	if (HasFatalFailure()) return;
+	PressDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	ASSERT_TRUE(carried && carried->wearing);
+	ASSERT_GT(SaveData->inventory->GetFreeGearSlot(1), 0);
+
+	// A card under a free card becomes the story potion, with every other card over it taken away.
+	TCardPtr cover, item;
+	for (const auto& free : *Level->cardList)
+		if (!item && free->tableau && free->inPlay && free->faceUp && free->normal && free->IsUnblocked(nullptr))
+			for (const auto& under : *Level->cardList)
+				if (!item && under->tableau && under->listPosition < free->listPosition && under->Overlaps(*free)) {
+					cover = free;
+					item = under;
+				}
+	ASSERT_TRUE(cover && item);
+	item->normal = 0;
+	item->specialType = TCard::SPECIAL_STORY;
+	item->value = TWeapon::ID_HEALING_ELIXIR;
+	item->LoadStoryImage();
+	item->SetFaceUp(1);
+	item->CalcImage();
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();) {
+		const bool blocker = *it != item && *it != cover && (*it)->tableau &&
+		                     (*it)->listPosition > item->listPosition && (*it)->Overlaps(*item);
+		it = blocker ? Level->cardList->erase(it) : std::next(it);
+	}
+	const int top = Level->topFoundationCard->value;
+	cover->value = top == 10 ? 1 : top + 1;
+	cover->CalcImage();
+
+	Click(cover->x, cover->y);
+	std::shared_ptr<TWeapon> found;
+	float firstGrowth = 0;
+	ASSERT_TRUE(RunUntil([&] {
+		AnswerDialogs();
+		for (const auto& card : Hero().consumable)
+			if (card && card->ID == TWeapon::ID_HEALING_ELIXIR) found = card;
+		if (found) firstGrowth = found->ScaleOnMO;
+		return found != nullptr;
+	}));
+	Shot("duel-story-potion-found");
+	EXPECT_GT(firstGrowth, 3.0f);
+	EXPECT_TRUE(found->ParticleImage);
+	const auto held = std::find_if(Hero().consumable.begin(), Hero().consumable.end(),
+	                               [&carried](const auto& card) { return card && card == carried; });
+	ASSERT_NE(held, Hero().consumable.end());
+	EXPECT_FLOAT_EQ(found->x, (*held)->x);
+	EXPECT_GE(std::fabs(found->y - (*held)->y), 20.0f);
+	// Left alone under no pointer, it shrinks into its place.
+	PointAt(10, 10);
+	EXPECT_TRUE(RunUntil([&found] {
+		AnswerDialogs();
+		return found->ScaleOnMO <= 1.0f;
+	}));
+	Shot("duel-story-potion-placed");
 }
 
 // The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
