@@ -398,6 +398,32 @@ TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
 	EXPECT_EQ(GameScreen->enemy->combatStats->characterInfoPanelVisible, 1);
 }
 
+// On the shop the enemy's info button is the shop's: its click starts the shop's tool tip afresh, which then names
+// what the button does now that the panel has opened or closed.
+TEST_F(DuelRulesTest, OnTheShopTheEnemysInfoButtonRenewsTheShopsToolTip) {
+	ReachPreDuelPanel();
+	if (HasFatalFailure()) return;
+	ClickButton(*GameScreen->EquipButton);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+	const auto& stats = *GameScreen->enemy->combatStats;
+	ASSERT_TRUE(stats.infoButton);
+	const TButton& info = *stats.infoButton;
+	const TToolTip& tip = *ShopScreen->iconsToolTip;
+	const auto wording = [&stats] {
+		return GameText->FindString(stats.characterInfoPanelVisible == 1 ? "Tooltip Info Close Button"
+		                                                                 : "Tooltip Info Button");
+	};
+	PointAt(info.x + info.w / 2.0f, info.y + info.h / 2.0f);
+	ASSERT_TRUE(RunUntil([&] { return tip.Visible && tip.Text == wording(); }, 600));
+	const int panel = stats.characterInfoPanelVisible;
+	Shot("shop-info-tip-before");
+
+	ClickButton(info);
+	ASSERT_TRUE(RunUntil([&] { return stats.characterInfoPanelVisible != panel; }, 20));
+	EXPECT_TRUE(RunUntil([&] { return tip.Visible && tip.Text == wording(); }, 600)) << tip.Text;
+	Shot("shop-info-tip-after");
+}
+
 TEST_F(DuelRulesTest, TheEnemyStaysForTheTripToEquipAndGoesWhenThePlayScreenIsLeft) {
 	ReachPreDuelPanel();
 	if (HasFatalFailure()) return;
