@@ -377,6 +377,40 @@ TEST_F(DuelRulesTest, AStoryConsumableFoundMidDuelJoinsTheHerosConsumablesShownE
 	Shot("duel-story-potion-placed");
 }
 
+// The hero's counter-attack is announced by its word rising from where he stands, as the other combat words do;
+// only the overkill bonus pops in.
+TEST_F(DuelRulesTest, TheCounterAttacksWordRisesFromTheHeroWithoutPoppingIn) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	// Both counter-attack skills learnt, and enough blows taken since the last counter that the next one is sure.
+	SaveData->skillsUnlocked[1] = SaveData->skillsUnlocked[2] = 2;
+	GameScreen->AttacksSinceCounterAttack = 5;
+	ASSERT_EQ(SaveData->GetPercentCounterAttack(), 100);
+	const std::string word = GameText->FindString("counter");
+	std::shared_ptr<TParticle> text;
+	float startY = 0, scale = 0;
+	int enemyTurns = 0;
+	PlayDuel(false, enemyTurns, [&] {
+		if (text) return;
+		for (const auto& particle : HUDParticles->Items())
+			if (particle->Label && particle->Label->Text == word) {
+				text = particle;
+				startY = particle->y;
+				scale = particle->ScaleX;
+				Shot("duel-counter-word");
+				// The duel need not go on once the word has shown.
+				Foe().health = 0;
+			}
+	});
+	ASSERT_TRUE(text);
+	const float heroY = Hero().y + 304;
+	EXPECT_LE(startY, heroY);
+	EXPECT_GT(startY, heroY - 10);
+	EXPECT_FLOAT_EQ(scale, 1.0f);
+	EXPECT_TRUE(text->PhaseList.empty());
+}
+
 // The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
 TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
 	ReachPreDuelPanel(2, 6);
