@@ -94,6 +94,25 @@ protected:
 	static TCombatStats& Hero() { return *Player->combatStats; }
 	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
 
+	// Into the duel, with the named sound made to play at a pitch no other sound has, so that the pool channel it
+	// plays on can be found; false when the duel or the sound is missing.
+	bool EnterDuelMarkingSound(const char* name, float pitch) {
+		EnterDuel();
+		if (!HasFatalFailure()) AwaitHerosMove();
+		if (HasFatalFailure()) return false;
+		const auto sound = SoundBank->Find(name);
+		EXPECT_TRUE(sound && sound->sound) << name;
+		if (!sound || !sound->sound) return false;
+		sound->pitch = pitch;
+		return true;
+	}
+	// The pan of the channel that plays the marked sound, or nothing while none does.
+	static std::optional<float> PanOfMarkedSound(float pitch) {
+		for (const auto& channel : Game->Channels->channels)
+			if (channel->Channel && channel->Channel->Playing() && std::fabs(channel->Channel->Rate() - pitch) < 1e-4f)
+				return channel->Channel->Pan();
+		return std::nullopt;
+	}
 	// The pointer moved to a point of the logical screen, as the window would report it.
 	void PointAt(float x, float y) {
 		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX),
@@ -111,9 +130,20 @@ TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosS
 	const TCardPtr skull = FreeSpecialCard(TCard::SPECIAL_SKULL, 2);
 	ASSERT_TRUE(skull);
 	Shot("duel-skull-before");
+	// The enemy winces for the skull's half second, its panel counted down once a tick: one tick a frame here.
+	Game->NoTiming = 1;
 	Click(skull->x, skull->y);
-	RunUntil([] { return false; }, 10);
+	ASSERT_TRUE(RunUntil([] { return Foe().currentMode == TCombatStats::MODE_HURT; }, 20));
 	Shot("duel-skull-hit");
+	const int hurtLeft = Foe().hurtDuration;
+	EXPECT_GE(hurtLeft, static_cast<int>(Game->CalcAnimLength(500)) - 1);
+	int hurtTicks = 0;
+	while (Foe().currentMode == TCombatStats::MODE_HURT && hurtTicks < 400) {
+		Frame();
+		++hurtTicks;
+	}
+	Game->NoTiming = 0;
+	EXPECT_EQ(hurtTicks, hurtLeft);
 	AwaitHerosMove();
 	Shot("duel-skull-after");
 	EXPECT_FALSE(OnTable(skull));
@@ -409,6 +439,73 @@ TEST_F(DuelRulesTest, TheCounterAttacksWordRisesFromTheHeroWithoutPoppingIn) {
 	EXPECT_GT(startY, heroY - 10);
 	EXPECT_FLOAT_EQ(scale, 1.0f);
 	EXPECT_TRUE(text->PhaseList.empty());
+}
+
+// A combo the hero starts in a duel sounds at his side of the screen.
+TEST_F(DuelRulesTest, AComboTheHeroStartsSoundsAtHisSide) {
+	constexpr float marked = 1.37f;
+	if (!EnterDuelMarkingSound("combo_start", marked)) return;
+	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+	const TCardPtr card = PlayableCard(TWeapon::SUIT_MAGIC_DEFENSE);
+	ASSERT_TRUE(card);
+	Click(card->x, card->y);
+	std::optional<float> pan;
+	ASSERT_TRUE(RunUntil([&] { return (pan = PanOfMarkedSound(marked)).has_value(); }, 50));
+	EXPECT_EQ(Player->Combo, Player->ComboMin);
+	EXPECT_FLOAT_EQ(*pan, -0.5f);
+}
+
+// The hero's fall shows his death skull and sounds at his side: no hand of the game is a training hand, where he
+// would fall quietly in his day clothes.
+TEST_F(DuelRulesTest, TheHerosFallShowsHisSkullAndSoundsAtHisSide) {
+	constexpr float marked = 1.29f;
+	if (!EnterDuelMarkingSound("death", marked)) return;
+	Hero().health = 1;
+	std::optional<float> pan;
+	int enemyTurns = 0;
+	PlayDuel(false, enemyTurns, [&] {
+		if (!pan && Hero().health <= 0) pan = PanOfMarkedSound(marked);
+	});
+	EXPECT_LE(Hero().health, 0);
+	EXPECT_TRUE(Hero().deathSkull);
+	ASSERT_TRUE(pan);
+	EXPECT_FLOAT_EQ(*pan, -0.5f);
+}
+
+// Pressing Duel fades the tips that can be closed and leaves the one the pointer holds up: a joker in the fan
+// pointed at while the pre-duel panel shows keeps its tip through the panel's slide.
+TEST_F(DuelRulesTest, PressingDuelFadesOnlyTheTipsThatCanBeClosed) {
+	ReachPreDuelPanel(1, 2, [] { SaveData->wildcards[0] = 0; });
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 1;
+	TCardPtr joker;
+	for (const auto& card : *Level->cardList)
+		if (card->fan && card->IsJoker()) joker = card;
+	ASSERT_TRUE(joker);
+	// The Duel button's own arrow is a tip that can be closed.
+	Tutorial->ShowDuelButtonTip();
+	ASSERT_GT(Tutorial->TipArrowsCount, 0);
+	PointAt(joker->x, joker->y);
+	const std::string header = GameText->FindString("Hint Joker Mouse Over Header");
+	const auto jokerTip = [&header]() -> std::shared_ptr<TDynamicTip> {
+		for (int i = 0; i < Tutorial->TipsCount; ++i)
+			if (Tutorial->Tips[static_cast<size_t>(i)]->_headerText == header)
+				return Tutorial->Tips[static_cast<size_t>(i)];
+		return nullptr;
+	};
+	ASSERT_TRUE(RunUntil([&] { return jokerTip() && jokerTip()->_fadeLevel >= 1.0f; }, 600));
+	const auto tip = jokerTip();
+	ASSERT_FALSE(tip->CanClose());
+	Shot("duel-joker-tip");
+
+	// Enter presses Duel with the pointer still on the joker.
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing; }, 20));
+	RunUntil([] { return false; }, 60);
+	Shot("duel-joker-tip-after-duel");
+	EXPECT_EQ(Tutorial->TipArrowsCount, 0);
+	EXPECT_EQ(jokerTip(), tip);
+	EXPECT_FLOAT_EQ(tip->_fadeLevel, 1.0f);
 }
 
 // The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
