@@ -39,8 +39,9 @@ protected:
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
 
 	// A new campaign without a player, its default gear worn, straight into the chapter's hand, up to the
-	// pre-duel panel; a story scene that opens the hand is skipped with its button.
-	void ReachPreDuelPanel(int chapter = 1, int hand = 2) {
+	// pre-duel panel; a story scene that opens the hand is skipped with its button. `beforeDeal` sees the
+	// progress the hand is dealt from.
+	void ReachPreDuelPanel(int chapter = 1, int hand = 2, const std::function<void()>& beforeDeal = nullptr) {
 		SeedRandomInt(1234);
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
@@ -48,6 +49,7 @@ protected:
 		Player->Level = chapter;
 		Player->AddDefaultItemDrops();
 		SaveData->hand = hand;
+		if (beforeDeal) beforeDeal();
 		Game->DestinationTScreen = GameScreen;
 		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));

@@ -1,7 +1,8 @@
 // The duel's rules as a player meets them on the real data folder, each driven by clicks through the play screen's
 // turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, the chapter-opening duel's
-// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, and the enemy leaving
-// with the screen.
+// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, the counter-attack's word,
+// the sides' sounds, the tips the Duel button leaves, the enemy's info button on the table and on the shop, and the
+// enemy leaving with the screen.
 
 #include "campaign/LevelDialogs.h"
 #include "campaign/ShopScreen.h"
@@ -13,6 +14,11 @@
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
+#include "shell/SoundBank.h"
+#include "shell/ChannelArray.h"
+#include "shell/GameSound.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -23,9 +29,15 @@
 #include "tests/integration/DuelPathFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DynamicTip.h"
+#include "toolkit/GameText.h"
+#include "toolkit/Label.h"
 #include "toolkit/TipArrow.h"
+#include "toolkit/ToolTip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,6 +93,31 @@ protected:
 	}
 	static TCombatStats& Hero() { return *Player->combatStats; }
 	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
+
+	// Into the duel, with the named sound made to play at a pitch no other sound has, so that the pool channel it
+	// plays on can be found; false when the duel or the sound is missing.
+	bool EnterDuelMarkingSound(const char* name, float pitch) {
+		EnterDuel();
+		if (!HasFatalFailure()) AwaitHerosMove();
+		if (HasFatalFailure()) return false;
+		const auto sound = SoundBank->Find(name);
+		EXPECT_TRUE(sound && sound->sound) << name;
+		if (!sound || !sound->sound) return false;
+		sound->pitch = pitch;
+		return true;
+	}
+	// The pan of the channel that plays the marked sound, or nothing while none does.
+	static std::optional<float> PanOfMarkedSound(float pitch) {
+		for (const auto& channel : Game->Channels->channels)
+			if (channel->Channel && channel->Channel->Playing() && std::fabs(channel->Channel->Rate() - pitch) < 1e-4f)
+				return channel->Channel->Pan();
+		return std::nullopt;
+	}
+	// The pointer moved to a point of the logical screen, as the window would report it.
+	void PointAt(float x, float y) {
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX),
+		                 static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY)});
+	}
 };
 
 TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosShields) {
@@ -93,9 +130,20 @@ TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosS
 	const TCardPtr skull = FreeSpecialCard(TCard::SPECIAL_SKULL, 2);
 	ASSERT_TRUE(skull);
 	Shot("duel-skull-before");
+	// The enemy winces for the skull's half second, its panel counted down once a tick: one tick a frame here.
+	Game->NoTiming = 1;
 	Click(skull->x, skull->y);
-	RunUntil([] { return false; }, 10);
+	ASSERT_TRUE(RunUntil([] { return Foe().currentMode == TCombatStats::MODE_HURT; }, 20));
 	Shot("duel-skull-hit");
+	const int hurtLeft = Foe().hurtDuration;
+	EXPECT_GE(hurtLeft, static_cast<int>(Game->CalcAnimLength(500)) - 1);
+	int hurtTicks = 0;
+	while (Foe().currentMode == TCombatStats::MODE_HURT && hurtTicks < 400) {
+		Frame();
+		++hurtTicks;
+	}
+	Game->NoTiming = 0;
+	EXPECT_EQ(hurtTicks, hurtLeft);
 	AwaitHerosMove();
 	Shot("duel-skull-after");
 	EXPECT_FALSE(OnTable(skull));
@@ -290,6 +338,176 @@ TEST_F(DuelRulesTest, AnEmptiedTableIsDealtAfreshAndTheRemovingAbilityTakesItsCa
 	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
 }
 
+// A story potion uncovered on the hero's turn joins his consumables at once: it stands in their column beside his
+// panel, clear of the one he already carries, with the pictures of its drinking loaded, and shows itself enlarged
+// before it shrinks into its place.
+TEST_F(DuelRulesTest, AStoryConsumableFoundMidDuelJoinsTheHerosConsumablesShownEnlarged) {
+	std::shared_ptr<TCollectibleCard> carried;
+	ReachPreDuelPanel(1, 2, [&carried] {
+		carried =
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(TWeapon::ID_HASTE, 1), 0, 0, 0, 0);
+		carried->Wear(SaveData->inventory->GetFreeGearSlot(0));
+	});
+	if (HasFatalFailure()) return;
+	PressDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	ASSERT_TRUE(carried && carried->wearing);
+	ASSERT_GT(SaveData->inventory->GetFreeGearSlot(1), 0);
+
+	// A card under a free card becomes the story potion, with every other card over it taken away.
+	TCardPtr cover, item;
+	for (const auto& free : *Level->cardList)
+		if (!item && free->tableau && free->inPlay && free->faceUp && free->normal && free->IsUnblocked(nullptr))
+			for (const auto& under : *Level->cardList)
+				if (!item && under->tableau && under->listPosition < free->listPosition && under->Overlaps(*free)) {
+					cover = free;
+					item = under;
+				}
+	ASSERT_TRUE(cover && item);
+	item->normal = 0;
+	item->specialType = TCard::SPECIAL_STORY;
+	item->value = TWeapon::ID_HEALING_ELIXIR;
+	item->LoadStoryImage();
+	item->SetFaceUp(1);
+	item->CalcImage();
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();) {
+		const bool blocker = *it != item && *it != cover && (*it)->tableau &&
+		                     (*it)->listPosition > item->listPosition && (*it)->Overlaps(*item);
+		it = blocker ? Level->cardList->erase(it) : std::next(it);
+	}
+	const int top = Level->topFoundationCard->value;
+	cover->value = top == 10 ? 1 : top + 1;
+	cover->CalcImage();
+
+	Click(cover->x, cover->y);
+	std::shared_ptr<TWeapon> found;
+	float firstGrowth = 0;
+	ASSERT_TRUE(RunUntil([&] {
+		AnswerDialogs();
+		for (const auto& card : Hero().consumable)
+			if (card && card->ID == TWeapon::ID_HEALING_ELIXIR) found = card;
+		if (found) firstGrowth = found->ScaleOnMO;
+		return found != nullptr;
+	}));
+	Shot("duel-story-potion-found");
+	EXPECT_GT(firstGrowth, 3.0f);
+	EXPECT_TRUE(found->ParticleImage);
+	const auto held = std::find_if(Hero().consumable.begin(), Hero().consumable.end(),
+	                               [&carried](const auto& card) { return card && card == carried; });
+	ASSERT_NE(held, Hero().consumable.end());
+	EXPECT_FLOAT_EQ(found->x, (*held)->x);
+	EXPECT_GE(std::fabs(found->y - (*held)->y), 20.0f);
+	// Left alone under no pointer, it shrinks into its place.
+	PointAt(10, 10);
+	EXPECT_TRUE(RunUntil([&found] {
+		AnswerDialogs();
+		return found->ScaleOnMO <= 1.0f;
+	}));
+	Shot("duel-story-potion-placed");
+}
+
+// The hero's counter-attack is announced by its word rising from where he stands, as the other combat words do;
+// only the overkill bonus pops in.
+TEST_F(DuelRulesTest, TheCounterAttacksWordRisesFromTheHeroWithoutPoppingIn) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	// Both counter-attack skills learnt, and enough blows taken since the last counter that the next one is sure.
+	SaveData->skillsUnlocked[1] = SaveData->skillsUnlocked[2] = 2;
+	GameScreen->AttacksSinceCounterAttack = 5;
+	ASSERT_EQ(SaveData->GetPercentCounterAttack(), 100);
+	const std::string word = GameText->FindString("counter");
+	std::shared_ptr<TParticle> text;
+	float startY = 0, scale = 0;
+	int enemyTurns = 0;
+	PlayDuel(false, enemyTurns, [&] {
+		if (text) return;
+		for (const auto& particle : HUDParticles->Items())
+			if (particle->Label && particle->Label->Text == word) {
+				text = particle;
+				startY = particle->y;
+				scale = particle->ScaleX;
+				Shot("duel-counter-word");
+				// The duel need not go on once the word has shown.
+				Foe().health = 0;
+			}
+	});
+	ASSERT_TRUE(text);
+	const float heroY = Hero().y + 304;
+	EXPECT_LE(startY, heroY);
+	EXPECT_GT(startY, heroY - 10);
+	EXPECT_FLOAT_EQ(scale, 1.0f);
+	EXPECT_TRUE(text->PhaseList.empty());
+}
+
+// A combo the hero starts in a duel sounds at his side of the screen.
+TEST_F(DuelRulesTest, AComboTheHeroStartsSoundsAtHisSide) {
+	constexpr float marked = 1.37f;
+	if (!EnterDuelMarkingSound("combo_start", marked)) return;
+	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+	const TCardPtr card = PlayableCard(TWeapon::SUIT_MAGIC_DEFENSE);
+	ASSERT_TRUE(card);
+	Click(card->x, card->y);
+	std::optional<float> pan;
+	ASSERT_TRUE(RunUntil([&] { return (pan = PanOfMarkedSound(marked)).has_value(); }, 50));
+	EXPECT_EQ(Player->Combo, Player->ComboMin);
+	EXPECT_FLOAT_EQ(*pan, -0.5f);
+}
+
+// The hero's fall shows his death skull and sounds at his side: no hand of the game is a training hand, where he
+// would fall quietly in his day clothes.
+TEST_F(DuelRulesTest, TheHerosFallShowsHisSkullAndSoundsAtHisSide) {
+	constexpr float marked = 1.29f;
+	if (!EnterDuelMarkingSound("death", marked)) return;
+	Hero().health = 1;
+	std::optional<float> pan;
+	int enemyTurns = 0;
+	PlayDuel(false, enemyTurns, [&] {
+		if (!pan && Hero().health <= 0) pan = PanOfMarkedSound(marked);
+	});
+	EXPECT_LE(Hero().health, 0);
+	EXPECT_TRUE(Hero().deathSkull);
+	ASSERT_TRUE(pan);
+	EXPECT_FLOAT_EQ(*pan, -0.5f);
+}
+
+// Pressing Duel fades the tips that can be closed and leaves the one the pointer holds up: a joker in the fan
+// pointed at while the pre-duel panel shows keeps its tip through the panel's slide.
+TEST_F(DuelRulesTest, PressingDuelFadesOnlyTheTipsThatCanBeClosed) {
+	ReachPreDuelPanel(1, 2, [] { SaveData->wildcards[0] = 0; });
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 1;
+	TCardPtr joker;
+	for (const auto& card : *Level->cardList)
+		if (card->fan && card->IsJoker()) joker = card;
+	ASSERT_TRUE(joker);
+	// The Duel button's own arrow is a tip that can be closed.
+	Tutorial->ShowDuelButtonTip();
+	ASSERT_GT(Tutorial->TipArrowsCount, 0);
+	PointAt(joker->x, joker->y);
+	const std::string header = GameText->FindString("Hint Joker Mouse Over Header");
+	const auto jokerTip = [&header]() -> std::shared_ptr<TDynamicTip> {
+		for (int i = 0; i < Tutorial->TipsCount; ++i)
+			if (Tutorial->Tips[static_cast<size_t>(i)]->_headerText == header)
+				return Tutorial->Tips[static_cast<size_t>(i)];
+		return nullptr;
+	};
+	ASSERT_TRUE(RunUntil([&] { return jokerTip() && jokerTip()->_fadeLevel >= 1.0f; }, 600));
+	const auto tip = jokerTip();
+	ASSERT_FALSE(tip->CanClose());
+	Shot("duel-joker-tip");
+
+	// Enter presses Duel with the pointer still on the joker.
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->PreDuelDialogShowing; }, 20));
+	RunUntil([] { return false; }, 60);
+	Shot("duel-joker-tip-after-duel");
+	EXPECT_EQ(Tutorial->TipArrowsCount, 0);
+	EXPECT_EQ(jokerTip(), tip);
+	EXPECT_FLOAT_EQ(tip->_fadeLevel, 1.0f);
+}
+
 // The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
 TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
 	ReachPreDuelPanel(2, 6);
@@ -309,6 +527,32 @@ TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
 	ClickButton(*info);
 	EXPECT_TRUE(RunUntil(pointsAtEquip, 60));
 	EXPECT_EQ(GameScreen->enemy->combatStats->characterInfoPanelVisible, 1);
+}
+
+// On the shop the enemy's info button is the shop's: its click starts the shop's tool tip afresh, which then names
+// what the button does now that the panel has opened or closed.
+TEST_F(DuelRulesTest, OnTheShopTheEnemysInfoButtonRenewsTheShopsToolTip) {
+	ReachPreDuelPanel();
+	if (HasFatalFailure()) return;
+	ClickButton(*GameScreen->EquipButton);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+	const auto& stats = *GameScreen->enemy->combatStats;
+	ASSERT_TRUE(stats.infoButton);
+	const TButton& info = *stats.infoButton;
+	const TToolTip& tip = *ShopScreen->iconsToolTip;
+	const auto wording = [&stats] {
+		return GameText->FindString(stats.characterInfoPanelVisible == 1 ? "Tooltip Info Close Button"
+		                                                                 : "Tooltip Info Button");
+	};
+	PointAt(info.x + info.w / 2.0f, info.y + info.h / 2.0f);
+	ASSERT_TRUE(RunUntil([&] { return tip.Visible && tip.Text == wording(); }, 600));
+	const int panel = stats.characterInfoPanelVisible;
+	Shot("shop-info-tip-before");
+
+	ClickButton(info);
+	ASSERT_TRUE(RunUntil([&] { return stats.characterInfoPanelVisible != panel; }, 20));
+	EXPECT_TRUE(RunUntil([&] { return tip.Visible && tip.Text == wording(); }, 600)) << tip.Text;
+	Shot("shop-info-tip-after");
 }
 
 TEST_F(DuelRulesTest, TheEnemyStaysForTheTripToEquipAndGoesWhenThePlayScreenIsLeft) {
