@@ -16,6 +16,7 @@ namespace {
 
 uint64_t gNextGeneration = 1;
 SdlRenderer* gLive = nullptr;
+SdlRenderer::State* gLiveState = nullptr;
 uint64_t gLiveGeneration = 0;
 bool gPreferSoftware = false;
 
@@ -45,6 +46,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 // Runs before SDL's own shutdown (registered after the subsystem started), so the renderer and its textures are
 // destroyed while SDL still knows them.
 void CloseAtExit() {
+	detail::ForgetReleasedPixels();
 	if (gLive) gLive->Close();
 }
 
@@ -69,6 +71,9 @@ uint64_t LiveSdlGeneration() {
 }
 SdlRenderer* LiveSdlRenderer() {
 	return gLive;
+}
+SdlRenderer::State* LiveSdlState() {
+	return gLiveState;
 }
 void PreferSoftwareRenderer(bool on) {
 	gPreferSoftware = on;
@@ -147,6 +152,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	s_->generation = gNextGeneration++;
 	s_->clipKnown = false;
 	gLive = this;
+	gLiveState = s_.get();
 	gLiveGeneration = s_->generation;
 	SDL_ShowWindow(s_->window);
 	SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
@@ -158,6 +164,7 @@ void SdlRenderer::Close() {
 	if (s_->renderer) {
 		Flush();
 		if (s_->target) SetTarget(nullptr);
+		detail::RestoreReleasedPixels();
 		// Textures go with the renderer; the images' caches see the generation change and forget them.
 		SDL_DestroyRenderer(s_->renderer);
 		s_->renderer = nullptr;
@@ -168,6 +175,7 @@ void SdlRenderer::Close() {
 	}
 	if (gLive == this) {
 		gLive = nullptr;
+		gLiveState = nullptr;
 		gLiveGeneration = 0;
 	}
 	s_->vertices.clear();
@@ -412,7 +420,7 @@ bool SdlRenderer::SetTarget(Image* image) {
 		textures.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
 		                                    image->width, image->height);
 		if (!textures.target) return false;
-		SDL_UpdateTexture(textures.target, nullptr, image->frames[0].pixels.data(), image->width * 4);
+		SDL_UpdateTexture(textures.target, nullptr, FramePixels(*image, 0).pixels.data(), image->width * 4);
 		SDL_SetTextureScaleMode(textures.target, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 	}
 	if (SDL_SetRenderTarget(s.renderer, textures.target) != 0) return false;
