@@ -140,7 +140,11 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 		return false;
 	}
 	SDL_RendererInfo info;
-	s_->accelerated = SDL_GetRendererInfo(s_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+	const bool known = SDL_GetRendererInfo(s_->renderer, &info) == 0;
+	s_->accelerated = known && (info.flags & SDL_RENDERER_ACCELERATED);
+	s_->glFlush = known && std::strcmp(info.name, "opengl") == 0
+	                  ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))
+	                  : nullptr;
 	// The sixth blend mode: source x destination + destination x source. Renderers that cannot do it (the software
 	// one) say so here, and PlanFor falls back.
 	s_->mul2x = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
@@ -168,6 +172,7 @@ void SdlRenderer::Close() {
 		// Textures go with the renderer; the images' caches see the generation change and forget them.
 		SDL_DestroyRenderer(s_->renderer);
 		s_->renderer = nullptr;
+		s_->glFlush = nullptr;
 	}
 	if (s_->window) {
 		SDL_DestroyWindow(s_->window);
@@ -356,6 +361,7 @@ void SdlRenderer::Present(int sync) {
 		s.vsync = want;
 	}
 	SDL_RenderPresent(s.renderer);
+	if (s.glFlush) s.glFlush();
 	if (want == 0) {
 		s.pacer.Reset();
 		return;

@@ -39,6 +39,11 @@ struct SdlRenderer::State {
 	bool customBlend = false;
 	SDL_BlendMode mul2x = SDL_BLENDMODE_NONE;
 	int vsync = -1; // as last set on the renderer, -1 unknown
+	// The GL driver's glFlush when the renderer draws through OpenGL, else null. A present that swaps nothing (a
+	// headless window) leaves the frame's drawing queued in the driver, where a software GL keeps piling up one
+	// frame's commands after another until its queue is full; flushing at present has it draw each frame and let
+	// its commands go.
+	void (*glFlush)() = nullptr;
 	FramePacer pacer;
 	Image* target = nullptr;
 
