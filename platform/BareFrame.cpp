@@ -111,8 +111,7 @@ void BareFrame::Load(const std::vector<RecordedCall>& calls) {
 				                            image.height);
 				if (texture) {
 					SDL_SetTextureScaleMode(texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-					SDL_UpdateTexture(texture, nullptr, image.frames[static_cast<size_t>(call.frame)].pixels.data(),
-					                  image.width * 4);
+					SDL_UpdateTexture(texture, nullptr, FramePixels(image, call.frame).pixels.data(), image.width * 4);
 				}
 			}
 			bare.texture = texture;

@@ -34,7 +34,7 @@ struct Placed {
 
 bool Place(const Image& image, float x, float y, int frame, Placed& out) {
 	if (frame < 0 || frame >= image.FrameCount() || image.width <= 0 || image.height <= 0) return false;
-	const Pixmap& pixels = image.frames[static_cast<size_t>(frame)];
+	const Pixmap& pixels = FramePixels(image, frame);
 	if (pixels.width != image.width || pixels.height != image.height) return false;
 	const auto& s = detail::Gfx().state;
 	const double radians = s.rotation * 3.14159265358979323846 / 180.0;

@@ -36,6 +36,7 @@ void ApplyMask(Pixmap& frame) {
 ImagePtr TakeWholePicture(Pixmap& pixmap, int flags) {
 	if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
 	ImagePtr image = NewImage(pixmap.width, pixmap.height, flags);
+	image->picture = true;
 	image->frames.push_back(std::move(pixmap));
 	if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
 	return image;
@@ -103,6 +104,7 @@ ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, in
 	// Only whole cells count; asking for more frames than the picture holds is a broken strip, not a short one.
 	if (static_cast<long long>(first) + count > static_cast<long long>(columns) * rows) return nullptr;
 	ImagePtr image = NewImage(cellW, cellH, flags);
+	image->picture = true;
 	image->frames.reserve(static_cast<size_t>(count));
 	for (int i = first; i < first + count; ++i) {
 		image->frames.push_back(pixmap.Window((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));

@@ -44,11 +44,17 @@ enum ImageFlags : int {
 };
 
 class Image final {
-  public:
+public:
 	int width = 0, height = 0; // size of one frame
 	int flags = 0;
 	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels
-	std::vector<Pixmap> frames;
+	// The pixels of each frame. A picture that is only drawn lives in the backend's textures: once a frame's texture
+	// holds it, the backend may release its pixels here (leaving an empty pixmap), and FramePixels brings them back
+	// for whatever reads them. Images made blank (CreateImage), pixels changed by hand (DYNAMICIMAGE) and render
+	// targets
+	// are never released. Mutable:
+	// drawing a const image may release them.
+	mutable std::vector<Pixmap> frames;
 
 	int FrameCount() const { return static_cast<int>(frames.size()); }
 	// Bumped whenever the frame pixels change, so that backends refresh their textures.
@@ -56,6 +62,9 @@ class Image final {
 	// Backend-private cache (textures); owned by the backend that created it. Mutable: drawing a const image may
 	// create its textures.
 	mutable std::shared_ptr<void> backendData;
+	// Made from a picture (a file or a pixmap) rather than created blank to be drawn or written into; only such
+	// pictures give their pixels up to the textures.
+	bool picture = false;
 	// A per-image unique id for the recording backend and for debugging.
 	uint64_t id = 0;
 };
@@ -81,6 +90,9 @@ void SetImageHandle(Image& image, float x, float y);
 void MidHandleImage(Image& image);
 // Call after changing frame pixels by hand.
 void ImageChanged(Image& image);
+// The pixels of a frame, brought back from the backend's texture when it released them; they are then kept.
+// Everything that reads the pixels of a picture that may have been drawn goes through here.
+const Pixmap& FramePixels(const Image& image, int frame);
 
 // Masked images: pixels of this colour are transparent (black by default).
 void SetMaskColor(int r, int g, int b);

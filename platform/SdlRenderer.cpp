@@ -16,6 +16,7 @@ namespace {
 
 uint64_t gNextGeneration = 1;
 SdlRenderer* gLive = nullptr;
+SdlRenderer::State* gLiveState = nullptr;
 uint64_t gLiveGeneration = 0;
 bool gPreferSoftware = false;
 
@@ -45,6 +46,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 // Runs before SDL's own shutdown (registered after the subsystem started), so the renderer and its textures are
 // destroyed while SDL still knows them.
 void CloseAtExit() {
+	detail::ForgetReleasedPixels();
 	if (gLive) gLive->Close();
 }
 
@@ -69,6 +71,9 @@ uint64_t LiveSdlGeneration() {
 }
 SdlRenderer* LiveSdlRenderer() {
 	return gLive;
+}
+SdlRenderer::State* LiveSdlState() {
+	return gLiveState;
 }
 void PreferSoftwareRenderer(bool on) {
 	gPreferSoftware = on;
@@ -135,7 +140,11 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 		return false;
 	}
 	SDL_RendererInfo info;
-	s_->accelerated = SDL_GetRendererInfo(s_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+	const bool known = SDL_GetRendererInfo(s_->renderer, &info) == 0;
+	s_->accelerated = known && (info.flags & SDL_RENDERER_ACCELERATED);
+	s_->glFlush = known && std::strcmp(info.name, "opengl") == 0
+	                  ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))
+	                  : nullptr;
 	// The sixth blend mode: source x destination + destination x source. Renderers that cannot do it (the software
 	// one) say so here, and PlanFor falls back.
 	s_->mul2x = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
@@ -147,6 +156,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	s_->generation = gNextGeneration++;
 	s_->clipKnown = false;
 	gLive = this;
+	gLiveState = s_.get();
 	gLiveGeneration = s_->generation;
 	SDL_ShowWindow(s_->window);
 	SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
@@ -158,9 +168,11 @@ void SdlRenderer::Close() {
 	if (s_->renderer) {
 		Flush();
 		if (s_->target) SetTarget(nullptr);
+		detail::RestoreReleasedPixels();
 		// Textures go with the renderer; the images' caches see the generation change and forget them.
 		SDL_DestroyRenderer(s_->renderer);
 		s_->renderer = nullptr;
+		s_->glFlush = nullptr;
 	}
 	if (s_->window) {
 		SDL_DestroyWindow(s_->window);
@@ -168,6 +180,7 @@ void SdlRenderer::Close() {
 	}
 	if (gLive == this) {
 		gLive = nullptr;
+		gLiveState = nullptr;
 		gLiveGeneration = 0;
 	}
 	s_->vertices.clear();
@@ -348,6 +361,7 @@ void SdlRenderer::Present(int sync) {
 		s.vsync = want;
 	}
 	SDL_RenderPresent(s.renderer);
+	if (s.glFlush) s.glFlush();
 	if (want == 0) {
 		s.pacer.Reset();
 		return;
@@ -412,7 +426,7 @@ bool SdlRenderer::SetTarget(Image* image) {
 		textures.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
 		                                    image->width, image->height);
 		if (!textures.target) return false;
-		SDL_UpdateTexture(textures.target, nullptr, image->frames[0].pixels.data(), image->width * 4);
+		SDL_UpdateTexture(textures.target, nullptr, FramePixels(*image, 0).pixels.data(), image->width * 4);
 		SDL_SetTextureScaleMode(textures.target, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 	}
 	if (SDL_SetRenderTarget(s.renderer, textures.target) != 0) return false;

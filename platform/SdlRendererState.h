@@ -20,7 +20,12 @@ struct SdlImageTextures {
 	int width = 0, height = 0;
 	std::vector<SDL_Texture*> plain, mask, neutral, premultiplied;
 	SDL_Texture* target = nullptr; // frame 0 once drawn into; it then stands for plain[0]
+	// The image these belong to (it owns them), and which of its frames gave their pixels up to the plain texture.
+	const Image* owner = nullptr;
+	std::vector<char> released;
 	~SdlImageTextures();
+	// Brings back the released pixels of every frame while the textures still hold them.
+	void RestoreAll();
 	void Destroy();
 };
 
@@ -34,6 +39,11 @@ struct SdlRenderer::State {
 	bool customBlend = false;
 	SDL_BlendMode mul2x = SDL_BLENDMODE_NONE;
 	int vsync = -1; // as last set on the renderer, -1 unknown
+	// The GL driver's glFlush when the renderer draws through OpenGL, else null. A present that swaps nothing (a
+	// headless window) leaves the frame's drawing queued in the driver, where a software GL keeps piling up one
+	// frame's commands after another until its queue is full; flushing at present has it draw each frame and let
+	// its commands go.
+	void (*glFlush)() = nullptr;
 	FramePacer pacer;
 	Image* target = nullptr;
 
@@ -55,6 +65,11 @@ SdlRenderer* LiveSdlRenderer();
 // The texture of the frame for drawing in that variant, made or remade as needed; null when it cannot be made.
 SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant);
 SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image);
+// Before the renderer goes: every image's released pixels are read back from its textures, which go with it.
+void RestoreReleasedPixels();
+// At exit nothing will be drawn again, so the pixels are not worth reading back.
+void ForgetReleasedPixels();
+SdlRenderer::State* LiveSdlState();
 // Whether every quad of the part shows its frame's texels one to one on whole output pixels, where nearest sampling
 // draws the same pixels as linear filtering at less cost.
 bool TexelsOnPixels(const Mesh& mesh, const MeshPart& part, int texW, int texH);

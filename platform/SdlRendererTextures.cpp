@@ -2,11 +2,75 @@
 
 #include "platform/SdlRendererState.h"
 
+#include <algorithm>
+
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace plat {
 
 namespace {
+
+// The images that released pixels to the live renderer's textures, to be read back before the renderer goes.
+std::unordered_set<SdlImageTextures*> gReleased;
+
+// Reads a texture back through a scratch render target. It is copied unblended, unfiltered and one texel a pixel, so
+// the pixels come back exactly as they were uploaded.
+bool ReadTexture(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h, Pixmap& out) {
+	SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+	if (!scratch) return false;
+	SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+	bool ok = SDL_SetRenderTarget(renderer, scratch) == 0;
+	if (ok) {
+		SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+		SDL_ScaleMode scale = SDL_ScaleModeNearest;
+		SDL_GetTextureBlendMode(texture, &blend);
+		SDL_GetTextureScaleMode(texture, &scale);
+		SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+		SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+		Pixmap pixels(w, h);
+		ok = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+		     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.pixels.data(), w * 4) == 0;
+		SDL_SetTextureBlendMode(texture, blend);
+		SDL_SetTextureScaleMode(texture, scale);
+		if (ok) out = std::move(pixels);
+	}
+	SDL_SetRenderTarget(renderer, previous);
+	SDL_DestroyTexture(scratch);
+	return ok;
+}
+
+// Pictures that are only drawn give their pixels up once the texture holds them: kept twice they would cost twice
+// the memory (a software GL keeps its textures in the process too). Blank images, pixels changed by hand and render
+// targets keep theirs, and so does everything on a renderer that could not read them back.
+bool MayRelease(const SdlRenderer::State& s, const Image& image, const SdlImageTextures& textures) {
+	return image.picture && !(image.flags & DYNAMICIMAGE) && !textures.target && SDL_RenderTargetSupported(s.renderer);
+}
+
+void Release(SdlImageTextures& textures, const Image& image, int frame) {
+	textures.released.resize(textures.plain.size(), 0);
+	image.frames[static_cast<size_t>(frame)] = Pixmap();
+	textures.released[static_cast<size_t>(frame)] = 1;
+	textures.owner = &image;
+	gReleased.insert(&textures);
+}
+
+bool Restore(SdlRenderer::State& s, SdlImageTextures& textures, const Image& image, int frame) {
+	const auto f = static_cast<size_t>(frame);
+	if (f >= textures.released.size() || !textures.released[f]) return true;
+	if (f >= textures.plain.size() || !textures.plain[f]) return false;
+	// The pending batch may still draw with the texture whose blend and filter the read-back changes for a moment.
+	if (SdlRenderer* live = detail::LiveSdlRenderer()) live->Flush();
+	Pixmap pixels;
+	if (!ReadTexture(s.renderer, textures.plain[f], image.width, image.height, pixels)) return false;
+	s.clipKnown = false; // switching targets resets the clip
+	image.frames[f] = std::move(pixels);
+	textures.released[f] = 0;
+	if (std::find(textures.released.begin(), textures.released.end(), 1) == textures.released.end())
+		gReleased.erase(&textures);
+	return true;
+}
 
 // The copy drawn in MASKBLEND: alpha tested at one half, so every pixel is either fully there or not at all.
 void MakeMask(const Pixmap& frame, std::vector<uint32_t>& out) {
@@ -51,10 +115,21 @@ void DestroyAll(std::vector<SDL_Texture*>& textures) {
 } // namespace
 
 SdlImageTextures::~SdlImageTextures() {
+	gReleased.erase(this);
 	Destroy();
 }
 
+void SdlImageTextures::RestoreAll() {
+	SdlRenderer::State* s = detail::LiveSdlState();
+	if (!owner || !s || generation != s->generation) return;
+	for (size_t f = 0; f < released.size(); ++f)
+		Restore(*s, *this, *owner, static_cast<int>(f));
+}
+
 void SdlImageTextures::Destroy() {
+	// Whatever pixels were still released go with the textures: Close and a remake read them back first.
+	released.clear();
+	gReleased.erase(this);
 	if (generation == 0 || generation != detail::LiveSdlGeneration()) {
 		// Made by a renderer that is gone: its textures went with it.
 		plain.clear();
@@ -85,6 +160,7 @@ SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image) {
 	const bool filtered = (image.flags & FILTEREDIMAGE) != 0;
 	if (textures->generation != s.generation || textures->version != image.version || textures->width != image.width ||
 	    textures->height != image.height || textures->filtered != filtered) {
+		textures->RestoreAll(); // the textures to be remade are where released pixels live
 		textures->Destroy();
 		textures->generation = s.generation;
 		textures->version = image.version;
@@ -107,6 +183,10 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	set.resize(static_cast<size_t>(image.FrameCount()), nullptr);
 	SDL_Texture*& texture = set[static_cast<size_t>(frame)];
 	if (texture) return texture;
+	// A variant of a frame that gave its pixels up is made from them read back, then they are given up again.
+	const bool wasReleased =
+	    static_cast<size_t>(frame) < textures.released.size() && textures.released[static_cast<size_t>(frame)];
+	if (wasReleased && !Restore(s, textures, image, frame)) return nullptr;
 	const Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
 	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
 	texture =
@@ -126,8 +206,31 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 		pixels = converted.data();
 	}
 	SDL_UpdateTexture(texture, nullptr, pixels, image.width * 4);
+	if (wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures)))
+		Release(textures, image, frame);
 	return texture;
 }
 
+void RestoreReleasedPixels() {
+	const std::vector<SdlImageTextures*> all(gReleased.begin(), gReleased.end());
+	for (SdlImageTextures* textures : all)
+		textures->RestoreAll();
+	gReleased.clear();
+}
+
+void ForgetReleasedPixels() {
+	gReleased.clear();
+}
+
 } // namespace detail
+
+const Pixmap& FramePixels(const Image& image, int frame) {
+	static const Pixmap none;
+	if (frame < 0 || frame >= image.FrameCount()) return none;
+	auto* textures = static_cast<SdlImageTextures*>(image.backendData.get());
+	SdlRenderer::State* s = detail::LiveSdlState();
+	if (textures && s && textures->generation == s->generation) Restore(*s, *textures, image, frame);
+	return image.frames[static_cast<size_t>(frame)];
+}
+
 } // namespace plat

@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Memory.h"
 #include "platform/Random.h"
 #include "shell/Achievements.h"
 #include "shell/ChannelArray.h"
@@ -233,6 +234,7 @@ void CreateGame() {
 }
 
 int MainBody() {
+	plat::ReturnLargeBlocksWhenFreed();
 	// The desktop compositor's flush is a Windows service; Linux compositors need none.
 	CompositionEnabled = 0;
 	ClearInputTables();

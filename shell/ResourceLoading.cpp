@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/Memory.h"
 #include "shell/DrawHelpers.h"
 #include "shell/ErrorReport.h"
 #include "shell/FileHelpers.h"
@@ -155,6 +156,8 @@ void LoadResources() {
 	TGameScreen::FillColorArray();
 	// Anything decoded ahead that the lists did not load after all is not kept.
 	plat::DropPrefetchedPixmaps();
+	// What the decoders and the loaders freed is not needed again: the title runs within what is left.
+	plat::ReturnFreedMemory();
 	PrintDebugLine("Loading DONE");
 
 	const std::string button = "../Menus/ButtonLong";

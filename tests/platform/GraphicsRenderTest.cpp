@@ -247,6 +247,42 @@ TEST_P(GraphicsRenderTest, ImagesSurviveChangesAndAReopen) {
 	EXPECT_TRUE(Near(ColorAt(4, 4), {255, 0, 0}));
 }
 
+// A picture that is only drawn keeps its pixels in the texture alone; whatever reads them later (collisions, the
+// blend modes' own copies, a reopen) gets them back exactly, transparent colours included.
+TEST_P(GraphicsRenderTest, DrawnPicturesLiveInTheirTexturesAlone) {
+	plat::Pixmap source(8, 8);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 8; ++x)
+			source.Set(x, y, plat::ARGB(x < 4 ? 255 : (x - 4) * 60, 30 * x, 20 * y, 7 * (x + y)));
+	const plat::ImagePtr picture = plat::LoadImage(source, 0);
+	ASSERT_TRUE(picture);
+	Clear({0, 0, 0});
+	plat::DrawImage(*picture, 0, 0);
+	EXPECT_TRUE(picture->frames[0].pixels.empty()) << "the texture holds the picture";
+	EXPECT_EQ(plat::FramePixels(*picture, 0).pixels, source.pixels);
+
+	const plat::ImagePtr blank = plat::CreateImage(8, 8, 1, 0);
+	plat::DrawImage(*blank, 0, 0);
+	EXPECT_EQ(blank->frames[0].pixels.size(), 64u) << "a blank image may be written into: it keeps its pixels";
+
+	const plat::ImagePtr again = plat::LoadImage(source, 0);
+	plat::DrawImage(*again, 0, 0);
+	plat::SetBlend(plat::MASKBLEND);
+	plat::DrawImage(*again, 16, 0);
+	EXPECT_TRUE(Near(ColorAt(16 + 1, 2), {30, 40, 7 * 3})) << "the mask copy is made from the pixels read back";
+	EXPECT_TRUE(Near(ColorAt(16 + 5, 2), {0, 0, 0})) << "alpha 60 fails the mask's test";
+	EXPECT_TRUE(again->frames[0].pixels.empty()) << "and given up again";
+
+	plat::EndGraphics();
+	EXPECT_EQ(again->frames[0].pixels, source.pixels) << "a closing display gives the pixels back";
+	ASSERT_TRUE(plat::Graphics(64, 64));
+	Clear({0, 0, 0});
+	plat::DrawImage(*again, 0, 0);
+	EXPECT_TRUE(Near(ColorAt(2, 3), {60, 60, 35}));
+	EXPECT_TRUE(plat::ImagesCollide(*again, 0, 0, 0, *again, 3, 0, 0)) << "collisions read the pixels back";
+	EXPECT_EQ(again->frames[0].pixels, source.pixels);
+}
+
 TEST_P(GraphicsRenderTest, DrawOrderSurvivesBatchingAndFreedImages) {
 	const plat::ImagePtr red = Solid(8, 8, 0xFFFF0000u);
 	Clear({0, 0, 0});

@@ -1,0 +1,14 @@
+#pragma once
+// How the process's allocator holds the memory the game frees. Pictures are large blocks, decoded on worker threads
+// and freed on the game thread once their textures hold them; an allocator left to itself keeps such freed blocks
+// in its heaps for reuse, so the memory the loading used is never given back.
+
+namespace plat {
+
+// Large blocks come straight from the system and go back to it when freed, whichever thread frees them. Call it
+// before the first worker thread starts.
+void ReturnLargeBlocksWhenFreed();
+// Gives the system back whatever freed memory the allocator still holds, as after the loading.
+void ReturnFreedMemory();
+
+} // namespace plat
