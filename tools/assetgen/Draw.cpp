@@ -41,33 +41,62 @@ void SetRadialGradient(cairo_t* cr, double cx, double cy, double radius, const R
 
 namespace {
 
-// One box pass along rows (or columns) of 4-byte pixels with a running sum; edges read as transparent.
-void BoxPass(std::vector<uint8_t>& data, int w, int h, int stride, int radius, bool horizontal) {
-	int length = horizontal ? w : h, lines = horizontal ? h : w;
-	std::vector<uint32_t> line(static_cast<size_t>(length) * 4);
-	int window = 2 * radius + 1;
-	for (int l = 0; l < lines; ++l) {
-		auto at = [&](int i) -> uint8_t* {
-			return horizontal ? &data[static_cast<size_t>(l) * stride + static_cast<size_t>(i) * 4]
-			                  : &data[static_cast<size_t>(i) * stride + static_cast<size_t>(l) * 4];
-		};
-		for (int i = 0; i < length; ++i)
-			for (int c = 0; c < 4; ++c)
-				line[static_cast<size_t>(i) * 4 + c] = at(i)[c];
+// Box passes over 4-byte pixels with running sums; edges read as transparent. The column pass walks the picture a
+// row at a time with one sum per column and channel, so that it reads memory in order instead of striding down each
+// column, and a table gives each rounded mean: blurs of whole portraits are much of the generator's time.
+class BoxMean {
+public:
+	explicit BoxMean(int radius) : window(2 * radius + 1), means(static_cast<size_t>(255 * window + 1)) {
+		for (size_t sum = 0; sum < means.size(); ++sum)
+			means[sum] = static_cast<uint8_t>((sum + window / 2) / window);
+	}
+	uint8_t operator()(uint32_t sum) const { return means[sum]; }
+
+private:
+	uint32_t window;
+	std::vector<uint8_t> means;
+};
+
+void RowPass(unsigned char* data, int w, int h, int stride, int radius, const BoxMean& mean) {
+	std::vector<uint32_t> line(static_cast<size_t>(w) * 4);
+	for (int y = 0; y < h; ++y) {
+		unsigned char* row = data + static_cast<size_t>(y) * stride;
+		std::copy(row, row + line.size(), line.begin());
 		uint32_t sum[4] = {0, 0, 0, 0};
-		for (int i = -radius; i <= radius; ++i)
-			if (i >= 0 && i < length)
-				for (int c = 0; c < 4; ++c)
-					sum[c] += line[static_cast<size_t>(i) * 4 + c];
-		for (int i = 0; i < length; ++i) {
+		for (int i = 0; i <= radius && i < w; ++i)
 			for (int c = 0; c < 4; ++c)
-				at(i)[c] = static_cast<uint8_t>((sum[c] + window / 2) / window);
+				sum[c] += line[static_cast<size_t>(i) * 4 + c];
+		for (int i = 0; i < w; ++i) {
+			for (int c = 0; c < 4; ++c)
+				row[static_cast<size_t>(i) * 4 + c] = mean(sum[c]);
 			int out = i - radius, in = i + radius + 1;
 			for (int c = 0; c < 4; ++c) {
 				if (out >= 0) sum[c] -= line[static_cast<size_t>(out) * 4 + c];
-				if (in < length) sum[c] += line[static_cast<size_t>(in) * 4 + c];
+				if (in < w) sum[c] += line[static_cast<size_t>(in) * 4 + c];
 			}
 		}
+	}
+}
+
+void ColumnPass(unsigned char* data, int w, int h, int stride, int radius, const BoxMean& mean) {
+	const size_t rowBytes = static_cast<size_t>(w) * 4;
+	const std::vector<unsigned char> before(data, data + static_cast<size_t>(stride) * h);
+	auto rowOf = [&](int y) { return &before[static_cast<size_t>(y) * stride]; };
+	std::vector<uint32_t> sum(rowBytes, 0);
+	for (int y = 0; y <= radius && y < h; ++y)
+		for (size_t k = 0; k < rowBytes; ++k)
+			sum[k] += rowOf(y)[k];
+	for (int y = 0; y < h; ++y) {
+		unsigned char* row = data + static_cast<size_t>(y) * stride;
+		for (size_t k = 0; k < rowBytes; ++k)
+			row[k] = mean(sum[k]);
+		int out = y - radius, in = y + radius + 1;
+		if (out >= 0)
+			for (size_t k = 0; k < rowBytes; ++k)
+				sum[k] -= rowOf(out)[k];
+		if (in < h)
+			for (size_t k = 0; k < rowBytes; ++k)
+				sum[k] += rowOf(in)[k];
 	}
 }
 
@@ -80,12 +109,11 @@ void BlurSurface(cairo_surface_t* surface, double radius) {
 	int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
 	int stride = cairo_image_surface_get_stride(surface);
 	unsigned char* pixels = cairo_image_surface_get_data(surface);
-	std::vector<uint8_t> data(pixels, pixels + static_cast<size_t>(stride) * h);
+	const BoxMean mean(r);
 	for (int pass = 0; pass < 3; ++pass) {
-		BoxPass(data, w, h, stride, r, true);
-		BoxPass(data, w, h, stride, r, false);
+		RowPass(pixels, w, h, stride, r, mean);
+		ColumnPass(pixels, w, h, stride, r, mean);
 	}
-	std::copy(data.begin(), data.end(), pixels);
 	cairo_surface_mark_dirty(surface);
 }
 
