@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -509,8 +511,11 @@ TEST_F(DuelRulesTest, PressingDuelFadesOnlyTheTipsThatCanBeClosed) {
 }
 
 // The hands that teach the enemy's panel point on to the Equip button once the player has opened the panel.
-TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
-	ReachPreDuelPanel(2, 6);
+class EnemyInfoLessonTest : public DuelRulesTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EnemyInfoLessonTest, TheEnemysInfoButtonPointsOnToEquip) {
+	const auto [chapter, hand] = GetParam();
+	ReachPreDuelPanel(chapter, hand);
 	if (HasFatalFailure()) return;
 	SaveData->showTips = 1;
 	const TButton& equip = *GameScreen->EquipButton;
@@ -528,6 +533,11 @@ TEST_F(DuelRulesTest, TheEnemysInfoButtonPointsOnToEquipInTheHandsThatTeachIt) {
 	EXPECT_TRUE(RunUntil(pointsAtEquip, 60));
 	EXPECT_EQ(GameScreen->enemy->combatStats->characterInfoPanelVisible, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(HandsThatTeachIt, EnemyInfoLessonTest,
+                         ::testing::Values(std::pair{2, 6}, std::pair{3, 4}, std::pair{3, 8}), [](const auto& hand) {
+	                         return "Hand" + std::to_string(hand.param.first) + "_" + std::to_string(hand.param.second);
+                         });
 
 // On the shop the enemy's info button is the shop's: its click starts the shop's tool tip afresh, which then names
 // what the button does now that the panel has opened or closed.
