@@ -89,6 +89,9 @@ public:
 	int wearing = 0;
 	int shopItem = 0;
 	int hidden = 0;
+	// While the weapon panel draws the card: how far the card drawn over it hides its left side, so the small
+	// card's name keeps to the part of its name bar left in view.
+	int coveredLeft = 0;
 
 	// Copying and set-up.
 	virtual int CopyFromTemplate(const TCollectibleCard& from, const std::string& textLabel);
@@ -156,6 +159,7 @@ public:
 	virtual int DrawCompositeConsumableFullSize();
 	virtual int DrawCompositeAbilityFullSize();
 	virtual int DrawName(float scale, int roundCoords, int small);
+	int DrawNameInView(const std::string& text, float scale);
 	virtual int DrawCardType(float scale, int roundCoords, int small);
 	virtual int DrawEffectLabel(float scale, int roundCoords, int small);
 	virtual int DrawChargeLabel(float scale, int roundCoords, int small);

@@ -19,7 +19,10 @@
 #include "toolkit/GameText.h"
 #include "toolkit/SineCounter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,16 @@ namespace {
 constexpr float SmallScale = 52.0f / 199.0f;
 // The width of the small card's name bar, in pixels.
 constexpr int SMALL_NAME_WIDTH = 86;
+// The name bar on the full-size card, and the colours of its ink and rim.
+constexpr float NAME_BAR_LEFT = 36, NAME_BAR_RIGHT = 364, NAME_BAR_TOP = 16, NAME_BAR_MIDDLE = 41;
+struct TRgb {
+	int r, g, b;
+};
+constexpr TRgb NameTagInk{17, 24, 41}, NameTagRim{214, 166, 66};
+// A covered card's name keeps this far from the edge of the card over it.
+constexpr float SMALL_NAME_INSET_COVERED = 2;
+// Below this a one-line name on a covered card is too small to read and breaks in two; two lines grow no larger.
+constexpr float SMALL_NAME_READABLE_SCALE = 0.75f, SMALL_NAME_TWO_LINE_SCALE = 0.85f;
 // The room the small card leaves its charge label before the charge.
 constexpr int SMALL_CHARGE_LABEL_WIDTH = 30;
 
@@ -198,12 +211,70 @@ int TCollectibleCard::DrawName(float scale, int roundCoords, int small) {
 	if (const auto* weapon = dynamic_cast<const TWeapon*>(this); weapon && weapon->modifier > 0)
 		text += " +" + std::to_string(weapon->modifier);
 	// A long name shrinks to stay inside the small card's name bar.
-	if (small)
+	if (small && coveredLeft > 0)
+		DrawNameInView(text, scale);
+	else if (small)
 		DrawLine(FontCardNameSmall, text, x + 200 * scale, y + 41 * scale + 1,
 		         FontCardNameSmall ? FontCardNameSmall->CalcReducedScale(text, SMALL_NAME_WIDTH) : 1, 3, 1);
 	else
 		DrawLine(FontCardName, text, x + 200 * scale, y + 41 * scale, scale, 3, roundCoords);
 	return 0;
+}
+
+// The small card half hidden under its neighbour on the weapon panel: the name is centred on the part of the name
+// bar still in view. Where it would shrink past reading there, a tag over the bar's visible end, out to the card's
+// edge, holds it on one line or broken in two: at the space nearest its middle, or a lone word hyphenated.
+int TCollectibleCard::DrawNameInView(const std::string& text, float scale) {
+	if (!FontCardNameSmall) return 0;
+	const float barLeft = NAME_BAR_LEFT * scale, barRight = NAME_BAR_RIGHT * scale;
+	const float left = std::max(static_cast<float>(coveredLeft) + SMALL_NAME_INSET_COVERED, barLeft + 3);
+	const float cy = y + NAME_BAR_MIDDLE * scale + 1;
+	if (barRight - 3 - left >= 1) {
+		const float inBar = FontCardNameSmall->CalcReducedScale(text, static_cast<int>(barRight - 3 - left));
+		if (inBar >= SMALL_NAME_READABLE_SCALE) {
+			DrawLine(FontCardNameSmall, text, x + (left + barRight - 3) / 2, cy, inBar, 3, 1);
+			return 1;
+		}
+	}
+	const float cardRight = static_cast<float>(image ? image->w : SMALL_WIDTH) - 2;
+	const float tagLeft = std::max(static_cast<float>(coveredLeft), barLeft), tagRight = cardRight;
+	const int width = static_cast<int>(tagRight - 3 - left);
+	if (width < 1) return 0;
+	const float cx = x + (left + tagRight - 3) / 2;
+	std::vector<std::string> lines{text};
+	float fit = FontCardNameSmall->CalcReducedScale(text, width);
+	if (fit < SMALL_NAME_READABLE_SCALE) {
+		const size_t middle = text.size() / 2;
+		size_t split = std::string::npos;
+		for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+			if (split == std::string::npos || std::abs(static_cast<long>(at) - static_cast<long>(middle)) <
+			                                      std::abs(static_cast<long>(split) - static_cast<long>(middle)))
+				split = at;
+		lines = split == std::string::npos ? std::vector<std::string>{text.substr(0, middle) + "-", text.substr(middle)}
+		                                   : std::vector<std::string>{text.substr(0, split), text.substr(split + 1)};
+		fit = SMALL_NAME_TWO_LINE_SCALE;
+		for (const std::string& line : lines)
+			fit = std::min(fit, FontCardNameSmall->CalcReducedScale(line, width));
+	}
+	const float gap = static_cast<float>(FontCardNameSmall->GetLineGap()) * fit + 1;
+	const float barHeight = (NAME_BAR_MIDDLE - NAME_BAR_TOP) * 2 * scale;
+	const float tagTop = y + NAME_BAR_TOP * scale;
+	const float tagHeight = std::max(barHeight, static_cast<float>(lines.size()) * gap + 4);
+	int r = 255, g = 255, b = 255;
+	plat::GetColor(r, g, b);
+	plat::SetColor(NameTagInk.r * r / 255, NameTagInk.g * g / 255, NameTagInk.b * b / 255);
+	plat::DrawRect(x + tagLeft, tagTop, tagRight - tagLeft, tagHeight);
+	plat::SetColor(NameTagRim.r * r / 255, NameTagRim.g * g / 255, NameTagRim.b * b / 255);
+	plat::DrawRect(x + tagLeft, tagTop, tagRight - tagLeft, 1);
+	plat::DrawRect(x + tagLeft, tagTop + tagHeight - 1, tagRight - tagLeft, 1);
+	plat::DrawRect(x + tagRight - 1, tagTop, 1, tagHeight);
+	plat::SetColor(r, g, b);
+	float lineY = tagTop + tagHeight / 2 - gap * static_cast<float>(lines.size() - 1) / 2;
+	for (const std::string& line : lines) {
+		DrawLine(FontCardNameSmall, line, cx, lineY, fit, 3, 1);
+		lineY += gap;
+	}
+	return static_cast<int>(lines.size());
 }
 
 int TCollectibleCard::DrawCardType(float scale, int roundCoords, int small) {

@@ -24,6 +24,7 @@
 #include "toolkit/SineCounter.h"
 #include "toolkit/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -214,7 +215,21 @@ int TCombatStats::DrawWeaponCards(float dx, int dy) {
 		card->Draw();
 		plat::SetColor(color, color, color);
 	};
-	for (int slot = MAX_WEAPONS - 1; slot >= 0; --slot) drawCard(weapons[static_cast<size_t>(slot)]);
+	// Each weapon card lies under the next one down the slots, which stands to its left and is drawn after it.
+	for (int slot = MAX_WEAPONS - 1; slot >= 0; --slot) {
+		const std::shared_ptr<TWeapon>& card = weapons[static_cast<size_t>(slot)];
+		if (!card) continue;
+		std::shared_ptr<TWeapon> over;
+		for (int lower = slot - 1; lower >= 0 && !over; --lower)
+			over = weapons[static_cast<size_t>(lower)];
+		card->coveredLeft = 0;
+		if (over && over->ScaleOnMO <= 1.0f) {
+			const float overRight = over->x + static_cast<float>(over->image ? over->image->w : over->SMALL_WIDTH);
+			card->coveredLeft = std::max(0, static_cast<int>(std::ceil(overRight - card->x)));
+		}
+		drawCard(card);
+		card->coveredLeft = 0;
+	}
 	for (const std::shared_ptr<TWeapon>& card : consumable) drawCard(card);
 	plat::SetColor(255, 255, 255);
 	return 0;

@@ -135,6 +135,18 @@ protected:
 		ASSERT_EQ(GameScreen->totalAbilities, 3);
 	}
 
+	// A pixel of a name's pale letters where the nameless card showed darker: every channel lighter, and grey, unlike
+	// the gold rim or the dark bar behind the letters.
+	static bool Letter(uint32_t named, uint32_t nameless) {
+		const auto channel = [](uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFFu); };
+		int lowest = 255, highest = 0;
+		for (int shift : {16, 8, 0}) {
+			if (channel(named, shift) - channel(nameless, shift) < 40) return false;
+			lowest = std::min(lowest, channel(named, shift)), highest = std::max(highest, channel(named, shift));
+		}
+		return highest - lowest < 50;
+	}
+
 	// Where the worn ability shows on the bottom panel: its card from its top down to the screen's foot.
 	static HUDBox AbilityBox(const TAbility& ability) {
 		const float top = ability.y + ability.offy, w = static_cast<float>(ability.image->w);
@@ -296,6 +308,66 @@ TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTak
 		EXPECT_EQ(ability->HUDPower->isActive, 0);
 		EXPECT_TRUE(ability->IsCharged()) << "dropped, the power-up gives its charge back";
 	}
+}
+
+// In a duel each side's weapon cards overlap, each under the card to its left. Every card's name is drawn whole in
+// the part of its card left in view, clear of the edge of the card over it, and a card pointed at still grows.
+TEST_F(LateGamePathTest, EachWornWeaponCardShowsItsWholeNameBesideTheCardOverIt) {
+	EnterHand(11, 10);
+	ASSERT_EQ(GameScreen->duelMode, 1);
+	Shot("hand-11-10-weapons");
+	int covered = 0;
+	for (const auto& side : {Player->combatStats, GameScreen->enemy->combatStats}) {
+		std::vector<std::shared_ptr<TWeapon>> worn;
+		for (const auto& weapon : side->weapons)
+			if (weapon) worn.push_back(weapon);
+		ASSERT_GE(worn.size(), 3u) << "three weapons or more overlap";
+		Game->ScreenDraw();
+		const auto shown = plat::GrabBackBuffer();
+		ASSERT_TRUE(shown);
+		for (size_t i = 1; i < worn.size(); ++i) {
+			TWeapon& card = *worn[i];
+			const TWeapon& over = *worn[i - 1];
+			SCOPED_TRACE(card.name + " under " + over.name);
+			const int edge = static_cast<int>(over.x + over.offx) + over.image->w;
+			const int left = static_cast<int>(card.x + card.offx), top = static_cast<int>(card.y + card.offy);
+			ASSERT_GT(edge, left) << "the card to its left lies over it";
+			++covered;
+			// The name's ink: the letters that leave the screen when the card has no name.
+			const std::string name = card.name;
+			card.name.clear();
+			Game->ScreenDraw();
+			card.name = name;
+			const auto nameless = plat::GrabBackBuffer();
+			ASSERT_TRUE(nameless);
+			int inkLeft = VirtualWidth, inkRight = 0, inkTop = VirtualHeight, inkBottom = 0;
+			for (int y = top; y < top + card.image->h; ++y)
+				for (int x = left - 8; x < left + card.image->w + 8; ++x)
+					if (Letter(shown->Get(x, y), nameless->Get(x, y))) {
+						inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+						inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+					}
+			ASSERT_LE(inkLeft, inkRight) << "no part of the name shows";
+			EXPECT_GT(inkLeft, edge) << "the name runs under the card over it";
+			EXPECT_LT(inkRight, left + card.image->w) << "the name stays on its card";
+			EXPECT_LT(inkBottom, top + card.image->h / 4) << "the name keeps to the card's top";
+			// Either one line of the bar's height or two lines, each at a size that reads.
+			EXPECT_GE(inkBottom - inkTop, 6) << "the name is drawn too small to read";
+			EXPECT_GE(inkRight - inkLeft, std::min(20, left + card.image->w - edge - 10));
+		}
+	}
+	EXPECT_EQ(covered, 5) << "the hero's three weapons and the enemy's four";
+
+	// Pointed at in the part left in view, a covered card grows above the panel as before.
+	const auto& hero = Player->combatStats;
+	const auto& middle = hero->weapons[1] ? hero->weapons[1] : hero->weapons[2];
+	ASSERT_TRUE(middle);
+	Push(plat::EVENT_MOUSEMOVE, 0, middle->x + static_cast<float>(middle->image->w) - 10, middle->y + 60);
+	RunUntil([&] { return middle->ScaleOnMO >= middle->ScaleOnMOMax; }, 240);
+	EXPECT_GT(middle->ScaleOnMO, 1.2f);
+	Game->ScreenDraw();
+	EXPECT_EQ(GameScreen->expandedWeaponCard, middle);
+	Shot("hand-11-10-weapon-grown");
 }
 
 // No hand lays a card where the HUD stands, whether it is played alone or as a duel: the boxes are those of the play
