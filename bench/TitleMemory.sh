@@ -10,7 +10,8 @@ set -euo pipefail
 game="$(realpath "${1:-$(dirname "$0")/../build/release/game}")"
 stay="${2:-60}"
 work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+pid=""
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/home" "$work/run"
 cd "$game"
 HOME="$work/home" XDG_RUNTIME_DIR="$work/run" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
