@@ -535,12 +535,12 @@ int TCombatStats::StartTurn() {
 	}
 	const int physicalLoss = DropShield(tempDefenseBuff, convertDamageToPhysicalDefenseBuff, lastBlocked);
 	if (physicalLoss > 0)
-		CreateCombatTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
-		                         "-" + std::to_string(physicalLoss), TColor::Create(240, 200, 60), 0, 0);
+		CreateShieldTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
+		                         "-" + std::to_string(physicalLoss), TColor::Create(240, 200, 60));
 	const int magicLoss = DropShield(tempMagicDefenseBuff, convertDamageToMagicDefenseBuff, lastBlocked);
 	if (magicLoss > 0)
-		CreateCombatTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561),
-		                         "-" + std::to_string(magicLoss), TColor::Create(0, 223, 255), 0, 0);
+		CreateShieldTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561),
+		                         "-" + std::to_string(magicLoss), TColor::Create(0, 223, 255));
 	for (int* counter : {&dodgeBuff, &convertDamageToPhysicalDefenseBuff, &convertDamageToMagicDefenseBuff})
 		if (*counter > 0) (*counter)--;
 	return 0;

@@ -98,11 +98,11 @@ int TCombatStats::ApplyShieldBoost(int physical, int magic) {
 	tempDefenseBuff += physical;
 	tempMagicDefenseBuff += magic;
 	if (physical > 0)
-		CreateCombatTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
-		                         "+" + std::to_string(physical), TColor::Create(240, 200, 60), 0, 0);
+		CreateShieldTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),
+		                         "+" + std::to_string(physical), TColor::Create(240, 200, 60));
 	if (magic > 0)
-		CreateCombatTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561), "+" + std::to_string(magic),
-		                         TColor::Create(0, 223, 255), 0, 0);
+		CreateShieldTextParticle(static_cast<int>(x + 118 + xOff), static_cast<int>(y + 561), "+" + std::to_string(magic),
+		                         TColor::Create(0, 223, 255));
 	return 0;
 }
 

@@ -76,6 +76,14 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	return 0;
 }
 
+int CreateShieldTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color) {
+	constexpr float ShieldTextScale = 0.7f;
+	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
+	                             -0.5f, ShieldTextScale);
+	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+	return 0;
+}
+
 int CreateRisingTextParticleMedium(float x, float y, const std::string& text) {
 	RisingText(EffectParticles, x, y, text, FontMediumStat, nullptr, -0.25f, 1000, 250);
 	return 0;

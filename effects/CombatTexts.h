@@ -15,5 +15,8 @@ int CreateHealTextParticle(int x, int y, const std::string& text);
 // settles before it rises.
 int CreateCombatTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color, int popIn,
                              int delayMs);
+// A shield's gain or loss, rising like a combat text without pop-in. The two shields' texts start 68 px apart, so
+// they are drawn smaller than the other combat texts, or "+3" over one shield would run into "+3" over the other.
+int CreateShieldTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color);
 int CreateRisingTextParticleMedium(float x, float y, const std::string& text);
 int CreateTextParticle(float x, float y, const std::string& text);
