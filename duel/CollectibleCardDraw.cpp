@@ -262,9 +262,13 @@ int TCollectibleCard::DrawNameInView(const std::string& text, float scale) {
 	const float tagHeight = std::max(barHeight, static_cast<float>(lines.size()) * gap + 4);
 	int r = 255, g = 255, b = 255;
 	plat::GetColor(r, g, b);
-	plat::SetColor(NameTagInk.r * r / 255, NameTagInk.g * g / 255, NameTagInk.b * b / 255);
+	// The tag takes the card's own tint, as the card's pictures do.
+	const auto tinted = [&](TRgb colour) {
+		plat::SetColor(colour.r * r / 255, colour.g * g / 255, colour.b * b / 255);
+	};
+	tinted(NameTagInk);
 	plat::DrawRect(x + tagLeft, tagTop, tagRight - tagLeft, tagHeight);
-	plat::SetColor(NameTagRim.r * r / 255, NameTagRim.g * g / 255, NameTagRim.b * b / 255);
+	tinted(NameTagRim);
 	plat::DrawRect(x + tagLeft, tagTop, tagRight - tagLeft, 1);
 	plat::DrawRect(x + tagLeft, tagTop + tagHeight - 1, tagRight - tagLeft, 1);
 	plat::DrawRect(x + tagRight - 1, tagTop, 1, tagHeight);

@@ -75,9 +75,7 @@ protected:
 	// as the intro ends. `eachFrame` sees every frame of it.
 	void PressDuel(const std::function<void()>& eachFrame = nullptr) {
 		ClickButton(*GameScreen->DuelButton);
-		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
-		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
-		     ++frame) {
+		for (int frame = 0; frame < 4000 && DuelOpeningUnderWay(); ++frame) {
 			AnswerDialogs();
 			Frame();
 			if (eachFrame) eachFrame();

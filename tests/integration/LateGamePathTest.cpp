@@ -124,9 +124,7 @@ protected:
 		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
 		Frame();
 		ClickButton(*GameScreen->DuelButton);
-		for (int frame = 0; frame < 4000 && (GameScreen->PreDuelDialogShowing || GameScreen->IntroAnim->Active ||
-		                                     GameScreen->MessageDialog || GameScreen->yesNoDialog);
-		     ++frame) {
+		for (int frame = 0; frame < 4000 && DuelOpeningUnderWay(); ++frame) {
 			AnswerHandDialogs();
 			Frame();
 		}

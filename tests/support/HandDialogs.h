@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "table/GameScreen.h"
+#include "toolkit/Animation.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
 
@@ -19,4 +20,11 @@ inline bool AnswerHandDialogs() {
 		return true;
 	}
 	return false;
+}
+
+// True while a press of Duel still plays out: the pre-duel panel closing, the intro, and the hand's opening messages
+// and questions.
+inline bool DuelOpeningUnderWay() {
+	const auto& screen = *GameScreen;
+	return screen.PreDuelDialogShowing || screen.IntroAnim->Active || screen.MessageDialog || screen.yesNoDialog;
 }

@@ -132,6 +132,14 @@ protected:
 		MapScreen->SubLevelSelected(hand);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->GameFade->Active; }));
 	}
+	// A chapter's later hand, reached by winning its first: leaving the first hand would also leave the chapter not
+	// begun.
+	void EnterAChaptersLaterHand() {
+		Player->Level = 2;
+		SaveData->hand = 1;
+		WinHandAndGoOn();
+		ASSERT_GT(SaveData->hand, 1);
+	}
 	// The window closed: the shell's callback, then the save the shell makes on the play screen.
 	void CloseWindow() {
 		OnGameTerminated();
@@ -183,11 +191,8 @@ TEST_F(ProgressLastsTest, TwoHandsWonAreFoundAgainAfterQuittingAndStartingAgain)
 
 TEST_F(ProgressLastsTest, AKillDuringAHandLosesOnlyThatHand) {
 	NewPlayer("Bo");
-	// A chapter's later hand: leaving its first hand would also leave the chapter not begun.
-	Player->Level = 2;
-	SaveData->hand = 1;
-	WinHandAndGoOn();
-	ASSERT_GT(SaveData->hand, 1);
+	EnterAChaptersLaterHand();
+	if (HasFatalFailure()) return;
 	const Progress before = Progress::Now();
 	PlaySomeCards();
 	// Any save during the hand (a tip shown, say), then the process ends without another word.
@@ -198,11 +203,8 @@ TEST_F(ProgressLastsTest, AKillDuringAHandLosesOnlyThatHand) {
 
 TEST_F(ProgressLastsTest, AHandRestartedOrLeftMidWayRollsBackExactly) {
 	NewPlayer("Cy");
-	// A chapter's later hand: leaving its first hand would also leave the chapter not begun.
-	Player->Level = 2;
-	SaveData->hand = 1;
-	WinHandAndGoOn();
-	ASSERT_GT(SaveData->hand, 1);
+	EnterAChaptersLaterHand();
+	if (HasFatalFailure()) return;
 	const Progress start = Progress::Now();
 	PlaySomeCards();
 	GameScreen->RestartLevel(1, 0);
@@ -222,10 +224,8 @@ TEST_F(ProgressLastsTest, AHandRestartedOrLeftMidWayRollsBackExactly) {
 // quit counts as not played, a hand killed once its results were saved counts as won.
 TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgress) {
 	NewPlayer("Dee");
-	Player->Level = 2;
-	SaveData->hand = 1;
-	WinHandAndGoOn();
-	ASSERT_GT(SaveData->hand, 1);
+	EnterAChaptersLaterHand();
+	if (HasFatalFailure()) return;
 	const std::string start = Progress::Now().Text();
 	const std::string file = ReadUserFile("profiles/Dee.dat");
 	struct SavePoint {
