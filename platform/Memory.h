@@ -5,8 +5,7 @@
 
 namespace plat {
 
-// Large blocks come straight from the system and go back to it when freed, whichever thread frees them. Call it
-// before the first worker thread starts.
+// From now on large blocks come straight from the system and go back to it when freed, whichever thread frees them.
 void ReturnLargeBlocksWhenFreed();
 // Gives the system back whatever freed memory the allocator still holds, as after the loading.
 void ReturnFreedMemory();

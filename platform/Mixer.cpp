@@ -223,6 +223,10 @@ void Mixer::DeviceCallback(void* mixer, uint8_t* stream, int length) {
 bool Mixer::SetOutput(Output output) {
 	if (output == Output::Device) {
 		if (!EnsureSdlSubsystem(SDL_INIT_AUDIO)) return false;
+		// Every driver name is the same default device, and closing it waits out the audio thread's buffer: the
+		// start-up names a second driver right after the first, which would cost a reopen for nothing.
+		if (uint32_t open = OpenDeviceId(); open != 0 && SDL_GetAudioDeviceStatus(open) != SDL_AUDIO_STOPPED)
+			return true;
 		CloseDevice();
 		SDL_AudioSpec want{};
 		want.freq = MIX_RATE;
@@ -238,6 +242,7 @@ bool Mixer::SetOutput(Output output) {
 			std::lock_guard lock(mutex_);
 			device_ = device;
 			output_ = Output::Device;
+			++deviceOpens_;
 		}
 		SDL_PauseAudioDevice(device, 0);
 		return true;
@@ -247,6 +252,16 @@ bool Mixer::SetOutput(Output output) {
 	output_ = output;
 	clockMixed_ = std::chrono::steady_clock::now();
 	return true;
+}
+
+uint32_t Mixer::OpenDeviceId() {
+	std::lock_guard lock(mutex_);
+	return output_ == Output::Device ? device_ : 0;
+}
+
+int Mixer::DeviceOpens() {
+	std::lock_guard lock(mutex_);
+	return deviceOpens_;
 }
 
 Mixer::Output Mixer::CurrentOutput() {

@@ -42,9 +42,12 @@ class Mixer final {
 	void Mix(int16_t* out, int frames);
 
 	enum class Output { Manual, Device, Clock };
-	// Device: opens SDL's default audio device; false when it cannot be opened, which leaves no output (Manual).
+	// Device: opens SDL's default audio device, or keeps it when it is already open; false when it cannot be opened,
+	// which leaves no output (Manual).
 	bool SetOutput(Output output);
 	Output CurrentOutput();
+	// How many times a device has been opened since the program started.
+	int DeviceOpens();
 
   private:
 	struct Key {
@@ -71,6 +74,7 @@ class Mixer final {
 	static void MixVoice(Voice& voice, int32_t* acc, int frames);
 	static void DeviceCallback(void* mixer, uint8_t* stream, int length);
 	void CloseDevice();
+	uint32_t OpenDeviceId();
 
 	std::mutex mutex_;
 	std::vector<Voice> voices_;
@@ -78,6 +82,7 @@ class Mixer final {
 	std::array<int16_t, CHUNK_FRAMES * 2> scratch_{};
 	Output output_ = Output::Manual;
 	uint32_t device_ = 0;
+	int deviceOpens_ = 0;
 	std::chrono::steady_clock::time_point clockMixed_;
 };
 

@@ -106,6 +106,16 @@ void MakePremultiplied(const Pixmap& frame, std::vector<uint32_t>& out) {
 	}
 }
 
+// The software GL keeps its textures red first in memory: pixels handed over in that order are copied as they stand,
+// while the pixmaps' own order (blue first) would be converted texel by texel on the game thread, which at start-up
+// costs more than the loop below.
+void ToRedFirst(uint32_t* pixels, size_t count) {
+	for (size_t i = 0; i < count; ++i) {
+		const uint32_t p = pixels[i];
+		pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+	}
+}
+
 void DestroyAll(std::vector<SDL_Texture*>& textures) {
 	for (SDL_Texture*& t : textures)
 		if (t) SDL_DestroyTexture(t);
@@ -187,13 +197,10 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	const bool wasReleased =
 	    static_cast<size_t>(frame) < textures.released.size() && textures.released[static_cast<size_t>(frame)];
 	if (wasReleased && !Restore(s, textures, image, frame)) return nullptr;
-	const Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
+	Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
 	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
-	texture =
-	    SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-	if (!texture) return nullptr;
-	SDL_SetTextureScaleMode(texture, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-	const void* pixels = pixmap.pixels.data();
+	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
+	uint32_t* pixels = pixmap.pixels.data();
 	std::vector<uint32_t> converted;
 	if (variant == TextureVariant::Mask) {
 		MakeMask(pixmap, converted);
@@ -205,9 +212,16 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 		MakePremultiplied(pixmap, converted);
 		pixels = converted.data();
 	}
+	// Pixels that are given up or were converted here may be reordered in place; kept pixels are uploaded as they
+	// stand.
+	const bool reorder = pixels != pixmap.pixels.data() || release;
+	texture = SDL_CreateTexture(s.renderer, reorder ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
+	                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+	if (!texture) return nullptr;
+	SDL_SetTextureScaleMode(texture, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+	if (reorder) ToRedFirst(pixels, static_cast<size_t>(image.width) * image.height);
 	SDL_UpdateTexture(texture, nullptr, pixels, image.width * 4);
-	if (wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures)))
-		Release(textures, image, frame);
+	if (release) Release(textures, image, frame);
 	return texture;
 }
 

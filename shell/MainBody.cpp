@@ -234,7 +234,6 @@ void CreateGame() {
 }
 
 int MainBody() {
-	plat::ReturnLargeBlocksWhenFreed();
 	// The desktop compositor's flush is a Windows service; Linux compositors need none.
 	CompositionEnabled = 0;
 	ClearInputTables();

@@ -156,7 +156,10 @@ void LoadResources() {
 	TGameScreen::FillColorArray();
 	// Anything decoded ahead that the lists did not load after all is not kept.
 	plat::DropPrefetchedPixmaps();
-	// What the decoders and the loaders freed is not needed again: the title runs within what is left.
+	// What the decoders and the loaders freed is not needed again: the title runs within what is left, and from here
+	// on a large block goes back to the system when freed. During the loading the decoders reuse the blocks freed
+	// before them instead, which spares them mapping fresh memory for every picture.
+	plat::ReturnLargeBlocksWhenFreed();
 	plat::ReturnFreedMemory();
 	PrintDebugLine("Loading DONE");
 

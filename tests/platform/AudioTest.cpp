@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include "platform/Clock.h"
+#include "platform/Mixer.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,14 @@ TEST(AudioTest, DriversPlayOnTheDeviceOrOnTheClock) {
 	ASSERT_TRUE(SetAudioDriver("OpenAL Generic Software"));
 	EXPECT_EQ(CurrentAudioDriver(), "OpenAL Generic Software");
 	EXPECT_TRUE(EndsWithin(PlaySound(tenth), 5000));
+
+	// Another name is the same device, and the sound that plays on it goes on: the device is not reopened.
+	const int opens = detail::Mixer::Get().DeviceOpens();
+	ChannelPtr playing = PlaySound(tenth);
+	ASSERT_TRUE(SetAudioDriver("FreeAudio"));
+	EXPECT_EQ(CurrentAudioDriver(), "FreeAudio");
+	EXPECT_EQ(detail::Mixer::Get().DeviceOpens(), opens);
+	EXPECT_TRUE(EndsWithin(playing, 5000));
 
 	EXPECT_FALSE(SetAudioDriver("Speakers"));
 	EXPECT_EQ(CurrentAudioDriver(), "None");
