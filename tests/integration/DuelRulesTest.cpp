@@ -16,6 +16,7 @@
 #include "duel/Weapon.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
+#include "platform/Audio.h"
 #include "shell/SoundBank.h"
 #include "shell/ChannelArray.h"
 #include "shell/GameSound.h"
@@ -107,7 +108,20 @@ protected:
 		EXPECT_TRUE(sound && sound->sound) << name;
 		if (!sound || !sound->sound) return false;
 		sound->pitch = pitch;
-		return true;
+		// From here the sounds play on the frames (MixFrame). On the audio device they played in real time while the
+		// frames run on the stepping clock, so that on a quick machine the deal's sounds still filled the pool when
+		// the marked one came, and it found no channel.
+		plat::CloseAudio();
+		EXPECT_TRUE(RunUntil([] {
+			MixFrame();
+			return Game->Channels->CountPlaying() == 0;
+		})) << "the deal's sounds end";
+		return !HasFailure();
+	}
+	// A sixtieth of a second of the sounds played.
+	static void MixFrame() {
+		static std::vector<int16_t> mixed(plat::MIX_RATE / 60 * 2);
+		plat::MixInto(mixed.data(), plat::MIX_RATE / 60);
 	}
 	// The pan of the channel that plays the marked sound, or nothing while none does.
 	static std::optional<float> PanOfMarkedSound(float pitch) {
@@ -162,7 +176,8 @@ TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosS
 	std::vector<std::pair<float, float>> gains;
 	for (const auto& particle : HUDParticles->Items())
 		if (particle->Label && particle->Label->Text == "+3") {
-			const float half = static_cast<float>(particle->Label->BitmapFont->StringWidth("+3")) * particle->ScaleX / 2;
+			const float half =
+			    static_cast<float>(particle->Label->BitmapFont->StringWidth("+3")) * particle->ScaleX / 2;
 			gains.emplace_back(particle->x - half, particle->x + half);
 		}
 	ASSERT_EQ(gains.size(), 2u);
@@ -463,7 +478,12 @@ TEST_F(DuelRulesTest, AComboTheHeroStartsSoundsAtHisSide) {
 	ASSERT_TRUE(card);
 	Click(card->x, card->y);
 	std::optional<float> pan;
-	ASSERT_TRUE(RunUntil([&] { return (pan = PanOfMarkedSound(marked)).has_value(); }, 50));
+	ASSERT_TRUE(RunUntil(
+	    [&] {
+		    MixFrame();
+		    return (pan = PanOfMarkedSound(marked)).has_value();
+	    },
+	    50));
 	EXPECT_EQ(Player->Combo, Player->ComboMin);
 	EXPECT_FLOAT_EQ(*pan, -0.5f);
 }
@@ -477,6 +497,7 @@ TEST_F(DuelRulesTest, TheHerosFallShowsHisSkullAndSoundsAtHisSide) {
 	std::optional<float> pan;
 	int enemyTurns = 0;
 	PlayDuel(false, enemyTurns, [&] {
+		MixFrame();
 		if (!pan && Hero().health <= 0) pan = PanOfMarkedSound(marked);
 	});
 	EXPECT_LE(Hero().health, 0);
