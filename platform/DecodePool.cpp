@@ -124,7 +124,9 @@ private:
 			lock.unlock();
 			std::vector<uint8_t> bytes;
 			const bool read = ReadFileBytes(path, bytes);
-			PixmapPtr pixmap = read && kind == Kind::Picture ? DecodePixmap(bytes) : nullptr;
+			// Pictures decoded ahead are on their way to textures: they come out in the renderer's order, and a loader
+			// that reads them turns them (LoadPixmap).
+			PixmapPtr pixmap = read && kind == Kind::Picture ? DecodePixmap(bytes, true) : nullptr;
 			SoundPtr sound = read && kind == Kind::Sound ? DecodeSound(bytes) : nullptr;
 			lock.lock();
 			// The entry may have been dropped meanwhile; then the data go with this worker's frame.

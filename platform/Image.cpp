@@ -33,11 +33,13 @@ void ApplyMask(Pixmap& frame) {
 }
 
 // A picture just decoded, whose pixels are nobody else's: they become the single frame as they are, without a copy.
+// Masked and dynamic images read and change their pixels, so those are put in the usual order first.
 ImagePtr TakeWholePicture(Pixmap& pixmap, int flags) {
 	if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
 	ImagePtr image = NewImage(pixmap.width, pixmap.height, flags);
 	image->picture = true;
 	image->frames.push_back(std::move(pixmap));
+	if (image->flags & (MASKEDIMAGE | DYNAMICIMAGE)) image->frames.back().ToArgb();
 	if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
 	return image;
 }
@@ -47,6 +49,19 @@ ImagePtr TakeWholePicture(Pixmap& pixmap, int flags) {
 Pixmap::Pixmap(int w, int h, uint32_t fill)
     : width(std::max(0, w)), height(std::max(0, h)), pixels(static_cast<size_t>(width) * height, fill) {}
 
+void SwapRedAndBlue(uint32_t* pixels, size_t count) {
+	for (size_t i = 0; i < count; ++i) {
+		const uint32_t p = pixels[i];
+		pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+	}
+}
+
+void Pixmap::ToArgb() {
+	if (!redFirst) return;
+	SwapRedAndBlue(pixels.data(), pixels.size());
+	redFirst = false;
+}
+
 Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 	const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
 	const int x1 = std::clamp(x + std::max(0, w), 0, width), y1 = std::clamp(y + std::max(0, h), 0, height);
@@ -54,6 +69,7 @@ Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 	Pixmap out;
 	out.width = x1 - x0;
 	out.height = y1 - y0;
+	out.redFirst = redFirst;
 	out.pixels.reserve(static_cast<size_t>(out.width) * out.height);
 	for (int row = 0; row < out.height; ++row) {
 		const auto src = pixels.begin() + static_cast<ptrdiff_t>(y0 + row) * width + x0;
@@ -80,7 +96,7 @@ void SetMaskColor(int r, int g, int b) {
 }
 
 ImagePtr LoadImage(const std::string& path, int flags) {
-	const PixmapPtr pixmap = LoadPixmap(path);
+	const PixmapPtr pixmap = LoadPixmapAnyOrder(path);
 	return pixmap ? TakeWholePicture(*pixmap, flags) : nullptr;
 }
 
@@ -90,7 +106,7 @@ ImagePtr LoadImage(const Pixmap& pixmap, int flags) {
 }
 
 ImagePtr LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
-	const PixmapPtr pixmap = LoadPixmap(path);
+	const PixmapPtr pixmap = LoadPixmapAnyOrder(path);
 	if (!pixmap) return nullptr;
 	// A strip of one cell that is the whole picture is a plain picture: its pixels are taken without a copy.
 	if (first == 0 && count == 1 && cellW == pixmap->width && cellH == pixmap->height)
@@ -108,6 +124,7 @@ ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, in
 	image->frames.reserve(static_cast<size_t>(count));
 	for (int i = first; i < first + count; ++i) {
 		image->frames.push_back(pixmap.Window((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
+		if (image->flags & (MASKEDIMAGE | DYNAMICIMAGE)) image->frames.back().ToArgb();
 		if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
 	}
 	return image;

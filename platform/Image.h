@@ -9,18 +9,26 @@
 
 namespace plat {
 
-// Pixels are 32-bit RGBA, stored as 0xAARRGGBB in row-major order without padding.
+// Pixels are 32-bit RGBA, stored as 0xAARRGGBB in row-major order without padding. A picture loaded from its file
+// for a texture holds them red first instead (0xAABBGGRR, redFirst), the order the renderer keeps its textures in;
+// such pixels are only handed to the renderer, or put in the usual order (ToArgb, FramePixels) before anything else
+// reads them.
 struct Pixmap {
 	int width = 0;
 	int height = 0;
 	std::vector<uint32_t> pixels;
+	bool redFirst = false;
 
 	Pixmap() = default;
 	Pixmap(int w, int h, uint32_t fill = 0);
 	uint32_t Get(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 	void Set(int x, int y, uint32_t argb) { pixels[static_cast<size_t>(y) * width + x] = argb; }
 	Pixmap Window(int x, int y, int w, int h) const; // a copy of a sub-rectangle, clipped to the pixmap
+	void ToArgb();
 };
+
+// Exchanges the red and blue channels of each pixel, which turns either order into the other.
+void SwapRedAndBlue(uint32_t* pixels, size_t count);
 using PixmapPtr = std::shared_ptr<Pixmap>;
 
 constexpr uint32_t ARGB(int a, int r, int g, int b) {
@@ -30,7 +38,9 @@ constexpr uint32_t ARGB(int a, int r, int g, int b) {
 // PNG or JPEG, told apart by content, not by extension. The path is resolved like every data path
 // (ResolvePath). Returns null when the file is missing or cannot be decoded.
 PixmapPtr LoadPixmap(const std::string& path);
-PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes);
+// The same, red first or not: for a picture that goes to a texture, which takes it red first as it stands.
+PixmapPtr LoadPixmapAnyOrder(const std::string& path);
+PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes, bool redFirst = false);
 // Writes an 8-bit RGBA PNG; compression 0..9. Written atomically. False on failure.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);
 std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression = 6);

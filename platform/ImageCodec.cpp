@@ -48,7 +48,7 @@ void PngRead(png_structp png, png_bytep out, png_size_t length) {
 // (no gamma conversion). libpng writes each row straight into the pixmap in its 0xAARRGGBB order, so the pixels are
 // written once. The row table is the caller's so that nothing with a destructor lives in the frame that longjmp
 // returns to.
-bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<png_bytep>& rows) {
+bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<png_bytep>& rows, bool redFirst) {
 	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
 	if (!png) return false;
 	png_infop info = png_create_info_struct(png);
@@ -70,16 +70,17 @@ bool DecodePngInto(PngSource& source, Pixmap& pixmap, std::vector<png_bytep>& ro
 	if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
 	if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
 		png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-	// 0xAARRGGBB in memory is B, G, R, A on a little-endian machine and A, R, G, B on a big-endian one.
-	if constexpr (std::endian::native == std::endian::little)
-		png_set_bgr(png);
-	else
-		png_set_swap_alpha(png);
+	// The decoder gives R, G, B, A. 0xAARRGGBB in memory is B, G, R, A on a little-endian machine and A, R, G, B on a
+	// big-endian one; red first (0xAABBGGRR) is R, G, B, A and A, B, G, R.
+	constexpr bool little = std::endian::native == std::endian::little;
+	if (little != redFirst) png_set_bgr(png);
+	if (!little) png_set_swap_alpha(png);
 	png_set_interlace_handling(png);
 	png_read_update_info(png, info);
 	if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected layout");
 	pixmap.width = static_cast<int>(width);
 	pixmap.height = static_cast<int>(height);
+	pixmap.redFirst = redFirst;
 	pixmap.pixels.resize(static_cast<size_t>(width) * height);
 	rows.resize(height);
 	for (png_uint_32 y = 0; y < height; ++y)
@@ -108,7 +109,7 @@ void JpegWarn(j_common_ptr info, int level) {
 
 // Decodes into `pixmap`; the scanline buffer (CMYK only) is the caller's so that nothing with a destructor lives in
 // the frame that longjmp returns to.
-bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vector<uint8_t>& line) {
+bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vector<uint8_t>& line, bool redFirst) {
 	jpeg_decompress_struct info;
 	JpegError error;
 	info.err = jpeg_std_error(&error.mgr);
@@ -122,8 +123,10 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
 	jpeg_read_header(&info, TRUE);
 	const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-	// Colour pictures come out of the decoder already in the pixmap's 0xAARRGGBB order, straight into its rows.
-	constexpr J_COLOR_SPACE native = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+	// Colour pictures come out of the decoder already in the pixmap's order, straight into its rows.
+	constexpr bool little = std::endian::native == std::endian::little;
+	const J_COLOR_SPACE native =
+	    redFirst ? (little ? JCS_EXT_RGBA : JCS_EXT_ABGR) : (little ? JCS_EXT_BGRA : JCS_EXT_ARGB);
 	info.out_color_space = cmyk ? JCS_CMYK : native;
 	jpeg_start_decompress(&info);
 	if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
@@ -133,6 +136,7 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 	}
 	pixmap.width = static_cast<int>(info.output_width);
 	pixmap.height = static_cast<int>(info.output_height);
+	pixmap.redFirst = redFirst;
 	pixmap.pixels.resize(static_cast<size_t>(pixmap.width) * pixmap.height);
 	if (cmyk) line.resize(static_cast<size_t>(info.output_width) * 4);
 	// Adobe's CMYK JPEGs store the inks inverted; that is what the marker tells.
@@ -152,7 +156,8 @@ bool DecodeJpegInto(const std::vector<uint8_t>& bytes, Pixmap& pixmap, std::vect
 				y = 255 - y;
 				k = 255 - k;
 			}
-			out[x] = ARGB(255, c * k / 255, m * k / 255, y * k / 255);
+			const int r = c * k / 255, g = m * k / 255, b = y * k / 255;
+			out[x] = redFirst ? ARGB(255, b, g, r) : ARGB(255, r, g, b);
 		}
 	}
 	jpeg_finish_decompress(&info);
@@ -197,27 +202,33 @@ bool EncodePngInto(int width, int height, int compression, std::vector<png_bytep
 
 } // namespace
 
-PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
+PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes, bool redFirst) {
 	auto pixmap = std::make_shared<Pixmap>();
 	if (IsPng(bytes)) {
 		PngSource source{&bytes, 0};
 		std::vector<png_bytep> rows;
-		return DecodePngInto(source, *pixmap, rows) ? pixmap : nullptr;
+		return DecodePngInto(source, *pixmap, rows, redFirst) ? pixmap : nullptr;
 	}
 	if (IsJpeg(bytes)) {
 		std::vector<uint8_t> line;
-		return DecodeJpegInto(bytes, *pixmap, line) ? pixmap : nullptr;
+		return DecodeJpegInto(bytes, *pixmap, line, redFirst) ? pixmap : nullptr;
 	}
 	return nullptr;
 }
 
-PixmapPtr LoadPixmap(const std::string& path) {
+PixmapPtr LoadPixmapAnyOrder(const std::string& path) {
 	const std::string resolved = ResolvePath(path);
 	PixmapPtr prefetched;
 	if (TakePrefetchedPixmap(resolved, prefetched)) return prefetched;
 	std::vector<uint8_t> bytes;
 	if (!ReadFileBytes(resolved, bytes)) return nullptr;
-	return DecodePixmap(bytes);
+	return DecodePixmap(bytes, true);
+}
+
+PixmapPtr LoadPixmap(const std::string& path) {
+	PixmapPtr pixmap = LoadPixmapAnyOrder(path);
+	if (pixmap) pixmap->ToArgb();
+	return pixmap;
 }
 
 std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression) {
@@ -226,11 +237,12 @@ std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression) {
 	    pixmap.pixels.size() != static_cast<size_t>(pixmap.width) * pixmap.height)
 		return out;
 	std::vector<uint8_t> rgba(pixmap.pixels.size() * 4);
+	const int red = pixmap.redFirst ? 0 : 16, blue = pixmap.redFirst ? 16 : 0;
 	for (size_t i = 0; i < pixmap.pixels.size(); ++i) {
 		const uint32_t p = pixmap.pixels[i];
-		rgba[i * 4] = static_cast<uint8_t>(p >> 16);
+		rgba[i * 4] = static_cast<uint8_t>(p >> red);
 		rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
-		rgba[i * 4 + 2] = static_cast<uint8_t>(p);
+		rgba[i * 4 + 2] = static_cast<uint8_t>(p >> blue);
 		rgba[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
 	}
 	std::vector<png_bytep> rows(static_cast<size_t>(pixmap.height));

@@ -106,16 +106,6 @@ void MakePremultiplied(const Pixmap& frame, std::vector<uint32_t>& out) {
 	}
 }
 
-// The software GL keeps its textures red first in memory: pixels handed over in that order are copied as they stand,
-// while the pixmaps' own order (blue first) would be converted texel by texel on the game thread, which at start-up
-// costs more than the loop below.
-void ToRedFirst(uint32_t* pixels, size_t count) {
-	for (size_t i = 0; i < count; ++i) {
-		const uint32_t p = pixels[i];
-		pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-	}
-}
-
 void DestroyAll(std::vector<SDL_Texture*>& textures) {
 	for (SDL_Texture*& t : textures)
 		if (t) SDL_DestroyTexture(t);
@@ -199,6 +189,8 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	if (wasReleased && !Restore(s, textures, image, frame)) return nullptr;
 	Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
 	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
+	// The blend modes' copies are made from pixels in the usual order.
+	if (variant != TextureVariant::Plain) pixmap.ToArgb();
 	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
 	uint32_t* pixels = pixmap.pixels.data();
 	std::vector<uint32_t> converted;
@@ -212,16 +204,23 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 		MakePremultiplied(pixmap, converted);
 		pixels = converted.data();
 	}
-	// Pixels that are given up or were converted here may be reordered in place; kept pixels are uploaded as they
-	// stand.
-	const bool reorder = pixels != pixmap.pixels.data() || release;
-	texture = SDL_CreateTexture(s.renderer, reorder ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
+	// The software GL keeps its textures red first: pixels handed over in that order are copied as they stand, while
+	// the usual order would be converted texel by texel on the game thread. Pixels decoded red first go up as they
+	// are; pixels that are given up or were converted here are turned in place; kept pixels in the usual order go up
+	// as they stand.
+	const bool convertedHere = pixels != pixmap.pixels.data();
+	const bool turn = !pixmap.redFirst && (convertedHere || release);
+	const bool redFirst = (pixmap.redFirst && !convertedHere) || turn;
+	texture = SDL_CreateTexture(s.renderer, redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
 	                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
 	if (!texture) return nullptr;
 	SDL_SetTextureScaleMode(texture, textures.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-	if (reorder) ToRedFirst(pixels, static_cast<size_t>(image.width) * image.height);
+	if (turn) SwapRedAndBlue(pixels, static_cast<size_t>(image.width) * image.height);
 	SDL_UpdateTexture(texture, nullptr, pixels, image.width * 4);
-	if (release) Release(textures, image, frame);
+	if (release)
+		Release(textures, image, frame);
+	else
+		pixmap.ToArgb(); // kept pixels are read in the usual order
 	return texture;
 }
 
@@ -244,7 +243,9 @@ const Pixmap& FramePixels(const Image& image, int frame) {
 	auto* textures = static_cast<SdlImageTextures*>(image.backendData.get());
 	SdlRenderer::State* s = detail::LiveSdlState();
 	if (textures && s && textures->generation == s->generation) Restore(*s, *textures, image, frame);
-	return image.frames[static_cast<size_t>(frame)];
+	Pixmap& pixels = image.frames[static_cast<size_t>(frame)];
+	pixels.ToArgb();
+	return pixels;
 }
 
 } // namespace plat

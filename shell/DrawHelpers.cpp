@@ -224,7 +224,7 @@ void WriteBMP(plat::WriteStream& stream, const plat::Pixmap& pixmap) {
 int WriteImageBMP(const plat::Image& image, const std::string& path) {
 	if (image.frames.empty()) return 0;
 	plat::WriteStream stream(path);
-	WriteBMP(stream, image.frames[0]);
+	WriteBMP(stream, plat::FramePixels(image, 0));
 	if (!stream.Commit()) return 0;
 	AfterFileWrite(path);
 	return 1;

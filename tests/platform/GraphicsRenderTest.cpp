@@ -2,8 +2,10 @@
 // back pixel by pixel. Every test runs on the accelerated renderer and again on the software fall-back. When no
 // renderer can be opened the tests fail: a machine that cannot draw must not pass them.
 
+#include "platform/DecodePool.h"
 #include "platform/Graphics.h"
 #include "platform/SdlRenderer.h"
+#include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +283,44 @@ TEST_P(GraphicsRenderTest, DrawnPicturesLiveInTheirTexturesAlone) {
 	EXPECT_TRUE(Near(ColorAt(2, 3), {60, 60, 35}));
 	EXPECT_TRUE(plat::ImagesCollide(*again, 0, 0, 0, *again, 3, 0, 0)) << "collisions read the pixels back";
 	EXPECT_EQ(again->frames[0].pixels, source.pixels);
+}
+
+// A picture loaded from its file, decoded ahead or not, comes red first, as the renderer keeps its textures, and is
+// uploaded as it is; whatever reads its pixels gets them in the usual order, and masked and dynamic images get them
+// so from the start.
+TEST_P(GraphicsRenderTest, PicturesDecodedAheadDrawInTheirColoursAndReadBackAsUsual) {
+	plat::test::TempDir dir;
+	plat::Pixmap source(8, 8);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 8; ++x)
+			source.Set(x, y, x == 7 ? plat::ARGB(255, 255, 0, 255) : plat::ARGB(255, 200, 20 * y, 10 + x));
+	const std::string path = dir.File("ahead.png");
+	ASSERT_TRUE(plat::SavePixmapPNG(source, path));
+	plat::SetMaskColor(255, 0, 255);
+
+	plat::PrefetchPixmaps({path});
+	const plat::ImagePtr picture = plat::LoadImage(path, 0);
+	const plat::ImagePtr strip = plat::LoadAnimImage(path, 4, 8, 0, 2, 0);
+	ASSERT_TRUE(strip);
+	EXPECT_TRUE(strip->frames[1].redFirst);
+	EXPECT_EQ(plat::FramePixels(*strip, 1).pixels, source.Window(4, 0, 4, 8).pixels);
+	ASSERT_TRUE(picture);
+	EXPECT_TRUE(picture->frames[0].redFirst);
+	Clear({0, 0, 0});
+	plat::DrawImage(*picture, 0, 0);
+	EXPECT_TRUE(Near(ColorAt(2, 3), {200, 60, 12}));
+	EXPECT_EQ(plat::FramePixels(*picture, 0).pixels, source.pixels);
+
+	for (int flags : {int(plat::MASKEDIMAGE), int(plat::DYNAMICIMAGE)}) {
+		plat::PrefetchPixmaps({path});
+		const plat::ImagePtr image = plat::LoadImage(path, flags);
+		ASSERT_TRUE(image);
+		EXPECT_FALSE(image->frames[0].redFirst) << flags;
+		EXPECT_EQ(image->frames[0].Get(2, 3), source.Get(2, 3)) << flags;
+		EXPECT_EQ(image->frames[0].Get(7, 0) >> 24, flags == plat::MASKEDIMAGE ? 0u : 255u) << flags;
+		plat::DropPrefetchedPixmaps();
+	}
+	plat::SetMaskColor(0, 0, 0);
 }
 
 TEST_P(GraphicsRenderTest, DrawOrderSurvivesBatchingAndFreedImages) {

@@ -240,6 +240,34 @@ TEST(ImageCodec, GreyJpegDecodes) {
 	ExpectNear(pixmap->Get(11, 11), 0xFFFFFFFFu, 1);
 }
 
+// Pictures decoded for a texture come out red first: the same pixels with red and blue exchanged, whatever the file.
+TEST(ImageCodec, RedFirstDecodingExchangesRedAndBlueOnly) {
+	plat::Pixmap pixmap(3, 1);
+	pixmap.pixels = {plat::ARGB(255, 200, 100, 10), plat::ARGB(40, 1, 2, 3), plat::ARGB(0, 0, 0, 250)};
+	const struct {
+		const char* name;
+		Bytes bytes;
+	} files[] = {
+	    {"PNG with alpha", plat::EncodePNG(pixmap)},
+	    {"PNG palette", MakePng(3, 1, 8, 3, {0, 0, 1, 2}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128})},
+	    {"colour JPEG", DcJpeg().Make(4, 1, {{76, 85, 255}, {150, 44, 21}, {29, 255, 107}, {128, 128, 128}}, 3)},
+	    {"grey JPEG", DcJpeg().Make(2, 1, {{64, 0, 0}, {192, 0, 0}}, 1)},
+	};
+	for (const auto& file : files) {
+		const plat::PixmapPtr usual = plat::DecodePixmap(file.bytes);
+		const plat::PixmapPtr redFirst = plat::DecodePixmap(file.bytes, true);
+		ASSERT_TRUE(usual && redFirst) << file.name;
+		EXPECT_FALSE(usual->redFirst);
+		EXPECT_TRUE(redFirst->redFirst) << file.name;
+		std::vector<uint32_t> swapped = usual->pixels;
+		plat::SwapRedAndBlue(swapped.data(), swapped.size());
+		EXPECT_EQ(redFirst->pixels, swapped) << file.name;
+		redFirst->ToArgb();
+		EXPECT_FALSE(redFirst->redFirst);
+		EXPECT_EQ(redFirst->pixels, usual->pixels) << file.name;
+	}
+}
+
 TEST(ImageCodec, BrokenOrForeignDataGivesNull) {
 	const Bytes png = plat::EncodePNG(plat::Pixmap(4, 4, 0xFF336699u));
 	const Bytes jpeg = DcJpeg().Make(1, 1, {{128, 128, 128}}, 3);
