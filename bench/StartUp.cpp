@@ -67,7 +67,7 @@ void EnterChild() {
 }
 
 // The floor: the game object made as the start-up makes it (for the folders), then every picture the start-up
-// decodes handed to the decoders and taken back in the start-up's order, and nothing else.
+// decodes handed to the decoders and taken back in the start-up's order, as the decoders left it, and nothing else.
 [[noreturn]] void RunFloor() {
 	EnterChild();
 	FillHandsPerChapter();
@@ -76,7 +76,7 @@ void EnterChild() {
 	const std::vector<std::string> paths = StartUpPicturePaths();
 	plat::PrefetchPixmaps(paths);
 	for (const std::string& path : paths)
-		if (!plat::LoadPixmap(path)) _exit(3);
+		if (!plat::LoadPixmapAnyOrder(path)) _exit(3);
 	_exit(0);
 }
 
