@@ -54,16 +54,14 @@ enum ImageFlags : int {
 };
 
 class Image final {
-public:
+  public:
 	int width = 0, height = 0; // size of one frame
 	int flags = 0;
 	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels
 	// The pixels of each frame. A picture that is only drawn lives in the backend's textures: once a frame's texture
 	// holds it, the backend may release its pixels here (leaving an empty pixmap), and FramePixels brings them back
 	// for whatever reads them. Images made blank (CreateImage), pixels changed by hand (DYNAMICIMAGE) and render
-	// targets
-	// are never released. Mutable:
-	// drawing a const image may release them.
+	// targets are never released. Mutable: drawing a const image may release them.
 	mutable std::vector<Pixmap> frames;
 
 	int FrameCount() const { return static_cast<int>(frames.size()); }

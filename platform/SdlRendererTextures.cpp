@@ -205,12 +205,11 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 		pixels = converted.data();
 	}
 	// The software GL keeps its textures red first: pixels handed over in that order are copied as they stand, while
-	// the usual order would be converted texel by texel on the game thread. Pixels decoded red first go up as they
-	// are; pixels that are given up or were converted here are turned in place; kept pixels in the usual order go up
-	// as they stand.
-	const bool convertedHere = pixels != pixmap.pixels.data();
-	const bool turn = !pixmap.redFirst && (convertedHere || release);
-	const bool redFirst = (pixmap.redFirst && !convertedHere) || turn;
+	// the usual order would be converted texel by texel on the game thread. Pixels decoded red first (only a plain
+	// frame's can be) go up as they are; pixels that are given up or were converted here are turned in place; kept
+	// pixels in the usual order go up as they stand.
+	const bool turn = !pixmap.redFirst && (pixels != pixmap.pixels.data() || release);
+	const bool redFirst = pixmap.redFirst || turn;
 	texture = SDL_CreateTexture(s.renderer, redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
 	                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
 	if (!texture) return nullptr;
