@@ -13,9 +13,24 @@ namespace plat {
 // send the next pictures into the heaps.
 constexpr int LargeBlockBytes = 256 * 1024;
 
+// The largest block the allocator will take from its heap rather than map on its own (its limit on 64-bit systems):
+// above any picture the start-up loads.
+constexpr int HeapBlockLimit = 32 * 1024 * 1024;
+// The allocator's own default: the heap's free top goes back to the system past this size.
+constexpr int TrimThresholdBytes = 128 * 1024;
+
+void KeepFreedBlocksForReuse() {
+#if defined(__GLIBC__)
+	mallopt(M_ARENA_MAX, 1);
+	mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
 	mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+	mallopt(M_TRIM_THRESHOLD, TrimThresholdBytes);
 #endif
 }
 

@@ -234,6 +234,8 @@ void CreateGame() {
 }
 
 int MainBody() {
+	// Before the decoders, the audio and the GL driver start their threads.
+	plat::KeepFreedBlocksForReuse();
 	// The desktop compositor's flush is a Windows service; Linux compositors need none.
 	CompositionEnabled = 0;
 	ClearInputTables();

@@ -157,8 +157,8 @@ void LoadResources() {
 	// Anything decoded ahead that the lists did not load after all is not kept.
 	plat::DropPrefetchedPixmaps();
 	// What the decoders and the loaders freed is not needed again: the title runs within what is left, and from here
-	// on a large block goes back to the system when freed. During the loading the decoders reuse the blocks freed
-	// before them instead, which spares them mapping fresh memory for every picture.
+	// on a large block goes back to the system when freed. During the loading the decoders and the textures reuse the
+	// blocks freed before them instead, which spares them faulting in fresh memory for every picture.
 	plat::ReturnLargeBlocksWhenFreed();
 	plat::ReturnFreedMemory();
 	PrintDebugLine("Loading DONE");
