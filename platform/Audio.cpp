@@ -13,6 +13,15 @@ namespace plat {
 
 using detail::Mixer;
 
+int Sound::FrameCount() const {
+	if (stream) return stream->Frames();
+	return channels ? static_cast<int>(samples.size()) / channels : 0;
+}
+
+const int16_t* Sound::Frames(int frames) const {
+	return stream ? stream->DecodeUpTo(frames) : samples.data();
+}
+
 SoundPtr DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
 	SoundPtr sound;
 	if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0)

@@ -1,6 +1,7 @@
 #pragma once
-// Audio: samples decoded at load (WAV PCM, Ogg Vorbis) and channels mixed by our own mixer on SDL's audio thread.
-// The game thread only sends commands to channels; MixInto lets tests run the mixer without a device.
+// Audio: samples decoded at load (WAV PCM, Ogg Vorbis; a long Ogg track as it plays) and channels mixed by our own
+// mixer on SDL's audio thread. The game thread only sends commands to channels; MixInto lets tests run the mixer
+// without a device.
 
 #include <cstdint>
 #include <memory>
@@ -14,14 +15,22 @@ enum SoundFlags : int {
 	SOUND_HARDWARE = 2, // accepted and ignored
 };
 
-// A decoded sample: interleaved 16-bit frames at its own rate, mono or stereo.
+namespace detail {
+class OggStream;
+}
+
+// A decoded sample: interleaved 16-bit frames at its own rate, mono or stereo. A long Ogg Vorbis track (music) is
+// decoded as it plays instead: its frames come from the stream as the mixer reaches them, and `samples` stays empty.
 class Sound final {
 public:
 	int rate = 44100;
 	int channels = 1;
 	bool loop = false;
 	std::vector<int16_t> samples;
-	int FrameCount() const { return channels ? static_cast<int>(samples.size()) / channels : 0; }
+	std::shared_ptr<detail::OggStream> stream;
+	int FrameCount() const;
+	// The interleaved frames from the first, of which at least the first `frames` (at most FrameCount) are decoded.
+	const int16_t* Frames(int frames) const;
 };
 using SoundPtr = std::shared_ptr<Sound>;
 

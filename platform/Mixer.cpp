@@ -193,7 +193,9 @@ void Mixer::MixVoice(Voice& v, int32_t* acc, int frames) {
 	const double step = static_cast<double>(sound.rate) * v.rate / MIX_RATE;
 	const float leftGain = v.volume * std::min(1.0f, 1.0f - v.pan);
 	const float rightGain = v.volume * std::min(1.0f, 1.0f + v.pan);
-	const int16_t* data = sound.samples.data();
+	// The frames this run can reach, reading one beyond its last position; all of them when it wraps or ends.
+	const double reach = v.position + frames * step + 2;
+	const int16_t* data = sound.Frames(reach >= count ? count : static_cast<int>(reach));
 	for (int i = 0; i < frames; ++i) {
 		if (v.position >= count) {
 			if (!sound.loop) {

@@ -3,7 +3,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace plat::detail {
 
@@ -41,13 +45,61 @@ long TellSource(void* source) {
 
 } // namespace
 
+struct OggStream::State {
+	std::vector<uint8_t> bytes;
+	MemorySource source{&bytes};
+	OggVorbis_File file{};
+	bool open = false;
+	std::unique_ptr<int16_t[]> pcm; // every frame's room, filled from the start as far as `decoded`
+	int decoded = 0;
+	bool ended = false;
+	mutable std::mutex mutex;
+};
+
+OggStream::~OggStream() {
+	if (state_ && state_->open) ov_clear(&state_->file);
+}
+
+int OggStream::Decoded() const {
+	std::lock_guard lock(state_->mutex);
+	return state_->decoded;
+}
+
+// A damaged page is skipped as vorbisfile does; where the data end before the length the headers gave, the rest is
+// silence.
+const int16_t* OggStream::DecodeUpTo(int frames) {
+	State& s = *state_;
+	std::lock_guard lock(s.mutex);
+	frames = std::min(frames, frames_);
+	const int frameBytes = 2 * channels_;
+	while (s.decoded < frames && !s.ended) {
+		int section = 0;
+		const int room = std::min((frames_ - s.decoded) * frameBytes, 16384);
+		long got = ov_read(&s.file, reinterpret_cast<char*>(s.pcm.get() + static_cast<size_t>(s.decoded) * channels_),
+		                   room, std::endian::native == std::endian::big ? 1 : 0, 2, 1, &section);
+		if (got == OV_HOLE) continue;
+		if (got <= 0)
+			s.ended = true;
+		else
+			s.decoded += static_cast<int>(got / frameBytes);
+	}
+	if (s.ended && s.decoded < frames_) {
+		std::fill(s.pcm.get() + static_cast<size_t>(s.decoded) * channels_,
+		          s.pcm.get() + static_cast<size_t>(frames_) * channels_, int16_t{0});
+		s.decoded = frames_;
+	}
+	return s.pcm.get();
+}
+
 // Decodes to 16-bit little-endian samples. A chained stream whose later links change the channel count or rate ends
 // where the change happens; a damaged page is skipped as vorbisfile does.
-SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes) {
-	MemorySource source{&bytes};
+SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes, double streamAfterSeconds) {
+	auto state = std::make_unique<OggStream::State>();
+	state->source.bytes = &bytes;
 	ov_callbacks callbacks{ReadSource, SeekSource, nullptr, TellSource};
-	OggVorbis_File file;
-	if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) return nullptr;
+	OggVorbis_File& file = state->file;
+	if (ov_open_callbacks(&state->source, &file, nullptr, 0, callbacks) != 0) return nullptr;
+	state->open = true;
 	vorbis_info* info = ov_info(&file, -1);
 	if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
 		ov_clear(&file);
@@ -56,9 +108,22 @@ SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes) {
 	auto sound = std::make_shared<Sound>();
 	sound->channels = info->channels;
 	sound->rate = static_cast<int>(info->rate);
-	ogg_int64_t total = ov_pcm_total(&file, -1);
-	if (total > 0) sound->samples.reserve(static_cast<size_t>(total) * sound->channels);
+	const ogg_int64_t total = ov_pcm_total(&file, -1);
 
+	// One stream has one format and an exact length, so its frames can wait until they are played.
+	if (ov_streams(&file) == 1 && total > streamAfterSeconds * sound->rate && total < INT32_MAX / 2) {
+		auto stream = std::shared_ptr<OggStream>(new OggStream());
+		stream->frames_ = static_cast<int>(total);
+		stream->channels_ = sound->channels;
+		state->bytes = bytes;
+		state->source.bytes = &state->bytes;
+		state->pcm.reset(new int16_t[static_cast<size_t>(total) * sound->channels]);
+		stream->state_ = std::move(state);
+		sound->stream = std::move(stream);
+		return sound;
+	}
+
+	if (total > 0) sound->samples.reserve(static_cast<size_t>(total) * sound->channels);
 	char buffer[16384];
 	int section = 0;
 	for (;;) {
@@ -74,6 +139,7 @@ SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes) {
 		}
 	}
 	ov_clear(&file);
+	state->open = false;
 	if (sound->samples.empty()) return nullptr;
 	return sound;
 }

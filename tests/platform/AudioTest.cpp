@@ -1,7 +1,9 @@
 #include "platform/Audio.h"
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Mixer.h"
+#include "platform/Ogg.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,46 @@ TEST(AudioTest, DecodesOggVorbis) {
 	double rightRms = std::sqrt(right / sound->FrameCount());
 	EXPECT_NEAR(leftRms, 0.5 * 32767 / std::sqrt(2.0), 1500);
 	EXPECT_LT(rightRms, 300);
+}
+
+// What a looping sound plays alone through the mixer, mixed a block at a time.
+std::vector<int16_t> PlayAlone(const SoundPtr& sound, int blocks, int frames, int* decodedAfterFirst = nullptr) {
+	StopAllChannels();
+	ChannelPtr channel = PlaySound(sound);
+	std::vector<int16_t> out(static_cast<size_t>(blocks) * frames * 2);
+	for (int b = 0; b < blocks; ++b) {
+		MixInto(out.data() + static_cast<size_t>(b) * frames * 2, frames);
+		if (b == 0 && decodedAfterFirst) *decodedAfterFirst = sound->stream->Decoded();
+	}
+	channel->Stop();
+	return out;
+}
+
+// A long track is decoded as it plays: nothing at load, then only as far as the mixer has come; and it sounds as the
+// whole decode does, through the loop's wraps (the fixture, taken as long, plays four times over).
+TEST(AudioTest, ALongTrackDecodesAsItPlaysAndSoundsAsTheWholeDecode) {
+	CloseAudio();
+	std::vector<uint8_t> bytes;
+	ASSERT_TRUE(ReadFileBytes(std::string(KARNWYTH_SOURCE_DIR) + "/tests/fixtures/platform/tone.ogg", bytes));
+	SoundPtr whole = detail::DecodeOgg(bytes);
+	SoundPtr streamed = detail::DecodeOgg(bytes, 0.1);
+	ASSERT_TRUE(whole && streamed);
+	EXPECT_FALSE(whole->stream);
+	ASSERT_TRUE(streamed->stream);
+	EXPECT_TRUE(streamed->samples.empty());
+	EXPECT_EQ(streamed->FrameCount(), whole->FrameCount());
+	EXPECT_EQ(streamed->channels, whole->channels);
+	EXPECT_EQ(streamed->rate, whole->rate);
+	EXPECT_EQ(streamed->stream->Decoded(), 0);
+
+	whole->loop = streamed->loop = true;
+	int decoded = 0;
+	const std::vector<int16_t> heard = PlayAlone(streamed, 44, 1000, &decoded);
+	EXPECT_GT(decoded, 0);
+	EXPECT_LT(decoded, streamed->FrameCount() / 4);
+	EXPECT_EQ(streamed->stream->Decoded(), streamed->FrameCount());
+	EXPECT_EQ(heard, PlayAlone(whole, 44, 1000));
+	EXPECT_NE(heard, std::vector<int16_t>(heard.size(), 0));
 }
 
 TEST(AudioTest, LoadSoundResolvesTheNameAndSetsTheLoopFlag) {
