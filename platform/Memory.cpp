@@ -16,8 +16,9 @@ constexpr int LargeBlockBytes = 256 * 1024;
 // The largest block the allocator will take from its heap rather than map on its own (its limit on 64-bit systems):
 // above any picture the start-up loads.
 constexpr int HeapBlockLimit = 32 * 1024 * 1024;
-// The allocator's own default: the heap's free top goes back to the system past this size.
-constexpr int TrimThresholdBytes = 128 * 1024;
+// After the loading, the most free memory the heap keeps at its top before giving it back: the allocator's own
+// ceiling for it. Much lower, and what a frame allocates and frees would go back and fault in again every frame.
+constexpr int KeptFreeTopBytes = 64 * 1024 * 1024;
 
 void KeepFreedBlocksForReuse() {
 #if defined(__GLIBC__)
@@ -30,7 +31,7 @@ void KeepFreedBlocksForReuse() {
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
 	mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-	mallopt(M_TRIM_THRESHOLD, TrimThresholdBytes);
+	mallopt(M_TRIM_THRESHOLD, KeptFreeTopBytes);
 #endif
 }
 
