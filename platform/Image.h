@@ -54,7 +54,7 @@ enum ImageFlags : int {
 };
 
 class Image final {
-  public:
+public:
 	int width = 0, height = 0; // size of one frame
 	int flags = 0;
 	float handleX = 0, handleY = 0; // drawing handle point, in frame pixels

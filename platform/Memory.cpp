@@ -16,6 +16,8 @@ constexpr int LargeBlockBytes = 256 * 1024;
 // The largest block the allocator will take from its heap rather than map on its own (its limit on 64-bit systems):
 // above any picture the start-up loads.
 constexpr int HeapBlockLimit = 32 * 1024 * 1024;
+// While loading, no free memory at the heap's top is given back.
+constexpr int KeepWholeFreeTop = 1 << 30;
 // After the loading, the most free memory the heap keeps at its top before giving it back: the allocator's own
 // ceiling for it. Much lower, and what a frame allocates and frees would go back and fault in again every frame.
 constexpr int KeptFreeTopBytes = 64 * 1024 * 1024;
@@ -24,7 +26,7 @@ void KeepFreedBlocksForReuse() {
 #if defined(__GLIBC__)
 	mallopt(M_ARENA_MAX, 1);
 	mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
-	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	mallopt(M_TRIM_THRESHOLD, KeepWholeFreeTop);
 #endif
 }
 

@@ -54,11 +54,12 @@ struct OggStream::State {
 	int decoded = 0;
 	bool ended = false;
 	mutable std::mutex mutex;
+	~State() {
+		if (open) ov_clear(&file);
+	}
 };
 
-OggStream::~OggStream() {
-	if (state_ && state_->open) ov_clear(&state_->file);
-}
+OggStream::~OggStream() = default;
 
 int OggStream::Decoded() const {
 	std::lock_guard lock(state_->mutex);
@@ -101,10 +102,7 @@ SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes, double streamAfterSeconds)
 	if (ov_open_callbacks(&state->source, &file, nullptr, 0, callbacks) != 0) return nullptr;
 	state->open = true;
 	vorbis_info* info = ov_info(&file, -1);
-	if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
-		ov_clear(&file);
-		return nullptr;
-	}
+	if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) return nullptr;
 	auto sound = std::make_shared<Sound>();
 	sound->channels = info->channels;
 	sound->rate = static_cast<int>(info->rate);
@@ -138,8 +136,6 @@ SoundPtr DecodeOgg(const std::vector<uint8_t>& bytes, double streamAfterSeconds)
 			sound->samples.push_back(static_cast<int16_t>(lo | hi << 8));
 		}
 	}
-	ov_clear(&file);
-	state->open = false;
 	if (sound->samples.empty()) return nullptr;
 	return sound;
 }

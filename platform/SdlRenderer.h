@@ -22,7 +22,7 @@ struct WindowSpec {
 };
 
 class SdlRenderer final : public Renderer {
-  public:
+public:
 	SdlRenderer();
 	~SdlRenderer() override;
 	SdlRenderer(const SdlRenderer&) = delete;
@@ -52,7 +52,7 @@ class SdlRenderer final : public Renderer {
 
 	struct State; // the SDL objects and the batch, in SdlRendererState.h
 
-  private:
+private:
 	std::unique_ptr<State> s_;
 };
 
