@@ -32,15 +32,20 @@ void ApplyMask(Pixmap& frame) {
 		if ((p & 0x00FFFFFFu) == gMaskColor) p = gMaskColor;
 }
 
+// A frame loaded from a picture, made ready for its image's flags: masked and dynamic images read and change their
+// pixels, so those are put in the usual order first.
+void ReadyLoadedFrame(Pixmap& frame, int flags) {
+	if (flags & (MASKEDIMAGE | DYNAMICIMAGE)) frame.ToArgb();
+	if (flags & MASKEDIMAGE) ApplyMask(frame);
+}
+
 // A picture just decoded, whose pixels are nobody else's: they become the single frame as they are, without a copy.
-// Masked and dynamic images read and change their pixels, so those are put in the usual order first.
 ImagePtr TakeWholePicture(Pixmap& pixmap, int flags) {
 	if (pixmap.width <= 0 || pixmap.height <= 0) return nullptr;
 	ImagePtr image = NewImage(pixmap.width, pixmap.height, flags);
 	image->picture = true;
 	image->frames.push_back(std::move(pixmap));
-	if (image->flags & (MASKEDIMAGE | DYNAMICIMAGE)) image->frames.back().ToArgb();
-	if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
+	ReadyLoadedFrame(image->frames.back(), image->flags);
 	return image;
 }
 
@@ -124,8 +129,7 @@ ImagePtr LoadAnimImage(const Pixmap& pixmap, int cellW, int cellH, int first, in
 	image->frames.reserve(static_cast<size_t>(count));
 	for (int i = first; i < first + count; ++i) {
 		image->frames.push_back(pixmap.Window((i % columns) * cellW, (i / columns) * cellH, cellW, cellH));
-		if (image->flags & (MASKEDIMAGE | DYNAMICIMAGE)) image->frames.back().ToArgb();
-		if (image->flags & MASKEDIMAGE) ApplyMask(image->frames.back());
+		ReadyLoadedFrame(image->frames.back(), image->flags);
 	}
 	return image;
 }
