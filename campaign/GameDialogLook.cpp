@@ -12,8 +12,12 @@
 #include "toolkit/Label.h"
 #include "toolkit/Menu.h"
 
+std::string DialogImagePath(const std::string& file) {
+	return Game->ImagePath + "Dialogs/" + file;
+}
+
 std::shared_ptr<TGameImage> LoadDialogImage(const std::string& file) {
-	return TGameImage::Create(Game->ImagePath + "Dialogs/" + file, -1, 0);
+	return TGameImage::Create(DialogImagePath(file), -1, 0);
 }
 
 std::shared_ptr<TGameSound> FindDialogSound(const std::string& name) { return SoundBank->Find(name); }

@@ -40,12 +40,20 @@ int NameWidthLimit() {
 	return RoundToInt(static_cast<float>(left) / WelcomeFontScale);
 }
 
+constexpr const char* NamePromptPicture = "EnterYourNameDialog.png";
+constexpr const char* NamePromptButton = "button";
+
 } // namespace
+
+std::vector<std::string> EnterNameDialogPicturePaths() {
+	const std::string button = Game->MenuPath + NamePromptButton;
+	return {DialogImagePath(NamePromptPicture), button + ".png", button + "MO.png"};
+}
 
 std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel) {
 	if (Game->FixedRateLogic) Game->FixedRateLogic->Init();
-	auto dialog = TDialogTextInput::Create("", "", 100, LoadDialogImage("EnterYourNameDialog.png"), 0, 0, 0,
-	                                       NameWidthLimit(), "button");
+	auto dialog = TDialogTextInput::Create("", "", 100, LoadDialogImage(NamePromptPicture), 0, 0, 0,
+	                                       NameWidthLimit(), NamePromptButton);
 	dialog->Border = 100;
 	dialog->Gap = 38;
 	dialog->DrawHighlight = 0;

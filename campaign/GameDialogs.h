@@ -63,6 +63,8 @@ std::shared_ptr<TDialogMiniMap> CreateMiniMapDialog(int chapter);
 std::shared_ptr<TDialogMoreGames> CreateMoreGamesDialog();
 // The name prompt; its OK opens the difficulty choice and it closes with 1 once that is answered.
 std::shared_ptr<TDialogTextInput> CreateEnterNameDialog(int showCancel);
+// The files of the name prompt's pictures: its frame, its OK button's and the button's mouse-over look.
+std::vector<std::string> EnterNameDialogPicturePaths();
 // The name prompt's after-OK function.
 int OpenChooseModeDialog(TDialogTextInput& prompt);
 // The profile manager: the players' list with Create, Delete, OK and Cancel, tied to the profile hooks.

@@ -7,6 +7,8 @@
 #include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 
+#include <algorithm>
+
 namespace {
 
 struct BuiltIn {
@@ -71,17 +73,38 @@ int LevelDialogs::AddDialog(const std::string& titleKey, const std::string& text
 	return 0;
 }
 
+namespace {
+
+// The shop's, the after-duel and the character messages draw their pictures elsewhere.
+bool ShowsOwnPicture(int timing, const std::string& picture) {
+	return !picture.empty() && timing != LevelDialogInfo::SHOP_SCREEN && timing != LevelDialogInfo::POST_DUEL &&
+	       timing != LevelDialogInfo::CHARACTER_MESSAGE;
+}
+
+const std::string PictureFolder = "DialogImages/";
+constexpr const char* RefreshButtonPicture = "RefreshButton";
+
+} // namespace
+
 int LevelDialogs::LoadDialogImages() {
 	for (const auto& entry : levelDialogList) {
-		const int timing = entry->DialogTiming;
-		if (timing == LevelDialogInfo::SHOP_SCREEN || timing == LevelDialogInfo::POST_DUEL ||
-		    timing == LevelDialogInfo::CHARACTER_MESSAGE || entry->PictureFile.empty())
-			continue;
+		if (!ShowsOwnPicture(entry->DialogTiming, entry->PictureFile)) continue;
 		if (ImageBank->Find(entry->PictureFile, 1)) continue;
-		ImageBank->Load("DialogImages/" + entry->PictureFile, entry->PictureFile, -1, 1);
+		ImageBank->Load(PictureFolder + entry->PictureFile, entry->PictureFile, -1, 1);
 	}
-	ImageBank->Load("DialogImages/RefreshButton", "", -1, 1);
+	ImageBank->Load(PictureFolder + RefreshButtonPicture, "", -1, 1);
 	return 0;
+}
+
+std::vector<std::string> LevelDialogs::BuiltInPictureFiles() {
+	std::vector<std::string> files;
+	for (const BuiltIn& row : BuiltInEntries) {
+		const std::string file = PictureFolder + row.picture;
+		if (ShowsOwnPicture(row.timing, row.picture) && std::find(files.begin(), files.end(), file) == files.end())
+			files.push_back(file);
+	}
+	files.push_back(PictureFolder + RefreshButtonPicture);
+	return files;
 }
 
 int LevelDialogs::CreateDialogData() {

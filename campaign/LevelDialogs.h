@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TDialogOK;
 
@@ -48,6 +49,8 @@ public:
 	static int LoadDialogImages();
 	// The built-in entries, then their pictures.
 	static int CreateDialogData();
+	// The pictures CreateDialogData registers, in its order, as files under the image folder.
+	static std::vector<std::string> BuiltInPictureFiles();
 	static int HasDialog(int chapter, int hand, int timing);
 	// A new, started dialog, or null.
 	static std::shared_ptr<TDialogOK> GetDialog(int chapter, int hand, int timing, const TBuilder& builder,

@@ -13,6 +13,7 @@
 #include "effects/ParticleList.h"
 #include "shell/Achievements.h"
 #include "shell/DrawHelpers.h"
+#include "shell/FileHelpers.h"
 #include "shell/FixedRateLogic.h"
 #include "shell/Fonts.h"
 #include "shell/Game.h"
@@ -71,10 +72,15 @@ std::string MoreGamesPage(int n) {
 	return HBUrl.empty() ? pages.maker : HBUrl;
 }
 
+// The look of the menu's captioned buttons, and the exit button's pictures.
+constexpr const char* LongButtonPicture = "ButtonLong";
+constexpr const char* ExitButtonPicture = "close";
+constexpr const char* ExitButtonPressed = "CloseDown";
+
 // A top-edge button whose two-line caption wraps at 168 pixels.
 std::shared_ptr<TButton> CreateCornerButton(const std::shared_ptr<TMenu>& menu, const std::string& name,
                                             const std::string& key) {
-	auto button = CreateCaptionButton(menu, "ButtonLong", name, key, 0, 0, 196, 1, nullptr, 0, 0);
+	auto button = CreateCaptionButton(menu, LongButtonPicture, name, key, 0, 0, 196, 1, nullptr, 0, 0);
 	if (button->Caption) {
 		button->Caption->WordWrap = 168;
 		button->Caption->PreCalcWordWrap();
@@ -100,14 +106,15 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	ForegroundImage = TGameImage::Create(Game->ImagePath + "TitleScreen/foreground.png", -1, 0);
 
 	Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-	auto play = CreateCaptionButton(Menu, "ButtonLong", "play", "Button Start Game", 0, 0, 196, 1, nullptr, 0, 0);
+	auto play =
+	    CreateCaptionButton(Menu, LongButtonPicture, "play", "Button Start Game", 0, 0, 196, 1, nullptr, 0, 0);
 	play->OKButton = 1;
-	auto change =
-	    CreateCaptionButton(Menu, "ButtonLong", "changeplayer", "Button Change Player", 0, 0, 196, 1, nullptr, 0, 0);
+	auto change = CreateCaptionButton(Menu, LongButtonPicture, "changeplayer", "Button Change Player", 0, 0, 196, 1,
+	                                  nullptr, 0, 0);
 	auto options =
-	    CreateCaptionButton(Menu, "ButtonLong", "titleoptions", "Button Options", 0, 0, 196, 1, nullptr, 0, 0);
-	auto exit = Menu->AddQuick("close", "exit");
-	exit->LoadMouseClick("CloseDown", 350);
+	    CreateCaptionButton(Menu, LongButtonPicture, "titleoptions", "Button Options", 0, 0, 196, 1, nullptr, 0, 0);
+	auto exit = Menu->AddQuick(ExitButtonPicture, "exit");
+	exit->LoadMouseClick(ExitButtonPressed, 350);
 	exit->SetFixedGlowOnMO(0.2f, 0.007f, 0);
 	auto moreGames = CreateCornerButton(Menu, "moregames", "Button More Games");
 	auto newsletter = CreateCornerButton(Menu, "newsletter", "Button Newsletter");
@@ -133,6 +140,18 @@ int TTitleScreen::LoadSpecial(int firstLoad, int restartMusic) {
 	WelcomeFont = LabelFont = FontGUI;
 	if (firstLoad) PromptForNameOrLoadProfile();
 	return 0;
+}
+
+std::vector<std::string> TTitleScreen::MenuPicturePaths() {
+	const std::string captioned = LongButtonPicture, exit = ExitButtonPicture;
+	std::vector<std::string> paths;
+	// As the menu loads them: a button's picture, its mouse-over one where there is one, its pressed one.
+	for (const std::string& file : {captioned, captioned + "MO", captioned + "Down", exit, exit + "MO",
+	                                std::string(ExitButtonPressed)}) {
+		const std::string path = Game->MenuPath + file + ".png";
+		if (FileExists(path)) paths.push_back(path);
+	}
+	return paths;
 }
 
 int TTitleScreen::StartSpecial(int playMusic) {

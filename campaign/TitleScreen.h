@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBitmapFont;
 class TDialogMoreGames;
@@ -42,6 +43,8 @@ public:
 
 	// Builds the menu; the start-up calls it with (1, 0) while it loads, later arrivals with (0, restart).
 	int LoadSpecial(int firstLoad, int restartMusic);
+	// The files of the menu's button pictures, which its buttons share.
+	static std::vector<std::string> MenuPicturePaths();
 	int StartSpecial(int playMusic);
 	// 1 when the screen being left is one after which the title music starts again.
 	int RestartMusicTest();

@@ -32,7 +32,7 @@ public:
 
 	enum class Kind { Picture, Sound };
 
-	void Queue(const std::vector<std::string>& paths, Kind kind) {
+	void Queue(const std::vector<std::string>& paths, Kind kind, bool shared = false) {
 		std::vector<std::string> resolvedPaths;
 		resolvedPaths.reserve(paths.size());
 		for (const std::string& path : paths)
@@ -42,7 +42,7 @@ public:
 			StartWorkers();
 			for (std::string& resolved : resolvedPaths) {
 				if (entries_.count(resolved) || taken_.count(resolved)) continue;
-				entries_.emplace(resolved, Entry{kind, State::Queued, nullptr, nullptr});
+				entries_.emplace(resolved, Entry{kind, State::Queued, shared, nullptr, nullptr});
 				queue_.push_back(std::move(resolved));
 			}
 		}
@@ -58,7 +58,12 @@ public:
 	}
 
 	bool Take(const std::string& path, PixmapPtr& pixmap) {
-		return Take(path, Kind::Picture, [&pixmap](Entry& entry) { pixmap = std::move(entry.pixmap); });
+		return Take(path, Kind::Picture, [&pixmap](Entry& entry) {
+			if (!entry.shared)
+				pixmap = std::move(entry.pixmap);
+			else if (entry.pixmap)
+				pixmap = std::make_shared<Pixmap>(*entry.pixmap);
+		});
 	}
 
 	bool Take(const std::string& path, SoundPtr& sound) {
@@ -75,6 +80,8 @@ private:
 	struct Entry {
 		Kind kind;
 		State state = State::Queued;
+		// Kept until the drop, every take getting a copy of its pixels.
+		bool shared = false;
 		PixmapPtr pixmap;
 		SoundPtr sound;
 	};
@@ -84,10 +91,18 @@ private:
 		auto found = entries_.find(path);
 		if (found == entries_.end() || found->second.kind != kind) return false;
 		if (found->second.state == State::Queued) {
-			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it.
-			entries_.erase(found);
-			taken_.insert(path);
-			return false;
+			// Nobody has started it: decoding it here is sooner than waiting for a worker to reach it. A shared
+			// picture is decoded here for the pool, since its next loaders want it too.
+			if (!found->second.shared) {
+				entries_.erase(found);
+				taken_.insert(path);
+				return false;
+			}
+			found->second.state = State::Decoding;
+			lock.unlock();
+			Decoded decoded = Decode(path, kind);
+			lock.lock();
+			Store(path, std::move(decoded));
 		}
 		decodedDropped_.wait(lock, [&] {
 			found = entries_.find(path);
@@ -95,9 +110,36 @@ private:
 		});
 		if (found == entries_.end()) return false;
 		move(found->second);
-		entries_.erase(found);
-		taken_.insert(path);
+		if (!found->second.shared) {
+			entries_.erase(found);
+			taken_.insert(path);
+		}
 		return true;
+	}
+
+	struct Decoded {
+		PixmapPtr pixmap;
+		SoundPtr sound;
+	};
+
+	static Decoded Decode(const std::string& path, Kind kind) {
+		std::vector<uint8_t> bytes;
+		if (!ReadFileBytes(path, bytes)) return {};
+		// Pictures decoded ahead are on their way to textures: they come out in the renderer's order, and a loader
+		// that reads them turns them (LoadPixmap).
+		if (kind == Kind::Picture) return {DecodePixmap(bytes, true), nullptr};
+		return {nullptr, DecodeSound(bytes)};
+	}
+
+	// Called locked. The entry may have been dropped meanwhile; then the data go with the decoder's frame.
+	void Store(const std::string& path, Decoded decoded) {
+		const auto found = entries_.find(path);
+		if (found != entries_.end()) {
+			found->second.state = State::Decoded;
+			found->second.pixmap = std::move(decoded.pixmap);
+			found->second.sound = std::move(decoded.sound);
+		}
+		decodedDropped_.notify_all();
 	}
 
 	// One worker fewer than the machine has cores, so that the game thread keeps one; at most four, which the disk
@@ -122,21 +164,9 @@ private:
 			found->second.state = State::Decoding;
 			const Kind kind = found->second.kind;
 			lock.unlock();
-			std::vector<uint8_t> bytes;
-			const bool read = ReadFileBytes(path, bytes);
-			// Pictures decoded ahead are on their way to textures: they come out in the renderer's order, and a loader
-			// that reads them turns them (LoadPixmap).
-			PixmapPtr pixmap = read && kind == Kind::Picture ? DecodePixmap(bytes, true) : nullptr;
-			SoundPtr sound = read && kind == Kind::Sound ? DecodeSound(bytes) : nullptr;
+			Decoded decoded = Decode(path, kind);
 			lock.lock();
-			// The entry may have been dropped meanwhile; then the data go with this worker's frame.
-			found = entries_.find(path);
-			if (found != entries_.end()) {
-				found->second.state = State::Decoded;
-				found->second.pixmap = std::move(pixmap);
-				found->second.sound = std::move(sound);
-			}
-			decodedDropped_.notify_all();
+			Store(path, std::move(decoded));
 		}
 	}
 
@@ -160,6 +190,10 @@ Pool& ThePool() {
 
 void PrefetchPixmaps(const std::vector<std::string>& paths) {
 	ThePool().Queue(paths, Pool::Kind::Picture);
+}
+
+void PrefetchSharedPixmaps(const std::vector<std::string>& paths) {
+	ThePool().Queue(paths, Pool::Kind::Picture, true);
 }
 
 void PrefetchSounds(const std::vector<std::string>& paths) {

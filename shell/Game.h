@@ -327,7 +327,9 @@ public:
 
 	// Profiles folder (GameSettings.cpp).
 	int DeleteAllProfiles();
-	int ProfileFolderInUse();
+	// Whether the profile folder holds a player's profile; an unreadable folder holds none (and is reported, when
+	// asked).
+	int ProfileFolderInUse(bool reportFailure = true);
 
 	// The settings file's path without ".ini": the per-user folder and the program's name.
 	std::string SettingsFileName() const;

@@ -351,10 +351,10 @@ int TGame::DeleteAllProfiles() {
 	return 0;
 }
 
-int TGame::ProfileFolderInUse() {
+int TGame::ProfileFolderInUse(bool reportFailure) {
 	auto entries = ReadDirectory(ProfilePath);
 	if (!entries) {
-		ShowError("Failed to read directory '" + ProfilePath + "'", 1, 1);
+		if (reportFailure) ShowError("Failed to read directory '" + ProfilePath + "'", 1, 1);
 		return 0;
 	}
 	for (const std::string& entry : *entries)

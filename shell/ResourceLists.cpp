@@ -303,6 +303,8 @@ const std::vector<std::string> EffectParticlePictures = {
     "Particles/DuelParticles/shield",        "Particles/DuelParticles/doubleshield",
     "Particles/DuelParticles/recharge"};
 
+const std::string SurrenderSign = "Particles/DuelParticles/Surrender";
+
 const std::vector<std::string> StarsAndBigTexts = {"Particles/StarParticles/GoldStarBig",
                                                    "Particles/StarParticles/GoldStarMedium",
                                                    "Particles/StarParticles/SilverStarMedium",
@@ -488,7 +490,7 @@ void LoadImages() {
 	Game->MoveBar();
 	RegisterEach(EffectParticlePictures);
 	// The sign of a side that gives up comes without a bar step of its own.
-	Register("Particles/DuelParticles/Surrender");
+	Register(SurrenderSign);
 
 	RegisterEach(StarsAndBigTexts);
 	for (const auto& dots : MapDots)
@@ -542,6 +544,7 @@ std::vector<std::string> StartUpPictureFiles() {
 	add(Crosshairs);
 	files.push_back("Particles/AbilityParticles/Lightning");
 	add(EffectParticlePictures);
+	files.push_back(SurrenderSign);
 	add(StarsAndBigTexts);
 	for (const auto& dots : MapDots)
 		add(dots);
@@ -562,5 +565,6 @@ std::vector<std::string> StartUpPictureFiles() {
 		files.push_back("CollectibleCards/" + art);
 		files.push_back("CollectibleCards/Large/" + art + "_large");
 	}
+	add(LevelDialogs::BuiltInPictureFiles());
 	return files;
 }

@@ -242,17 +242,25 @@ std::vector<std::string> ListPicturePaths() {
 	return paths;
 }
 
+// What the title asks a player who has no profile yet (the start-up builds the title's menu and then that prompt).
+std::vector<std::string> NamePromptPicturePaths() {
+	if (Game->ProfileFolderInUse(false)) return {};
+	return EnterNameDialogPicturePaths();
+}
+
 } // namespace
 
 std::vector<std::string> StartUpPicturePaths() {
 	std::vector<std::string> paths = LoadingScreenPicturePaths();
-	for (const auto& group : {SplashPicturePaths(), ListPicturePaths()})
+	for (const auto& group :
+	     {SplashPicturePaths(), ListPicturePaths(), TTitleScreen::MenuPicturePaths(), NamePromptPicturePaths()})
 		paths.insert(paths.end(), group.begin(), group.end());
 	return paths;
 }
 
 // First what the start-up shows and plays before the lists (the loading screen, the buttons' sounds, the branding
-// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen.
+// and maker's splashes, the title music), then the lists in their order, the fonts and the title screen, its menu
+// and its name prompt.
 void PrefetchStartUpMedia() {
 	plat::PrefetchPixmaps(LoadingScreenPicturePaths());
 	plat::PrefetchSounds({SoundFilePath("buttonclick"), SoundFilePath("buttonMO")});
@@ -263,6 +271,8 @@ void PrefetchStartUpMedia() {
 		sounds.push_back(SoundFilePath(file));
 	plat::PrefetchSounds(sounds);
 	plat::PrefetchPixmaps(ListPicturePaths());
+	plat::PrefetchSharedPixmaps(TTitleScreen::MenuPicturePaths());
+	plat::PrefetchPixmaps(NamePromptPicturePaths());
 }
 
 int TDemoGeneric::ReadURLsfile() {

@@ -33,7 +33,8 @@ std::vector<std::string> StartUpSoundFiles();
 // them.
 void PrefetchStartUpMedia();
 // The files of every picture the start-up decodes (the loading screen, the splashes, the lists, the fonts and the
-// title screen), in the order PrefetchStartUpMedia hands them to the decoders.
+// title screen with its menu and name prompt), each once, in the order PrefetchStartUpMedia hands them to the
+// decoders.
 std::vector<std::string> StartUpPicturePaths();
 void LoadFonts();
 // Registers a picture of the graphics folder; its handle comes from its trim data or sits at the top-left.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,39 @@ TEST_F(DecodePoolTest, SoundsAreTakenWithTheLoadersFlagsAndKindsStayApart) {
 	const std::string picture = Picture(3);
 	plat::PrefetchSounds({picture});
 	EXPECT_TRUE(plat::LoadPixmap(picture));
+}
+
+// A shared picture (one look for many buttons) is decoded once, even when its first loader comes before any worker
+// reached it, and kept until the drop: every loader gets pixels of its own, the file no longer needed.
+TEST_F(DecodePoolTest, ASharedPictureIsDecodedOnceAndEachLoaderGetsItsOwnCopyUntilTheDrop) {
+	std::vector<std::string> ahead;
+	for (int i = 0; i < 30; ++i)
+		ahead.push_back(Picture(i));
+	const std::string shared = Picture(40);
+	const plat::PixmapPtr own = plat::LoadPixmap(shared);
+	ASSERT_TRUE(own);
+	plat::PrefetchPixmaps(ahead);
+	plat::PrefetchSharedPixmaps({shared});
+	plat::PrefetchPixmaps({shared}); // named again unshared: it stays as first named
+
+	const plat::PixmapPtr first = plat::LoadPixmap(shared);
+	ASSERT_TRUE(first);
+	EXPECT_EQ(first->pixels, own->pixels);
+	ASSERT_EQ(std::remove(shared.c_str()), 0);
+	first->Set(0, 0, 0);
+	for (int take = 0; take < 3; ++take) {
+		const plat::PixmapPtr again = plat::LoadPixmap(shared);
+		ASSERT_TRUE(again) << take;
+		EXPECT_NE(again, first);
+		EXPECT_EQ(again->pixels, own->pixels) << take;
+	}
+	for (const std::string& path : ahead)
+		EXPECT_TRUE(plat::LoadPixmap(path));
+	EXPECT_EQ(plat::PrefetchedPixmapCount(), 1u);
+
+	plat::DropPrefetchedPixmaps();
+	EXPECT_EQ(plat::PrefetchedPixmapCount(), 0u);
+	EXPECT_FALSE(plat::LoadPixmap(shared));
 }
 
 TEST_F(DecodePoolTest, DroppedPicturesAreDecodedByTheLoaderItself) {
