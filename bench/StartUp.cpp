@@ -5,7 +5,9 @@
 // Each iteration forks a fresh process that runs the program's own start-up (MainBody, from the program's folder as
 // MainInit would make it current) in a new temporary home, on
 // SDL's offscreen video driver and dummy audio driver, and ends the moment the loading bar has made its last step;
-// the time is taken from the fork to that process's end. Run it from a release build:
+// the time is taken from the fork to that moment, which the process notes just before it ends: the system's taking
+// down of an ended process (larger for the start-up, which holds its textures) belongs to neither. Run it from a
+// release build:
 //
 //     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build/release
 //     build/release/bench_StartUp --benchmark_repetitions=3
@@ -26,20 +28,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <string>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// Where a child notes the moment it reached its end, in a page it shares with the parent.
+std::atomic<std::chrono::steady_clock::rep>* childEnd = nullptr;
+
+[[noreturn]] void EndChild() {
+	childEnd->store(std::chrono::steady_clock::now().time_since_epoch().count());
+	_exit(0);
+}
+
 // Runs before every flip of the child: while a splash shows (the loading screen is not yet current) it presses Esc,
 // and once every asset is loaded it ends the process on the spot.
 void CutSplashesAndStopWhenLoaded() {
 	if (!Game || !Game->LoadingScreen) return;
-	if (Game->LoadingScreen->Finished) _exit(0);
+	if (Game->LoadingScreen->Finished) EndChild();
 	if (Game->CurrentTScreen != Game->LoadingScreen) {
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
@@ -77,23 +89,30 @@ void EnterChild() {
 	plat::PrefetchPixmaps(paths);
 	for (const std::string& path : paths)
 		if (!plat::LoadPixmapAnyOrder(path)) _exit(3);
-	_exit(0);
+	EndChild();
 }
 
-// Milliseconds from the fork to the child's end; negative when it failed.
+// Milliseconds from the fork to the moment the child reached its end; negative when it failed.
 double TimeChild(void (*run)()) {
+	childEnd->store(0);
 	const auto start = std::chrono::steady_clock::now();
 	const pid_t child = fork();
 	if (child < 0) return -1;
 	if (child == 0) run();
 	int status = 0;
 	waitpid(child, &status, 0);
-	const auto end = std::chrono::steady_clock::now();
-	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+	const std::chrono::steady_clock::time_point end{std::chrono::steady_clock::duration{childEnd->load()}};
+	if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || end <= start) return -1;
 	return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 void BM_StartUpToEveryAssetLoaded(benchmark::State& state) {
+	void* page = mmap(nullptr, sizeof *childEnd, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+	if (page == MAP_FAILED) {
+		state.SkipWithError("no page to share with the children");
+		return;
+	}
+	childEnd = new (page) std::atomic<std::chrono::steady_clock::rep>(0);
 	double bestStartUp = 1e12, bestFloor = 1e12;
 	for (auto _ : state) {
 		const double startUp = TimeChild(RunStartUp);
