@@ -10,8 +10,9 @@ class TDialog;
 class TGameImage;
 class TGameSound;
 
-// "Dialogs/" + file from the image folder; a missing file is fatal.
+// "Dialogs/" + file in the image folder.
 std::string DialogImagePath(const std::string& file);
+// That picture; a missing file is fatal.
 std::shared_ptr<TGameImage> LoadDialogImage(const std::string& file);
 std::shared_ptr<TGameSound> FindDialogSound(const std::string& name);
 // Border 100, the caption wrapped at the panel's width less 200, no highlight, no button shadows.
