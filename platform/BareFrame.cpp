@@ -46,6 +46,7 @@ BareFrame::~BareFrame() {
 
 bool BareFrame::Open(int width, int height) {
 	if (!detail::EnsureSdlSubsystem(SDL_INIT_VIDEO)) return false;
+	detail::AskForColourOnlyGl(); // the game's window is made so
 	s_->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
 	                              SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
 	if (!s_->window) return false;

@@ -20,6 +20,11 @@ bool EnsureSdlSubsystem(uint32_t flags) {
 	return SDL_InitSubSystem(flags & ~SDL_WasInit(flags)) == 0;
 }
 
+void AskForColourOnlyGl() {
+	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 bool SdlSubsystemActive(uint32_t flags) {
 	return flags != 0 && (SDL_WasInit(flags) & flags) == flags;
 }

@@ -125,6 +125,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	(void)closesAtExit;
 	Uint32 flags = SDL_WINDOW_HIDDEN;
 	if (!gPreferSoftware) flags |= SDL_WINDOW_OPENGL;
+	detail::AskForColourOnlyGl();
 	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
 	                              spec.height, flags);
