@@ -5,6 +5,7 @@
 #include "platform/SdlRendererState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -265,6 +266,9 @@ struct BlendPlan {
 	TextureVariant variant = TextureVariant::Plain;
 	bool premultiplyColor = false;
 	bool opaque = false;
+	// Whether a texel of alpha 0 leaves the screen exactly as it was: not so where the source replaces the screen,
+	// nor in the doubling multiply, whose transparent texels are middle grey.
+	bool clearTexelsKeepScreen = true;
 };
 
 BlendPlan PlanFor(const SdlRenderer::State& s, int blend) {
@@ -272,17 +276,40 @@ BlendPlan PlanFor(const SdlRenderer::State& s, int blend) {
 	case MASKBLEND:
 		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Mask, false, true};
 	case SOLIDBLEND:
-		return BlendPlan{SDL_BLENDMODE_NONE, TextureVariant::Plain, false, false};
+		return BlendPlan{SDL_BLENDMODE_NONE, TextureVariant::Plain, false, false, false};
 	case LIGHTBLEND:
 		return BlendPlan{SDL_BLENDMODE_ADD, TextureVariant::Plain, false, false};
 	case SHADEBLEND:
 		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
 	case MUL2XBLEND:
-		if (s.customBlend) return BlendPlan{s.mul2x, TextureVariant::Neutral, false, true};
+		if (s.customBlend) return BlendPlan{s.mul2x, TextureVariant::Neutral, false, true, false};
 		return BlendPlan{SDL_BLENDMODE_MUL, TextureVariant::Premultiplied, true, false};
 	default:
 		return BlendPlan{SDL_BLENDMODE_BLEND, TextureVariant::Plain, false, false};
 	}
+}
+
+// A quad drawn one texel to a pixel, cut down to the texels in the box: each corner outside it moves in by as many
+// whole pixels as texels. False when nothing of the quad is left. The pixels it still covers sample the same texels
+// as before, and the ones it gave up would only have met transparent texels.
+bool TrimQuad(std::array<Vertex, 4>& corners, const TexelBox& box, int texW, int texH) {
+	float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+	for (Vertex& v : corners) {
+		const float u = std::round(v.u * texW), t = std::round(v.v * texH);
+		const float cu = std::clamp(u, static_cast<float>(box.x0), static_cast<float>(box.x1));
+		const float ct = std::clamp(t, static_cast<float>(box.y0), static_cast<float>(box.y1));
+		if (cu != u) {
+			v.x += cu - u;
+			v.u = cu / texW;
+		}
+		if (ct != t) {
+			v.y += ct - t;
+			v.v = ct / texH;
+		}
+		lo[0] = std::min(lo[0], cu), hi[0] = std::max(hi[0], cu);
+		lo[1] = std::min(lo[1], ct), hi[1] = std::max(hi[1], ct);
+	}
+	return hi[0] > lo[0] && hi[1] > lo[1];
 }
 
 SDL_Color VertexColor(const DrawState& state, const BlendPlan& plan) {
@@ -322,13 +349,29 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 		if (part.indexCount <= 0) continue;
 		SDL_Texture* texture = nullptr;
 		SDL_ScaleMode scale = SDL_ScaleModeNearest;
+		// A single quad drawn one texel to a pixel is cut down to its frame's texels that have any alpha, where the
+		// blend leaves the screen alone under the others: the transparent margins of a large picture (a duel's
+		// fighter fills about a sixth of his) would otherwise cost the renderer as much as what shows.
+		std::array<Vertex, 4> trimmed;
+		bool trim = false;
 		if (part.frame >= 0) {
 			if (!call.image) continue;
-			texture = detail::SdlTextureFor(s, *call.image, part.frame, variant);
+			const Image& image = *call.image;
+			texture = detail::SdlTextureFor(s, image, part.frame, variant);
 			if (!texture) continue;
-			if ((call.image->flags & FILTEREDIMAGE) &&
-			    !detail::TexelsOnPixels(mesh, part, call.image->width, call.image->height))
-				scale = SDL_ScaleModeLinear;
+			const bool oneToOne = detail::TexelsOnPixels(mesh, part, image.width, image.height);
+			if ((image.flags & FILTEREDIMAGE) && !oneToOne) scale = SDL_ScaleModeLinear;
+			if (oneToOne && plan.clearTexelsKeepScreen && part.indexCount == 6) {
+				const TexelBox box = detail::ContentOf(detail::SdlTexturesOf(s, image), image, part.frame);
+				if (box.x0 > 0 || box.y0 > 0 || box.x1 < image.width || box.y1 < image.height) {
+					// The quad's corners as TexelsOnPixels found them: its triangles are (0, 1, 2) and (0, 2, 5).
+					const int* quad = &mesh.indices[static_cast<size_t>(part.firstIndex)];
+					for (int k : {0, 1, 2, 5})
+						trimmed[k == 5 ? 3 : static_cast<size_t>(k)] = mesh.vertices[static_cast<size_t>(quad[k])];
+					if (!TrimQuad(trimmed, box, image.width, image.height)) continue;
+					trim = true;
+				}
+			}
 		}
 		if (texture != s.batchTexture || blend != s.batchBlend || scale != s.batchScale ||
 		    !(call.clip == s.batchClip)) {
@@ -337,6 +380,14 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 			s.batchBlend = blend;
 			s.batchScale = scale;
 			s.batchClip = call.clip;
+		}
+		if (trim) {
+			const int base = static_cast<int>(s.vertices.size());
+			for (const Vertex& v : trimmed)
+				s.vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, color, SDL_FPoint{v.u, v.v}});
+			for (int k : {0, 1, 2, 0, 2, 3})
+				s.indices.push_back(base + k);
+			continue;
 		}
 		// Copy the part's vertices into the batch and renumber its indices after them.
 		const auto first = mesh.indices.begin() + part.firstIndex;

@@ -7,9 +7,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace plat {
+
+// Texels [x0, x1) x [y0, y1) of a frame.
+struct TexelBox {
+	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
 // The textures of one image for one renderer, kept in Image::backendData. Frames are made when first drawn; the
 // other variants only for images drawn in the blend modes that need them.
@@ -23,6 +29,9 @@ struct SdlImageTextures {
 	// The image these belong to (it owns them), and which of its frames gave their pixels up to the plain texture.
 	const Image* owner = nullptr;
 	std::vector<char> released;
+	// Per frame, the box around every texel with any alpha, found when a texture of the frame is made from its
+	// pixels; empty until then.
+	std::vector<std::optional<TexelBox>> content;
 	~SdlImageTextures();
 	// Brings back the released pixels of every frame while the textures still hold them.
 	void RestoreAll();
@@ -70,6 +79,9 @@ void RestoreReleasedPixels();
 // At exit nothing will be drawn again, so the pixels are not worth reading back.
 void ForgetReleasedPixels();
 SdlRenderer::State* LiveSdlState();
+// The texels of the frame that can change a pixel where a transparent texel leaves the screen as it was: the box
+// found when its textures were made, or the whole frame when none was (a render target, a frame not yet made).
+TexelBox ContentOf(const SdlImageTextures& textures, const Image& image, int frame);
 // Whether every quad of the part shows its frame's texels one to one on whole output pixels, where nearest sampling
 // draws the same pixels as linear filtering at less cost.
 bool TexelsOnPixels(const Mesh& mesh, const MeshPart& part, int texW, int texH);

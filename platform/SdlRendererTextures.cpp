@@ -106,6 +106,50 @@ void MakePremultiplied(const Pixmap& frame, std::vector<uint32_t>& out) {
 	}
 }
 
+// Below this many texels a frame is always drawn whole: trimming it would save the renderer too little to be worth
+// the look at its pixels.
+constexpr size_t kTrimmableTexels = 64 * 64;
+
+// Whether any of the n pixels has alpha (the top byte in either channel order). One pass of ORs, which the compiler
+// turns into wide ones: most of what is read is a transparent margin.
+bool AnyAlpha(const uint32_t* pixels, int n) {
+	uint32_t any = 0;
+	for (int i = 0; i < n; ++i)
+		any |= pixels[i];
+	return (any >> 24) != 0;
+}
+
+// The box around the frame's texels that have any alpha; an empty box when none has. Only the transparent margins
+// are read, so a picture that is opaque at its edges costs next to nothing.
+TexelBox FindContent(const Pixmap& frame) {
+	const int w = frame.width, h = frame.height;
+	if (static_cast<size_t>(w) * h < kTrimmableTexels) return {0, 0, w, h};
+	auto row = [&](int y) { return frame.pixels.data() + static_cast<size_t>(y) * w; };
+	TexelBox box{w, 0, 0, 0};
+	while (box.y0 < h && !AnyAlpha(row(box.y0), w))
+		++box.y0;
+	if (box.y0 == h) return {};
+	box.y1 = h;
+	while (!AnyAlpha(row(box.y1 - 1), w))
+		--box.y1;
+	for (int y = box.y0; y < box.y1; ++y) {
+		const uint32_t* p = row(y);
+		if (AnyAlpha(p, box.x0)) {
+			int x = 0;
+			while (p[x] >> 24 == 0)
+				++x;
+			box.x0 = x;
+		}
+		if (AnyAlpha(p + box.x1, w - box.x1)) {
+			int x = w - 1;
+			while (p[x] >> 24 == 0)
+				--x;
+			box.x1 = x + 1;
+		}
+	}
+	return box;
+}
+
 void DestroyAll(std::vector<SDL_Texture*>& textures) {
 	for (SDL_Texture*& t : textures)
 		if (t) SDL_DestroyTexture(t);
@@ -129,6 +173,7 @@ void SdlImageTextures::RestoreAll() {
 void SdlImageTextures::Destroy() {
 	// Whatever pixels were still released go with the textures: Close and a remake read them back first.
 	released.clear();
+	content.clear();
 	gReleased.erase(this);
 	if (generation == 0 || generation != detail::LiveSdlGeneration()) {
 		// Made by a renderer that is gone: its textures went with it.
@@ -189,6 +234,9 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	if (wasReleased && !Restore(s, textures, image, frame)) return nullptr;
 	Pixmap& pixmap = image.frames[static_cast<size_t>(frame)];
 	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
+	textures.content.resize(static_cast<size_t>(image.FrameCount()));
+	std::optional<TexelBox>& content = textures.content[static_cast<size_t>(frame)];
+	if (!content) content = FindContent(pixmap);
 	// The blend modes' copies are made from pixels in the usual order.
 	if (variant != TextureVariant::Plain) pixmap.ToArgb();
 	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
@@ -221,6 +269,13 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	else
 		pixmap.ToArgb(); // kept pixels are read in the usual order
 	return texture;
+}
+
+TexelBox ContentOf(const SdlImageTextures& textures, const Image& image, int frame) {
+	const auto f = static_cast<size_t>(frame);
+	if (textures.target || f >= textures.content.size() || !textures.content[f])
+		return {0, 0, image.width, image.height};
+	return *textures.content[f];
 }
 
 void RestoreReleasedPixels() {

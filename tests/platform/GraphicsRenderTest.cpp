@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -340,6 +341,99 @@ TEST_P(GraphicsRenderTest, DrawOrderSurvivesBatchingAndFreedImages) {
 	EXPECT_TRUE(Near(ColorAt(21, 4), {0, 0, 255}));
 	EXPECT_TRUE(Near(ColorAt(26, 4), {255, 0, 0}));
 	EXPECT_TRUE(Near(ColorAt(2, 22), {0, 255, 0}));
+}
+
+// A large picture drawn one texel to a pixel is cut down to its texels with any alpha in the blends where a
+// transparent texel leaves the screen alone, and drawn whole in the others. The screen must be the very one the whole
+// picture gives: the same picture with a faint speck in two far corners, which keeps it whole, draws it for
+// comparison, every pixel but the specks' own.
+TEST_P(GraphicsRenderTest, TransparentMarginsLeftOutChangeNoPixel) {
+	constexpr int size = 64;
+	plat::Pixmap background(size, size);
+	for (int y = 0; y < size; ++y)
+		for (int x = 0; x < size; ++x)
+			background.Set(x, y, plat::ARGB(255, 4 * x, 4 * y, 200 - 2 * x));
+	const plat::ImagePtr ground = plat::LoadImage(background, 0);
+	// Two frames side by side, their content in different places; the margins transparent but coloured, and the
+	// content's outermost texels faint, so that a cut one texel too deep or a margin drawn shows.
+	plat::Pixmap strip(2 * size, size, plat::ARGB(0, 255, 0, 255));
+	auto fill = [&](int frame, int x0, int y0, int x1, int y1) {
+		for (int y = y0; y < y1; ++y)
+			for (int x = x0; x < x1; ++x) {
+				const bool edge = x == x0 || y == y0 || x == x1 - 1 || y == y1 - 1;
+				strip.Set(frame * size + x, y, plat::ARGB(edge ? 150 : 255, 255 - 5 * x, 6 * y, 90 + x + y));
+			}
+	};
+	fill(0, 11, 9, 47, 41);
+	fill(1, 30, 2, 61, 25);
+	plat::Pixmap specked = strip;
+	for (int frame : {0, 1}) {
+		specked.Set(frame * size, 0, plat::ARGB(1, 0, 0, 0));
+		specked.Set(frame * size + size - 1, size - 1, plat::ARGB(1, 0, 0, 0));
+	}
+	const plat::ImagePtr sparse = plat::LoadAnimImage(strip, size, size, 0, 2, plat::FILTEREDIMAGE);
+	const plat::ImagePtr whole = plat::LoadAnimImage(specked, size, size, 0, 2, plat::FILTEREDIMAGE);
+	ASSERT_TRUE(sparse && whole);
+
+	const struct {
+		const char* name;
+		std::function<void(const plat::Image&)> draw;
+		std::vector<std::pair<int, int>> specks; // where the whole picture's specks land on the screen
+	} draws[] = {
+	    {"whole frame", [](const plat::Image& i) { plat::DrawImage(i, 0, 0); }, {{0, 0}, {63, 63}}},
+	    {"second frame, partly off the screen", [](const plat::Image& i) { plat::DrawImage(i, -7, 5, 1); }, {}},
+	    {"part of the frame", [](const plat::Image& i) { plat::DrawSubImageRect(i, 3, 4, 30, 40, 20, 5, 30, 40); }, {}},
+	};
+	const int blends[] = {plat::ALPHABLEND, plat::LIGHTBLEND, plat::SHADEBLEND,
+	                      plat::MASKBLEND,  plat::SOLIDBLEND, plat::MUL2XBLEND};
+	for (const auto& d : draws)
+		for (const int blend : blends) {
+			auto shot = [&](const plat::Image& picture) {
+				plat::ResetDrawState();
+				plat::SetBlend(plat::SOLIDBLEND);
+				plat::DrawImage(*ground, 0, 0);
+				plat::SetBlend(blend);
+				plat::SetAlpha(0.8f);
+				d.draw(picture);
+				return plat::GrabBackBuffer();
+			};
+			const plat::PixmapPtr cut = shot(*sparse), reference = shot(*whole);
+			ASSERT_TRUE(cut && reference);
+			for (const auto& [x, y] : d.specks)
+				cut->Set(x, y, reference->Get(x, y));
+			int differing = 0;
+			for (size_t i = 0; i < cut->pixels.size(); ++i)
+				differing += cut->pixels[i] != reference->pixels[i];
+			EXPECT_EQ(differing, 0) << d.name << ", blend " << blend;
+		}
+}
+
+// What is left out follows the picture: pixels changed by hand, or drawn into it as a render target, outside the
+// texels it had when first drawn show the next time it is drawn.
+TEST_P(GraphicsRenderTest, LeftOutMarginsFollowThePictureAsItChanges) {
+	ASSERT_TRUE(plat::RenderTargetsSupported());
+	const plat::ImagePtr picture = plat::CreateImage(64, 64, 1, 0);
+	auto show = [&] {
+		plat::ResetDrawState();
+		Clear({0, 0, 0});
+		plat::DrawImage(*picture, 0, 0);
+	};
+	show(); // all transparent: nothing of it is drawn
+	EXPECT_TRUE(Near(ColorAt(5, 5), {0, 0, 0}));
+	for (int y = 4; y < 8; ++y)
+		for (int x = 4; x < 8; ++x)
+			picture->frames[0].Set(x, y, 0xFFFF0000u);
+	plat::ImageChanged(*picture);
+	show();
+	EXPECT_TRUE(Near(ColorAt(5, 5), {255, 0, 0})) << "pixels set by hand";
+	EXPECT_TRUE(Near(ColorAt(50, 50), {0, 0, 0}));
+	plat::SetRenderTarget(picture);
+	plat::SetColor(0, 255, 0);
+	plat::DrawRect(48, 48, 8, 8);
+	plat::SetRenderTarget(nullptr);
+	show();
+	EXPECT_TRUE(Near(ColorAt(50, 50), {0, 255, 0})) << "drawn into it as a render target";
+	EXPECT_TRUE(Near(ColorAt(5, 5), {255, 0, 0}));
 }
 
 TEST_P(GraphicsRenderTest, RenderTargetsKeepWhatWasDrawnIntoThem) {
