@@ -1,6 +1,7 @@
 // A duel on the whole play screen, as the start-up loads it: hand 1-2 of a new campaign past its pre-duel panel,
-// both fighters, their panels and the HUD, with a flame impact made afresh every 300 ticks over a steady storm of
-// 2,000 sparks. One iteration is a logic tick of the game and the frame the headless SDL renderer draws.
+// both fighters, their panels and the HUD, as it stands and with a flame impact made afresh every 300 ticks over a
+// steady storm of 2,000 sparks. One iteration is a logic tick of the game and the frame the headless SDL renderer
+// draws.
 
 #include "campaign/TitleScreen.h"
 #include "duel/CombatStats.h"
@@ -99,8 +100,29 @@ bool EnterDuel() {
 	return GameScreen->duelMode == 1 && !GameScreen->PreDuelDialogShowing && Player->combatStats;
 }
 
+// Both benches play on in the one duel, entered by whichever runs first.
+bool InDuel() {
+	static const bool entered = EnterDuel();
+	return entered;
+}
+
+// The same duel screen without effects: what every duel frame costs before a blow adds its sparks.
+void BM_DuelScreenPlain(benchmark::State& state) {
+	if (!InDuel()) {
+		state.SkipWithError("the duel of hand 1-2 was not reached");
+		return;
+	}
+	for (auto _ : state) {
+		GameScreen->Logic();
+		plat::Cls();
+		GameScreen->Draw();
+		plat::Flip(0);
+	}
+}
+BENCHMARK(BM_DuelScreenPlain)->Unit(benchmark::kMicrosecond);
+
 void BM_DuelScreenImpactAndStorm(benchmark::State& state) {
-	if (!EnterDuel()) {
+	if (!InDuel()) {
 		state.SkipWithError("the duel of hand 1-2 was not reached");
 		return;
 	}
