@@ -30,7 +30,7 @@ struct SdlImageTextures {
 	const Image* owner = nullptr;
 	std::vector<char> released;
 	// Per frame, the box around every texel with any alpha, found when a texture of the frame is made from its
-	// pixels; empty until then.
+	// pixels (none for a frame whose textures are not made yet).
 	std::vector<std::optional<TexelBox>> content;
 	~SdlImageTextures();
 	// Brings back the released pixels of every frame while the textures still hold them.
