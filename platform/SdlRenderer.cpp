@@ -362,7 +362,7 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 			const bool oneToOne = detail::TexelsOnPixels(mesh, part, image.width, image.height);
 			if ((image.flags & FILTEREDIMAGE) && !oneToOne) scale = SDL_ScaleModeLinear;
 			if (oneToOne && plan.clearTexelsKeepScreen && part.indexCount == 6) {
-				const TexelBox box = detail::ContentOf(detail::SdlTexturesOf(s, image), image, part.frame);
+				const TexelBox box = detail::ContentOf(image, part.frame);
 				if (box.x0 > 0 || box.y0 > 0 || box.x1 < image.width || box.y1 < image.height) {
 					// The quad's corners as TexelsOnPixels found them: its triangles are (0, 1, 2) and (0, 2, 5).
 					const int* quad = &mesh.indices[static_cast<size_t>(part.firstIndex)];

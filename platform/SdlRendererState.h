@@ -80,8 +80,9 @@ void RestoreReleasedPixels();
 void ForgetReleasedPixels();
 SdlRenderer::State* LiveSdlState();
 // The texels of the frame that can change a pixel where a transparent texel leaves the screen as it was: the box
-// found when its textures were made, or the whole frame when none was (a render target, a frame not yet made).
-TexelBox ContentOf(const SdlImageTextures& textures, const Image& image, int frame);
+// found when its textures were made (call after SdlTextureFor), or the whole frame when none was (a render target, a
+// frame not yet made).
+TexelBox ContentOf(const Image& image, int frame);
 // Whether every quad of the part shows its frame's texels one to one on whole output pixels, where nearest sampling
 // draws the same pixels as linear filtering at less cost.
 bool TexelsOnPixels(const Mesh& mesh, const MeshPart& part, int texW, int texH);

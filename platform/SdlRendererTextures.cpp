@@ -271,11 +271,12 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	return texture;
 }
 
-TexelBox ContentOf(const SdlImageTextures& textures, const Image& image, int frame) {
+TexelBox ContentOf(const Image& image, int frame) {
+	const auto* textures = static_cast<const SdlImageTextures*>(image.backendData.get());
 	const auto f = static_cast<size_t>(frame);
-	if (textures.target || f >= textures.content.size() || !textures.content[f])
+	if (!textures || textures->target || f >= textures->content.size() || !textures->content[f])
 		return {0, 0, image.width, image.height};
-	return *textures.content[f];
+	return *textures->content[f];
 }
 
 void RestoreReleasedPixels() {
