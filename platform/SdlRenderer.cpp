@@ -4,6 +4,8 @@
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +21,7 @@ uint64_t gNextGeneration = 1;
 SdlRenderer* gLive = nullptr;
 SdlRenderer::State* gLiveState = nullptr;
 uint64_t gLiveGeneration = 0;
-bool gPreferSoftware = false;
+RendererKind gPreferred = RendererKind::Best;
 
 int FindRenderDriver(const char* name) {
 	const int count = SDL_GetNumRenderDrivers();
@@ -32,7 +34,7 @@ int FindRenderDriver(const char* name) {
 
 // The accelerated OpenGL renderer when it can be had (also headless, through EGL), else the software one.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-	if (!gPreferSoftware) {
+	if (gPreferred != RendererKind::SdlSoftware) {
 		const int gl = FindRenderDriver("opengl");
 		if (gl >= 0) {
 			if (SDL_Renderer* r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
@@ -42,6 +44,81 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 			return r;
 	}
 	return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the renderer's OpenGL is itself drawn by the CPU (Mesa's software drivers): a 3D pipeline run pixel by pixel
+// in software, several times slower at 2D blending than our own rasteriser.
+bool DrawnByCpu(SDL_Renderer* renderer) {
+	SDL_RendererInfo info;
+	if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return false;
+	using GetString = const unsigned char* (*)(unsigned);
+	const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+	constexpr unsigned kGlRenderer = 0x1F01;
+	const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+	if (!name) return false;
+	for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+		if (std::strstr(name, cpu)) return true;
+	return false;
+}
+
+// The cores this process may run on: the rasteriser's bands are drawn one a core.
+int UsableCores() {
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	const int count = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+	return std::clamp(count > 0 ? count : static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+}
+
+// Draws into the window's own surface, which SDL copies to the screen without a GL.
+bool OpenRaster(SdlRenderer::State& s) {
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	if (!SDL_GetWindowSurface(s.window)) return false;
+	s.raster = true;
+	s.workers = std::make_unique<soft::Workers>(UsableCores());
+	return true;
+}
+
+// The screen's pixels, sized to the window's.
+void FitScreen(SdlRenderer::State& s) {
+	int w = 0, h = 0;
+	SDL_GetWindowSizeInPixels(s.window, &w, &h);
+	if (w == s.screenW && h == s.screenH) return;
+	s.screenW = std::max(w, 0);
+	s.screenH = std::max(h, 0);
+	s.screen.assign(static_cast<size_t>(s.screenW) * s.screenH, 0xFF000000u);
+}
+
+soft::Canvas CurrentCanvas(SdlRenderer::State& s) {
+	if (s.target) {
+		Pixmap& p = s.target->frames[0];
+		return {p.pixels.data(), p.width, p.height};
+	}
+	FitScreen(s);
+	return {s.screen.data(), s.screenW, s.screenH};
+}
+
+void DrawPending(SdlRenderer::State& s) {
+	if (!s.pending.Empty()) s.pending.Draw(CurrentCanvas(s), s.workers.get());
+}
+
+void ShowScreen(SdlRenderer::State& s) {
+	FitScreen(s);
+	SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+	if (!surface) return;
+	const int w = std::min(surface->w, s.screenW), h = std::min(surface->h, s.screenH);
+	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+	const Uint32 format = surface->format->format;
+	if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+		// The same layout (the second ignores the top byte): row copies.
+		for (int y = 0; y < h; ++y)
+			std::memcpy(static_cast<char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+			            s.screen.data() + static_cast<size_t>(y) * s.screenW, static_cast<size_t>(w) * 4);
+	} else {
+		SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, s.screen.data(), s.screenW * 4, format, surface->pixels,
+		                  surface->pitch);
+	}
+	if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+	SDL_UpdateWindowSurface(s.window);
 }
 
 // Runs before SDL's own shutdown (registered after the subsystem started), so the renderer and its textures are
@@ -76,8 +153,8 @@ SdlRenderer* LiveSdlRenderer() {
 SdlRenderer::State* LiveSdlState() {
 	return gLiveState;
 }
-void PreferSoftwareRenderer(bool on) {
-	gPreferSoftware = on;
+void PreferRenderer(RendererKind kind) {
+	gPreferred = kind;
 }
 
 // Whether every quad of the part shows its texels one to one on whole output pixels: axis-aligned, unscaled and
@@ -125,7 +202,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
 	(void)closesAtExit;
 	Uint32 flags = SDL_WINDOW_HIDDEN;
-	if (!gPreferSoftware) flags |= SDL_WINDOW_OPENGL;
+	if (gPreferred == RendererKind::Best || gPreferred == RendererKind::SdlOpenGl) flags |= SDL_WINDOW_OPENGL;
 	detail::AskForColourOnlyGl();
 	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
@@ -136,23 +213,22 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 		Close();
 		return false;
 	}
-	s_->renderer = CreateRenderer(s_->window);
-	if (!s_->renderer) {
+	if (gPreferred != RendererKind::Raster) s_->renderer = CreateRenderer(s_->window);
+	if (s_->renderer && gPreferred == RendererKind::Best && DrawnByCpu(s_->renderer)) {
+		SDL_DestroyRenderer(s_->renderer);
+		s_->renderer = nullptr;
+		if (!OpenRaster(*s_)) s_->renderer = CreateRenderer(s_->window);
+	} else if (gPreferred == RendererKind::Raster) {
+		OpenRaster(*s_);
+	}
+	if (!IsOpen()) {
 		Close();
 		return false;
 	}
-	SDL_RendererInfo info;
-	const bool known = SDL_GetRendererInfo(s_->renderer, &info) == 0;
-	s_->accelerated = known && (info.flags & SDL_RENDERER_ACCELERATED);
-	s_->glFlush = known && std::strcmp(info.name, "opengl") == 0
-	                  ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))
-	                  : nullptr;
 	// The sixth blend mode: source x destination + destination x source. Renderers that cannot do it (the software
-	// one) say so here, and PlanFor falls back.
+	// one) say so below, and PlanFor falls back.
 	s_->mul2x = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
 	                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-	s_->customBlend = SDL_SetRenderDrawBlendMode(s_->renderer, s_->mul2x) == 0;
-	SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
 	s_->vsync = -1;
 	s_->pacer.Reset();
 	s_->generation = gNextGeneration++;
@@ -161,12 +237,37 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	gLiveState = s_.get();
 	gLiveGeneration = s_->generation;
 	SDL_ShowWindow(s_->window);
+	if (s_->raster) {
+		s_->accelerated = false;
+		s_->glFlush = nullptr;
+		// Every blend is ours, the doubling multiply included.
+		s_->customBlend = true;
+		FitScreen(*s_);
+		return true;
+	}
+	SDL_RendererInfo info;
+	const bool known = SDL_GetRendererInfo(s_->renderer, &info) == 0;
+	s_->accelerated = known && (info.flags & SDL_RENDERER_ACCELERATED);
+	s_->glFlush = known && std::strcmp(info.name, "opengl") == 0
+	                  ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))
+	                  : nullptr;
+	s_->customBlend = SDL_SetRenderDrawBlendMode(s_->renderer, s_->mul2x) == 0;
+	SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
 	SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
 	SDL_RenderClear(s_->renderer);
 	return true;
 }
 
 void SdlRenderer::Close() {
+	if (s_->raster) {
+		if (s_->target) SetTarget(nullptr);
+		s_->pending.Discard();
+		detail::RestoreReleasedPixels();
+		s_->raster = false;
+		s_->workers.reset();
+		s_->screen = {};
+		s_->screenW = s_->screenH = 0;
+	}
 	if (s_->renderer) {
 		Flush();
 		if (s_->target) SetTarget(nullptr);
@@ -192,7 +293,7 @@ void SdlRenderer::Close() {
 }
 
 bool SdlRenderer::IsOpen() const {
-	return s_->renderer != nullptr;
+	return s_->renderer != nullptr || s_->raster;
 }
 SDL_Window* SdlRenderer::Window() const {
 	return s_->window;
@@ -204,18 +305,24 @@ bool SdlRenderer::CustomBlendSupported() const {
 	return s_->customBlend;
 }
 const char* SdlRenderer::Name() const {
-	return s_->accelerated ? "sdl-opengl" : "sdl-software";
+	return s_->raster ? "raster" : s_->accelerated ? "sdl-opengl" : "sdl-software";
 }
 
 int SdlRenderer::OutputWidth() const {
 	int w = 0, h = 0;
-	if (s_->renderer) SDL_GetRendererOutputSize(s_->renderer, &w, &h);
+	if (s_->raster)
+		SDL_GetWindowSizeInPixels(s_->window, &w, &h);
+	else if (s_->renderer)
+		SDL_GetRendererOutputSize(s_->renderer, &w, &h);
 	return w;
 }
 
 int SdlRenderer::OutputHeight() const {
 	int w = 0, h = 0;
-	if (s_->renderer) SDL_GetRendererOutputSize(s_->renderer, &w, &h);
+	if (s_->raster)
+		SDL_GetWindowSizeInPixels(s_->window, &w, &h);
+	else if (s_->renderer)
+		SDL_GetRendererOutputSize(s_->renderer, &w, &h);
 	return h;
 }
 
@@ -312,6 +419,14 @@ bool TrimQuad(std::array<Vertex, 4>& corners, const TexelBox& box, int texW, int
 	return hi[0] > lo[0] && hi[1] > lo[1];
 }
 
+soft::Blend RasterBlend(const SdlRenderer::State& s, SDL_BlendMode mode) {
+	if (mode == SDL_BLENDMODE_NONE) return soft::Blend::Replace;
+	if (mode == SDL_BLENDMODE_ADD) return soft::Blend::Add;
+	if (mode == SDL_BLENDMODE_MUL) return soft::Blend::Multiply;
+	if (mode == s.mul2x) return soft::Blend::Multiply2x;
+	return soft::Blend::Over;
+}
+
 SDL_Color VertexColor(const DrawState& state, const BlendPlan& plan) {
 	const float alpha = plan.opaque ? 1.0f : state.alpha;
 	const float weight = plan.premultiplyColor ? alpha : 1.0f;
@@ -324,7 +439,7 @@ SDL_Color VertexColor(const DrawState& state, const BlendPlan& plan) {
 
 void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	State& s = *s_;
-	if (!s.renderer || call.clip.w <= 0 || call.clip.h <= 0) return;
+	if (!IsOpen() || call.clip.w <= 0 || call.clip.h <= 0) return;
 	if (call.state.blend == MASKBLEND && call.state.alpha < 0.5f) return; // fails the alpha test everywhere
 	// Blends weighted by the draw alpha leave the screen as it was at alpha 0 (fades and dimming layers that have
 	// gone out): not drawn at all, since a software renderer would still spend the whole area on them.
@@ -335,19 +450,28 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	// every pixel; SDL's clear ignores the clip, so a clear of part of the output stays a quad.
 	if (call.kind == DrawKind::Clear && call.clip.x == 0 && call.clip.y == 0 && call.clip.w == OutputWidth() &&
 	    call.clip.h == OutputHeight()) {
-		Flush();
-		SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(call.state.red), static_cast<Uint8>(call.state.green),
-		                       static_cast<Uint8>(call.state.blue), 255);
-		SDL_RenderClear(s.renderer);
-		return;
+		if (s.raster) {
+			// Nothing drawn before it can show: the clear is then drawn as the quad over everything it is.
+			s.pending.Discard();
+		} else {
+			Flush();
+			SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(call.state.red), static_cast<Uint8>(call.state.green),
+			                       static_cast<Uint8>(call.state.blue), 255);
+			SDL_RenderClear(s.renderer);
+			return;
+		}
 	}
 	const BlendPlan plan = PlanFor(s, call.state.blend);
 	const SDL_Color color = VertexColor(call.state, plan);
 	const SDL_BlendMode blend = plan.mode;
 	const TextureVariant variant = plan.variant;
+	const uint32_t rasterColour =
+	    (uint32_t(color.a) << 24) | (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
 	for (const MeshPart& part : mesh.parts) {
 		if (part.indexCount <= 0) continue;
 		SDL_Texture* texture = nullptr;
+		soft::TexelsPtr texels;
+		bool oneToOne = false;
 		SDL_ScaleMode scale = SDL_ScaleModeNearest;
 		// A single quad drawn one texel to a pixel is cut down to its frame's texels that have any alpha, where the
 		// blend leaves the screen alone under the others: the transparent margins of a large picture (a duel's
@@ -357,9 +481,12 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 		if (part.frame >= 0) {
 			if (!call.image) continue;
 			const Image& image = *call.image;
-			texture = detail::SdlTextureFor(s, image, part.frame, variant);
-			if (!texture) continue;
-			const bool oneToOne = detail::TexelsOnPixels(mesh, part, image.width, image.height);
+			if (s.raster)
+				texels = detail::RasterTexelsFor(s, image, part.frame, variant);
+			else
+				texture = detail::SdlTextureFor(s, image, part.frame, variant);
+			if (!texture && !texels) continue;
+			oneToOne = detail::TexelsOnPixels(mesh, part, image.width, image.height);
 			if ((image.flags & FILTEREDIMAGE) && !oneToOne) scale = SDL_ScaleModeLinear;
 			if (oneToOne && plan.clearTexelsKeepScreen && part.indexCount == 6) {
 				const TexelBox box = detail::ContentOf(image, part.frame);
@@ -372,6 +499,17 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 					trim = true;
 				}
 			}
+		}
+		if (s.raster) {
+			static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+			const bool linear = scale == SDL_ScaleModeLinear;
+			if (trim)
+				s.pending.Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, trimmed.data(), kQuad, 6,
+				              false);
+			else
+				s.pending.Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, mesh.vertices.data(),
+				              &mesh.indices[static_cast<size_t>(part.firstIndex)], part.indexCount, !oneToOne);
+			continue;
 		}
 		if (texture != s.batchTexture || blend != s.batchBlend || scale != s.batchScale ||
 		    !(call.clip == s.batchClip)) {
@@ -405,15 +543,20 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 
 void SdlRenderer::Present(int sync) {
 	State& s = *s_;
-	if (!s.renderer) return;
-	Flush();
+	if (!IsOpen()) return;
 	const int want = sync == 0 ? 0 : 1;
-	if (want != s.vsync) {
-		SDL_RenderSetVSync(s.renderer, want);
-		s.vsync = want;
+	if (s.raster) {
+		DrawPending(s);
+		ShowScreen(s);
+	} else {
+		Flush();
+		if (want != s.vsync) {
+			SDL_RenderSetVSync(s.renderer, want);
+			s.vsync = want;
+		}
+		SDL_RenderPresent(s.renderer);
+		if (s.glFlush) s.glFlush();
 	}
-	SDL_RenderPresent(s.renderer);
-	if (s.glFlush) s.glFlush();
 	if (want == 0) {
 		s.pacer.Reset();
 		return;
@@ -425,7 +568,8 @@ void SdlRenderer::Present(int sync) {
 
 PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {
 	State& s = *s_;
-	if (!s.renderer) return nullptr;
+	if (!IsOpen()) return nullptr;
+	if (s.raster) return ReadRaster(x, y, w, h);
 	Flush();
 	const int x0 = std::clamp(x, 0, OutputWidth()), y0 = std::clamp(y, 0, OutputHeight());
 	const int x1 = std::clamp(x + w, 0, OutputWidth()), y1 = std::clamp(y + h, 0, OutputHeight());
@@ -442,12 +586,47 @@ PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {
 	return pixmap;
 }
 
+PixmapPtr SdlRenderer::ReadRaster(int x, int y, int w, int h) {
+	State& s = *s_;
+	DrawPending(s);
+	const soft::Canvas canvas = CurrentCanvas(s);
+	const int x0 = std::clamp(x, 0, canvas.width), y0 = std::clamp(y, 0, canvas.height);
+	const int x1 = std::clamp(x + w, 0, canvas.width), y1 = std::clamp(y + h, 0, canvas.height);
+	if (x1 <= x0 || y1 <= y0) return nullptr;
+	auto pixmap = std::make_shared<Pixmap>(x1 - x0, y1 - y0);
+	for (int row = y0; row < y1; ++row)
+		std::memcpy(&pixmap->pixels[static_cast<size_t>(row - y0) * pixmap->width],
+		            canvas.pixels + static_cast<size_t>(row) * canvas.width + x0, static_cast<size_t>(x1 - x0) * 4);
+	if (!s.target)
+		for (uint32_t& p : pixmap->pixels)
+			p |= 0xFF000000u;
+	return pixmap;
+}
+
+bool SdlRenderer::SetRasterTarget(Image* image) {
+	State& s = *s_;
+	DrawPending(s);
+	if (s.target && s.target != image) {
+		// Drawn straight into its pixels: the textures made from them before are out of date.
+		++s.target->version;
+		s.target = nullptr;
+	}
+	if (!image || image == s.target) return true;
+	if (image->FrameCount() == 0) return false;
+	detail::SdlTexturesOf(s, *image).rasterTarget = true;
+	const Pixmap& pixels = FramePixels(*image, 0);
+	if (pixels.width != image->width || pixels.height != image->height) return false;
+	s.target = image;
+	return true;
+}
+
 bool SdlRenderer::SupportsRenderTargets() const {
-	return s_->renderer && SDL_RenderTargetSupported(s_->renderer);
+	return s_->raster || (s_->renderer && SDL_RenderTargetSupported(s_->renderer));
 }
 
 bool SdlRenderer::SetTarget(Image* image) {
 	State& s = *s_;
+	if (s.raster) return SetRasterTarget(image);
 	if (!s.renderer) return false;
 	Flush();
 	if (s.target && s.target != image) {
@@ -488,9 +667,11 @@ bool SdlRenderer::SetTarget(Image* image) {
 }
 
 void SdlRenderer::Precache(const Image& image) {
-	if (!s_->renderer) return;
 	for (int f = 0; f < image.FrameCount(); ++f)
-		detail::SdlTextureFor(*s_, image, f, TextureVariant::Plain);
+		if (s_->raster)
+			detail::RasterTexelsFor(*s_, image, f, TextureVariant::Plain);
+		else if (s_->renderer)
+			detail::SdlTextureFor(*s_, image, f, TextureVariant::Plain);
 }
 
 } // namespace plat

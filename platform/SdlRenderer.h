@@ -1,8 +1,9 @@
 #pragma once
-// The SDL backend: a window (or full-screen mode) with SDL's accelerated OpenGL renderer, or its software renderer
-// when no accelerated one can be made. It draws the meshes Graphics builds with SDL_RenderGeometry, batching
-// consecutive calls that share texture, blend mode and clip, and keeps each image's textures in the image itself,
-// made on first use and remade when the pixels change or the renderer is recreated.
+// The SDL backend: a window (or full-screen mode) with SDL's accelerated OpenGL renderer, our own rasteriser where
+// that OpenGL is itself drawn by the CPU, or SDL's software renderer when no accelerated one can be made. It draws the
+// meshes Graphics builds with SDL_RenderGeometry, batching consecutive calls that share texture, blend mode and clip,
+// and keeps each image's textures in the image itself, made on first use and remade when the pixels change or the
+// renderer is recreated.
 
 #include "platform/Renderer.h"
 
@@ -53,12 +54,17 @@ public:
 	struct State; // the SDL objects and the batch, in SdlRendererState.h
 
 private:
+	PixmapPtr ReadRaster(int x, int y, int w, int h);
+	bool SetRasterTarget(Image* image);
 	std::unique_ptr<State> s_;
 };
 
+// Which way the next Open draws. Best: SDL's OpenGL renderer, but our own rasteriser where that OpenGL is itself drawn
+// by the CPU, and SDL's software renderer where no accelerated one can be made. The others force one way (for tests).
+enum class RendererKind { Best, SdlOpenGl, SdlSoftware, Raster };
+
 namespace detail {
-// Makes the next Open skip the accelerated renderer, as when none can be created (for tests of the fall-back).
-void PreferSoftwareRenderer(bool on);
+void PreferRenderer(RendererKind kind);
 } // namespace detail
 
 } // namespace plat

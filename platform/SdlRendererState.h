@@ -3,10 +3,12 @@
 
 #include "platform/FramePacer.h"
 #include "platform/SdlRenderer.h"
+#include "platform/SoftRaster.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct SdlImageTextures {
 	int width = 0, height = 0;
 	std::vector<SDL_Texture*> plain, mask, neutral, premultiplied;
 	SDL_Texture* target = nullptr; // frame 0 once drawn into; it then stands for plain[0]
+	// The same for our own rasteriser, which draws from texels in memory. An image it has drawn into keeps its
+	// pixels (rasterTarget), as one with a target texture does.
+	std::vector<soft::TexelsPtr> rasterPlain, rasterMask, rasterNeutral, rasterPremultiplied;
+	bool rasterTarget = false;
 	// The image these belong to (it owns them), and which of its frames gave their pixels up to the plain texture.
 	const Image* owner = nullptr;
 	std::vector<char> released;
@@ -56,6 +62,14 @@ struct SdlRenderer::State {
 	FramePacer pacer;
 	Image* target = nullptr;
 
+	// Our own rasteriser in place of SDL's renderer (raster true, renderer null): where the only OpenGL is itself
+	// drawn by the CPU, a frame is recorded, drawn into `screen` by every core and copied to the window's surface.
+	bool raster = false;
+	std::vector<uint32_t> screen;
+	int screenW = 0, screenH = 0;
+	soft::Frame pending;
+	std::unique_ptr<soft::Workers> workers;
+
 	// The pending batch: everything in it shares texture, blend mode and clip.
 	SDL_Texture* batchTexture = nullptr;
 	SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
@@ -73,6 +87,8 @@ uint64_t LiveSdlGeneration();
 SdlRenderer* LiveSdlRenderer();
 // The texture of the frame for drawing in that variant, made or remade as needed; null when it cannot be made.
 SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant);
+// The same for our own rasteriser: the frame's texels in that variant.
+soft::TexelsPtr RasterTexelsFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant);
 SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image);
 // Before the renderer goes: every image's released pixels are read back from its textures, which go with it.
 void RestoreReleasedPixels();

@@ -45,7 +45,9 @@ bool ReadTexture(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h, Pix
 // the memory (a software GL keeps its textures in the process too). Blank images, pixels changed by hand and render
 // targets keep theirs, and so does everything on a renderer that could not read them back.
 bool MayRelease(const SdlRenderer::State& s, const Image& image, const SdlImageTextures& textures) {
-	return image.picture && !(image.flags & DYNAMICIMAGE) && !textures.target && SDL_RenderTargetSupported(s.renderer);
+	if (!image.picture || (image.flags & DYNAMICIMAGE)) return false;
+	if (s.raster) return !textures.rasterTarget;
+	return !textures.target && SDL_RenderTargetSupported(s.renderer);
 }
 
 void Release(SdlImageTextures& textures, const Image& image, int frame) {
@@ -59,12 +61,19 @@ void Release(SdlImageTextures& textures, const Image& image, int frame) {
 bool Restore(SdlRenderer::State& s, SdlImageTextures& textures, const Image& image, int frame) {
 	const auto f = static_cast<size_t>(frame);
 	if (f >= textures.released.size() || !textures.released[f]) return true;
-	if (f >= textures.plain.size() || !textures.plain[f]) return false;
-	// The pending batch may still draw with the texture whose blend and filter the read-back changes for a moment.
-	if (SdlRenderer* live = detail::LiveSdlRenderer()) live->Flush();
 	Pixmap pixels;
-	if (!ReadTexture(s.renderer, textures.plain[f], image.width, image.height, pixels)) return false;
-	s.clipKnown = false; // switching targets resets the clip
+	if (s.raster) {
+		if (f >= textures.rasterPlain.size() || !textures.rasterPlain[f]) return false;
+		pixels.width = image.width;
+		pixels.height = image.height;
+		pixels.pixels = textures.rasterPlain[f]->pixels;
+	} else {
+		if (f >= textures.plain.size() || !textures.plain[f]) return false;
+		// The pending batch may still draw with the texture whose blend and filter the read-back changes for a moment.
+		if (SdlRenderer* live = detail::LiveSdlRenderer()) live->Flush();
+		if (!ReadTexture(s.renderer, textures.plain[f], image.width, image.height, pixels)) return false;
+		s.clipKnown = false; // switching targets resets the clip
+	}
 	image.frames[f] = std::move(pixels);
 	textures.released[f] = 0;
 	if (std::find(textures.released.begin(), textures.released.end(), 1) == textures.released.end())
@@ -175,6 +184,11 @@ void SdlImageTextures::Destroy() {
 	released.clear();
 	content.clear();
 	gReleased.erase(this);
+	// Draws still waiting for the rasteriser hold on to the texels they use.
+	rasterPlain.clear();
+	rasterMask.clear();
+	rasterNeutral.clear();
+	rasterPremultiplied.clear();
 	if (generation == 0 || generation != detail::LiveSdlGeneration()) {
 		// Made by a renderer that is gone: its textures went with it.
 		plain.clear();
@@ -269,6 +283,41 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	else
 		pixmap.ToArgb(); // kept pixels are read in the usual order
 	return texture;
+}
+
+soft::TexelsPtr RasterTexelsFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant) {
+	SdlImageTextures& textures = SdlTexturesOf(s, image);
+	std::vector<soft::TexelsPtr>& set = variant == TextureVariant::Mask            ? textures.rasterMask
+	                                    : variant == TextureVariant::Neutral       ? textures.rasterNeutral
+	                                    : variant == TextureVariant::Premultiplied ? textures.rasterPremultiplied
+	                                                                               : textures.rasterPlain;
+	const auto f = static_cast<size_t>(frame);
+	set.resize(static_cast<size_t>(image.FrameCount()));
+	if (set[f]) return set[f];
+	const bool wasReleased = f < textures.released.size() && textures.released[f];
+	if (wasReleased && !Restore(s, textures, image, frame)) return nullptr;
+	Pixmap& pixmap = image.frames[f];
+	if (pixmap.width != image.width || pixmap.height != image.height) return nullptr;
+	pixmap.ToArgb();
+	textures.content.resize(static_cast<size_t>(image.FrameCount()));
+	if (!textures.content[f]) textures.content[f] = FindContent(pixmap);
+	auto texels = std::make_shared<soft::Texels>();
+	texels->width = image.width;
+	texels->height = image.height;
+	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
+	if (variant == TextureVariant::Mask)
+		MakeMask(pixmap, texels->pixels);
+	else if (variant == TextureVariant::Neutral)
+		MakeNeutral(pixmap, texels->pixels);
+	else if (variant == TextureVariant::Premultiplied)
+		MakePremultiplied(pixmap, texels->pixels);
+	else if (release)
+		texels->pixels = std::move(pixmap.pixels); // a picture's pixels are its texels, not kept twice
+	else
+		texels->pixels = pixmap.pixels; // pixels that may change under draws still waiting keep their own copy
+	set[f] = texels;
+	if (release) Release(textures, image, frame);
+	return texels;
 }
 
 TexelBox ContentOf(const Image& image, int frame) {

@@ -1,5 +1,6 @@
 // The SDL backend drawing for real into a headless window (SDL_VIDEODRIVER=offscreen, through Mesa's EGL), read
-// back pixel by pixel. Every test runs on the accelerated renderer and again on the software fall-back. When no
+// back pixel by pixel. Every test runs on the accelerated renderer, on our own rasteriser (which stands in for it where
+// the OpenGL is drawn by the CPU) and on the software fall-back. When no
 // renderer can be opened the tests fail: a machine that cannot draw must not pass them.
 
 #include "platform/DecodePool.h"
@@ -47,10 +48,12 @@ void Clear(const Rgb& c) {
 	plat::Cls();
 }
 
-class GraphicsRenderTest : public ::testing::TestWithParam<bool> {
+using plat::RendererKind;
+
+class GraphicsRenderTest : public ::testing::TestWithParam<RendererKind> {
 protected:
 	void SetUp() override {
-		plat::detail::PreferSoftwareRenderer(Software());
+		plat::detail::PreferRenderer(GetParam());
 		plat::UseSdlBackend();
 		ASSERT_TRUE(plat::Graphics(64, 64))
 		    << "No SDL renderer could be opened headless (SDL_VIDEODRIVER=offscreen needs Mesa's EGL)";
@@ -59,19 +62,24 @@ protected:
 	void TearDown() override {
 		plat::SetRenderTarget(nullptr);
 		plat::EndGraphics();
-		plat::detail::PreferSoftwareRenderer(false);
+		plat::detail::PreferRenderer(RendererKind::Best);
 	}
-	bool Software() const { return GetParam(); }
+	bool Software() const { return GetParam() == RendererKind::SdlSoftware; }
 	static plat::SdlRenderer& Sdl() { return dynamic_cast<plat::SdlRenderer&>(plat::CurrentRenderer()); }
 };
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Renderers, GraphicsRenderTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Software" : "Accelerated"; });
+INSTANTIATE_TEST_SUITE_P(Renderers, GraphicsRenderTest,
+                         ::testing::Values(RendererKind::SdlOpenGl, RendererKind::Raster, RendererKind::SdlSoftware),
+                         [](const auto& info) {
+	                         return info.param == RendererKind::SdlOpenGl ? "Accelerated"
+	                                : info.param == RendererKind::Raster  ? "Raster"
+	                                                                      : "Software";
+                         });
 
 TEST_P(GraphicsRenderTest, TheRendererAskedForIsTheOneOpened) {
-	EXPECT_EQ(Sdl().Accelerated(), !Software()) << Sdl().Name();
+	EXPECT_EQ(Sdl().Accelerated(), GetParam() == RendererKind::SdlOpenGl) << Sdl().Name();
 	EXPECT_EQ(Sdl().CustomBlendSupported(), !Software());
 	EXPECT_EQ(plat::GraphicsWidth(), 64);
 	const plat::PixmapPtr all = plat::GrabBackBuffer();

@@ -1,0 +1,576 @@
+#include "platform/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace plat::soft {
+
+namespace {
+
+// t / 255, rounded, for t up to 255 x 255.
+inline uint32_t Div255(uint32_t t) {
+	t += 128;
+	return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+	return Div255(a * b);
+}
+
+// The same on the two channels of a pair held in 0x00XX00YY.
+inline uint32_t PairDiv255(uint32_t t) {
+	t += 0x00800080u;
+	return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline uint32_t Modulate(uint32_t p, uint32_t m) {
+	return (Mul255(p >> 24, m >> 24) << 24) | (Mul255((p >> 16) & 255, (m >> 16) & 255) << 16) |
+	       (Mul255((p >> 8) & 255, (m >> 8) & 255) << 8) | Mul255(p & 255, m & 255);
+}
+
+// p towards q by f / 256 on every channel.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+	const uint32_t g = 256 - f;
+	const uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+	const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+	return rb | ag;
+}
+
+// Channels of a pair above 255 held at 255.
+inline uint32_t PairSaturate(uint32_t sum) {
+	const uint32_t over = sum & 0x01000100u;
+	return (sum | (over - (over >> 8))) & 0x00FF00FFu;
+}
+
+template <Blend B> inline void Put(uint32_t& d, uint32_t s) {
+	const uint32_t sa = s >> 24;
+	if constexpr (B == Blend::Replace) {
+		d = s;
+	} else if constexpr (B == Blend::Over) {
+		if (sa == 0) return;
+		if (sa == 255) {
+			d = s;
+			return;
+		}
+		const uint32_t keep = 255 - sa;
+		const uint32_t rb = PairDiv255((s & 0x00FF00FFu) * sa + (d & 0x00FF00FFu) * keep);
+		const uint32_t g = Div255(((s >> 8) & 255) * sa + ((d >> 8) & 255) * keep);
+		const uint32_t a = sa + Mul255(d >> 24, keep);
+		d = (a << 24) | (g << 8) | rb;
+	} else if constexpr (B == Blend::Add) {
+		if (sa == 0) return;
+		const uint32_t rb = PairSaturate((d & 0x00FF00FFu) + PairDiv255((s & 0x00FF00FFu) * sa));
+		const uint32_t g = std::min(((d >> 8) & 255) + Mul255((s >> 8) & 255, sa), 255u);
+		d = (d & 0xFF000000u) | (g << 8) | rb;
+	} else if constexpr (B == Blend::Multiply) {
+		const uint32_t keep = 255 - sa;
+		auto ch = [&](int shift) {
+			const uint32_t dc = (d >> shift) & 255, sc = (s >> shift) & 255;
+			return std::min(Mul255(sc, dc) + Mul255(dc, keep), 255u) << shift;
+		};
+		d = (d & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+	} else {
+		auto ch = [&](int shift) {
+			const uint32_t dc = (d >> shift) & 255, sc = (s >> shift) & 255;
+			return std::min(2 * Mul255(sc, dc), 255u) << shift;
+		};
+		d = (d & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+	}
+}
+
+enum class Sample { Flat, Aligned, Nearest, Linear };
+
+// One row of a triangle: `count` pixels from `dst`; texel coordinates in 16.16 fixed point at the first pixel's
+// centre and their steps along the row (Nearest, Linear), or the first texel (Aligned).
+struct Span {
+	uint32_t* dst = nullptr;
+	int count = 0;
+	int32_t s = 0, t = 0, ds = 0, dt = 0;
+	const uint32_t* src = nullptr;
+};
+
+template <Blend B, Sample S, bool Tint> void Fill(const Span& span, const Texels* texels, uint32_t colour) {
+	uint32_t* d = span.dst;
+	const int n = span.count;
+	if constexpr (S == Sample::Flat) {
+		for (int i = 0; i < n; ++i)
+			Put<B>(d[i], colour);
+	} else if constexpr (S == Sample::Aligned) {
+		const uint32_t* src = span.src;
+		for (int i = 0; i < n; ++i)
+			Put<B>(d[i], Tint ? Modulate(src[i], colour) : src[i]);
+	} else {
+		const uint32_t* px = texels->pixels.data();
+		const int w = texels->width, h = texels->height;
+		int32_t s = span.s, t = span.t;
+		for (int i = 0; i < n; ++i, s += span.ds, t += span.dt) {
+			uint32_t texel;
+			if constexpr (S == Sample::Nearest) {
+				const int x = std::clamp(s >> 16, 0, w - 1), y = std::clamp(t >> 16, 0, h - 1);
+				texel = px[y * w + x];
+			} else {
+				const int32_t sx = s - 32768, sy = t - 32768;
+				const int x0 = sx >> 16, y0 = sy >> 16;
+				const uint32_t fx = (static_cast<uint32_t>(sx) >> 8) & 255, fy = (static_cast<uint32_t>(sy) >> 8) & 255;
+				const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+				const uint32_t* ra = px + std::clamp(y0, 0, h - 1) * w;
+				const uint32_t* rb = px + std::clamp(y0 + 1, 0, h - 1) * w;
+				texel = Lerp(Lerp(ra[xa], ra[xb], fx), Lerp(rb[xa], rb[xb], fx), fy);
+			}
+			Put<B>(d[i], Tint ? Modulate(texel, colour) : texel);
+		}
+	}
+}
+
+using FillFn = void (*)(const Span&, const Texels*, uint32_t);
+
+#if defined(__x86_64__)
+// Eight pixels at a time with AVX2, for the blends and samplings most of a frame is drawn in: pictures laid on the
+// pixel grid, and filtered ones (sparks, turned and scaled pictures). Channels are worked two to a 32-bit lane
+// (0x00RR00BB and 0x00AA00GG), in 16 bits each.
+#define KW_AVX2 __attribute__((target("avx2")))
+
+KW_AVX2 inline __m256i Div255(__m256i t) {
+	t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+	return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+KW_AVX2 inline __m256i Lerp8(__m256i p, __m256i q, __m256i f, __m256i g) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, low), g),
+	                                    _mm256_mullo_epi16(_mm256_and_si256(q, low), f));
+	const __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(p, 8), low), g),
+	                                    _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(q, 8), low), f));
+	return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_andnot_si256(low, ag));
+}
+
+// Each channel times the colour's, over 255.
+KW_AVX2 inline __m256i Tint8(__m256i p, __m256i tintRb, __m256i tintAg) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	const __m256i rb = Div255(_mm256_mullo_epi16(_mm256_and_si256(p, low), tintRb));
+	const __m256i ag = Div255(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(p, 8), low), tintAg));
+	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+}
+
+// The source's alpha in both halves of each lane.
+KW_AVX2 inline __m256i AlphaPairs(__m256i p) {
+	const __m256i a = _mm256_srli_epi32(p, 24);
+	return _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+}
+
+KW_AVX2 inline __m256i Add8(__m256i d, __m256i s) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	const __m256i a = AlphaPairs(s);
+	const __m256i rb = Div255(_mm256_mullo_epi16(_mm256_and_si256(s, low), a));
+	const __m256i g = Div255(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(s, 8), _mm256_set1_epi32(0xFF)), a));
+	return _mm256_adds_epu8(d, _mm256_or_si256(rb, _mm256_slli_epi16(g, 8)));
+}
+
+KW_AVX2 inline __m256i Over8(__m256i d, __m256i s) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	const __m256i a = AlphaPairs(s);
+	const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+	const __m256i rb = Div255(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, low), a),
+	                                           _mm256_mullo_epi16(_mm256_and_si256(d, low), keep)));
+	// Alpha: source alpha + destination alpha x (1 - source alpha), the source's alpha lane taken as 255.
+	const __m256i sag = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(s, 8), _mm256_set1_epi32(0xFF)),
+	                                    _mm256_set1_epi32(0x00FF0000));
+	const __m256i ag = Div255(_mm256_add_epi16(
+	    _mm256_mullo_epi16(sag, a), _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(d, 8), low), keep)));
+	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+}
+
+template <Blend B, Sample S, bool Tint> KW_AVX2 void FillAvx2(const Span& span, const Texels* texels, uint32_t colour) {
+	const int n = span.count;
+	uint32_t* d = span.dst;
+	const __m256i tintRb = _mm256_set1_epi32(static_cast<int>(colour & 0x00FF00FFu));
+	const __m256i tintAg = _mm256_set1_epi32(static_cast<int>((colour >> 8) & 0x00FF00FFu));
+	const uint32_t* px = texels->pixels.data();
+	const int w = texels->width, h = texels->height;
+	const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+	__m256i s =
+	    _mm256_add_epi32(_mm256_set1_epi32(span.s - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.ds)));
+	__m256i t =
+	    _mm256_add_epi32(_mm256_set1_epi32(span.t - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.dt)));
+	const __m256i s8 = _mm256_set1_epi32(span.ds * 8), t8 = _mm256_set1_epi32(span.dt * 8);
+	const __m256i zero = _mm256_setzero_si256(), wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
+	const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(255);
+	for (int i = 0; i < n; i += 8) {
+		// The last pixels of the row, under eight, are read and written through a mask.
+		const int left = n - i;
+		const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+		__m256i src;
+		if constexpr (S == Sample::Aligned) {
+			src = left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(span.src + i))
+			                : _mm256_maskload_epi32(reinterpret_cast<const int*>(span.src + i), mask);
+		} else {
+			// Eight pixels that can only meet texels with no alpha leave the screen as it is: most of a spark's or
+			// a turned picture's square is such. The texels they read lie in the box of the first and last one's.
+			const int last = std::min(left, 8) - 1;
+			const int32_t sFirst = span.s - 32768 + span.ds * i, sLast = sFirst + span.ds * last;
+			const int32_t tFirst = span.t - 32768 + span.dt * i, tLast = tFirst + span.dt * last;
+			if (!texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
+			                        (std::max(sFirst, sLast) >> 16) + 1, (std::max(tFirst, tLast) >> 16) + 1)) {
+				s = _mm256_add_epi32(s, s8);
+				t = _mm256_add_epi32(t, t8);
+				continue;
+			}
+			const __m256i x0 = _mm256_srai_epi32(s, 16), y0 = _mm256_srai_epi32(t, 16);
+			const __m256i xa = _mm256_min_epi32(_mm256_max_epi32(x0, zero), wMax);
+			const __m256i ya = _mm256_min_epi32(_mm256_max_epi32(y0, zero), hMax);
+			const __m256i rowA = _mm256_mullo_epi32(ya, width);
+			if constexpr (S == Sample::Nearest) {
+				// Nearest sampling takes the texel the centre falls in: s and t carry the half texel taken off.
+				const __m256i xn = _mm256_min_epi32(
+				    _mm256_max_epi32(_mm256_srai_epi32(_mm256_add_epi32(s, _mm256_set1_epi32(32768)), 16), zero), wMax);
+				const __m256i yn = _mm256_min_epi32(
+				    _mm256_max_epi32(_mm256_srai_epi32(_mm256_add_epi32(t, _mm256_set1_epi32(32768)), 16), zero), hMax);
+				src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(px),
+				                             _mm256_add_epi32(_mm256_mullo_epi32(yn, width), xn), 4);
+			} else {
+				const __m256i xb = _mm256_min_epi32(_mm256_add_epi32(x0, one), wMax);
+				const __m256i xbc = _mm256_max_epi32(xb, zero);
+				const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
+				const __m256i rowB = _mm256_mullo_epi32(yb, width);
+				const int* base = reinterpret_cast<const int*>(px);
+				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xa), 4);
+				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xbc), 4);
+				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa), 4);
+				const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xbc), 4);
+				__m256i fx = _mm256_and_si256(_mm256_srli_epi32(s, 8), byte);
+				__m256i fy = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
+				fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+				fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+				const __m256i full = _mm256_set1_epi16(256);
+				const __m256i gx = _mm256_sub_epi16(full, fx), gy = _mm256_sub_epi16(full, fy);
+				src = Lerp8(Lerp8(p00, p10, fx, gx), Lerp8(p01, p11, fx, gx), fy, gy);
+			}
+			s = _mm256_add_epi32(s, s8);
+			t = _mm256_add_epi32(t, t8);
+		}
+		if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
+		if (left >= 8) {
+			__m256i* at = reinterpret_cast<__m256i*>(d + i);
+			const __m256i dst = _mm256_loadu_si256(at);
+			_mm256_storeu_si256(at, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
+		} else {
+			int* at = reinterpret_cast<int*>(d + i);
+			const __m256i dst = _mm256_maskload_epi32(at, mask);
+			_mm256_maskstore_epi32(at, mask, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
+		}
+	}
+}
+#endif
+
+template <Blend B, Sample S> FillFn PickTint(bool tint) {
+#if defined(__x86_64__)
+	static const bool avx2 = __builtin_cpu_supports("avx2");
+	if constexpr (B == Blend::Add || B == Blend::Over)
+		if (avx2) return tint ? &FillAvx2<B, S, true> : &FillAvx2<B, S, false>;
+#endif
+	return tint ? &Fill<B, S, true> : &Fill<B, S, false>;
+}
+
+template <Blend B> FillFn PickSample(Sample sample, bool tint) {
+	switch (sample) {
+	case Sample::Flat:
+		return &Fill<B, Sample::Flat, false>;
+	case Sample::Aligned:
+		return PickTint<B, Sample::Aligned>(tint);
+	case Sample::Nearest:
+		return PickTint<B, Sample::Nearest>(tint);
+	default:
+		return PickTint<B, Sample::Linear>(tint);
+	}
+}
+
+FillFn PickFill(Blend blend, Sample sample, bool tint) {
+	switch (blend) {
+	case Blend::Replace:
+		return PickSample<Blend::Replace>(sample, tint);
+	case Blend::Over:
+		return PickSample<Blend::Over>(sample, tint);
+	case Blend::Add:
+		return PickSample<Blend::Add>(sample, tint);
+	case Blend::Multiply:
+		return PickSample<Blend::Multiply>(sample, tint);
+	default:
+		return PickSample<Blend::Multiply2x>(sample, tint);
+	}
+}
+
+// An edge from a to b (a above b), and where it crosses the row through yc.
+struct Edge {
+	double x = 0, y = 0, yEnd = 0, slope = 0;
+	Edge() = default;
+	Edge(const Vertex& a, const Vertex& b)
+	    : x(a.x), y(a.y), yEnd(b.y), slope(b.y > a.y ? (double(b.x) - a.x) / (double(b.y) - a.y) : 0) {}
+	double Cross(double yc) const { return x + (yc - y) * slope; }
+};
+
+inline bool Near(double v, double to) {
+	return std::fabs(v - to) < 1e-4;
+}
+
+inline int32_t Fixed(double v) {
+	const double fixed = std::clamp(v, -30000.0, 30000.0) * 65536.0;
+#if defined(__x86_64__)
+	return _mm_cvtsd_si32(_mm_set_sd(fixed)); // to nearest, without a call into the maths library
+#else
+	return static_cast<int32_t>(std::lround(fixed));
+#endif
+}
+
+// The least whole number not under v, for v well inside the int range.
+inline int Ceil(double v) {
+	v = std::clamp(v, -1e9, 1e9);
+	const int i = static_cast<int>(v);
+	return i + (i < v);
+}
+
+} // namespace
+
+void Texels::PrepareSampling() const {
+	if (!blocks.empty() || width <= 0 || height <= 0) return;
+	blocksW = (width + kBlock - 1) / kBlock;
+	blocksH = (height + kBlock - 1) / kBlock;
+	const size_t stride = static_cast<size_t>(blocksW) + 1;
+	std::vector<uint32_t> sums(stride * (blocksH + 1), 0);
+	std::vector<uint32_t> any(static_cast<size_t>(blocksW));
+	for (int by = 0; by < blocksH; ++by) {
+		std::fill(any.begin(), any.end(), 0);
+		for (int y = by * kBlock; y < std::min(height, (by + 1) * kBlock); ++y) {
+			const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+			for (int x = 0; x < width; ++x)
+				any[static_cast<size_t>(x / kBlock)] |= row[x];
+		}
+		uint32_t across = 0;
+		for (int bx = 0; bx < blocksW; ++bx) {
+			across += (any[static_cast<size_t>(bx)] >> 24) != 0;
+			sums[(by + 1) * stride + bx + 1] = sums[by * stride + bx + 1] + across;
+		}
+	}
+	blocks = std::move(sums);
+}
+
+void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend blend, uint32_t colour,
+               const ClipRect& clip, const Vertex* corners, int count, int rowsFrom, int rowsTo) {
+	const int cx0 = std::max(clip.x, 0), cy0 = std::max({clip.y, 0, rowsFrom});
+	const int cx1 = std::min(clip.x + clip.w, canvas.width);
+	const int cy1 = std::min({clip.y + clip.h, canvas.height, rowsTo});
+	if (cx0 >= cx1 || cy0 >= cy1 || count < 3 || count > 4) return;
+	if (texels && (texels->width <= 0 || texels->height <= 0)) return;
+	// The texel planes come from the larger of a quad's two halves (the same plane, as the quad is a parallelogram).
+	auto twice = [corners](int i, int j, int k) {
+		const Vertex &p = corners[i], &q = corners[j], &r = corners[k];
+		return (double(q.x) - p.x) * (double(r.y) - p.y) - (double(r.x) - p.x) * (double(q.y) - p.y);
+	};
+	const bool second = count == 4 && std::fabs(twice(0, 2, 3)) > std::fabs(twice(0, 1, 2));
+	const Vertex &v0 = corners[0], &v1 = corners[second ? 2 : 1], &v2 = corners[second ? 3 : 2];
+	const double dx1 = v1.x - v0.x, dy1 = v1.y - v0.y, dx2 = v2.x - v0.x, dy2 = v2.y - v0.y;
+	const double area = dx1 * dy2 - dx2 * dy1;
+	if (area == 0 || !std::isfinite(area)) return;
+	float top = corners[0].y, bottom = corners[0].y;
+	for (int k = 1; k < count; ++k) {
+		top = std::min(top, corners[k].y);
+		bottom = std::max(bottom, corners[k].y);
+	}
+	// A pixel belongs to the shape when its centre is inside, or on a top or left edge.
+	const int rowBegin = std::max(cy0, Ceil(top - 0.5));
+	const int rowEnd = std::min(cy1, Ceil(bottom - 0.5));
+	if (rowBegin >= rowEnd) return;
+
+	// Texel coordinates (texels, not 0..1) as planes over the screen: s = s0 + sx x + sy y.
+	const double w = texels ? texels->width : 1, h = texels ? texels->height : 1;
+	const double ds1 = (v1.u - v0.u) * w, ds2 = (v2.u - v0.u) * w;
+	const double dt1 = (v1.v - v0.v) * h, dt2 = (v2.v - v0.v) * h;
+	const double sx = (ds1 * dy2 - ds2 * dy1) / area, sy = (dx1 * ds2 - dx2 * ds1) / area;
+	const double tx = (dt1 * dy2 - dt2 * dy1) / area, ty = (dx1 * dt2 - dx2 * dt1) / area;
+	const double s0 = v0.u * w - sx * v0.x - sy * v0.y, t0 = v0.v * h - tx * v0.x - ty * v0.y;
+
+	Sample sample = !texels ? Sample::Flat : linear ? Sample::Linear : Sample::Nearest;
+	// Texels laid one to a pixel on the pixel grid: each pixel centre falls on a texel centre, which filtering
+	// leaves as it is, so the texels are read straight along the row.
+	int alignX = 0, alignY = 0;
+	if (texels && Near(sx, 1) && Near(sy, 0) && Near(tx, 0) && Near(ty, 1)) {
+		const double ox = s0 + sx * 0.5 + sy * 0.5 - 0.5, oy = t0 + tx * 0.5 + ty * 0.5 - 0.5;
+		if (Near(ox, std::round(ox)) && Near(oy, std::round(oy))) {
+			sample = Sample::Aligned;
+			alignX = static_cast<int>(std::lround(ox));
+			alignY = static_cast<int>(std::lround(oy));
+		}
+	}
+	const bool tint = colour != 0xFFFFFFFFu;
+	const FillFn fill = PickFill(blend, sample, tint);
+	const FillFn fallback = sample == Sample::Aligned ? PickFill(blend, Sample::Nearest, tint) : fill;
+	const int32_t ds = Fixed(sx), dt = Fixed(tx);
+
+	// Each edge from its upper end (the left one on a level): an edge two shapes share is then crossed with the same
+	// arithmetic in both, and every pixel centre on it goes to exactly one of them. Level edges cross no row.
+	Edge edges[4];
+	int edgeCount = 0;
+	for (int k = 0; k < count; ++k) {
+		const Vertex *a = &corners[k], *b = &corners[(k + 1) % count];
+		if (b->y < a->y || (b->y == a->y && b->x < a->x)) std::swap(a, b);
+		if (b->y > a->y) edges[edgeCount++] = Edge(*a, *b);
+	}
+	for (int y = rowBegin; y < rowEnd; ++y) {
+		const double yc = y + 0.5;
+		double left = 1e30, right = -1e30;
+		for (int k = 0; k < edgeCount; ++k)
+			if (yc >= edges[k].y && yc < edges[k].yEnd) {
+				const double x = edges[k].Cross(yc);
+				left = std::min(left, x);
+				right = std::max(right, x);
+			}
+		const int xBegin = std::max(cx0, Ceil(left - 0.5));
+		const int xEnd = std::min(cx1, Ceil(right - 0.5));
+		if (xBegin >= xEnd) continue;
+		Span span;
+		span.dst = canvas.pixels + static_cast<size_t>(y) * canvas.width + xBegin;
+		span.count = xEnd - xBegin;
+		if (sample == Sample::Aligned) {
+			const int ty0 = y + alignY, tx0 = xBegin + alignX;
+			if (ty0 >= 0 && ty0 < texels->height && tx0 >= 0 && tx0 + span.count <= texels->width) {
+				span.src = texels->pixels.data() + static_cast<size_t>(ty0) * texels->width + tx0;
+				fill(span, texels, colour);
+				continue;
+			}
+		}
+		const double xc = xBegin + 0.5;
+		span.s = Fixed(s0 + sx * xc + sy * yc);
+		span.t = Fixed(t0 + tx * xc + ty * yc);
+		span.ds = ds;
+		span.dt = dt;
+		(sample == Sample::Aligned ? fallback : fill)(span, texels, colour);
+	}
+}
+
+Workers::Workers(int count) {
+	for (int i = 1; i < count; ++i)
+		threads_.emplace_back([this, i] { Loop(i); });
+}
+
+Workers::~Workers() {
+	{
+		std::lock_guard lock(mutex_);
+		quit_ = true;
+	}
+	wake_.notify_all();
+	for (std::thread& t : threads_)
+		t.join();
+}
+
+void Workers::Run(const std::function<void(int, int)>& job) {
+	const int count = Count();
+	if (count > 1) {
+		std::lock_guard lock(mutex_);
+		job_ = &job;
+		busy_ = count - 1;
+		++round_;
+	}
+	wake_.notify_all();
+	job(0, count);
+	if (count > 1) {
+		std::unique_lock lock(mutex_);
+		done_.wait(lock, [this] { return busy_ == 0; });
+		job_ = nullptr;
+	}
+}
+
+void Workers::Loop(int index) {
+	uint64_t seen = 0;
+	for (;;) {
+		const std::function<void(int, int)>* job;
+		{
+			std::unique_lock lock(mutex_);
+			wake_.wait(lock, [&] { return quit_ || round_ != seen; });
+			if (quit_) return;
+			seen = round_;
+			job = job_;
+		}
+		(*job)(index, Count());
+		{
+			std::lock_guard lock(mutex_);
+			--busy_;
+		}
+		done_.notify_one();
+	}
+}
+
+namespace {
+
+// Whether a, b, c, d (in turn round the quad) make a parallelogram with texel coordinates to match, which one plane
+// maps: the two triangles the quad was given as are then drawn as one shape, each row one span.
+bool OnePlane(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+	auto same = [](float p, float q, float r, float s, float slack) { return std::fabs((p + r) - (q + s)) <= slack; };
+	return same(a.x, b.x, c.x, d.x, 1e-3f) && same(a.y, b.y, c.y, d.y, 1e-3f) && same(a.u, b.u, c.u, d.u, 1e-6f) &&
+	       same(a.v, b.v, c.v, d.v, 1e-6f);
+}
+
+} // namespace
+
+void Frame::Add(TexelsPtr texels, bool linear, Blend blend, uint32_t colour, const ClipRect& clip,
+                const Vertex* vertices, const int* indices, int indexCount, bool sampled) {
+	if (indexCount < 3) return;
+	if (texels && sampled) texels->PrepareSampling();
+	Batch* batch = batches_.empty() ? nullptr : &batches_.back();
+	if (!batch || batch->texels != texels || batch->linear != linear || batch->blend != blend ||
+	    batch->colour != colour || !(batch->clip == clip)) {
+		batches_.push_back(Batch{std::move(texels), linear, blend, colour, clip, static_cast<int>(shapes_.size()), 0});
+		batch = &batches_.back();
+	}
+	const int whole = indexCount - indexCount % 3;
+	for (int i = 0; i < whole; i += 3) {
+		const int* t = indices + i;
+		const Vertex &a = vertices[t[0]], &b = vertices[t[1]], &c = vertices[t[2]];
+		Shape shape{static_cast<int>(vertices_.size()), 3, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})};
+		vertices_.insert(vertices_.end(), {a, b, c});
+		if (i + 5 < whole && t[3] == t[0] && t[4] == t[2] && OnePlane(a, b, c, vertices[t[5]])) {
+			const Vertex& d = vertices[t[5]];
+			vertices_.push_back(d);
+			shape.count = 4;
+			shape.top = std::min(shape.top, d.y);
+			shape.bottom = std::max(shape.bottom, d.y);
+			i += 3;
+		}
+		shapes_.push_back(shape);
+		++batch->shapeCount;
+	}
+}
+
+void Frame::Draw(const Canvas& canvas, Workers* workers) {
+	if (batches_.empty()) return;
+	// Band by band, every shape that reaches into it: the band's pixels stay in the core's cache while the many
+	// small pictures over it (sparks) are drawn, instead of each picture's rows being fetched from memory again.
+	auto job = [&](int band, int bands) {
+		const int count = (canvas.height + kBandRows - 1) / kBandRows;
+		for (int b = band; b < count; b += bands) {
+			const int from = b * kBandRows, to = std::min(canvas.height, from + kBandRows);
+			for (const Batch& batch : batches_) {
+				const Shape* shape = shapes_.data() + batch.firstShape;
+				for (int i = 0; i < batch.shapeCount; ++i, ++shape)
+					if (shape->bottom >= from - 1 && shape->top <= to + 1)
+						DrawShape(canvas, batch.texels.get(), batch.linear, batch.blend, batch.colour, batch.clip,
+						          vertices_.data() + shape->first, shape->count, from, to);
+			}
+		}
+	};
+	if (workers)
+		workers->Run(job);
+	else
+		job(0, 1);
+	Discard();
+}
+
+void Frame::Discard() {
+	batches_.clear();
+	vertices_.clear();
+	shapes_.clear();
+}
+
+} // namespace plat::soft

@@ -1,0 +1,166 @@
+// Our own rasteriser on its own canvas: which pixels a mesh covers, and that the shortcut taken for sampled pictures
+// (eight pixels that can only meet transparent texels skipped) draws exactly what the plain path draws.
+
+#include "platform/SoftRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using plat::ClipRect;
+using plat::Vertex;
+namespace soft = plat::soft;
+
+struct Screen {
+	int w, h;
+	std::vector<uint32_t> pixels;
+	Screen(int width, int height, uint32_t fill = 0xFF000000u)
+	    : w(width), h(height), pixels(size_t(width) * height, fill) {}
+	soft::Canvas Canvas() { return {pixels.data(), w, h}; }
+};
+
+// A quad turned by `angle` about its centre, texture corners in order, as two triangles sharing a diagonal.
+std::vector<Vertex> TurnedQuad(float cx, float cy, float halfW, float halfH, float angle) {
+	const float c = std::cos(angle), s = std::sin(angle);
+	const float ux[4] = {-1, 1, 1, -1}, uy[4] = {-1, -1, 1, 1};
+	std::vector<Vertex> v(4);
+	for (int k = 0; k < 4; ++k) {
+		const float x = ux[k] * halfW, y = uy[k] * halfH;
+		v[k] = {cx + x * c - y * s, cy + x * s + y * c, (ux[k] + 1) / 2, (uy[k] + 1) / 2};
+	}
+	return v;
+}
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+// Every pixel of a mesh of triangles that share their edges is drawn exactly once: an additive draw of one step
+// leaves no pixel at two steps (a seam drawn twice) and none at zero inside (a crack).
+TEST(SoftRasterTest, TrianglesSharingEdgesCoverEachPixelOnce) {
+	std::mt19937 random(7);
+	std::uniform_real_distribution<float> at(22, 42), turn(0, 6.3f), size(2, 20); // inside the screen
+	for (int round = 0; round < 200; ++round) {
+		Screen screen(64, 64);
+		soft::Frame frame;
+		// A fan around a centre, closed, with corners off the pixel grid, and a turned quad.
+		const float cx = at(random), cy = at(random), r = size(random);
+		const int spokes = 3 + round % 7;
+		std::vector<Vertex> fan{{cx, cy, 0, 0}};
+		for (int k = 0; k < spokes; ++k) {
+			const float a = 6.2831853f * k / spokes + turn(random) * 0.1f;
+			fan.push_back({cx + r * std::cos(a), cy + r * std::sin(a), 0, 0});
+		}
+		std::vector<int> indices;
+		for (int k = 0; k < spokes; ++k)
+			indices.insert(indices.end(), {0, 1 + k, 1 + (k + 1) % spokes});
+		frame.Add(nullptr, false, soft::Blend::Add, 0xFF010101u, {0, 0, 64, 64}, fan.data(), indices.data(),
+		          static_cast<int>(indices.size()));
+		frame.Draw(screen.Canvas(), nullptr);
+		int covered = 0;
+		for (uint32_t p : screen.pixels) {
+			ASSERT_LE(p & 255, 1u) << "a pixel drawn twice, round " << round;
+			covered += p & 1;
+		}
+		// The polygon's area, to within its outline.
+		double area = 0;
+		for (int k = 0; k < spokes; ++k) {
+			const Vertex &a = fan[1 + k], &b = fan[1 + (k + 1) % spokes];
+			area += ((a.x - cx) * (b.y - cy) - (b.x - cx) * (a.y - cy)) / 2;
+		}
+		EXPECT_NEAR(covered, std::abs(area), 2 * 3.1416 * r + 4) << "round " << round;
+
+		Screen quad(64, 64);
+		const auto v = TurnedQuad(cx, cy, r, r / 2 + 1, turn(random));
+		frame.Add(nullptr, false, soft::Blend::Add, 0xFF010101u, {0, 0, 64, 64}, v.data(), kQuad, 6);
+		frame.Draw(quad.Canvas(), nullptr);
+		for (uint32_t p : quad.pixels)
+			ASSERT_LE(p & 255, 1u) << "the quad's diagonal drawn twice, round " << round;
+	}
+}
+
+// Pixel centres on an edge go to one side only: a quad on the grid covers exactly its own pixels, also in rows
+// drawn band by band and under a clip.
+TEST(SoftRasterTest, QuadsOnTheGridCoverTheirPixelsAndStayInTheirRowsAndClip) {
+	Screen screen(32, 32);
+	const Vertex v[4] = {{4, 6, 0, 0}, {20, 6, 1, 0}, {20, 30, 1, 1}, {4, 30, 0, 1}};
+	for (int from = 0; from < 32; from += 5)
+		for (int t = 0; t < 6; t += 3) {
+			const Vertex triangle[3] = {v[kQuad[t]], v[kQuad[t + 1]], v[kQuad[t + 2]]};
+			soft::DrawShape(screen.Canvas(), nullptr, false, soft::Blend::Replace, 0xFFFFFFFFu, {0, 0, 18, 32},
+			                triangle, 3, from, from + 5);
+		}
+	for (int y = 0; y < 32; ++y)
+		for (int x = 0; x < 32; ++x)
+			EXPECT_EQ(screen.pixels[size_t(y) * 32 + x] == 0xFFFFFFFFu, x >= 4 && x < 18 && y >= 6 && y < 30)
+			    << x << ", " << y;
+}
+
+// A texture mostly transparent, with a few opaque and faint texels at its edges and corners, in colour.
+std::shared_ptr<soft::Texels> Sparse(int w, int h, unsigned seed) {
+	auto texels = std::make_shared<soft::Texels>();
+	texels->width = w;
+	texels->height = h;
+	texels->pixels.assign(size_t(w) * h, 0x00FFFFFFu); // transparent white: colour that must not show
+	std::mt19937 random(seed);
+	for (int k = 0; k < w * h / 12; ++k) {
+		const int x = static_cast<int>(random() % w), y = static_cast<int>(random() % h);
+		texels->pixels[size_t(y) * w + x] = (random() | 0x01000000u);
+	}
+	texels->pixels[0] = 0xFF20C040u;
+	texels->pixels[size_t(w) * h - 1] = 0x0290F0A0u;
+	return texels;
+}
+
+// Whatever the shortcuts for sampled pictures skip or read differently, they draw the very pixels of the plain way,
+// in both blends they serve, tinted or not, filtered or nearest, at every span length and off every edge.
+TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
+	std::mt19937 random(11);
+	std::uniform_real_distribution<float> at(-20, 140), turn(0, 6.3f), half(1, 40);
+	for (const auto& [w, h] : {std::pair{64, 64}, std::pair{13, 7}, std::pair{600, 150}}) {
+		const auto plain = Sparse(w, h, static_cast<unsigned>(w * h));
+		auto prepared = std::make_shared<soft::Texels>(*plain);
+		prepared->PrepareSampling();
+		for (int round = 0; round < 60; ++round) {
+			const soft::Blend blend = round % 2 ? soft::Blend::Add : soft::Blend::Over;
+			const uint32_t colour = round % 3 ? 0xFFFFFFFFu : 0xB0FF8020u;
+			const bool linear = round % 5 != 0;
+			Screen a(128, 96, 0xFF406080u), b(128, 96, 0xFF406080u);
+			for (int k = 0; k < 6; ++k) {
+				const auto v = TurnedQuad(at(random), at(random), half(random), half(random), turn(random));
+				soft::Frame one, two;
+				one.Add(plain, linear, blend, colour, {0, 0, 128, 96}, v.data(), kQuad, 6, false);
+				two.Add(prepared, linear, blend, colour, {0, 0, 128, 96}, v.data(), kQuad, 6, true);
+				one.Draw(a.Canvas(), nullptr);
+				two.Draw(b.Canvas(), nullptr);
+			}
+			ASSERT_EQ(a.pixels, b.pixels) << w << "x" << h << ", round " << round;
+		}
+	}
+}
+
+// The workers draw the same frame as one thread, each its own bands.
+TEST(SoftRasterTest, WorkersDrawTheFrameOneThreadDraws) {
+	const auto texels = Sparse(64, 64, 3);
+	texels->PrepareSampling();
+	std::mt19937 random(5);
+	std::uniform_real_distribution<float> at(0, 200), turn(0, 6.3f);
+	soft::Workers workers(3);
+	Screen alone(200, 150), shared(200, 150);
+	for (int round = 0; round < 3; ++round) {
+		soft::Frame one, many;
+		for (int k = 0; k < 300; ++k) {
+			const auto v = TurnedQuad(at(random), at(random), 32, 32, turn(random));
+			const auto blend = k % 3 ? soft::Blend::Add : soft::Blend::Over;
+			one.Add(texels, true, blend, 0xFFFFFFFFu, {0, 0, 200, 150}, v.data(), kQuad, 6);
+			many.Add(texels, true, blend, 0xFFFFFFFFu, {0, 0, 200, 150}, v.data(), kQuad, 6);
+		}
+		one.Draw(alone.Canvas(), nullptr);
+		many.Draw(shared.Canvas(), &workers);
+		ASSERT_EQ(alone.pixels, shared.pixels) << "round " << round;
+	}
+}
+
+} // namespace
