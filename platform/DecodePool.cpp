@@ -127,7 +127,7 @@ private:
 		if (!ReadFileBytes(path, bytes)) return {};
 		// Pictures decoded ahead are on their way to textures: they come out in the renderer's order, and a loader
 		// that reads them turns them (LoadPixmap).
-		if (kind == Kind::Picture) return {DecodePixmap(bytes, true), nullptr};
+		if (kind == Kind::Picture) return {DecodePixmap(bytes, detail::PicturesRedFirst()), nullptr};
 		return {nullptr, DecodeSound(bytes)};
 	}
 

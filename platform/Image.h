@@ -38,9 +38,16 @@ constexpr uint32_t ARGB(int a, int r, int g, int b) {
 // PNG or JPEG, told apart by content, not by extension. The path is resolved like every data path
 // (ResolvePath). Returns null when the file is missing or cannot be decoded.
 PixmapPtr LoadPixmap(const std::string& path);
-// The same, red first or not: for a picture that goes to a texture, which takes it red first as it stands.
+// The same, in the order the renderer keeps its textures (detail::PicturesRedFirst): for a picture that goes to a
+// texture, which takes it as it stands.
 PixmapPtr LoadPixmapAnyOrder(const std::string& path);
 PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes, bool redFirst = false);
+namespace detail {
+// The order pictures for textures are decoded in: red first for a GL, the usual order for our own rasteriser, so
+// that neither turns every picture's pixels at start-up. Set by the renderer as it opens; safe from any thread.
+void DecodePicturesRedFirst(bool on);
+bool PicturesRedFirst();
+} // namespace detail
 // Writes an 8-bit RGBA PNG; compression 0..9. Written atomically. False on failure.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);
 std::vector<uint8_t> EncodePNG(const Pixmap& pixmap, int compression = 6);

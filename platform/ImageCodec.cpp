@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -216,13 +217,26 @@ PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes, bool redFirst) {
 	return nullptr;
 }
 
+namespace {
+std::atomic<bool> gPicturesRedFirst{true};
+} // namespace
+
+namespace detail {
+void DecodePicturesRedFirst(bool on) {
+	gPicturesRedFirst.store(on, std::memory_order_relaxed);
+}
+bool PicturesRedFirst() {
+	return gPicturesRedFirst.load(std::memory_order_relaxed);
+}
+} // namespace detail
+
 PixmapPtr LoadPixmapAnyOrder(const std::string& path) {
 	const std::string resolved = ResolvePath(path);
 	PixmapPtr prefetched;
 	if (TakePrefetchedPixmap(resolved, prefetched)) return prefetched;
 	std::vector<uint8_t> bytes;
 	if (!ReadFileBytes(resolved, bytes)) return nullptr;
-	return DecodePixmap(bytes, true);
+	return DecodePixmap(bytes, detail::PicturesRedFirst());
 }
 
 PixmapPtr LoadPixmap(const std::string& path) {

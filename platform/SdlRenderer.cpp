@@ -74,8 +74,15 @@ bool OpenRaster(SdlRenderer::State& s) {
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	if (!SDL_GetWindowSurface(s.window)) return false;
 	s.raster = true;
+	// A thread a core, drawing while the game thread works on the next frame; the game thread joins them when it
+	// comes to show the frame.
 	s.workers = std::make_unique<soft::Workers>(UsableCores());
 	return true;
+}
+
+// Until the presented frame is drawn whole.
+void FinishDrawing(SdlRenderer::State& s) {
+	s.drawing->Finish();
 }
 
 // The screen's pixels, sized to the window's.
@@ -83,6 +90,7 @@ void FitScreen(SdlRenderer::State& s) {
 	int w = 0, h = 0;
 	SDL_GetWindowSizeInPixels(s.window, &w, &h);
 	if (w == s.screenW && h == s.screenH) return;
+	FinishDrawing(s);
 	s.screenW = std::max(w, 0);
 	s.screenH = std::max(h, 0);
 	s.screen.assign(static_cast<size_t>(s.screenW) * s.screenH, 0xFF000000u);
@@ -97,8 +105,10 @@ soft::Canvas CurrentCanvas(SdlRenderer::State& s) {
 	return {s.screen.data(), s.screenW, s.screenH};
 }
 
+// Everything drawn so far, in the canvas now: before it is read or changed for another.
 void DrawPending(SdlRenderer::State& s) {
-	if (!s.pending.Empty()) s.pending.Draw(CurrentCanvas(s), s.workers.get());
+	FinishDrawing(s);
+	if (!s.pending->Empty()) s.pending->Draw(CurrentCanvas(s), s.workers.get());
 }
 
 void ShowScreen(SdlRenderer::State& s) {
@@ -237,6 +247,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	gLiveState = s_.get();
 	gLiveGeneration = s_->generation;
 	SDL_ShowWindow(s_->window);
+	detail::DecodePicturesRedFirst(!s_->raster);
 	if (s_->raster) {
 		s_->accelerated = false;
 		s_->glFlush = nullptr;
@@ -260,8 +271,9 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 
 void SdlRenderer::Close() {
 	if (s_->raster) {
+		FinishDrawing(*s_);
 		if (s_->target) SetTarget(nullptr);
-		s_->pending.Discard();
+		s_->pending->Discard();
 		detail::RestoreReleasedPixels();
 		s_->raster = false;
 		s_->workers.reset();
@@ -452,7 +464,7 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 	    call.clip.h == OutputHeight()) {
 		if (s.raster) {
 			// Nothing drawn before it can show: the clear is then drawn as the quad over everything it is.
-			s.pending.Discard();
+			s.pending->Discard();
 		} else {
 			Flush();
 			SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(call.state.red), static_cast<Uint8>(call.state.green),
@@ -504,11 +516,11 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 			static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 			const bool linear = scale == SDL_ScaleModeLinear;
 			if (trim)
-				s.pending.Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, trimmed.data(), kQuad, 6,
-				              false);
+				s.pending->Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, trimmed.data(), kQuad, 6,
+				               false);
 			else
-				s.pending.Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, mesh.vertices.data(),
-				              &mesh.indices[static_cast<size_t>(part.firstIndex)], part.indexCount, !oneToOne);
+				s.pending->Add(texels, linear, RasterBlend(s, blend), rasterColour, call.clip, mesh.vertices.data(),
+				               &mesh.indices[static_cast<size_t>(part.firstIndex)], part.indexCount, !oneToOne);
 			continue;
 		}
 		if (texture != s.batchTexture || blend != s.batchBlend || scale != s.batchScale ||
@@ -546,8 +558,15 @@ void SdlRenderer::Present(int sync) {
 	if (!IsOpen()) return;
 	const int want = sync == 0 ? 0 : 1;
 	if (s.raster) {
-		DrawPending(s);
-		ShowScreen(s);
+		if (s.target) {
+			DrawPending(s);
+		} else {
+			// The frame before is shown once drawn whole; this one is drawn while the game goes on.
+			FinishDrawing(s);
+			ShowScreen(s);
+			std::swap(s.pending, s.drawing);
+			s.drawing->Start(CurrentCanvas(s), s.workers.get());
+		}
 	} else {
 		Flush();
 		if (want != s.vsync) {

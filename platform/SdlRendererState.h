@@ -64,10 +64,13 @@ struct SdlRenderer::State {
 
 	// Our own rasteriser in place of SDL's renderer (raster true, renderer null): where the only OpenGL is itself
 	// drawn by the CPU, a frame is recorded, drawn into `screen` by every core and copied to the window's surface.
+	// A presented frame is drawn by the workers while the game goes on with the next (drawing), and shown at the
+	// next present, when the game thread helps finish it.
 	bool raster = false;
 	std::vector<uint32_t> screen;
 	int screenW = 0, screenH = 0;
-	soft::Frame pending;
+	std::unique_ptr<soft::Frame> pending = std::make_unique<soft::Frame>();
+	std::unique_ptr<soft::Frame> drawing = std::make_unique<soft::Frame>();
 	std::unique_ptr<soft::Workers> workers;
 
 	// The pending batch: everything in it shares texture, blend mode and clip.

@@ -335,7 +335,7 @@ inline int Ceil(double v) {
 } // namespace
 
 void Texels::PrepareSampling() const {
-	if (!blocks.empty() || width <= 0 || height <= 0) return;
+	if (blocksReady.load(std::memory_order_acquire) || width <= 0 || height <= 0) return;
 	blocksW = (width + kBlock - 1) / kBlock;
 	blocksH = (height + kBlock - 1) / kBlock;
 	const size_t stride = static_cast<size_t>(blocksW) + 1;
@@ -355,6 +355,7 @@ void Texels::PrepareSampling() const {
 		}
 	}
 	blocks = std::move(sums);
+	blocksReady.store(true, std::memory_order_release);
 }
 
 void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend blend, uint32_t colour,
@@ -450,9 +451,9 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 	}
 }
 
-Workers::Workers(int count) {
-	for (int i = 1; i < count; ++i)
-		threads_.emplace_back([this, i] { Loop(i); });
+Workers::Workers(int threads) {
+	for (int i = 0; i < threads; ++i)
+		threads_.emplace_back([this] { Loop(); });
 }
 
 Workers::~Workers() {
@@ -465,27 +466,27 @@ Workers::~Workers() {
 		t.join();
 }
 
-void Workers::Run(const std::function<void(int, int)>& job) {
-	const int count = Count();
-	if (count > 1) {
+void Workers::Start(const std::function<void()>* job) {
+	if (threads_.empty()) return;
+	{
 		std::lock_guard lock(mutex_);
-		job_ = &job;
-		busy_ = count - 1;
+		job_ = job;
+		busy_ = static_cast<int>(threads_.size());
 		++round_;
 	}
 	wake_.notify_all();
-	job(0, count);
-	if (count > 1) {
-		std::unique_lock lock(mutex_);
-		done_.wait(lock, [this] { return busy_ == 0; });
-		job_ = nullptr;
-	}
 }
 
-void Workers::Loop(int index) {
+void Workers::Join() {
+	std::unique_lock lock(mutex_);
+	done_.wait(lock, [this] { return busy_ == 0; });
+	job_ = nullptr;
+}
+
+void Workers::Loop() {
 	uint64_t seen = 0;
 	for (;;) {
-		const std::function<void(int, int)>* job;
+		const std::function<void()>* job;
 		{
 			std::unique_lock lock(mutex_);
 			wake_.wait(lock, [&] { return quit_ || round_ != seen; });
@@ -493,7 +494,7 @@ void Workers::Loop(int index) {
 			seen = round_;
 			job = job_;
 		}
-		(*job)(index, Count());
+		(*job)();
 		{
 			std::lock_guard lock(mutex_);
 			--busy_;
@@ -544,27 +545,41 @@ void Frame::Add(TexelsPtr texels, bool linear, Blend blend, uint32_t colour, con
 }
 
 void Frame::Draw(const Canvas& canvas, Workers* workers) {
+	Start(canvas, workers);
+	Finish();
+}
+
+void Frame::Start(const Canvas& canvas, Workers* workers) {
 	if (batches_.empty()) return;
-	// Band by band, every shape that reaches into it: the band's pixels stay in the core's cache while the many
-	// small pictures over it (sparks) are drawn, instead of each picture's rows being fetched from memory again.
-	auto job = [&](int band, int bands) {
-		const int count = (canvas.height + kBandRows - 1) / kBandRows;
-		for (int b = band; b < count; b += bands) {
-			const int from = b * kBandRows, to = std::min(canvas.height, from + kBandRows);
-			for (const Batch& batch : batches_) {
-				const Shape* shape = shapes_.data() + batch.firstShape;
-				for (int i = 0; i < batch.shapeCount; ++i, ++shape)
-					if (shape->bottom >= from - 1 && shape->top <= to + 1)
-						DrawShape(canvas, batch.texels.get(), batch.linear, batch.blend, batch.colour, batch.clip,
-						          vertices_.data() + shape->first, shape->count, from, to);
-			}
-		}
-	};
-	if (workers)
-		workers->Run(job);
-	else
-		job(0, 1);
+	canvas_ = canvas;
+	workers_ = workers;
+	nextBand_.store(0, std::memory_order_relaxed);
+	drawing_ = true;
+	if (workers_) workers_->Start(&job_);
+}
+
+void Frame::Finish() {
+	if (!drawing_) return;
+	DrawBands();
+	if (workers_) workers_->Join();
+	drawing_ = false;
 	Discard();
+}
+
+// Band by band, every shape that reaches into it: the band's pixels stay in the core's cache while the many small
+// pictures over it (sparks) are drawn, instead of each picture's rows being fetched from memory again.
+void Frame::DrawBands() {
+	const int count = (canvas_.height + kBandRows - 1) / kBandRows;
+	for (int b = nextBand_.fetch_add(1); b < count; b = nextBand_.fetch_add(1)) {
+		const int from = b * kBandRows, to = std::min(canvas_.height, from + kBandRows);
+		for (const Batch& batch : batches_) {
+			const Shape* shape = shapes_.data() + batch.firstShape;
+			for (int i = 0; i < batch.shapeCount; ++i, ++shape)
+				if (shape->bottom >= from - 1 && shape->top <= to + 1)
+					DrawShape(canvas_, batch.texels.get(), batch.linear, batch.blend, batch.colour, batch.clip,
+					          vertices_.data() + shape->first, shape->count, from, to);
+		}
+	}
 }
 
 void Frame::Discard() {

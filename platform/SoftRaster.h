@@ -7,6 +7,7 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ struct Texels {
 	// Whether any texel of the rectangle (inclusive, clamped to the texels) has alpha; true until PrepareSampling has
 	// run.
 	bool AnyAlphaIn(int x0, int y0, int x1, int y1) const {
-		if (blocks.empty()) return true;
+		if (!blocksReady.load(std::memory_order_acquire)) return true;
 		const int bx0 = std::clamp(x0, 0, width - 1) / kBlock, bx1 = std::clamp(x1, 0, width - 1) / kBlock + 1;
 		const int by0 = std::clamp(y0, 0, height - 1) / kBlock, by1 = std::clamp(y1, 0, height - 1) / kBlock + 1;
 		const size_t stride = static_cast<size_t>(blocksW) + 1;
@@ -40,6 +41,13 @@ struct Texels {
 	static constexpr int kBlock = 4;
 	mutable std::vector<uint32_t> blocks;
 	mutable int blocksW = 0, blocksH = 0;
+	// Set once blocks are complete: a frame still being drawn may read them while the next one is recorded.
+	mutable std::atomic<bool> blocksReady{false};
+
+	Texels() = default;
+	Texels(const Texels& other)
+	    : width(other.width), height(other.height), pixels(other.pixels), blocks(other.blocks), blocksW(other.blocksW),
+	      blocksH(other.blocksH), blocksReady(other.blocksReady.load()) {}
 };
 using TexelsPtr = std::shared_ptr<const Texels>;
 
@@ -56,23 +64,23 @@ struct Canvas {
 	int width = 0, height = 0;
 };
 
-// Runs one job on every worker and the calling thread at once, each told its index and the count, and returns when
-// all are done.
+// Threads that each run a job once when started, while the starting thread goes on; Join waits for them.
 class Workers {
 public:
-	explicit Workers(int count);
+	explicit Workers(int threads);
 	~Workers();
 	Workers(const Workers&) = delete;
 	Workers& operator=(const Workers&) = delete;
-	int Count() const { return static_cast<int>(threads_.size()) + 1; }
-	void Run(const std::function<void(int index, int count)>& job);
+	// The job must stay alive until Join.
+	void Start(const std::function<void()>* job);
+	void Join();
 
 private:
-	void Loop(int index);
+	void Loop();
 	std::vector<std::thread> threads_;
 	std::mutex mutex_;
 	std::condition_variable wake_, done_;
-	const std::function<void(int, int)>* job_ = nullptr;
+	const std::function<void()>* job_ = nullptr;
 	uint64_t round_ = 0;
 	int busy_ = 0;
 	bool quit_ = false;
@@ -81,6 +89,9 @@ private:
 // One frame's pending drawing into one canvas.
 class Frame {
 public:
+	Frame() = default;
+	Frame(const Frame&) = delete;
+	Frame& operator=(const Frame&) = delete;
 	// Triangles (three indices each into the vertices, which are in canvas pixels with texture coordinates 0..1 over
 	// the texels) drawn in one blend and colour (0xAARRGGBB, each channel weighting the texel's), clipped to the
 	// rectangle. Null texels draw the colour itself. Sampled: the texels do not fall one to a pixel on the grid.
@@ -89,6 +100,11 @@ public:
 	bool Empty() const { return batches_.empty(); }
 	// Draws everything recorded into the canvas and forgets it; without workers on the calling thread alone.
 	void Draw(const Canvas& canvas, Workers* workers);
+	// The same in two halves: the workers begin drawing, and the calling thread may go on with other work (but
+	// neither add to the frame nor touch the canvas) until Finish, where it helps with what is left and waits.
+	void Start(const Canvas& canvas, Workers* workers);
+	void Finish();
+	bool Drawing() const { return drawing_; }
 	void Discard();
 
 private:
@@ -106,9 +122,16 @@ private:
 		int first = 0, count = 0;
 		float top = 0, bottom = 0;
 	};
+	// Takes bands not yet taken and draws them, until none is left.
+	void DrawBands();
 	std::vector<Batch> batches_;
 	std::vector<Shape> shapes_;
 	std::vector<Vertex> vertices_;
+	Canvas canvas_;
+	Workers* workers_ = nullptr;
+	std::atomic<int> nextBand_{0};
+	bool drawing_ = false;
+	std::function<void()> job_ = [this] { DrawBands(); };
 };
 
 // Draws the pixels of a triangle or a convex quad (corners in turn) in the rows [rowsFrom, rowsTo); the frame draws

@@ -294,7 +294,7 @@ TEST_P(GraphicsRenderTest, DrawnPicturesLiveInTheirTexturesAlone) {
 	EXPECT_EQ(again->frames[0].pixels, source.pixels);
 }
 
-// A picture loaded from its file, decoded ahead or not, comes red first, as the renderer keeps its textures, and is
+// A picture loaded from its file, decoded ahead or not, comes in the order the renderer keeps its textures, and is
 // uploaded as it is; whatever reads its pixels gets them in the usual order, and masked and dynamic images get them
 // so from the start.
 TEST_P(GraphicsRenderTest, PicturesDecodedAheadDrawInTheirColoursAndReadBackAsUsual) {
@@ -311,10 +311,12 @@ TEST_P(GraphicsRenderTest, PicturesDecodedAheadDrawInTheirColoursAndReadBackAsUs
 	const plat::ImagePtr picture = plat::LoadImage(path, 0);
 	const plat::ImagePtr strip = plat::LoadAnimImage(path, 4, 8, 0, 2, 0);
 	ASSERT_TRUE(strip);
-	EXPECT_TRUE(strip->frames[1].redFirst);
+	// Red first for a GL's textures; our own rasteriser keeps them in the usual order.
+	const bool redFirst = GetParam() != RendererKind::Raster;
+	EXPECT_EQ(strip->frames[1].redFirst, redFirst);
 	EXPECT_EQ(plat::FramePixels(*strip, 1).pixels, source.Window(4, 0, 4, 8).pixels);
 	ASSERT_TRUE(picture);
-	EXPECT_TRUE(picture->frames[0].redFirst);
+	EXPECT_EQ(picture->frames[0].redFirst, redFirst);
 	Clear({0, 0, 0});
 	plat::DrawImage(*picture, 0, 0);
 	EXPECT_TRUE(Near(ColorAt(2, 3), {200, 60, 12}));
