@@ -104,7 +104,6 @@ public:
 	// neither add to the frame nor touch the canvas) until Finish, where it helps with what is left and waits.
 	void Start(const Canvas& canvas, Workers* workers);
 	void Finish();
-	bool Drawing() const { return drawing_; }
 	void Discard();
 
 private:
