@@ -93,7 +93,7 @@ struct Span {
 	const uint32_t* src = nullptr;
 };
 
-template <Blend B, Sample S, bool Tint> void Fill(const Span& span, const Texels* texels, uint32_t colour) {
+template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, const Texels* texels, uint32_t colour) {
 	uint32_t* d = span.dst;
 	const int n = span.count;
 	if constexpr (S == Sample::Flat) {
@@ -126,7 +126,13 @@ template <Blend B, Sample S, bool Tint> void Fill(const Span& span, const Texels
 	}
 }
 
-using FillFn = void (*)(const Span&, const Texels*, uint32_t);
+// The rows of a shape within a band, drawn in one call.
+template <Blend B, Sample S, bool Tint> void Fill(const Span* spans, int count, const Texels* texels, uint32_t colour) {
+	for (int k = 0; k < count; ++k)
+		FillOne<B, S, Tint>(spans[k], texels, colour);
+}
+
+using FillFn = void (*)(const Span*, int, const Texels*, uint32_t);
 
 #if defined(__x86_64__)
 // Eight pixels at a time with AVX2, for the blends and samplings most of a frame is drawn in: pictures laid on the
@@ -184,7 +190,8 @@ KW_AVX2 inline __m256i Over8(__m256i d, __m256i s) {
 	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
 }
 
-template <Blend B, Sample S, bool Tint> KW_AVX2 void FillAvx2(const Span& span, const Texels* texels, uint32_t colour) {
+template <Blend B, Sample S, bool Tint>
+KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t colour) {
 	const int n = span.count;
 	uint32_t* d = span.dst;
 	const __m256i tintRb = _mm256_set1_epi32(static_cast<int>(colour & 0x00FF00FFu));
@@ -263,6 +270,11 @@ template <Blend B, Sample S, bool Tint> KW_AVX2 void FillAvx2(const Span& span, 
 			_mm256_maskstore_epi32(at, mask, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
 		}
 	}
+}
+template <Blend B, Sample S, bool Tint>
+KW_AVX2 void FillAvx2(const Span* spans, int count, const Texels* texels, uint32_t colour) {
+	for (int k = 0; k < count; ++k)
+		FillOneAvx2<B, S, Tint>(spans[k], texels, colour);
 }
 #endif
 
@@ -419,7 +431,17 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		if (b->y < a->y || (b->y == a->y && b->x < a->x)) std::swap(a, b);
 		if (b->y > a->y) edges[edgeCount++] = Edge(*a, *b);
 	}
+	// The band's rows, in one call for those read straight and one for those sampled.
+	Span straight[kBandRows], sampled[kBandRows];
+	int straightCount = 0, sampledCount = 0;
+	const FillFn sampler = sample == Sample::Aligned ? fallback : fill;
+	auto flush = [&] {
+		if (straightCount) fill(straight, straightCount, texels, colour);
+		if (sampledCount) sampler(sampled, sampledCount, texels, colour);
+		straightCount = sampledCount = 0;
+	};
 	for (int y = rowBegin; y < rowEnd; ++y) {
+		if (straightCount == kBandRows || sampledCount == kBandRows) flush();
 		const double yc = y + 0.5;
 		double left = 1e30, right = -1e30;
 		for (int k = 0; k < edgeCount; ++k)
@@ -431,24 +453,28 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		const int xBegin = std::max(cx0, Ceil(left - 0.5));
 		const int xEnd = std::min(cx1, Ceil(right - 0.5));
 		if (xBegin >= xEnd) continue;
-		Span span;
-		span.dst = canvas.pixels + static_cast<size_t>(y) * canvas.width + xBegin;
-		span.count = xEnd - xBegin;
+		uint32_t* dst = canvas.pixels + static_cast<size_t>(y) * canvas.width + xBegin;
+		const int length = xEnd - xBegin;
 		if (sample == Sample::Aligned) {
 			const int ty0 = y + alignY, tx0 = xBegin + alignX;
-			if (ty0 >= 0 && ty0 < texels->height && tx0 >= 0 && tx0 + span.count <= texels->width) {
+			if (ty0 >= 0 && ty0 < texels->height && tx0 >= 0 && tx0 + length <= texels->width) {
+				Span& span = straight[straightCount++];
+				span.dst = dst;
+				span.count = length;
 				span.src = texels->pixels.data() + static_cast<size_t>(ty0) * texels->width + tx0;
-				fill(span, texels, colour);
 				continue;
 			}
 		}
 		const double xc = xBegin + 0.5;
+		Span& span = sampled[sampledCount++];
+		span.dst = dst;
+		span.count = length;
 		span.s = Fixed(s0 + sx * xc + sy * yc);
 		span.t = Fixed(t0 + tx * xc + ty * yc);
 		span.ds = ds;
 		span.dt = dt;
-		(sample == Sample::Aligned ? fallback : fill)(span, texels, colour);
 	}
+	flush();
 }
 
 Workers::Workers(int threads) {
