@@ -84,7 +84,7 @@ template <Blend B> inline void Put(uint32_t& d, uint32_t s) {
 
 enum class Sample { Flat, Aligned, Nearest, Linear };
 
-// One row of a triangle: `count` pixels from `dst`; texel coordinates in 16.16 fixed point at the first pixel's
+// One row of a shape: `count` pixels from `dst`; texel coordinates in 16.16 fixed point at the first pixel's
 // centre and their steps along the row (Nearest, Linear), or the first texel (Aligned).
 struct Span {
 	uint32_t* dst = nullptr;
@@ -136,8 +136,8 @@ using FillFn = void (*)(const Span*, int, const Texels*, uint32_t);
 
 #if defined(__x86_64__)
 // Eight pixels at a time with AVX2, for the blends and samplings most of a frame is drawn in: pictures laid on the
-// pixel grid, and filtered ones (sparks, turned and scaled pictures). Channels are worked two to a 32-bit lane
-// (0x00RR00BB and 0x00AA00GG), in 16 bits each.
+// pixel grid, and filtered ones (sparks, turned and scaled pictures, backgrounds stretched to the window). Channels are
+// worked two to a 32-bit lane (0x00RR00BB and 0x00AA00GG), in 16 bits each.
 #define KW_AVX2 __attribute__((target("avx2")))
 
 KW_AVX2 inline __m256i Div255(__m256i t) {
@@ -217,10 +217,12 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		} else {
 			// Eight pixels that can only meet texels with no alpha leave the screen as it is: most of a spark's or
 			// a turned picture's square is such. The texels they read lie in the box of the first and last one's.
+			// (Not so where the source replaces the screen.)
 			const int last = std::min(left, 8) - 1;
 			const int32_t sFirst = span.s - 32768 + span.ds * i, sLast = sFirst + span.ds * last;
 			const int32_t tFirst = span.t - 32768 + span.dt * i, tLast = tFirst + span.dt * last;
-			if (!texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
+			if (B != Blend::Replace &&
+			    !texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
 			                        (std::max(sFirst, sLast) >> 16) + 1, (std::max(tFirst, tLast) >> 16) + 1)) {
 				s = _mm256_add_epi32(s, s8);
 				t = _mm256_add_epi32(t, t8);
@@ -260,7 +262,12 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 			t = _mm256_add_epi32(t, t8);
 		}
 		if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
-		if (left >= 8) {
+		if constexpr (B == Blend::Replace) {
+			if (left >= 8)
+				_mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+			else
+				_mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, src);
+		} else if (left >= 8) {
 			__m256i* at = reinterpret_cast<__m256i*>(d + i);
 			const __m256i dst = _mm256_loadu_si256(at);
 			_mm256_storeu_si256(at, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
@@ -281,7 +288,7 @@ KW_AVX2 void FillAvx2(const Span* spans, int count, const Texels* texels, uint32
 template <Blend B, Sample S> FillFn PickTint(bool tint) {
 #if defined(__x86_64__)
 	static const bool avx2 = __builtin_cpu_supports("avx2");
-	if constexpr (B == Blend::Add || B == Blend::Over)
+	if constexpr (B == Blend::Add || B == Blend::Over || B == Blend::Replace)
 		if (avx2) return tint ? &FillAvx2<B, S, true> : &FillAvx2<B, S, false>;
 #endif
 	return tint ? &Fill<B, S, true> : &Fill<B, S, false>;

@@ -1,7 +1,7 @@
 #pragma once
 // A 2D rasteriser of our own for machines whose only OpenGL is itself drawn by the CPU. Such a GL shades every pixel
 // through its general 3D pipeline, several times slower than blending 8-bit pixels directly; here a frame's triangles
-// are recorded as they come and drawn when the frame is needed, by all cores at once, each taking its own rows.
+// are recorded as they come and drawn when the frame is needed, by all cores at once, each taking bands of rows.
 // Pixels are 0xAARRGGBB, as in a Pixmap.
 
 #include "platform/Renderer.h"

@@ -115,7 +115,8 @@ std::shared_ptr<soft::Texels> Sparse(int w, int h, unsigned seed) {
 }
 
 // Whatever the shortcuts for sampled pictures skip or read differently, they draw the very pixels of the plain way,
-// in both blends they serve, tinted or not, filtered or nearest, at every span length and off every edge.
+// in the blends they serve and where the source replaces the screen, tinted or not, filtered or nearest, at every span
+// length and off every edge.
 TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
 	std::mt19937 random(11);
 	std::uniform_real_distribution<float> at(-20, 140), turn(0, 6.3f), half(1, 40);
@@ -124,7 +125,10 @@ TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
 		auto prepared = std::make_shared<soft::Texels>(*plain);
 		prepared->PrepareSampling();
 		for (int round = 0; round < 60; ++round) {
-			const soft::Blend blend = round % 2 ? soft::Blend::Add : soft::Blend::Over;
+			// Replace draws transparent texels too: nothing may be skipped there.
+			const soft::Blend blend = round % 4 == 3 ? soft::Blend::Replace
+			                          : round % 2    ? soft::Blend::Add
+			                                         : soft::Blend::Over;
 			const uint32_t colour = round % 3 ? 0xFFFFFFFFu : 0xB0FF8020u;
 			const bool linear = round % 5 != 0;
 			Screen a(128, 96, 0xFF406080u), b(128, 96, 0xFF406080u);
