@@ -86,11 +86,19 @@ enum class Sample { Flat, Aligned, Nearest, Linear };
 
 // One row of a shape: `count` pixels from `dst`; texel coordinates in 16.16 fixed point at the first pixel's
 // centre and their steps along the row (Nearest, Linear), or the first texel (Aligned).
+// Texel coordinates run on modulo 2^32, as the vector lanes do: a picture squeezed thousands of texels into a pixel
+// wraps them instead of overflowing, and the clamps keep every read inside the texels.
+inline int32_t Along(int32_t start, int32_t step, int count) {
+	return static_cast<int32_t>(static_cast<uint32_t>(start) +
+	                            static_cast<uint32_t>(step) * static_cast<uint32_t>(count));
+}
+
+// Left unset where a sampling does not read it: a shape's spans are gathered in arrays made for every band.
 struct Span {
-	uint32_t* dst = nullptr;
-	int count = 0;
-	int32_t s = 0, t = 0, ds = 0, dt = 0;
-	const uint32_t* src = nullptr;
+	uint32_t* dst;
+	int count;
+	int32_t s, t, ds, dt;
+	const uint32_t* src;
 };
 
 template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, const Texels* texels, uint32_t colour) {
@@ -107,7 +115,7 @@ template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, co
 		const uint32_t* px = texels->pixels.data();
 		const int w = texels->width, h = texels->height;
 		int32_t s = span.s, t = span.t;
-		for (int i = 0; i < n; ++i, s += span.ds, t += span.dt) {
+		for (int i = 0; i < n; ++i, s = Along(s, span.ds, 1), t = Along(t, span.dt, 1)) {
 			uint32_t texel;
 			if constexpr (S == Sample::Nearest) {
 				const int x = std::clamp(s >> 16, 0, w - 1), y = std::clamp(t >> 16, 0, h - 1);
@@ -203,7 +211,7 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 	    _mm256_add_epi32(_mm256_set1_epi32(span.s - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.ds)));
 	__m256i t =
 	    _mm256_add_epi32(_mm256_set1_epi32(span.t - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.dt)));
-	const __m256i s8 = _mm256_set1_epi32(span.ds * 8), t8 = _mm256_set1_epi32(span.dt * 8);
+	const __m256i s8 = _mm256_set1_epi32(Along(0, span.ds, 8)), t8 = _mm256_set1_epi32(Along(0, span.dt, 8));
 	const __m256i zero = _mm256_setzero_si256(), wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
 	const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(255);
 	for (int i = 0; i < n; i += 8) {
@@ -219,8 +227,8 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 			// a turned picture's square is such. The texels they read lie in the box of the first and last one's.
 			// (Not so where the source replaces the screen.)
 			const int last = std::min(left, 8) - 1;
-			const int32_t sFirst = span.s - 32768 + span.ds * i, sLast = sFirst + span.ds * last;
-			const int32_t tFirst = span.t - 32768 + span.dt * i, tLast = tFirst + span.dt * last;
+			const int32_t sFirst = Along(span.s - 32768, span.ds, i), sLast = Along(sFirst, span.ds, last);
+			const int32_t tFirst = Along(span.t - 32768, span.dt, i), tLast = Along(tFirst, span.dt, last);
 			if (B != Blend::Replace &&
 			    !texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
 			                        (std::max(sFirst, sLast) >> 16) + 1, (std::max(tFirst, tLast) >> 16) + 1)) {
@@ -384,13 +392,8 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 	const int cy1 = std::min({clip.y + clip.h, canvas.height, rowsTo});
 	if (cx0 >= cx1 || cy0 >= cy1 || count < 3 || count > 4) return;
 	if (texels && (texels->width <= 0 || texels->height <= 0)) return;
-	// The texel planes come from the larger of a quad's two halves (the same plane, as the quad is a parallelogram).
-	auto twice = [corners](int i, int j, int k) {
-		const Vertex &p = corners[i], &q = corners[j], &r = corners[k];
-		return (double(q.x) - p.x) * (double(r.y) - p.y) - (double(r.x) - p.x) * (double(q.y) - p.y);
-	};
-	const bool second = count == 4 && std::fabs(twice(0, 2, 3)) > std::fabs(twice(0, 1, 2));
-	const Vertex &v0 = corners[0], &v1 = corners[second ? 2 : 1], &v2 = corners[second ? 3 : 2];
+	// The texel planes come from the first three corners: a quad is a parallelogram that one plane maps.
+	const Vertex &v0 = corners[0], &v1 = corners[1], &v2 = corners[2];
 	const double dx1 = v1.x - v0.x, dy1 = v1.y - v0.y, dx2 = v2.x - v0.x, dy2 = v2.y - v0.y;
 	const double area = dx1 * dy2 - dx2 * dy1;
 	if (area == 0 || !std::isfinite(area)) return;
@@ -468,6 +471,7 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 				Span& span = straight[straightCount++];
 				span.dst = dst;
 				span.count = length;
+				span.s = span.t = span.ds = span.dt = 0;
 				span.src = texels->pixels.data() + static_cast<size_t>(ty0) * texels->width + tx0;
 				continue;
 			}

@@ -145,6 +145,25 @@ TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
 	}
 }
 
+// A very wide picture squeezed into a few pixels steps thousands of texels a pixel: its coordinates wrap as the
+// vector lanes do, and every read stays inside the texels (the sanitizer build stops on either).
+TEST(SoftRasterTest, APictureSqueezedIntoAFewPixelsStaysInsideItsTexels) {
+	auto wide = std::make_shared<soft::Texels>();
+	wide->width = 1 << 20;
+	wide->height = 1;
+	wide->pixels.assign(size_t(wide->width), 0xFF808080u);
+	wide->PrepareSampling();
+	for (const bool linear : {false, true})
+		for (const auto blend : {soft::Blend::Over, soft::Blend::Add, soft::Blend::Replace}) {
+			Screen screen(40, 8);
+			const Vertex v[4] = {{1, 1, 0, 0}, {37, 1, 1, 0}, {37, 7, 1, 1}, {1, 7, 0, 1}};
+			soft::Frame frame;
+			frame.Add(wide, linear, blend, 0xFFFFFFFFu, {0, 0, 40, 8}, v, kQuad, 6);
+			frame.Draw(screen.Canvas(), nullptr);
+			EXPECT_EQ(screen.pixels[size_t(4) * 40 + 20] & 0xFFFFFFu, 0x808080u) << linear;
+		}
+}
+
 // The workers draw the same frame as one thread, each its own bands.
 TEST(SoftRasterTest, WorkersDrawTheFrameOneThreadDraws) {
 	const auto texels = Sparse(64, 64, 3);
