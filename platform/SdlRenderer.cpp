@@ -320,22 +320,23 @@ const char* SdlRenderer::Name() const {
 	return s_->raster ? "raster" : s_->accelerated ? "sdl-opengl" : "sdl-software";
 }
 
+namespace {
+SDL_Point OutputSize(const SdlRenderer::State& s) {
+	SDL_Point size{0, 0};
+	if (s.raster)
+		SDL_GetWindowSizeInPixels(s.window, &size.x, &size.y);
+	else if (s.renderer)
+		SDL_GetRendererOutputSize(s.renderer, &size.x, &size.y);
+	return size;
+}
+} // namespace
+
 int SdlRenderer::OutputWidth() const {
-	int w = 0, h = 0;
-	if (s_->raster)
-		SDL_GetWindowSizeInPixels(s_->window, &w, &h);
-	else if (s_->renderer)
-		SDL_GetRendererOutputSize(s_->renderer, &w, &h);
-	return w;
+	return OutputSize(*s_).x;
 }
 
 int SdlRenderer::OutputHeight() const {
-	int w = 0, h = 0;
-	if (s_->raster)
-		SDL_GetWindowSizeInPixels(s_->window, &w, &h);
-	else if (s_->renderer)
-		SDL_GetRendererOutputSize(s_->renderer, &w, &h);
-	return h;
+	return OutputSize(*s_).y;
 }
 
 void SdlRenderer::Flush() {

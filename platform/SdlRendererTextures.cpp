@@ -115,6 +115,33 @@ void MakePremultiplied(const Pixmap& frame, std::vector<uint32_t>& out) {
 	}
 }
 
+// The blend modes' copy of a frame (in the usual order) into out; false for the plain variant, which is the frame.
+bool MakeVariant(TextureVariant variant, const Pixmap& frame, std::vector<uint32_t>& out) {
+	switch (variant) {
+	case TextureVariant::Mask:
+		MakeMask(frame, out);
+		return true;
+	case TextureVariant::Neutral:
+		MakeNeutral(frame, out);
+		return true;
+	case TextureVariant::Premultiplied:
+		MakePremultiplied(frame, out);
+		return true;
+	default:
+		return false;
+	}
+}
+
+// The set of a variant, among the GL textures or the rasteriser's texels.
+template <typename T>
+std::vector<T>& SetOf(TextureVariant variant, std::vector<T>& plain, std::vector<T>& mask, std::vector<T>& neutral,
+                      std::vector<T>& premultiplied) {
+	return variant == TextureVariant::Mask            ? mask
+	       : variant == TextureVariant::Neutral       ? neutral
+	       : variant == TextureVariant::Premultiplied ? premultiplied
+	                                                  : plain;
+}
+
 // Below this many texels a frame is always drawn whole: trimming it would save the renderer too little to be worth
 // the look at its pixels.
 constexpr size_t kTrimmableTexels = 64 * 64;
@@ -235,10 +262,8 @@ SdlImageTextures& SdlTexturesOf(SdlRenderer::State& s, const Image& image) {
 SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant) {
 	SdlImageTextures& textures = SdlTexturesOf(s, image);
 	if (frame == 0 && textures.target && variant == TextureVariant::Plain) return textures.target;
-	std::vector<SDL_Texture*>& set = variant == TextureVariant::Mask            ? textures.mask
-	                                 : variant == TextureVariant::Neutral       ? textures.neutral
-	                                 : variant == TextureVariant::Premultiplied ? textures.premultiplied
-	                                                                            : textures.plain;
+	std::vector<SDL_Texture*>& set =
+	    SetOf(variant, textures.plain, textures.mask, textures.neutral, textures.premultiplied);
 	set.resize(static_cast<size_t>(image.FrameCount()), nullptr);
 	SDL_Texture*& texture = set[static_cast<size_t>(frame)];
 	if (texture) return texture;
@@ -256,16 +281,7 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
 	uint32_t* pixels = pixmap.pixels.data();
 	std::vector<uint32_t> converted;
-	if (variant == TextureVariant::Mask) {
-		MakeMask(pixmap, converted);
-		pixels = converted.data();
-	} else if (variant == TextureVariant::Neutral) {
-		MakeNeutral(pixmap, converted);
-		pixels = converted.data();
-	} else if (variant == TextureVariant::Premultiplied) {
-		MakePremultiplied(pixmap, converted);
-		pixels = converted.data();
-	}
+	if (MakeVariant(variant, pixmap, converted)) pixels = converted.data();
 	// The software GL keeps its textures red first: pixels handed over in that order are copied as they stand, while
 	// the usual order would be converted texel by texel on the game thread. Pixels decoded red first (only a plain
 	// frame's can be) go up as they are; pixels that are given up or were converted here are turned in place; kept
@@ -287,10 +303,8 @@ SDL_Texture* SdlTextureFor(SdlRenderer::State& s, const Image& image, int frame,
 
 soft::TexelsPtr RasterTexelsFor(SdlRenderer::State& s, const Image& image, int frame, TextureVariant variant) {
 	SdlImageTextures& textures = SdlTexturesOf(s, image);
-	std::vector<soft::TexelsPtr>& set = variant == TextureVariant::Mask            ? textures.rasterMask
-	                                    : variant == TextureVariant::Neutral       ? textures.rasterNeutral
-	                                    : variant == TextureVariant::Premultiplied ? textures.rasterPremultiplied
-	                                                                               : textures.rasterPlain;
+	std::vector<soft::TexelsPtr>& set =
+	    SetOf(variant, textures.rasterPlain, textures.rasterMask, textures.rasterNeutral, textures.rasterPremultiplied);
 	const auto f = static_cast<size_t>(frame);
 	set.resize(static_cast<size_t>(image.FrameCount()));
 	if (set[f]) return set[f];
@@ -305,16 +319,12 @@ soft::TexelsPtr RasterTexelsFor(SdlRenderer::State& s, const Image& image, int f
 	texels->width = image.width;
 	texels->height = image.height;
 	const bool release = wasReleased || (variant == TextureVariant::Plain && MayRelease(s, image, textures));
-	if (variant == TextureVariant::Mask)
-		MakeMask(pixmap, texels->pixels);
-	else if (variant == TextureVariant::Neutral)
-		MakeNeutral(pixmap, texels->pixels);
-	else if (variant == TextureVariant::Premultiplied)
-		MakePremultiplied(pixmap, texels->pixels);
-	else if (release)
-		texels->pixels = std::move(pixmap.pixels); // a picture's pixels are its texels, not kept twice
-	else
-		texels->pixels = pixmap.pixels; // pixels that may change under draws still waiting keep their own copy
+	if (!MakeVariant(variant, pixmap, texels->pixels)) {
+		if (release)
+			texels->pixels = std::move(pixmap.pixels); // a picture's pixels are its texels, not kept twice
+		else
+			texels->pixels = pixmap.pixels; // pixels that may change under draws still waiting keep their own copy
+	}
 	set[f] = texels;
 	if (release) Release(textures, image, frame);
 	return texels;
