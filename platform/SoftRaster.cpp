@@ -1,7 +1,9 @@
 #include "platform/SoftRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -198,7 +200,9 @@ KW_AVX2 inline __m256i Over8(__m256i d, __m256i s) {
 	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
 }
 
-template <Blend B, Sample S, bool Tint>
+// Skip: eight pixels at a time are tested for texels with alpha. Inside: every filtered sample lies half a texel or
+// more inside the texels, so whole groups read them without clamping.
+template <Blend B, Sample S, bool Tint, bool Skip, bool Inside>
 KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t colour) {
 	const int n = span.count;
 	uint32_t* d = span.dst;
@@ -225,11 +229,11 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		} else {
 			// Eight pixels that can only meet texels with no alpha leave the screen as it is: most of a spark's or
 			// a turned picture's square is such. The texels they read lie in the box of the first and last one's.
-			// (Not so where the source replaces the screen.)
+			// (Not so where the source replaces the screen, nor where the row was cut to where texels have alpha.)
 			const int last = std::min(left, 8) - 1;
 			const int32_t sFirst = Along(span.s - 32768, span.ds, i), sLast = Along(sFirst, span.ds, last);
 			const int32_t tFirst = Along(span.t - 32768, span.dt, i), tLast = Along(tFirst, span.dt, last);
-			if (B != Blend::Replace &&
+			if (B != Blend::Replace && Skip &&
 			    !texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
 			                        (std::max(sFirst, sLast) >> 16) + 1, (std::max(tFirst, tLast) >> 16) + 1)) {
 				s = _mm256_add_epi32(s, s8);
@@ -249,14 +253,22 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(px),
 				                             _mm256_add_epi32(_mm256_mullo_epi32(yn, width), xn), 4);
 			} else {
-				const __m256i xb = _mm256_min_epi32(_mm256_add_epi32(x0, one), wMax);
-				const __m256i xbc = _mm256_max_epi32(xb, zero);
-				const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
-				const __m256i rowB = _mm256_mullo_epi32(yb, width);
+				__m256i xa1 = xa, rowA1 = rowA, xbc, rowB;
+				if (Inside && left >= 8) {
+					// The lanes past the end of a row may stray outside: the last group is clamped.
+					rowA1 = _mm256_mullo_epi32(y0, width);
+					xa1 = x0;
+					xbc = _mm256_add_epi32(x0, one);
+					rowB = _mm256_add_epi32(rowA1, width);
+				} else {
+					xbc = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), wMax), zero);
+					const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
+					rowB = _mm256_mullo_epi32(yb, width);
+				}
 				const int* base = reinterpret_cast<const int*>(px);
-				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xa), 4);
-				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xbc), 4);
-				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa), 4);
+				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA1, xa1), 4);
+				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA1, xbc), 4);
+				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa1), 4);
 				const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xbc), 4);
 				__m256i fx = _mm256_and_si256(_mm256_srli_epi32(s, 8), byte);
 				__m256i fy = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
@@ -286,47 +298,57 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		}
 	}
 }
-template <Blend B, Sample S, bool Tint>
+template <Blend B, Sample S, bool Tint, bool Skip, bool Inside = false>
 KW_AVX2 void FillAvx2(const Span* spans, int count, const Texels* texels, uint32_t colour) {
 	for (int k = 0; k < count; ++k)
-		FillOneAvx2<B, S, Tint>(spans[k], texels, colour);
+		FillOneAvx2<B, S, Tint, Skip, Inside>(spans[k], texels, colour);
 }
 #endif
 
-template <Blend B, Sample S> FillFn PickTint(bool tint) {
+template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip, bool inside) {
 #if defined(__x86_64__)
 	static const bool avx2 = __builtin_cpu_supports("avx2");
-	if constexpr (B == Blend::Add || B == Blend::Over || B == Blend::Replace)
-		if (avx2) return tint ? &FillAvx2<B, S, true> : &FillAvx2<B, S, false>;
+	if constexpr (B == Blend::Add || B == Blend::Over || B == Blend::Replace) {
+		if constexpr (S == Sample::Aligned || B == Blend::Replace) {
+			if (avx2) return tint ? &FillAvx2<B, S, true, false> : &FillAvx2<B, S, false, false>;
+		} else if (avx2) {
+			if (skip) return tint ? &FillAvx2<B, S, true, true> : &FillAvx2<B, S, false, true>;
+			if constexpr (S == Sample::Linear)
+				if (inside) return tint ? &FillAvx2<B, S, true, false, true> : &FillAvx2<B, S, false, false, true>;
+			return tint ? &FillAvx2<B, S, true, false> : &FillAvx2<B, S, false, false>;
+		}
+	}
 #endif
 	return tint ? &Fill<B, S, true> : &Fill<B, S, false>;
 }
 
-template <Blend B> FillFn PickSample(Sample sample, bool tint) {
+template <Blend B> FillFn PickSample(Sample sample, bool tint, bool skip, bool inside) {
 	switch (sample) {
 	case Sample::Flat:
 		return &Fill<B, Sample::Flat, false>;
 	case Sample::Aligned:
-		return PickTint<B, Sample::Aligned>(tint);
+		return PickTint<B, Sample::Aligned>(tint, skip, inside);
 	case Sample::Nearest:
-		return PickTint<B, Sample::Nearest>(tint);
+		return PickTint<B, Sample::Nearest>(tint, skip, inside);
 	default:
-		return PickTint<B, Sample::Linear>(tint);
+		return PickTint<B, Sample::Linear>(tint, skip, inside);
 	}
 }
 
-FillFn PickFill(Blend blend, Sample sample, bool tint) {
+// Skip: the fill tests each eight pixels for texels with alpha (where the blend lets it). Inside: filtered samples
+// stay half a texel inside the texels.
+FillFn PickFill(Blend blend, Sample sample, bool tint, bool skip, bool inside) {
 	switch (blend) {
 	case Blend::Replace:
-		return PickSample<Blend::Replace>(sample, tint);
+		return PickSample<Blend::Replace>(sample, tint, skip, inside);
 	case Blend::Over:
-		return PickSample<Blend::Over>(sample, tint);
+		return PickSample<Blend::Over>(sample, tint, skip, inside);
 	case Blend::Add:
-		return PickSample<Blend::Add>(sample, tint);
+		return PickSample<Blend::Add>(sample, tint, skip, inside);
 	case Blend::Multiply:
-		return PickSample<Blend::Multiply>(sample, tint);
+		return PickSample<Blend::Multiply>(sample, tint, skip, inside);
 	default:
-		return PickSample<Blend::Multiply2x>(sample, tint);
+		return PickSample<Blend::Multiply2x>(sample, tint, skip, inside);
 	}
 }
 
@@ -359,6 +381,138 @@ inline int Ceil(double v) {
 	return i + (i < v);
 }
 
+// out[k] = the least whole number not under v[k] + shift, clamped to [lo, hi] (whole numbers); two at a time, every
+// screen row works out a dozen of them.
+inline void CeilsWithin(const double* v, int count, double shift, int lo, int hi, int* out) {
+#if defined(__x86_64__)
+	const __m128d add = _mm_set1_pd(shift), least = _mm_set1_pd(lo), most = _mm_set1_pd(hi);
+	int k = 0;
+	for (; k + 2 <= count; k += 2) {
+		const __m128d x = _mm_min_pd(_mm_max_pd(_mm_add_pd(_mm_loadu_pd(v + k), add), least), most);
+		const __m128i whole = _mm_cvttpd_epi32(x);
+		// Truncation rounds up below zero; one more where that left it under x.
+		const __m128i under = _mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(whole), x));
+		const __m128i ceil = _mm_sub_epi32(whole, _mm_shuffle_epi32(under, _MM_SHUFFLE(3, 3, 2, 0)));
+		_mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), ceil);
+	}
+	for (; k < count; ++k)
+		out[k] = std::clamp(Ceil(v[k] + shift), lo, hi);
+#else
+	for (int k = 0; k < count; ++k)
+		out[k] = std::clamp(Ceil(v[k] + shift), lo, hi);
+#endif
+}
+
+// Past the ends of the texels a filter reads the edge texels again, so bounds there are open.
+constexpr int64_t kOpen = int64_t{1} << 40;
+// What a run of rows costs beyond its area, per texel of its height and width, in texels drawn: each screen row that
+// crosses it works out where it enters and leaves.
+constexpr int64_t kReachEdgeCost = 3;
+constexpr int kReachMaxRows = 256;
+// Every screen row works out all the runs' bounds: with more, the cost per run goes up until they are few.
+constexpr size_t kReachMaxRuns = 8;
+
+// The filter origins' rows (index oy + 1 for oy = -1 .. h-1; origin row oy reads texel rows oy and oy + 1 clamped to
+// the texels, origin column ox columns ox and ox + 1): the columns lo .. hi that can meet alpha (lo > hi: none).
+struct OriginRows {
+	std::vector<int> lo, hi;
+	int first = -1, last = -1; // the first and last row that can meet alpha
+	int64_t reachable = 0;     // the origins that can
+};
+
+OriginRows OriginRowsOf(const std::vector<std::vector<uint64_t>>& alpha, int w, int h) {
+	OriginRows rows;
+	const int count = h + 1;
+	rows.lo.resize(static_cast<size_t>(count));
+	rows.hi.resize(static_cast<size_t>(count));
+	const size_t words = alpha[0].size();
+	std::vector<uint64_t> both(words);
+	for (int r = 0; r < count; ++r) {
+		const auto& a = alpha[static_cast<size_t>(std::clamp(r - 1, 0, h - 1))];
+		const auto& b = alpha[static_cast<size_t>(std::clamp(r, 0, h - 1))];
+		int first = -1, last = -2;
+		for (size_t k = 0; k < words; ++k) {
+			const uint64_t bits = both[k] = a[k] | b[k];
+			if (bits && first < 0) first = static_cast<int>(k * 64) + std::countr_zero(bits);
+			if (bits) last = static_cast<int>(k * 64) + 63 - std::countl_zero(bits);
+		}
+		// Origin ox reaches texels ox and ox + 1: the columns with alpha and those just left of them; origin -1
+		// reaches column 0.
+		for (size_t k = 0; k < words; ++k)
+			rows.reachable += std::popcount(both[k] | (both[k] >> 1) | (k + 1 < words ? both[k + 1] << 63 : 0));
+		rows.reachable += static_cast<int64_t>(both[0] & 1);
+		rows.lo[static_cast<size_t>(r)] = first < 0 ? w : first - 1;
+		rows.hi[static_cast<size_t>(r)] = first < 0 ? -1 : last;
+		if (first >= 0) {
+			if (rows.first < 0) rows.first = r;
+			rows.last = r;
+		}
+	}
+	return rows;
+}
+
+// Where the rows [first, last] are cut into runs: starts[k] begins run k, the last entry ends the last run. Fewest
+// texels and edges, with runs of at most kReachMaxRows rows. A run of rows [j, r) covers the columns of rows j - 1 ..
+// r: a pixel put in a run beside its own, where a screen row crosses from one run into the next, lies at most a row
+// beyond it, and still meets none of the texels with alpha it might have met.
+std::vector<int> RunsOf(const OriginRows& rows, int64_t edgeCost) {
+	const int count = static_cast<int>(rows.lo.size());
+	std::vector<int64_t> best(static_cast<size_t>(count) + 1, std::numeric_limits<int64_t>::max());
+	std::vector<int> from(static_cast<size_t>(count) + 1, rows.first);
+	best[static_cast<size_t>(rows.first)] = 0;
+	for (int r = rows.first + 1; r <= rows.last + 1; ++r) {
+		int left = std::numeric_limits<int>::max(), right = -1;
+		for (int k = r - 1; k <= std::min(r, count - 1); ++k) {
+			left = std::min(left, rows.lo[static_cast<size_t>(k)]);
+			right = std::max(right, rows.hi[static_cast<size_t>(k)]);
+		}
+		for (int j = r - 1; j >= std::max(rows.first, r - kReachMaxRows); --j) {
+			if (j >= 1) {
+				left = std::min(left, rows.lo[static_cast<size_t>(j - 1)]);
+				right = std::max(right, rows.hi[static_cast<size_t>(j - 1)]);
+			}
+			const int64_t height = r - j, width = std::max(right - left + 1, 0);
+			const int64_t cost = best[static_cast<size_t>(j)] + height * width + edgeCost * (height + width);
+			if (cost < best[static_cast<size_t>(r)]) {
+				best[static_cast<size_t>(r)] = cost;
+				from[static_cast<size_t>(r)] = j;
+			}
+		}
+	}
+	std::vector<int> starts{rows.last + 1};
+	for (int r = rows.last + 1; r > rows.first; r = from[static_cast<size_t>(r)])
+		starts.push_back(from[static_cast<size_t>(r)]);
+	std::reverse(starts.begin(), starts.end());
+	return starts;
+}
+
+// Texels::reach from the runs' starts; `area` counts the origins the runs hold.
+std::vector<Texels::Reach> ReachOf(const OriginRows& rows, const std::vector<int>& starts, int w, int h,
+                                   int64_t& area) {
+	const int count = h + 1;
+	std::vector<Texels::Reach> reach;
+	area = 0;
+	for (size_t k = 0; k + 1 < starts.size(); ++k) {
+		const int j = starts[k], r = starts[k + 1];
+		int left = w, right = -1;
+		for (int m = std::max(j - 1, 0); m <= std::min(r, count - 1); ++m) {
+			left = std::min(left, rows.lo[static_cast<size_t>(m)]);
+			right = std::max(right, rows.hi[static_cast<size_t>(m)]);
+		}
+		// Row index j is origin row j - 1; the first run begins a row above the first that reaches alpha, so a pixel
+		// put in it from one row before meets no alpha either.
+		const int64_t top = k == 0 ? (j - 2 < -1 ? -kOpen : int64_t{j - 2} * 65536) : int64_t{j - 1} * 65536;
+		reach.push_back({static_cast<double>(top), static_cast<double>(left <= -1 ? -kOpen : left * int64_t{65536}),
+		                 static_cast<double>(right >= w - 1 ? kOpen : right * int64_t{65536} + 65535)});
+		if (right >= left) area += int64_t{r - j} * (right - left + 1);
+	}
+	// And the last ends a row below the last that reaches alpha.
+	const int last = starts.back() - 1;
+	const int64_t end = last + 1 >= count - 1 ? kOpen : int64_t{last + 1} * 65536;
+	reach.push_back({static_cast<double>(end), static_cast<double>(kOpen), static_cast<double>(-kOpen)});
+	return reach;
+}
+
 } // namespace
 
 void Texels::PrepareSampling() const {
@@ -382,6 +536,31 @@ void Texels::PrepareSampling() const {
 		}
 	}
 	blocks = std::move(sums);
+	const size_t words = (static_cast<size_t>(width) + 63) / 64;
+	std::vector<std::vector<uint64_t>> alpha(static_cast<size_t>(height), std::vector<uint64_t>(words));
+	for (int y = 0; y < height; ++y) {
+		const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+		for (int x = 0; x < width; ++x)
+			alpha[static_cast<size_t>(y)][static_cast<size_t>(x) / 64] |= uint64_t{(row[x] >> 24) != 0} << (x % 64);
+	}
+	const OriginRows rows = OriginRowsOf(alpha, width, height);
+	reach.clear();
+	holes = false;
+	if (rows.first >= 0) {
+		// Runs are at most kReachMaxRows high: a picture taller than the most of them has one run for all its rows,
+		// as has one that needs more runs even where each costs a great deal.
+		std::vector<int> starts{rows.first, rows.last + 1};
+		if (rows.last - rows.first < kReachMaxRows * static_cast<int>(kReachMaxRuns)) {
+			std::vector<int> runs = RunsOf(rows, kReachEdgeCost);
+			for (int64_t edgeCost = kReachEdgeCost * 4; runs.size() > kReachMaxRuns + 1 && edgeCost < (1 << 24);
+			     edgeCost *= 4)
+				runs = RunsOf(rows, edgeCost);
+			if (runs.size() <= kReachMaxRuns + 1) starts = std::move(runs);
+		}
+		int64_t area = 0;
+		reach = ReachOf(rows, starts, width, height, area);
+		holes = area * 2 > rows.reachable * 3;
+	}
 	blocksReady.store(true, std::memory_order_release);
 }
 
@@ -428,9 +607,44 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		}
 	}
 	const bool tint = colour != 0xFFFFFFFFu;
-	const FillFn fill = PickFill(blend, sample, tint);
-	const FillFn fallback = sample == Sample::Aligned ? PickFill(blend, Sample::Nearest, tint) : fill;
 	const int32_t ds = Fixed(sx), dt = Fixed(tx);
+	// Sampled rows are cut to where texels have alpha, where transparent texels leave the screen as it is and the
+	// texel coordinates stay far from wrapping (they lie between the corners').
+	bool cut =
+	    texels && (blend == Blend::Add || blend == Blend::Over) && texels->blocksReady.load(std::memory_order_acquire);
+	for (int k = 0; k < count && cut; ++k)
+		cut = std::fabs(corners[k].u * w) < 16384 && std::fabs(corners[k].v * h) < 16384;
+	const bool skip = !cut || texels->holes;
+	// Where the runs lie along a row: t = T where x = (T - t0) / tx - (ty / tx) y, and so for s; where t or s hardly
+	// changes along the rows, each row lies in one run, or within its columns or not, as a whole. The bounds are on
+	// the exact planes, which the fills' fixed-point steps stray from by half a unit a pixel at most: a pixel put in
+	// the run beside its own lies within a texel row of it, which the runs' columns allow for, and the bounds on s
+	// are that much wider.
+	const Texels::Reach* reach = cut ? texels->reach.data() : nullptr;
+	const int runs = cut && !texels->reach.empty() ? static_cast<int>(texels->reach.size()) - 1 : 0;
+	const bool tAlong = std::fabs(tx) >= 1e-7, sAlong = std::fabs(sx) >= 1e-7;
+	const double tPer = tAlong ? 1 / tx : 0, sPer = sAlong ? 1 / sx : 0;
+	const double tSlope = -ty * tPer, sSlope = -sy * sPer;
+	const double spare = (0.5 * (cx1 - cx0) + 64) / 65536;
+	// sSides: each run's left and right bound in turn.
+	double tLine[kReachMaxRuns + 1], sSides[2 * kReachMaxRuns];
+	for (int k = 0; k <= runs && runs > 0; ++k) {
+		const double bound = reach[k].tFrom / 65536 + 0.5;
+		tLine[k] = tAlong ? (bound - t0) * tPer : bound;
+	}
+	for (int k = 0; k < runs; ++k) {
+		const double lo = reach[k].sLo / 65536 + 0.5 - spare, hi = (reach[k].sHi + 1) / 65536 + 0.5 + spare;
+		const double a = sAlong ? (lo - s0) * sPer : lo, b = sAlong ? (hi - s0) * sPer : hi;
+		sSides[2 * k] = std::min(a, b);
+		sSides[2 * k + 1] = std::max(a, b);
+	}
+	bool inside = cut && !skip;
+	for (int k = 0; k < count && inside; ++k) {
+		const double s = corners[k].u * w, t = corners[k].v * h;
+		inside = s >= 0.5 + spare && s <= w - 0.5 - spare && t >= 0.5 + spare && t <= h - 0.5 - spare;
+	}
+	const FillFn fill = PickFill(blend, sample, tint, skip, inside);
+	const FillFn fallback = sample == Sample::Aligned ? PickFill(blend, Sample::Nearest, tint, skip, false) : fill;
 
 	// Each edge from its upper end (the left one on a level): an edge two shapes share is then crossed with the same
 	// arithmetic in both, and every pixel centre on it goes to exactly one of them. Level edges cross no row.
@@ -442,7 +656,8 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		if (b->y > a->y) edges[edgeCount++] = Edge(*a, *b);
 	}
 	// The band's rows, in one call for those read straight and one for those sampled.
-	Span straight[kBandRows], sampled[kBandRows];
+	constexpr int kSampledSpans = 2 * kBandRows;
+	Span straight[kBandRows], sampled[kSampledSpans];
 	int straightCount = 0, sampledCount = 0;
 	const FillFn sampler = sample == Sample::Aligned ? fallback : fill;
 	auto flush = [&] {
@@ -450,8 +665,12 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		if (sampledCount) sampler(sampled, sampledCount, texels, colour);
 		straightCount = sampledCount = 0;
 	};
+	auto put = [&](uint32_t* dst, int length, int32_t s, int32_t t) {
+		if (sampledCount == kSampledSpans) flush();
+		sampled[sampledCount++] = Span{dst, length, s, t, ds, dt, nullptr};
+	};
 	for (int y = rowBegin; y < rowEnd; ++y) {
-		if (straightCount == kBandRows || sampledCount == kBandRows) flush();
+		if (straightCount == kBandRows) flush();
 		const double yc = y + 0.5;
 		double left = 1e30, right = -1e30;
 		for (int k = 0; k < edgeCount; ++k)
@@ -477,13 +696,45 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 			}
 		}
 		const double xc = xBegin + 0.5;
-		Span& span = sampled[sampledCount++];
-		span.dst = dst;
-		span.count = length;
-		span.s = Fixed(s0 + sx * xc + sy * yc);
-		span.t = Fixed(t0 + tx * xc + ty * yc);
-		span.ds = ds;
-		span.dt = dt;
+		const int32_t s = Fixed(s0 + sx * xc + sy * yc), t = Fixed(t0 + tx * xc + ty * yc);
+		if (!cut) {
+			put(dst, length, s, t);
+			continue;
+		}
+		if (runs == 0) continue; // no texel has alpha
+		// Each run's pixels, between where the row crosses its bounds on t, and within its columns; runs come in
+		// order of x, and pieces a few pixels apart are drawn as one (what lies between meets no alpha).
+		const double tShift = tSlope * yc - 0.5, sShift = sSlope * yc - 0.5;
+		const double tRow = t0 + tx * xc + ty * yc, sRow = s0 + sx * xc + sy * yc;
+		int cuts[kReachMaxRuns + 1], sides[2 * kReachMaxRuns];
+		if (tAlong) {
+			CeilsWithin(tLine, runs + 1, tShift, xBegin, xEnd, cuts);
+		} else {
+			for (int k = 0; k <= runs; ++k)
+				cuts[k] = tLine[k] <= tRow ? xBegin : xEnd;
+		}
+		if (sAlong) CeilsWithin(sSides, 2 * runs, sShift, xBegin, xEnd, sides);
+		const bool forward = !tAlong || tx > 0;
+		int from = 0, to = 0;
+		for (int m = 0; m < runs; ++m) {
+			const int k = forward ? m : runs - 1 - m;
+			int a = forward ? cuts[k] : cuts[k + 1], b = forward ? cuts[k + 1] : cuts[k];
+			if (sAlong) {
+				a = std::max(a, sides[2 * k]);
+				b = std::min(b, sides[2 * k + 1] + 1);
+			} else if (sRow < sSides[2 * k] || sRow > sSides[2 * k + 1]) {
+				continue;
+			}
+			if (a >= b) continue;
+			if (to > from && a > to + 3) {
+				put(dst + (from - xBegin), to - from, Along(s, ds, from - xBegin), Along(t, dt, from - xBegin));
+				from = a;
+			} else if (to == from) {
+				from = a;
+			}
+			to = b;
+		}
+		if (to > from) put(dst + (from - xBegin), to - from, Along(s, ds, from - xBegin), Along(t, dt, from - xBegin));
 	}
 	flush();
 }

@@ -41,13 +41,24 @@ struct Texels {
 	static constexpr int kBlock = 4;
 	mutable std::vector<uint32_t> blocks;
 	mutable int blocksW = 0, blocksH = 0;
+	// Where a sample can meet texels with alpha, made with the blocks. The rows of the texel a sample's filter starts
+	// from (its coordinates less half a texel, rounded down) are cut into runs that follow one another, each from
+	// tFrom to the next one's, with the columns it can meet alpha in, all as bounds on those coordinates in 16.16
+	// fixed point; the last entry only ends the run before. Rows of a shape are drawn only where they cross them,
+	// instead of testing every eight pixels. Empty: no texel has alpha.
+	struct Reach {
+		double tFrom, sLo, sHi;
+	};
+	mutable std::vector<Reach> reach;
+	// Whether the rectangles hold enough transparent texels that the fills still test each eight pixels (a ring).
+	mutable bool holes = false;
 	// Set once blocks are complete: a frame still being drawn may read them while the next one is recorded.
 	mutable std::atomic<bool> blocksReady{false};
 
 	Texels() = default;
 	Texels(const Texels& other)
 	    : width(other.width), height(other.height), pixels(other.pixels), blocks(other.blocks), blocksW(other.blocksW),
-	      blocksH(other.blocksH), blocksReady(other.blocksReady.load()) {}
+	      blocksH(other.blocksH), reach(other.reach), holes(other.holes), blocksReady(other.blocksReady.load()) {}
 };
 using TexelsPtr = std::shared_ptr<const Texels>;
 

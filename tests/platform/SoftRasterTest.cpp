@@ -1,5 +1,6 @@
-// Our own rasteriser on its own canvas: which pixels a mesh covers, and that the shortcut taken for sampled pictures
-// (eight pixels that can only meet transparent texels skipped) draws exactly what the plain path draws.
+// Our own rasteriser on its own canvas: which pixels a mesh covers, and that the shortcuts taken for sampled pictures
+// (rows cut to where texels have alpha, eight pixels that can only meet transparent texels skipped, samples read
+// unclamped inside the texels) draw exactly what the plain path draws.
 
 #include "platform/SoftRaster.h"
 
@@ -98,8 +99,9 @@ TEST(SoftRasterTest, QuadsOnTheGridCoverTheirPixelsAndStayInTheirRowsAndClip) {
 			    << x << ", " << y;
 }
 
-// A texture mostly transparent, with a few opaque and faint texels at its edges and corners, in colour.
-std::shared_ptr<soft::Texels> Sparse(int w, int h, unsigned seed) {
+// A texture mostly transparent, with a few opaque and faint texels where `within` allows (and, for the whole texture,
+// at its first and last corner), in colour.
+std::shared_ptr<soft::Texels> Sparse(int w, int h, unsigned seed, bool (*within)(int, int, int, int) = nullptr) {
 	auto texels = std::make_shared<soft::Texels>();
 	texels->width = w;
 	texels->height = h;
@@ -107,21 +109,44 @@ std::shared_ptr<soft::Texels> Sparse(int w, int h, unsigned seed) {
 	std::mt19937 random(seed);
 	for (int k = 0; k < w * h / 12; ++k) {
 		const int x = static_cast<int>(random() % w), y = static_cast<int>(random() % h);
-		texels->pixels[size_t(y) * w + x] = (random() | 0x01000000u);
+		if (!within || within(x, y, w, h)) texels->pixels[size_t(y) * w + x] = (random() | 0x01000000u);
 	}
-	texels->pixels[0] = 0xFF20C040u;
-	texels->pixels[size_t(w) * h - 1] = 0x0290F0A0u;
+	if (!within) {
+		texels->pixels[0] = 0xFF20C040u;
+		texels->pixels[size_t(w) * h - 1] = 0x0290F0A0u;
+	}
 	return texels;
+}
+
+// Shapes whose rows reach alpha in narrow and wide runs: a spark's star (thin arms, a round middle; only every other
+// texel of its arms, so that no run is solid) and a ring, whose runs hold a hole.
+bool Star(int x, int y, int w, int h) {
+	const int dx = std::abs(2 * x + 1 - w), dy = std::abs(2 * y + 1 - h);
+	return ((dx <= 4 || dy <= 4) && (x + y) % 2 == 0) || dx * dx + dy * dy <= w * h / 8;
+}
+bool Ring(int x, int y, int w, int h) {
+	const int dx = 2 * x + 1 - w, dy = 2 * y + 1 - h, r2 = dx * dx + dy * dy;
+	return r2 >= w * h / 2 && r2 <= w * h * 3 / 4;
+}
+bool Nowhere(int, int, int, int) {
+	return false;
 }
 
 // Whatever the shortcuts for sampled pictures skip or read differently, they draw the very pixels of the plain way,
 // in the blends they serve and where the source replaces the screen, tinted or not, filtered or nearest, at every span
-// length and off every edge.
+// length and off every edge, turned any way (square to the screen too) and scaled up or down, the whole picture or an
+// inner part, over pictures with alpha anywhere, in a star, in a ring, and nowhere.
 TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
 	std::mt19937 random(11);
 	std::uniform_real_distribution<float> at(-20, 140), turn(0, 6.3f), half(1, 40);
-	for (const auto& [w, h] : {std::pair{64, 64}, std::pair{13, 7}, std::pair{600, 150}}) {
-		const auto plain = Sparse(w, h, static_cast<unsigned>(w * h));
+	struct Picture {
+		int w, h;
+		bool (*within)(int, int, int, int);
+	};
+	for (const auto& [w, h, within] :
+	     {Picture{64, 64, nullptr}, Picture{13, 7, nullptr}, Picture{600, 150, nullptr}, Picture{64, 64, Star},
+	      Picture{33, 47, Star}, Picture{64, 64, Ring}, Picture{16, 16, Nowhere}}) {
+		const auto plain = Sparse(w, h, static_cast<unsigned>(w * h), within);
 		auto prepared = std::make_shared<soft::Texels>(*plain);
 		prepared->PrepareSampling();
 		for (int round = 0; round < 60; ++round) {
@@ -133,15 +158,61 @@ TEST(SoftRasterTest, SampledShortcutsDrawWhatThePlainWayDraws) {
 			const bool linear = round % 5 != 0;
 			Screen a(128, 96, 0xFF406080u), b(128, 96, 0xFF406080u);
 			for (int k = 0; k < 6; ++k) {
-				const auto v = TurnedQuad(at(random), at(random), half(random), half(random), turn(random));
+				const float angle = k == 0 ? 0.0f : k == 1 ? 1.5707964f : turn(random);
+				auto v = TurnedQuad(at(random), at(random), half(random), half(random), angle);
+				// Some draw an inner part of the picture, as a picture trimmed to where it has alpha does.
+				if (k >= 3)
+					for (Vertex& corner : v) {
+						corner.u = 0.05f + 0.9f * corner.u;
+						corner.v = 0.05f + 0.9f * corner.v;
+					}
 				soft::Frame one, two;
 				one.Add(plain, linear, blend, colour, {0, 0, 128, 96}, v.data(), kQuad, 6, false);
 				two.Add(prepared, linear, blend, colour, {0, 0, 128, 96}, v.data(), kQuad, 6, true);
 				one.Draw(a.Canvas(), nullptr);
 				two.Draw(b.Canvas(), nullptr);
 			}
-			ASSERT_EQ(a.pixels, b.pixels) << w << "x" << h << ", round " << round;
+			ASSERT_EQ(a.pixels, b.pixels) << w << "x" << h
+			                              << (within == Star   ? " star"
+			                                  : within == Ring ? " ring"
+			                                                   : "")
+			                              << ", round " << round;
 		}
+	}
+}
+
+// Where t hardly changes along a row, the fills' fixed-point steps (t's step of 0.49 units rounds to none) and the
+// exact plane the rows are cut on stray apart by up to a thousand units along a long row, and lie on either side of
+// the line between a narrow run of rows (an arm) and a wide one (the body): those pixels go to a run whose columns
+// must still hold all the alpha their filter meets.
+TEST(SoftRasterTest, RowsAlongTheLineBetweenRunsLoseNoPixel) {
+	auto plain = std::make_shared<soft::Texels>();
+	plain->width = plain->height = 64;
+	plain->pixels.assign(64 * 64, 0x00FFFFFFu);
+	for (int y = 0; y < 64; ++y)
+		for (int x = 0; x < 64; ++x)
+			if (y >= 32 || (x >= 30 && x < 34))
+				plain->pixels[size_t(y) * 64 + x] = 0xFF000000u | uint32_t(x * 4 << 8 | y);
+	auto prepared = std::make_shared<soft::Texels>(*plain);
+	prepared->PrepareSampling();
+	ASSERT_GT(prepared->reach.size(), 2u); // the arm and the body are runs of their own
+	constexpr int w = 2048, h = 8;
+	for (const int way : {-1, 1}) {
+		// s across the picture over the width; t starting near the line between the arm and the body, creeping down
+		// the rows and up or down along them.
+		const float t0 = 31.5f + (way < 0 ? 200.0f : -1100.0f) / 65536, along = way * w * 0.49f / 65536;
+		const float down = h * 100.0f / 65536;
+		const Vertex v[4] = {{0, 0, 0, t0 / 64},
+		                     {w, 0, 1, (t0 + along) / 64},
+		                     {w, h, 1, (t0 + along + down) / 64},
+		                     {0, h, 0, (t0 + down) / 64}};
+		Screen a(w, h), b(w, h);
+		soft::Frame one, two;
+		one.Add(plain, true, soft::Blend::Add, 0xFFFFFFFFu, {0, 0, w, h}, v, kQuad, 6, false);
+		two.Add(prepared, true, soft::Blend::Add, 0xFFFFFFFFu, {0, 0, w, h}, v, kQuad, 6, true);
+		one.Draw(a.Canvas(), nullptr);
+		two.Draw(b.Canvas(), nullptr);
+		ASSERT_EQ(a.pixels, b.pixels) << way;
 	}
 }
 
