@@ -18,6 +18,7 @@
 #include "platform/DecodePool.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Memory.h"
 #include "shell/DrawHelpers.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
@@ -78,10 +79,12 @@ void EnterChild() {
 	_exit(3); // the loading never finished
 }
 
-// The floor: the game object made as the start-up makes it (for the folders), then every picture the start-up
-// decodes handed to the decoders and taken back in the start-up's order, as the decoders left it, and nothing else.
+// The floor: the heap and the game object made as the start-up makes them (the heap the pictures are decoded into,
+// the folders), then every picture the start-up decodes handed to the decoders and taken back in the start-up's
+// order, as the decoders left it, and nothing else.
 [[noreturn]] void RunFloor() {
 	EnterChild();
+	plat::KeepFreedBlocksForReuse();
 	FillHandsPerChapter();
 	CreateLongLivedObjects();
 	CreateGame();

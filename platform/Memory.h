@@ -7,8 +7,9 @@ namespace plat {
 
 // Until ReturnLargeBlocksWhenFreed, every thread takes its blocks from one heap, and large blocks freed stay in it.
 // The textures the game thread makes then take the pages of pictures the decoders have freed, which are in memory
-// already, instead of fresh pages that fault in one by one on the game thread. Call it before any thread starts: a
-// thread keeps the heap it took first.
+// already, instead of fresh pages that fault in one by one on the game thread. The heap is also laid out ahead for
+// the loading's pictures, in address space only, backed by large pages where the system allows: far fewer faults.
+// Call it before any thread starts: a thread keeps the heap it took first.
 void KeepFreedBlocksForReuse();
 // From now on large blocks come straight from the system and go back to it when freed, whichever thread frees them.
 void ReturnLargeBlocksWhenFreed();
