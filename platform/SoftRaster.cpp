@@ -155,15 +155,6 @@ KW_AVX2 inline __m256i Div255(__m256i t) {
 	return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-KW_AVX2 inline __m256i Lerp8(__m256i p, __m256i q, __m256i f, __m256i g) {
-	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
-	const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, low), g),
-	                                    _mm256_mullo_epi16(_mm256_and_si256(q, low), f));
-	const __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(p, 8), low), g),
-	                                    _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(q, 8), low), f));
-	return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_andnot_si256(low, ag));
-}
-
 // Each channel times the colour's, over 255.
 KW_AVX2 inline __m256i Tint8(__m256i p, __m256i tintRb, __m256i tintAg) {
 	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
@@ -200,6 +191,86 @@ KW_AVX2 inline __m256i Over8(__m256i d, __m256i s) {
 	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
 }
 
+// Filtered texels stay split into their two channel pairs (rb = 0x00RR00BB, ag = 0x00AA00GG a lane) from the
+// filter through the tint to the blend, instead of being put together and taken apart again at each step.
+struct Pairs {
+	__m256i rb, ag;
+};
+
+KW_AVX2 inline Pairs Split(__m256i p) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	return {_mm256_and_si256(p, low), _mm256_and_si256(_mm256_srli_epi16(p, 8), low)};
+}
+
+KW_AVX2 inline __m256i Join(const Pairs& p) {
+	return _mm256_or_si256(p.rb, _mm256_slli_epi16(p.ag, 8));
+}
+
+KW_AVX2 inline Pairs LerpPairs(const Pairs& p, const Pairs& q, __m256i f, __m256i g) {
+	return {_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p.rb, g), _mm256_mullo_epi16(q.rb, f)), 8),
+	        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p.ag, g), _mm256_mullo_epi16(q.ag, f)), 8)};
+}
+
+KW_AVX2 inline Pairs TintPairs(const Pairs& p, __m256i tintRb, __m256i tintAg) {
+	return {Div255(_mm256_mullo_epi16(p.rb, tintRb)), Div255(_mm256_mullo_epi16(p.ag, tintAg))};
+}
+
+// The alpha in both halves of each lane, from the ag pair.
+KW_AVX2 inline __m256i AlphaOf(const Pairs& p) {
+	return _mm256_shuffle_epi8(p.ag, _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2,
+	                                                  3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
+}
+
+KW_AVX2 inline __m256i AddPairs(__m256i d, const Pairs& s) {
+	const __m256i a = AlphaOf(s);
+	const __m256i rb = Div255(_mm256_mullo_epi16(s.rb, a));
+	const __m256i g = Div255(_mm256_mullo_epi16(_mm256_and_si256(s.ag, _mm256_set1_epi32(0xFF)), a));
+	return _mm256_adds_epu8(d, _mm256_or_si256(rb, _mm256_slli_epi16(g, 8)));
+}
+
+KW_AVX2 inline __m256i OverPairs(__m256i d, const Pairs& s) {
+	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+	const __m256i a = AlphaOf(s);
+	const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+	const __m256i rb =
+	    Div255(_mm256_add_epi16(_mm256_mullo_epi16(s.rb, a), _mm256_mullo_epi16(_mm256_and_si256(d, low), keep)));
+	// Alpha: source alpha + destination alpha x (1 - source alpha), the source's alpha lane taken as 255.
+	const __m256i sag = _mm256_or_si256(_mm256_and_si256(s.ag, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(0x00FF0000));
+	const __m256i ag = Div255(_mm256_add_epi16(
+	    _mm256_mullo_epi16(sag, a), _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(d, 8), low), keep)));
+	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
+}
+
+KW_AVX2 inline __m256i Packed(__m256i p) {
+	return p;
+}
+KW_AVX2 inline __m256i Packed(const Pairs& p) {
+	return Join(p);
+}
+template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, __m256i s) {
+	return B == Blend::Add ? Add8(d, s) : Over8(d, s);
+}
+template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, const Pairs& s) {
+	return B == Blend::Add ? AddPairs(d, s) : OverPairs(d, s);
+}
+
+// Eight pixels' source written at `at`, or blended onto what is there; the last pixels of a row (under eight) read
+// and written through the mask.
+template <Blend B, class Source> KW_AVX2 inline void Write8(uint32_t* at, int left, __m256i mask, const Source& src) {
+	if constexpr (B == Blend::Replace) {
+		if (left >= 8)
+			_mm256_storeu_si256(reinterpret_cast<__m256i*>(at), Packed(src));
+		else
+			_mm256_maskstore_epi32(reinterpret_cast<int*>(at), mask, Packed(src));
+	} else if (left >= 8) {
+		__m256i* p = reinterpret_cast<__m256i*>(at);
+		_mm256_storeu_si256(p, Onto<B>(_mm256_loadu_si256(p), src));
+	} else {
+		int* p = reinterpret_cast<int*>(at);
+		_mm256_maskstore_epi32(p, mask, Onto<B>(_mm256_maskload_epi32(p, mask), src));
+	}
+}
+
 // Skip: eight pixels at a time are tested for texels with alpha. Inside: every filtered sample lies half a texel or
 // more inside the texels, so whole groups read them without clamping.
 template <Blend B, Sample S, bool Tint, bool Skip, bool Inside>
@@ -222,7 +293,8 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		// The last pixels of the row, under eight, are read and written through a mask.
 		const int left = n - i;
 		const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
-		__m256i src;
+		__m256i src = _mm256_setzero_si256();
+		Pairs pairs{src, src};
 		if constexpr (S == Sample::Aligned) {
 			src = left >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(span.src + i))
 			                : _mm256_maskload_epi32(reinterpret_cast<const int*>(span.src + i), mask);
@@ -276,25 +348,18 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
 				const __m256i full = _mm256_set1_epi16(256);
 				const __m256i gx = _mm256_sub_epi16(full, fx), gy = _mm256_sub_epi16(full, fy);
-				src = Lerp8(Lerp8(p00, p10, fx, gx), Lerp8(p01, p11, fx, gx), fy, gy);
+				pairs = LerpPairs(LerpPairs(Split(p00), Split(p10), fx, gx), LerpPairs(Split(p01), Split(p11), fx, gx),
+				                  fy, gy);
 			}
 			s = _mm256_add_epi32(s, s8);
 			t = _mm256_add_epi32(t, t8);
 		}
-		if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
-		if constexpr (B == Blend::Replace) {
-			if (left >= 8)
-				_mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
-			else
-				_mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, src);
-		} else if (left >= 8) {
-			__m256i* at = reinterpret_cast<__m256i*>(d + i);
-			const __m256i dst = _mm256_loadu_si256(at);
-			_mm256_storeu_si256(at, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
+		if constexpr (S == Sample::Linear) {
+			if constexpr (Tint) pairs = TintPairs(pairs, tintRb, tintAg);
+			Write8<B>(d + i, left, mask, pairs);
 		} else {
-			int* at = reinterpret_cast<int*>(d + i);
-			const __m256i dst = _mm256_maskload_epi32(at, mask);
-			_mm256_maskstore_epi32(at, mask, B == Blend::Add ? Add8(dst, src) : Over8(dst, src));
+			if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
+			Write8<B>(d + i, left, mask, src);
 		}
 	}
 }
