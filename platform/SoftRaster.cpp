@@ -96,11 +96,13 @@ inline int32_t Along(int32_t start, int32_t step, int count) {
 }
 
 // Left unset where a sampling does not read it: a shape's spans are gathered in arrays made for every band.
+// room: the pixels from dst to the end of its row of the canvas (count or more).
 struct Span {
 	uint32_t* dst;
 	int count;
 	int32_t s, t, ds, dt;
 	const uint32_t* src;
+	int room;
 };
 
 template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, const Texels* texels, uint32_t colour) {
@@ -254,20 +256,26 @@ template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, const Pairs& s) {
 	return B == Blend::Add ? AddPairs(d, s) : OverPairs(d, s);
 }
 
-// Eight pixels' source written at `at`, or blended onto what is there; the last pixels of a row (under eight) read
-// and written through the mask.
-template <Blend B, class Source> KW_AVX2 inline void Write8(uint32_t* at, int left, __m256i mask, const Source& src) {
-	if constexpr (B == Blend::Replace) {
-		if (left >= 8)
-			_mm256_storeu_si256(reinterpret_cast<__m256i*>(at), Packed(src));
+// Eight pixels' source written at `at`, or blended onto what is there. Where the canvas row has room for the span's
+// last group whole, every group is read and written whole and the mask keeps the pixels past the span as they were
+// (the row is drawn by this thread alone): no branch on the group, whose last one a row's varying length would make
+// the processor guess wrong, and no masked write, which is slow. At a row's end the last pixels (under eight) are
+// read and written through the mask.
+template <Blend B, class Source>
+KW_AVX2 inline void Write8(uint32_t* at, int left, bool roomy, __m256i mask, const Source& src) {
+	__m256i* whole = reinterpret_cast<__m256i*>(at);
+	if (roomy || left >= 8) {
+		const __m256i dst = _mm256_loadu_si256(whole);
+		if constexpr (B == Blend::Replace)
+			_mm256_storeu_si256(whole, _mm256_blendv_epi8(dst, Packed(src), mask));
 		else
-			_mm256_maskstore_epi32(reinterpret_cast<int*>(at), mask, Packed(src));
-	} else if (left >= 8) {
-		__m256i* p = reinterpret_cast<__m256i*>(at);
-		_mm256_storeu_si256(p, Onto<B>(_mm256_loadu_si256(p), src));
+			_mm256_storeu_si256(whole, _mm256_blendv_epi8(dst, Onto<B>(dst, src), mask));
 	} else {
 		int* p = reinterpret_cast<int*>(at);
-		_mm256_maskstore_epi32(p, mask, Onto<B>(_mm256_maskload_epi32(p, mask), src));
+		if constexpr (B == Blend::Replace)
+			_mm256_maskstore_epi32(p, mask, Packed(src));
+		else
+			_mm256_maskstore_epi32(p, mask, Onto<B>(_mm256_maskload_epi32(p, mask), src));
 	}
 }
 
@@ -276,6 +284,8 @@ template <Blend B, class Source> KW_AVX2 inline void Write8(uint32_t* at, int le
 template <Blend B, Sample S, bool Tint, bool Skip, bool Inside>
 KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t colour) {
 	const int n = span.count;
+	// Whether the row has room for the last group whole, past the span's end.
+	const bool roomy = span.room >= ((n + 7) & ~7);
 	uint32_t* d = span.dst;
 	const __m256i tintRb = _mm256_set1_epi32(static_cast<int>(colour & 0x00FF00FFu));
 	const __m256i tintAg = _mm256_set1_epi32(static_cast<int>((colour >> 8) & 0x00FF00FFu));
@@ -356,10 +366,10 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		}
 		if constexpr (S == Sample::Linear) {
 			if constexpr (Tint) pairs = TintPairs(pairs, tintRb, tintAg);
-			Write8<B>(d + i, left, mask, pairs);
+			Write8<B>(d + i, left, roomy, mask, pairs);
 		} else {
 			if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
-			Write8<B>(d + i, left, mask, src);
+			Write8<B>(d + i, left, roomy, mask, src);
 		}
 	}
 }
@@ -730,9 +740,10 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		if (sampledCount) sampler(sampled, sampledCount, texels, colour);
 		straightCount = sampledCount = 0;
 	};
+	const uint32_t* pastRow = nullptr; // the end of the canvas row being cut into spans
 	auto put = [&](uint32_t* dst, int length, int32_t s, int32_t t) {
 		if (sampledCount == kSampledSpans) flush();
-		sampled[sampledCount++] = Span{dst, length, s, t, ds, dt, nullptr};
+		sampled[sampledCount++] = Span{dst, length, s, t, ds, dt, nullptr, static_cast<int>(pastRow - dst)};
 	};
 	for (int y = rowBegin; y < rowEnd; ++y) {
 		if (straightCount == kBandRows) flush();
@@ -748,6 +759,7 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		const int xEnd = std::min(cx1, Ceil(right - 0.5));
 		if (xBegin >= xEnd) continue;
 		uint32_t* dst = canvas.pixels + static_cast<size_t>(y) * canvas.width + xBegin;
+		pastRow = dst + (canvas.width - xBegin);
 		const int length = xEnd - xBegin;
 		if (sample == Sample::Aligned) {
 			const int ty0 = y + alignY, tx0 = xBegin + alignX;
@@ -757,6 +769,7 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 				span.count = length;
 				span.s = span.t = span.ds = span.dt = 0;
 				span.src = texels->pixels.data() + static_cast<size_t>(ty0) * texels->width + tx0;
+				span.room = canvas.width - xBegin;
 				continue;
 			}
 		}

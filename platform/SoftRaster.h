@@ -50,7 +50,7 @@ struct Texels {
 		double tFrom, sLo, sHi;
 	};
 	mutable std::vector<Reach> reach;
-	// Whether the rectangles hold enough transparent texels that the fills still test each eight pixels (a ring).
+	// Whether the runs hold enough transparent texels that the fills still test each eight pixels in them (a ring).
 	mutable bool holes = false;
 	// Set once blocks are complete: a frame still being drawn may read them while the next one is recorded.
 	mutable std::atomic<bool> blocksReady{false};
