@@ -157,44 +157,8 @@ KW_AVX2 inline __m256i Div255(__m256i t) {
 	return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// Each channel times the colour's, over 255.
-KW_AVX2 inline __m256i Tint8(__m256i p, __m256i tintRb, __m256i tintAg) {
-	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
-	const __m256i rb = Div255(_mm256_mullo_epi16(_mm256_and_si256(p, low), tintRb));
-	const __m256i ag = Div255(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(p, 8), low), tintAg));
-	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
-}
-
-// The source's alpha in both halves of each lane.
-KW_AVX2 inline __m256i AlphaPairs(__m256i p) {
-	const __m256i a = _mm256_srli_epi32(p, 24);
-	return _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-}
-
-KW_AVX2 inline __m256i Add8(__m256i d, __m256i s) {
-	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
-	const __m256i a = AlphaPairs(s);
-	const __m256i rb = Div255(_mm256_mullo_epi16(_mm256_and_si256(s, low), a));
-	const __m256i g = Div255(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(s, 8), _mm256_set1_epi32(0xFF)), a));
-	return _mm256_adds_epu8(d, _mm256_or_si256(rb, _mm256_slli_epi16(g, 8)));
-}
-
-KW_AVX2 inline __m256i Over8(__m256i d, __m256i s) {
-	const __m256i low = _mm256_set1_epi32(0x00FF00FF);
-	const __m256i a = AlphaPairs(s);
-	const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
-	const __m256i rb = Div255(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, low), a),
-	                                           _mm256_mullo_epi16(_mm256_and_si256(d, low), keep)));
-	// Alpha: source alpha + destination alpha x (1 - source alpha), the source's alpha lane taken as 255.
-	const __m256i sag = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(s, 8), _mm256_set1_epi32(0xFF)),
-	                                    _mm256_set1_epi32(0x00FF0000));
-	const __m256i ag = Div255(_mm256_add_epi16(
-	    _mm256_mullo_epi16(sag, a), _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi16(d, 8), low), keep)));
-	return _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8));
-}
-
-// Filtered texels stay split into their two channel pairs (rb = 0x00RR00BB, ag = 0x00AA00GG a lane) from the
-// filter through the tint to the blend, instead of being put together and taken apart again at each step.
+// Texels are tinted and blended split into their two channel pairs (rb = 0x00RR00BB, ag = 0x00AA00GG a lane);
+// filtered ones stay split from the filter on, instead of being put together and taken apart again at each step.
 struct Pairs {
 	__m256i rb, ag;
 };
@@ -213,6 +177,7 @@ KW_AVX2 inline Pairs LerpPairs(const Pairs& p, const Pairs& q, __m256i f, __m256
 	        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p.ag, g), _mm256_mullo_epi16(q.ag, f)), 8)};
 }
 
+// Each channel times the colour's, over 255.
 KW_AVX2 inline Pairs TintPairs(const Pairs& p, __m256i tintRb, __m256i tintAg) {
 	return {Div255(_mm256_mullo_epi16(p.rb, tintRb)), Div255(_mm256_mullo_epi16(p.ag, tintAg))};
 }
@@ -249,11 +214,11 @@ KW_AVX2 inline __m256i Packed(__m256i p) {
 KW_AVX2 inline __m256i Packed(const Pairs& p) {
 	return Join(p);
 }
-template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, __m256i s) {
-	return B == Blend::Add ? Add8(d, s) : Over8(d, s);
-}
 template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, const Pairs& s) {
 	return B == Blend::Add ? AddPairs(d, s) : OverPairs(d, s);
+}
+template <Blend B> KW_AVX2 inline __m256i Onto(__m256i d, __m256i s) {
+	return Onto<B>(d, Split(s));
 }
 
 // Eight pixels' source written at `at`, or blended onto what is there. Where the canvas row has room for the span's
@@ -367,8 +332,9 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		if constexpr (S == Sample::Linear) {
 			if constexpr (Tint) pairs = TintPairs(pairs, tintRb, tintAg);
 			Write8<B>(d + i, left, roomy, mask, pairs);
+		} else if constexpr (Tint) {
+			Write8<B>(d + i, left, roomy, mask, TintPairs(Split(src), tintRb, tintAg));
 		} else {
-			if constexpr (Tint) src = Tint8(src, tintRb, tintAg);
 			Write8<B>(d + i, left, roomy, mask, src);
 		}
 	}
