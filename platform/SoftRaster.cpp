@@ -244,9 +244,8 @@ KW_AVX2 inline void Write8(uint32_t* at, int left, bool roomy, __m256i mask, con
 	}
 }
 
-// Skip: eight pixels at a time are tested for texels with alpha. Inside: every filtered sample lies half a texel or
-// more inside the texels, so whole groups read them without clamping.
-template <Blend B, Sample S, bool Tint, bool Skip, bool Inside>
+// Skip: eight pixels at a time are tested for texels with alpha.
+template <Blend B, Sample S, bool Tint, bool Skip>
 KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t colour) {
 	const int n = span.count;
 	// Whether the row has room for the last group whole, past the span's end.
@@ -300,22 +299,13 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(px),
 				                             _mm256_add_epi32(_mm256_mullo_epi32(yn, width), xn), 4);
 			} else {
-				__m256i xa1 = xa, rowA1 = rowA, xbc, rowB;
-				if (Inside && left >= 8) {
-					// The lanes past the end of a row may stray outside: the last group is clamped.
-					rowA1 = _mm256_mullo_epi32(y0, width);
-					xa1 = x0;
-					xbc = _mm256_add_epi32(x0, one);
-					rowB = _mm256_add_epi32(rowA1, width);
-				} else {
-					xbc = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), wMax), zero);
-					const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
-					rowB = _mm256_mullo_epi32(yb, width);
-				}
+				const __m256i xbc = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), wMax), zero);
+				const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
+				const __m256i rowB = _mm256_mullo_epi32(yb, width);
 				const int* base = reinterpret_cast<const int*>(px);
-				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA1, xa1), 4);
-				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA1, xbc), 4);
-				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa1), 4);
+				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xa), 4);
+				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xbc), 4);
+				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa), 4);
 				const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xbc), 4);
 				__m256i fx = _mm256_and_si256(_mm256_srli_epi32(s, 8), byte);
 				__m256i fy = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
@@ -339,14 +329,14 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 		}
 	}
 }
-template <Blend B, Sample S, bool Tint, bool Skip, bool Inside = false>
+template <Blend B, Sample S, bool Tint, bool Skip>
 KW_AVX2 void FillAvx2(const Span* spans, int count, const Texels* texels, uint32_t colour) {
 	for (int k = 0; k < count; ++k)
-		FillOneAvx2<B, S, Tint, Skip, Inside>(spans[k], texels, colour);
+		FillOneAvx2<B, S, Tint, Skip>(spans[k], texels, colour);
 }
 #endif
 
-template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip, bool inside) {
+template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip) {
 #if defined(__x86_64__)
 	static const bool avx2 = __builtin_cpu_supports("avx2");
 	if constexpr (B == Blend::Add || B == Blend::Over || B == Blend::Replace) {
@@ -354,8 +344,6 @@ template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip, bool inside) 
 			if (avx2) return tint ? &FillAvx2<B, S, true, false> : &FillAvx2<B, S, false, false>;
 		} else if (avx2) {
 			if (skip) return tint ? &FillAvx2<B, S, true, true> : &FillAvx2<B, S, false, true>;
-			if constexpr (S == Sample::Linear)
-				if (inside) return tint ? &FillAvx2<B, S, true, false, true> : &FillAvx2<B, S, false, false, true>;
 			return tint ? &FillAvx2<B, S, true, false> : &FillAvx2<B, S, false, false>;
 		}
 	}
@@ -363,33 +351,32 @@ template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip, bool inside) 
 	return tint ? &Fill<B, S, true> : &Fill<B, S, false>;
 }
 
-template <Blend B> FillFn PickSample(Sample sample, bool tint, bool skip, bool inside) {
+template <Blend B> FillFn PickSample(Sample sample, bool tint, bool skip) {
 	switch (sample) {
 	case Sample::Flat:
 		return &Fill<B, Sample::Flat, false>;
 	case Sample::Aligned:
-		return PickTint<B, Sample::Aligned>(tint, skip, inside);
+		return PickTint<B, Sample::Aligned>(tint, skip);
 	case Sample::Nearest:
-		return PickTint<B, Sample::Nearest>(tint, skip, inside);
+		return PickTint<B, Sample::Nearest>(tint, skip);
 	default:
-		return PickTint<B, Sample::Linear>(tint, skip, inside);
+		return PickTint<B, Sample::Linear>(tint, skip);
 	}
 }
 
-// Skip: the fill tests each eight pixels for texels with alpha (where the blend lets it). Inside: filtered samples
-// stay half a texel inside the texels.
-FillFn PickFill(Blend blend, Sample sample, bool tint, bool skip, bool inside) {
+// Skip: the fill tests each eight pixels for texels with alpha (where the blend lets it).
+FillFn PickFill(Blend blend, Sample sample, bool tint, bool skip) {
 	switch (blend) {
 	case Blend::Replace:
-		return PickSample<Blend::Replace>(sample, tint, skip, inside);
+		return PickSample<Blend::Replace>(sample, tint, skip);
 	case Blend::Over:
-		return PickSample<Blend::Over>(sample, tint, skip, inside);
+		return PickSample<Blend::Over>(sample, tint, skip);
 	case Blend::Add:
-		return PickSample<Blend::Add>(sample, tint, skip, inside);
+		return PickSample<Blend::Add>(sample, tint, skip);
 	case Blend::Multiply:
-		return PickSample<Blend::Multiply>(sample, tint, skip, inside);
+		return PickSample<Blend::Multiply>(sample, tint, skip);
 	default:
-		return PickSample<Blend::Multiply2x>(sample, tint, skip, inside);
+		return PickSample<Blend::Multiply2x>(sample, tint, skip);
 	}
 }
 
@@ -436,12 +423,11 @@ inline void CeilsWithin(const double* v, int count, double shift, int lo, int hi
 		const __m128i ceil = _mm_sub_epi32(whole, _mm_shuffle_epi32(under, _MM_SHUFFLE(3, 3, 2, 0)));
 		_mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), ceil);
 	}
+#else
+	int k = 0;
+#endif
 	for (; k < count; ++k)
 		out[k] = std::clamp(Ceil(v[k] + shift), lo, hi);
-#else
-	for (int k = 0; k < count; ++k)
-		out[k] = std::clamp(Ceil(v[k] + shift), lo, hi);
-#endif
 }
 
 // Past the ends of the texels a filter reads the edge texels again, so bounds there are open.
@@ -558,25 +544,7 @@ std::vector<Texels::Reach> ReachOf(const OriginRows& rows, const std::vector<int
 
 void Texels::PrepareSampling() const {
 	if (blocksReady.load(std::memory_order_acquire) || width <= 0 || height <= 0) return;
-	blocksW = (width + kBlock - 1) / kBlock;
-	blocksH = (height + kBlock - 1) / kBlock;
-	const size_t stride = static_cast<size_t>(blocksW) + 1;
-	std::vector<uint32_t> sums(stride * (blocksH + 1), 0);
-	std::vector<uint32_t> any(static_cast<size_t>(blocksW));
-	for (int by = 0; by < blocksH; ++by) {
-		std::fill(any.begin(), any.end(), 0);
-		for (int y = by * kBlock; y < std::min(height, (by + 1) * kBlock); ++y) {
-			const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
-			for (int x = 0; x < width; ++x)
-				any[static_cast<size_t>(x / kBlock)] |= row[x];
-		}
-		uint32_t across = 0;
-		for (int bx = 0; bx < blocksW; ++bx) {
-			across += (any[static_cast<size_t>(bx)] >> 24) != 0;
-			sums[(by + 1) * stride + bx + 1] = sums[by * stride + bx + 1] + across;
-		}
-	}
-	blocks = std::move(sums);
+	// One pass over the pixels: which texels have alpha, a bit each, from which both the blocks and the runs are made.
 	const size_t words = (static_cast<size_t>(width) + 63) / 64;
 	std::vector<std::vector<uint64_t>> alpha(static_cast<size_t>(height), std::vector<uint64_t>(words));
 	for (int y = 0; y < height; ++y) {
@@ -584,6 +552,25 @@ void Texels::PrepareSampling() const {
 		for (int x = 0; x < width; ++x)
 			alpha[static_cast<size_t>(y)][static_cast<size_t>(x) / 64] |= uint64_t{(row[x] >> 24) != 0} << (x % 64);
 	}
+	blocksW = (width + kBlock - 1) / kBlock;
+	blocksH = (height + kBlock - 1) / kBlock;
+	const size_t stride = static_cast<size_t>(blocksW) + 1;
+	std::vector<uint32_t> sums(stride * (blocksH + 1), 0);
+	std::vector<uint64_t> any(words);
+	for (int by = 0; by < blocksH; ++by) {
+		std::fill(any.begin(), any.end(), 0);
+		for (int y = by * kBlock; y < std::min(height, (by + 1) * kBlock); ++y)
+			for (size_t k = 0; k < words; ++k)
+				any[k] |= alpha[static_cast<size_t>(y)][k];
+		uint32_t across = 0;
+		for (int bx = 0; bx < blocksW; ++bx) {
+			static_assert(64 % kBlock == 0, "a block's columns lie in one word");
+			const int x = bx * kBlock;
+			across += ((any[static_cast<size_t>(x) / 64] >> (x % 64)) & ((uint64_t{1} << kBlock) - 1)) != 0;
+			sums[(by + 1) * stride + bx + 1] = sums[by * stride + bx + 1] + across;
+		}
+	}
+	blocks = std::move(sums);
 	const OriginRows rows = OriginRowsOf(alpha, width, height);
 	reach.clear();
 	holes = false;
@@ -679,13 +666,8 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		sSides[2 * k] = std::min(a, b);
 		sSides[2 * k + 1] = std::max(a, b);
 	}
-	bool inside = cut && !skip;
-	for (int k = 0; k < count && inside; ++k) {
-		const double s = corners[k].u * w, t = corners[k].v * h;
-		inside = s >= 0.5 + spare && s <= w - 0.5 - spare && t >= 0.5 + spare && t <= h - 0.5 - spare;
-	}
-	const FillFn fill = PickFill(blend, sample, tint, skip, inside);
-	const FillFn fallback = sample == Sample::Aligned ? PickFill(blend, Sample::Nearest, tint, skip, false) : fill;
+	const FillFn fill = PickFill(blend, sample, tint, skip);
+	const FillFn fallback = sample == Sample::Aligned ? PickFill(blend, Sample::Nearest, tint, skip) : fill;
 
 	// Each edge from its upper end (the left one on a level): an edge two shapes share is then crossed with the same
 	// arithmetic in both, and every pixel centre on it goes to exactly one of them. Level edges cross no row.

@@ -1,6 +1,6 @@
 // Our own rasteriser on its own canvas: which pixels a mesh covers, and that the shortcuts taken for sampled pictures
-// (rows cut to where texels have alpha, eight pixels that can only meet transparent texels skipped, samples read
-// unclamped inside the texels) draw exactly what the plain path draws.
+// (rows cut to where texels have alpha, eight pixels that can only meet transparent texels skipped) draw exactly
+// what the plain path draws.
 
 #include "platform/SoftRaster.h"
 
