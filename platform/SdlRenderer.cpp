@@ -1,6 +1,7 @@
 #include "platform/SdlRenderer.h"
 
 #include "platform/DisplayLoss.h"
+#include "platform/RendererChoice.h"
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
 
@@ -33,8 +34,8 @@ int FindRenderDriver(const char* name) {
 }
 
 // The accelerated OpenGL renderer when it can be had (also headless, through EGL), else the software one.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-	if (gPreferred != RendererKind::SdlSoftware) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind kind) {
+	if (kind != RendererKind::SdlSoftware) {
 		const int gl = FindRenderDriver("opengl");
 		if (gl >= 0) {
 			if (SDL_Renderer* r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
@@ -211,8 +212,11 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 	static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
 	(void)closesAtExit;
+	// A kind forced by a test comes before the one the environment asks for.
+	const RendererKind asked = detail::RendererFromEnvironment();
+	const RendererKind kind = gPreferred != RendererKind::Best ? gPreferred : asked;
 	Uint32 flags = SDL_WINDOW_HIDDEN;
-	if (gPreferred == RendererKind::Best || gPreferred == RendererKind::SdlOpenGl) flags |= SDL_WINDOW_OPENGL;
+	if (kind == RendererKind::Best || kind == RendererKind::SdlOpenGl) flags |= SDL_WINDOW_OPENGL;
 	detail::AskForColourOnlyGl();
 	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
@@ -223,12 +227,12 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 		Close();
 		return false;
 	}
-	if (gPreferred != RendererKind::Raster) s_->renderer = CreateRenderer(s_->window);
-	if (s_->renderer && gPreferred == RendererKind::Best && DrawnByCpu(s_->renderer)) {
+	if (kind != RendererKind::Raster) s_->renderer = CreateRenderer(s_->window, kind);
+	if (s_->renderer && kind == RendererKind::Best && DrawnByCpu(s_->renderer)) {
 		SDL_DestroyRenderer(s_->renderer);
 		s_->renderer = nullptr;
-		if (!OpenRaster(*s_)) s_->renderer = CreateRenderer(s_->window);
-	} else if (gPreferred == RendererKind::Raster) {
+		if (!OpenRaster(*s_)) s_->renderer = CreateRenderer(s_->window, kind);
+	} else if (kind == RendererKind::Raster) {
 		OpenRaster(*s_);
 	}
 	if (!IsOpen()) {

@@ -60,7 +60,8 @@ private:
 };
 
 // Which way the next Open draws. Best: SDL's OpenGL renderer, but our own rasteriser where that OpenGL is itself drawn
-// by the CPU, and SDL's software renderer where no accelerated one can be made. The others force one way (for tests).
+// by the CPU, and SDL's software renderer where no accelerated one can be made. The others force one way: asked for
+// in the environment (RendererChoice.h), or by a test, which comes first.
 enum class RendererKind { Best, SdlOpenGl, SdlSoftware, Raster };
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "platform/SoftRaster.h"
 
+#include "platform/RendererChoice.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -338,7 +340,7 @@ KW_AVX2 void FillAvx2(const Span* spans, int count, const Texels* texels, uint32
 
 template <Blend B, Sample S> FillFn PickTint(bool tint, bool skip) {
 #if defined(__x86_64__)
-	static const bool avx2 = __builtin_cpu_supports("avx2");
+	const bool avx2 = Avx2Fills();
 	if constexpr (B == Blend::Add || B == Blend::Over || B == Blend::Replace) {
 		if constexpr (S == Sample::Aligned || B == Blend::Replace) {
 			if (avx2) return tint ? &FillAvx2<B, S, true, false> : &FillAvx2<B, S, false, false>;

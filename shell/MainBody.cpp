@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/DisplayLoss.h"
+#include "platform/RendererChoice.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -256,6 +257,7 @@ int MainBody() {
 	try {
 		ProgressMarker = 930;
 		plat::SetDisplayLostHandler(OnDisplayLost);
+		plat::SetRendererNoteHandler(AppendErrorLog);
 		Game->UseDesktopResolution = 1;
 		Game->WindowedAspectRatio = 1;
 		Game->GraphicsCreate(0);
