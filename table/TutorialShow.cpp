@@ -304,7 +304,9 @@ int TTutorial::ShowMapNodeArrow(int x, int y) {
 int TTutorial::ShowItem1Tip() {
 	if (!Player || Player->Level != 1 || Item1TipShown || !Game->CurrentProfile || !Game->CurrentProfile->ShowHint(51, 1)) return 0;
 	Item1TipShown = 1;
-	return ShowArrowOnly(ArrowSmallImage, 671, 80, 0, 1);
+	// Under the inventory's first card, where the chapter's new weapon lies, pointing up at it and bouncing clear of
+	// its charge line: above the card it would stand on the Actions tab's caption.
+	return ShowArrowOnly(ArrowSmallImage, 671, 316, 0, -1);
 }
 
 int TTutorial::ShowItem2Tip() {
