@@ -92,10 +92,12 @@ int TTutorial::ShowLevelStartTip() {
 		item->FullyCharge();
 		data.tipX = Truncated(item->x) + 53;
 		data.tipY = Truncated(item->y) - 198;
-		data.arrowType = ArrowDownImage;
-		data.arrowX = Truncated(item->x) + 53;
-		data.arrowY = Truncated(item->y) - 48;
-		data.arrowDirectionY = 1;
+		// Beside the card, pointing at its picture from the side: above it the arrow would stand on the combo line,
+		// and its bounce would reach the card's name.
+		data.arrowType = ArrowRightImage;
+		data.arrowX = Truncated(item->x) - 45;
+		data.arrowY = Truncated(item->y) + 80;
+		data.arrowDirectionX = 1;
 	} else if (chapter == 3 && (hand == 2 || hand == 7)) {
 		if (CardsWereRemovedAtStart()) return 0;
 		data.tipX = VW / 2;

@@ -4,6 +4,7 @@
 // screen is kept there as a picture.
 
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/MapScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "duel/Inventory.h"
@@ -11,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/Fonts.h"
+#include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
@@ -164,6 +166,68 @@ TEST_F(ShopAfterChapterTest, AfterChapterOneTheShopSellsNothingAndItsMarksAndArr
 	}
 	EXPECT_EQ(ShopScreen->mode, TShopScreen::MODE_CHARACTER_SHEET);
 	EXPECT_EQ(ShopScreen->newLevelUp, 1) << "the level gained at the chapter's end waits to be spent";
+}
+
+// Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
+// its arrow leaves the combo line and every other word of the table readable.
+TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWordReadable) {
+	WinTheChapterIntoTheShop();
+	if (HasFatalFailure()) return;
+	// The loot's Pyre worn by a double click, so that no weapon slot stays empty.
+	OpenTab("ActionsTab");
+	std::shared_ptr<TCollectibleCard> pyre;
+	for (const auto& card : *SaveData->inventory)
+		if (card->ID == 10) pyre = card;
+	ASSERT_TRUE(pyre);
+	for (int click = 0; click < 2; ++click) {
+		Click(pyre->x + 53, pyre->y + 80);
+		Frame();
+	}
+	RunUntil([] { return false; }, 30);
+	ASSERT_TRUE(pyre->wearing);
+	// The shop left with Esc, its messages read and any question answered Yes.
+	for (int frame = 0; frame < 3000 && Game->CurrentTScreen != MapScreen; frame += 10) {
+		int key = 0;
+		if (ShopScreen->YesNoDialog && !ShopScreen->YesNoDialog->Transitioning)
+			key = 'Y';
+		else if (ShopScreen->MessageDialog && !ShopScreen->MessageDialog->Transitioning)
+			key = plat::VK_RETURN;
+		else if (!Game->Fading() && !ShopScreen->YesNoDialog && !ShopScreen->MessageDialog)
+			key = plat::VK_ESCAPE;
+		if (key) {
+			plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
+		}
+		RunUntil([] { return false; }, 10);
+	}
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	Player->Level = 2;
+	SaveData->hand = 1;
+	Game->DestinationTScreen = GameScreen;
+	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+	if (StoryMode->enabled) {
+		ASSERT_TRUE(RunUntil([] { return GameScreen->SkipStoryButton->Active == 1; }));
+		Frame();
+		ClickButton(*GameScreen->SkipStoryButton);
+		ASSERT_TRUE(RunUntil([] { return !AnswerDialogs() && !StoryMode->enabled; }));
+	}
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	Frame();
+	ClickButton(*GameScreen->DuelButton);
+	const bool arrowShown = RunUntil(
+	    [] {
+		    AnswerDialogs();
+		    return !DuelOpeningUnderWay() && Tutorial->TipArrowsCount > 0;
+	    },
+	    4000);
+	ASSERT_TRUE(arrowShown);
+	RunUntil([] { return false; }, 100);
+	Shot("hand-2-1-ability-tip");
+	if (!plat::CurrentRecording()) return;
+	int marksSeen = 0;
+	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
+	EXPECT_GT(marksSeen, 0);
 }
 
 } // namespace
