@@ -16,6 +16,7 @@
 #include "shell/GameImage.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/LeaveShop.h"
 #include "toolkit/BitmapFont.h"
 
 #include <algorithm>
@@ -185,21 +186,7 @@ TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWord
 	}
 	RunUntil([] { return false; }, 30);
 	ASSERT_TRUE(pyre->wearing);
-	// The shop left with Esc, its messages read and any question answered Yes.
-	for (int frame = 0; frame < 3000 && Game->CurrentTScreen != MapScreen; frame += 10) {
-		int key = 0;
-		if (ShopScreen->YesNoDialog && !ShopScreen->YesNoDialog->Transitioning)
-			key = 'Y';
-		else if (ShopScreen->MessageDialog && !ShopScreen->MessageDialog->Transitioning)
-			key = plat::VK_RETURN;
-		else if (!Game->Fading() && !ShopScreen->YesNoDialog && !ShopScreen->MessageDialog)
-			key = plat::VK_ESCAPE;
-		if (key) {
-			plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
-			plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
-		}
-		RunUntil([] { return false; }, 10);
-	}
+	LeaveTheShop();
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
 	Player->Level = 2;
 	SaveData->hand = 1;
