@@ -296,9 +296,10 @@ int TShopScreen::DrawNewIcons() {
 		int flag, tabMode;
 	} smallTabs[] = {{"ActionsTab", newWeapon, MODE_WEAPONS}, {"GearTab", newGear, MODE_GEAR},
 	                 {"AbilitiesTab", newAbility, MODE_ABILITIES}};
+	// At the tab's left end, as on the large tabs: the longest caption, "Abilities", starts close to it.
 	for (const auto& tab : smallTabs)
 		if (auto button = tabAt(tab.name); button && tab.flag)
-			DrawNewIconSmall(button->x + 39, button->y + 25 - (tab.tabMode == mode ? 4 : 0));
+			DrawNewIconSmall(button->x + 32, button->y + 25 - (tab.tabMode == mode ? 4 : 0));
 	return 0;
 }
 

@@ -4,6 +4,7 @@
 // screen is kept there as a picture.
 
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/GameState.h"
 #include "campaign/MapScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
@@ -56,11 +57,17 @@ Box InkOf(const plat::Image& image, int frame, const Box& quad) {
 
 class ShopAfterChapterTest : public DuelPathTest {
 protected:
-	// Chapter 1's boss hand won, its loot read and its end story skipped, up to the shop with its greeting closed.
-	void WinTheChapterIntoTheShop() {
-		EnterDuel(1, 2);
+	// The chapter's boss hand won, its loot read and its end story skipped, up to the shop with its greeting closed.
+	// Past chapter 1 the hero carries the health of a seasoned player, so that the duel is won. The remembered
+	// player's profile holds the campaign as it stands at the boss hand, and is read as the title reads it.
+	void WinTheChapterIntoTheShop(int chapter = 1) {
+		ReachPreDuelPanel(chapter, GetChapterBossHand(chapter), [chapter] {
+			if (chapter > 1) SaveData->maxHealth = SaveData->chapterHealth = 400;
+			Player->WriteProfile(Game->CurrentProfile);
+		});
 		if (HasFatalFailure()) return;
-		// The remembered player, as the title reads him.
+		PressDuel();
+		if (HasFatalFailure()) return;
 		Player->ReadProfile(Game->CurrentProfile, 0);
 		ASSERT_TRUE(WinAndTakeTheLoot([this] {
 			if (Game->CurrentTScreen == GameScreen && StoryMode->enabled && GameScreen->SkipStoryButton->Active)
@@ -167,6 +174,25 @@ TEST_F(ShopAfterChapterTest, AfterChapterOneTheShopSellsNothingAndItsMarksAndArr
 	}
 	EXPECT_EQ(ShopScreen->mode, TShopScreen::MODE_CHARACTER_SHEET);
 	EXPECT_EQ(ShopScreen->newLevelUp, 1) << "the level gained at the chapter's end waits to be spent";
+}
+
+// Chapter 2 brings the first stock: after its boss hand the shop sells the chapter's three items, marked new, and
+// their marks leave the sale row's words readable.
+TEST_F(ShopAfterChapterTest, AfterChapterTwoTheShopSellsThatChaptersStock) {
+	WinTheChapterIntoTheShop(2);
+	if (HasFatalFailure()) return;
+	std::vector<int> onSale;
+	for (const auto& card : *SaveData->shopItemList) {
+		onSale.push_back(card->ID);
+		EXPECT_EQ(card->newItem, 1) << card->ID;
+	}
+	std::sort(onSale.begin(), onSale.end());
+	EXPECT_EQ(onSale, (std::vector<int>{31, 35, 400}));
+	Shot("shop-chapter-2");
+	if (!plat::CurrentRecording()) return;
+	int marksSeen = 0;
+	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
+	EXPECT_GT(marksSeen, 0);
 }
 
 // Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
