@@ -169,6 +169,8 @@ public:
 	int DrawSkillTree();
 	int DrawEnemyCard();
 	int GetLevelUpStatsX() const;
+	// Where the number of points to spend starts, after its label.
+	double PointsToSpendX() const;
 	int GetLevelUpStatsY() const { return 195; }
 	int GetLevelUpStatsYGap() const { return 47; }
 

@@ -39,6 +39,9 @@ namespace {
 constexpr int LABEL_R = 150, LABEL_G = 230, LABEL_B = 230;
 constexpr float SLOT_BOX_ALPHA = 0.6f;
 constexpr float DRAG_SHADOW_ALPHA = 0.4f, DRAG_SHADOW_OFFSET = 5;
+// The number of points to spend stands this far after its label, and the new mark this far after the number.
+constexpr int POINTS_VALUE_OFFSET = 20;
+constexpr double NEW_MARK_GAP = 8;
 
 void ResetColour() {
 	plat::SetColor(255, 255, 255);
@@ -66,6 +69,12 @@ const TWeapon* AsWeapon(const TCollectibleCard& card) {
 
 int TShopScreen::GetLevelUpStatsX() const {
 	return VirtualWidth - 910;
+}
+
+double TShopScreen::PointsToSpendX() const {
+	if (!FontGUI) return 0;
+	return VirtualWidth - 1101 + FontGUI->StringWidth(GameText->FindString("Attribute Points to Spend")) +
+	       POINTS_VALUE_OFFSET;
 }
 
 int TShopScreen::Draw() {
@@ -270,9 +279,14 @@ int TShopScreen::DrawNewIcons() {
 	auto tabAt = [this](const std::string& name) { return Menu->FindButton(name); };
 	if (newLevelUp) {
 		if (auto tab = tabAt("CharacterTab")) DrawNewIcon(tab->x + 32, tab->y + 25 + (sheet ? 0 : 4));
-		if (sheet)
-			DrawNewIconSmall(static_cast<float>(GetLevelUpStatsX() + 112),
+		// After the number of points, clear of it and of its label whatever the label's width.
+		if (sheet && SaveData && newIconSmall) {
+			double pointsEnd = PointsToSpendX();
+			if (FontMediumStat)
+				pointsEnd += FontMediumStat->StringWidth(std::to_string(SaveData->attributePointsToSpend));
+			DrawNewIconSmall(static_cast<float>(pointsEnd + NEW_MARK_GAP + newIconSmall->w / 2.0),
 			                 static_cast<float>(GetLevelUpStatsY() - GetLevelUpStatsYGap() + 14));
+		}
 	}
 	if (newWeapon || newOutfit || newGear || newAbility)
 		if (auto tab = tabAt("InventoryTab")) DrawNewIcon(tab->x + 32, tab->y + 25 + (sheet ? 4 : 0));
@@ -282,9 +296,10 @@ int TShopScreen::DrawNewIcons() {
 		int flag, tabMode;
 	} smallTabs[] = {{"ActionsTab", newWeapon, MODE_WEAPONS}, {"GearTab", newGear, MODE_GEAR},
 	                 {"AbilitiesTab", newAbility, MODE_ABILITIES}};
+	// At the tab's left end, as on the large tabs: the longest caption, "Abilities", starts close to it.
 	for (const auto& tab : smallTabs)
 		if (auto button = tabAt(tab.name); button && tab.flag)
-			DrawNewIconSmall(button->x + 39, button->y + 25 - (tab.tabMode == mode ? 4 : 0));
+			DrawNewIconSmall(button->x + 32, button->y + 25 - (tab.tabMode == mode ? 4 : 0));
 	return 0;
 }
 
@@ -323,12 +338,12 @@ int TShopScreen::DrawCharacterSheet() {
 		x += FontGUI->StringWidth(number);
 		plat::SetColor(LABEL_R, LABEL_G, LABEL_B);
 		FontGUI->DrawAlignedWithShadow(rest, x, y, 0, 1, 1);
-		const std::string label = GameText->FindString("Attribute Points to Spend");
-		FontGUI->DrawAlignedWithShadow(label, VirtualWidth - 1097.0, y0 - gap, 0, 1, 1);
+		FontGUI->DrawAlignedWithShadow(GameText->FindString("Attribute Points to Spend"), VirtualWidth - 1097.0,
+		                               y0 - gap, 0, 1, 1);
 		ResetColour();
 		DrawCharacterStat("", SaveData->attributePointsToSpend,
-		                  static_cast<float>(VirtualWidth - 1101 + FontGUI->StringWidth(label)),
-		                  static_cast<float>(y0 - gap), 0, 0, -130, 20, 0);
+		                  static_cast<float>(PointsToSpendX() - POINTS_VALUE_OFFSET), static_cast<float>(y0 - gap), 0, 0,
+		                  -130, POINTS_VALUE_OFFSET, 0);
 	}
 	return DrawSkillTree();
 }

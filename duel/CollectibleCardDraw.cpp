@@ -131,10 +131,11 @@ int TCollectibleCard::DrawCompositeAbilityFullSize() {
 	return DrawCompositeWeaponFullSize();
 }
 
-// A card the player has not looked at yet carries the shop's small "new" mark in its corner while it is at rest.
+// A card the player has not looked at yet carries the shop's small "new" mark at its top left corner while it is
+// at rest, hung above the name bar so that a long name keeps its first letters; the rows of cards leave it room.
 int TCollectibleCard::DrawShopNewMark() {
 	if (!newItem || ScaleOnMO != 1.0f || !OnScreen(ShopScreen)) return 0;
-	return ShopScreen->DrawNewIconSmall(x + 9, y + 9);
+	return ShopScreen->DrawNewIconSmall(x + 9, y - 3);
 }
 
 int TCollectibleCard::Draw() {

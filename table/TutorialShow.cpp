@@ -92,10 +92,12 @@ int TTutorial::ShowLevelStartTip() {
 		item->FullyCharge();
 		data.tipX = Truncated(item->x) + 53;
 		data.tipY = Truncated(item->y) - 198;
-		data.arrowType = ArrowDownImage;
-		data.arrowX = Truncated(item->x) + 53;
-		data.arrowY = Truncated(item->y) - 48;
-		data.arrowDirectionY = 1;
+		// Beside the card, pointing at its picture from the side: above it the arrow would stand on the combo line,
+		// and its bounce would reach the card's name.
+		data.arrowType = ArrowRightImage;
+		data.arrowX = Truncated(item->x) - 45;
+		data.arrowY = Truncated(item->y) + 80;
+		data.arrowDirectionX = 1;
 	} else if (chapter == 3 && (hand == 2 || hand == 7)) {
 		if (CardsWereRemovedAtStart()) return 0;
 		data.tipX = VW / 2;
@@ -304,7 +306,9 @@ int TTutorial::ShowMapNodeArrow(int x, int y) {
 int TTutorial::ShowItem1Tip() {
 	if (!Player || Player->Level != 1 || Item1TipShown || !Game->CurrentProfile || !Game->CurrentProfile->ShowHint(51, 1)) return 0;
 	Item1TipShown = 1;
-	return ShowArrowOnly(ArrowSmallImage, 671, 80, 0, 1);
+	// Under the inventory's first card, where the chapter's new weapon lies, pointing up at it and bouncing clear of
+	// its charge line: above the card it would stand on the Actions tab's caption.
+	return ShowArrowOnly(ArrowSmallImage, 671, 316, 0, -1);
 }
 
 int TTutorial::ShowItem2Tip() {

@@ -154,6 +154,21 @@ protected:
 		}
 		return LevelCompleteScreen->Active;
 	}
+	// The duel won by striking, its results saved and left with Next, and each loot message read with Enter, until
+	// `reached` holds, which may also answer what else comes on the way.
+	bool WinAndTakeTheLoot(const std::function<bool()>& reached) {
+		int enemyTurns = 0;
+		if (!PlayDuel(true, enemyTurns) || !RunUntil([] { return LevelCompleteScreen->saved == 1; })) return false;
+		RunUntil([] { return false; }, 30);
+		ClickButton(*LevelCompleteScreen->NextButton);
+		return RunUntil(
+		    [&] {
+			    const auto& loot = LevelCompleteScreen->CurrentMessage;
+			    if (loot && !loot->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			    return reached();
+		    },
+		    8000);
+	}
 	static int Shields(const TCombatStats& side) { return side.GetPhysicalDefense() + side.GetMagicDefense(); }
 	// The highest shields each side held during the duel: the enemy's, then the hero's.
 	int highestShields[2] = {0, 0};

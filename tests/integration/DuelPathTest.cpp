@@ -286,19 +286,8 @@ TEST_F(DuelPathTest, ClosingTheWindowDuringTheChaptersEndStoryUndoesItsLastHand)
 	// The remembered player, as the title reads him.
 	Player->ReadProfile(Game->CurrentProfile, 0);
 	const Standing start = Standing::Now();
-	int enemyTurns = 0;
-	ASSERT_TRUE(PlayDuel(true, enemyTurns));
-	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
-	RunUntil([] { return false; }, 30);
-	ClickButton(*LevelCompleteScreen->NextButton);
 	// The loot is read and closed; the panel rolls away into the story.
-	ASSERT_TRUE(RunUntil(
-	    [] {
-		    const auto& loot = LevelCompleteScreen->CurrentMessage;
-		    if (loot && !loot->Transitioning) plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
-		    return StoryMode->enabled;
-	    },
-	    4000));
+	ASSERT_TRUE(WinAndTakeTheLoot([] { return StoryMode->enabled; }));
 	EXPECT_EQ(SaveData->chaptersUnlocked[1], 1) << "the won boss hand opened the next chapter";
 	RunUntil([] { return false; }, 100);
 

@@ -37,6 +37,7 @@
 #include "table/SaveData.h"
 #include "table/GoalKinds.h"
 #include "table/Tutorial.h"
+#include "tests/support/LeaveShop.h"
 #include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
 #include "effects/Particle.h"
@@ -365,21 +366,7 @@ TEST_F(GamePathTest, ANewPlayerBackFromTheShopHasABackupAndTheTitleMusicPlaysOn)
 
 	ClickButton(*MapScreen->Menu->FindButton("shop"));
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
-	// The shop is left with Esc, its messages read and any question answered Yes.
-	for (int frame = 0; frame < 3000 && Game->CurrentTScreen != MapScreen; frame += 10) {
-		int key = 0;
-		if (ShopScreen->YesNoDialog && !ShopScreen->YesNoDialog->Transitioning)
-			key = 'Y';
-		else if (ShopScreen->MessageDialog && !ShopScreen->MessageDialog->Transitioning)
-			key = plat::VK_RETURN;
-		else if (!Game->Fading() && !ShopScreen->YesNoDialog && !ShopScreen->MessageDialog)
-			key = plat::VK_ESCAPE;
-		if (key) {
-			plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
-			plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
-		}
-		RunUntil([] { return false; }, 10);
-	}
+	LeaveTheShop();
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
 	EXPECT_EQ(Game->MusicChannel->Position(), heard);
 	ASSERT_TRUE(UserFileExists("profiles/Nia.backup"));

@@ -384,7 +384,7 @@ TEST_F(ShopTest, ANewCardAtRestCarriesTheSmallNewMarkInItsCorner) {
 			if (c.call.imageId == mark) points.emplace_back(c.call.x, c.call.y);
 		return points;
 	};
-	const auto corner = marksAt([&] { shop->DrawNewIconSmall(sword->x + 9, sword->y + 9); });
+	const auto corner = marksAt([&] { shop->DrawNewIconSmall(sword->x + 9, sword->y - 3); });
 	ASSERT_EQ(corner.size(), 1u);
 	auto drawsCorner = [&] {
 		const auto drawn = marksAt([&] { shop->DrawInventory(); });
@@ -402,15 +402,13 @@ TEST_F(ShopTest, ANewCardAtRestCarriesTheSmallNewMarkInItsCorner) {
 	EXPECT_EQ(drawsCorner(), 0);
 	Game->CurrentTScreen = shop;
 
-	// The character sheet's points to spend carry the small mark beside them.
+	// The character sheet's points to spend carry the small mark after them, on their line.
 	shop->newLevelUp = 1;
 	shop->SelectTab(TShopScreen::MODE_CHARACTER_SHEET);
-	const auto sheet = marksAt([&] {
-		shop->DrawNewIconSmall(static_cast<float>(shop->GetLevelUpStatsX() + 112),
-		                       static_cast<float>(shop->GetLevelUpStatsY() - shop->GetLevelUpStatsYGap() + 14));
-	});
 	const auto icons = marksAt([&] { shop->DrawNewIcons(); });
-	EXPECT_EQ(std::count(icons.begin(), icons.end(), sheet[0]), 1);
+	ASSERT_EQ(icons.size(), 1u);
+	EXPECT_GT(icons[0].first - static_cast<float>(shop->newIconSmall->w) / 2, shop->PointsToSpendX());
+	EXPECT_EQ(icons[0].second, static_cast<float>(shop->GetLevelUpStatsY() - shop->GetLevelUpStatsYGap() + 14));
 	shop->Kill();
 }
 
@@ -673,7 +671,7 @@ TEST_F(ShopTipsTest, EachChaptersItemArrowShowsOnceForAProfileAfterTheShopsMessa
 		int chapter;
 		std::vector<int> arrow;
 	};
-	for (const Case& c : {Case{1, {671, 80}}, Case{2, {536, 936}}, Case{3, {-1, -1}}}) {
+	for (const Case& c : {Case{1, {671, 316}}, Case{2, {536, 936}}, Case{3, {-1, -1}}}) {
 		Player->Level = c.chapter;
 		Visit();
 		EXPECT_EQ(Arrow(), (std::vector<int>{-1, -1})) << "not before the message closes, chapter " << c.chapter;
@@ -710,7 +708,7 @@ TEST_F(ShopTipsTest, AfterAChaptersLastHandTheShopGreetsWithItsMessageAndThenPoi
 	shop->MessageDialog->OKClick();
 	for (int tick = 0; tick < 200 && shop->MessageDialog; ++tick)
 		shop->ManageMessageDialog();
-	EXPECT_EQ(Arrow(), (std::vector<int>{671, 80}));
+	EXPECT_EQ(Arrow(), (std::vector<int>{671, 316}));
 	shop->Kill();
 	LevelCompleteScreen = nullptr;
 	levelDialogList.clear();

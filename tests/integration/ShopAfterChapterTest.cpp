@@ -1,0 +1,246 @@
+// The shop as a player first meets it: chapter 1's boss duel won by pushed clicks, its loot taken, the chapter's end
+// story skipped, and the shop it leads to. What is for sale there, and whether the shop's marks and arrows leave
+// the words they stand beside readable, drawn as the screen draws them. With KARNWYTH_SHOTS naming a folder each
+// screen is kept there as a picture.
+
+#include "campaign/LevelCompleteScreen.h"
+#include "campaign/GameState.h"
+#include "campaign/MapScreen.h"
+#include "campaign/ShopScreen.h"
+#include "campaign/StoryMode.h"
+#include "duel/Inventory.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/Fonts.h"
+#include "shell/GameFade.h"
+#include "shell/GameImage.h"
+#include "table/Tutorial.h"
+#include "tests/integration/DuelPathFixture.h"
+#include "tests/support/LeaveShop.h"
+#include "toolkit/BitmapFont.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Box {
+	float left = 0, top = 0, right = 0, bottom = 0;
+	bool Meets(const Box& other) const {
+		return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+	}
+	friend std::ostream& operator<<(std::ostream& out, const Box& box) {
+		return out << "[" << box.left << "," << box.top << "]-[" << box.right << "," << box.bottom << "]";
+	}
+};
+
+// Where the visible part of a picture lands when the call covering `quad` draws the whole of its frame.
+Box InkOf(const plat::Image& image, int frame, const Box& quad) {
+	const plat::Pixmap& pixels = plat::FramePixels(image, frame);
+	int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+	for (int y = 0; y < pixels.height; ++y)
+		for (int x = 0; x < pixels.width; ++x)
+			if ((pixels.Get(x, y) >> 24) > 64) {
+				left = std::min(left, x), right = std::max(right, x);
+				top = std::min(top, y), bottom = std::max(bottom, y);
+			}
+	if (right < 0) return {};
+	const float sx = (quad.right - quad.left) / static_cast<float>(pixels.width),
+	            sy = (quad.bottom - quad.top) / static_cast<float>(pixels.height);
+	return {quad.left + static_cast<float>(left) * sx, quad.top + static_cast<float>(top) * sy,
+	        quad.left + static_cast<float>(right + 1) * sx, quad.top + static_cast<float>(bottom + 1) * sy};
+}
+
+class ShopAfterChapterTest : public DuelPathTest {
+protected:
+	// The chapter's boss hand won, its loot read and its end story skipped, up to the shop with its greeting closed.
+	// Past chapter 1 the hero carries the health of a seasoned player, so that the duel is won. The remembered
+	// player's profile holds the campaign as it stands at the boss hand, and is read as the title reads it.
+	void WinTheChapterIntoTheShop(int chapter = 1) {
+		ReachPreDuelPanel(chapter, GetChapterBossHand(chapter), [chapter] {
+			if (chapter > 1) SaveData->maxHealth = SaveData->chapterHealth = 400;
+			Player->WriteProfile(Game->CurrentProfile);
+		});
+		if (HasFatalFailure()) return;
+		PressDuel();
+		if (HasFatalFailure()) return;
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		ASSERT_TRUE(WinAndTakeTheLoot([this] {
+			if (Game->CurrentTScreen == GameScreen && StoryMode->enabled && GameScreen->SkipStoryButton->Active)
+				ClickButton(*GameScreen->SkipStoryButton);
+			return Game->CurrentTScreen == ShopScreen && !Game->Fading();
+		}));
+		Shot("shop-greeting");
+		ASSERT_TRUE(ShopScreen->MessageDialog) << "the chapter's shop message";
+		ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog->Transitioning; }));
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_RETURN, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog; }));
+		RunUntil([] { return false; }, 60);
+	}
+
+	void OpenTab(const std::string& name) {
+		auto tab = ShopScreen->Menu->FindButton(name);
+		ASSERT_TRUE(tab);
+		ClickButton(*tab);
+		RunUntil([] { return false; }, 30);
+	}
+
+	// Every mark and arrow of the shop drawn over a letter of text, over a second of frames so that a bouncing arrow
+	// is seen at every point of its bounce; `marksSeen` counts the marks and arrows drawn at all.
+	std::vector<std::string> MarksOverText(int& marksSeen) {
+		std::set<uint64_t> fonts;
+		for (const auto* font : {&FontLargeWhite, &FontTutorialHeader, &FontButton, &FontButtonSmall, &FontSubtitle,
+		                         &FontGUISmall, &FontStory, &FontHeader, &FontLargeStat, &FontMediumStat,
+		                         &FontSmallStat, &FontDamage, &FontCardName, &FontCardNameSmall, &FontNumeric, &FontGUI,
+		                         &FontDialog, &FontLevelEnd, &FontCard, &FontCardItalic})
+			if (*font && (*font)->Image) fonts.insert((*font)->Image->id);
+		std::set<uint64_t> marks;
+		for (const auto& picture : {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage,
+		                            Tutorial->ArrowUpImage, Tutorial->ArrowDownImage, Tutorial->ArrowLeftImage,
+		                            Tutorial->ArrowRightImage})
+			if (picture && picture->image) marks.insert(picture->image->id);
+
+		auto& recorder = *plat::CurrentRecording();
+		std::set<std::string> found;
+		marksSeen = 0;
+		for (int frame = 0; frame < 60; frame += 4) {
+			recorder.KeepImages(true);
+			recorder.ClearCalls();
+			Game->ScreenDraw();
+			std::vector<Box> letters, inks;
+			for (const plat::RecordedCall& recorded : recorder.Calls()) {
+				const plat::DrawCall& call = recorded.call;
+				if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
+				Box quad{1e9f, 1e9f, -1e9f, -1e9f};
+				for (const plat::Vertex& v : recorded.vertices) {
+					quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
+					quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
+				}
+				if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId))
+					letters.push_back(quad);
+				else if (marks.count(call.imageId) && call.image)
+					inks.push_back(InkOf(*call.image, call.frame, quad));
+			}
+			recorder.KeepImages(false);
+			marksSeen = std::max(marksSeen, static_cast<int>(inks.size()));
+			for (const Box& ink : inks)
+				for (const Box& letter : letters)
+					if (ink.Meets(letter)) {
+						std::ostringstream said;
+						said << "mark " << ink << " over a letter at " << letter;
+						found.insert(said.str());
+						break;
+					}
+			RunUntil([] { return false; }, 4);
+		}
+		return {found.begin(), found.end()};
+	}
+};
+
+// Chapter 1 has no stock of its own: the loot table's first shop rows belong to chapter 2, and the shop adds the
+// finished chapter's rows. So the shop after chapter 1 greets the player with its message, sells nothing on any
+// tab and holds the hand's loot, new, for the hero to wear.
+TEST_F(ShopAfterChapterTest, AfterChapterOneTheShopSellsNothingAndItsMarksAndArrowsLeaveEveryWordReadable) {
+	WinTheChapterIntoTheShop();
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(ShopScreen->shopClosed, 0);
+	EXPECT_TRUE(SaveData->shopItemList->empty());
+	std::vector<int> owned;
+	for (const auto& card : *SaveData->inventory)
+		if (card->newItem) owned.push_back(card->ID);
+	std::sort(owned.begin(), owned.end());
+	EXPECT_EQ(owned, (std::vector<int>{10, 402})) << "the loot of hand 1-2, new";
+	ASSERT_TRUE(Tutorial->Item1TipShown) << "the arrow at the new weapon";
+
+	struct Visit {
+		const char* tab;
+		const char* shot;
+	};
+	for (const Visit& visit : {Visit{"ActionsTab", "shop-actions"}, Visit{"GearTab", "shop-gear"},
+	                           Visit{"AbilitiesTab", "shop-abilities"}, Visit{"CharacterTab", "shop-character"}}) {
+		if (std::string(visit.tab) != "ActionsTab") OpenTab(visit.tab);
+		if (HasFatalFailure()) return;
+		Shot(visit.shot);
+		EXPECT_TRUE(ShopScreen->filteredList.empty()) << visit.tab;
+		if (!plat::CurrentRecording()) continue;
+		int marksSeen = 0;
+		EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{}) << visit.tab;
+		EXPECT_GT(marksSeen, 0) << visit.tab;
+	}
+	EXPECT_EQ(ShopScreen->mode, TShopScreen::MODE_CHARACTER_SHEET);
+	EXPECT_EQ(ShopScreen->newLevelUp, 1) << "the level gained at the chapter's end waits to be spent";
+}
+
+// Chapter 2 brings the first stock: after its boss hand the shop sells the chapter's three items, marked new, and
+// their marks leave the sale row's words readable.
+TEST_F(ShopAfterChapterTest, AfterChapterTwoTheShopSellsThatChaptersStock) {
+	WinTheChapterIntoTheShop(2);
+	if (HasFatalFailure()) return;
+	std::vector<int> onSale;
+	for (const auto& card : *SaveData->shopItemList) {
+		onSale.push_back(card->ID);
+		EXPECT_EQ(card->newItem, 1) << card->ID;
+	}
+	std::sort(onSale.begin(), onSale.end());
+	EXPECT_EQ(onSale, (std::vector<int>{31, 35, 400}));
+	Shot("shop-chapter-2");
+	if (!plat::CurrentRecording()) return;
+	int marksSeen = 0;
+	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
+	EXPECT_GT(marksSeen, 0);
+}
+
+// Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
+// its arrow leaves the combo line and every other word of the table readable.
+TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWordReadable) {
+	WinTheChapterIntoTheShop();
+	if (HasFatalFailure()) return;
+	// The loot's Pyre worn by a double click, so that no weapon slot stays empty.
+	OpenTab("ActionsTab");
+	std::shared_ptr<TCollectibleCard> pyre;
+	for (const auto& card : *SaveData->inventory)
+		if (card->ID == 10) pyre = card;
+	ASSERT_TRUE(pyre);
+	for (int click = 0; click < 2; ++click) {
+		Click(pyre->x + 53, pyre->y + 80);
+		Frame();
+	}
+	RunUntil([] { return false; }, 30);
+	ASSERT_TRUE(pyre->wearing);
+	LeaveTheShop();
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	Player->Level = 2;
+	SaveData->hand = 1;
+	Game->DestinationTScreen = GameScreen;
+	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+	if (StoryMode->enabled) {
+		ASSERT_TRUE(RunUntil([] { return GameScreen->SkipStoryButton->Active == 1; }));
+		Frame();
+		ClickButton(*GameScreen->SkipStoryButton);
+		ASSERT_TRUE(RunUntil([] { return !AnswerDialogs() && !StoryMode->enabled; }));
+	}
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	Frame();
+	ClickButton(*GameScreen->DuelButton);
+	const bool arrowShown = RunUntil(
+	    [] {
+		    AnswerDialogs();
+		    return !DuelOpeningUnderWay() && Tutorial->TipArrowsCount > 0;
+	    },
+	    4000);
+	ASSERT_TRUE(arrowShown);
+	RunUntil([] { return false; }, 100);
+	Shot("hand-2-1-ability-tip");
+	if (!plat::CurrentRecording()) return;
+	int marksSeen = 0;
+	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
+	EXPECT_GT(marksSeen, 0);
+}
+
+} // namespace
