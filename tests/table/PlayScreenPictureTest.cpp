@@ -62,6 +62,17 @@ protected:
 		GraphicsActive = 0;
 		PlayScreenTest::TearDown();
 	}
+	// The frame drawn as it stands, kept in the test's home under `name` and, when asked, at the path that the
+	// environment variable `keep` names.
+	plat::PixmapPtr DrawFrame(const std::string& name, const char* keep) {
+		plat::Cls();
+		GameScreen->Draw();
+		auto picture = plat::GrabBackBuffer();
+		if (!picture) return picture;
+		EXPECT_TRUE(plat::SavePixmapPNG(*picture, home + "/" + name));
+		if (const char* path = std::getenv(keep)) plat::SavePixmapPNG(*picture, path);
+		return picture;
+	}
 	// The colour of one pixel of the picture.
 	static void Pixel(const plat::Pixmap& picture, int x, int y, int& r, int& g, int& b) {
 		const uint32_t argb = picture.Get(x, y);
@@ -125,12 +136,8 @@ TEST_F(PlayScreenPictureTest, EndComboStandsBesideThePileTheStockTipPointsAt) {
 	Tutorial->ShowStockTip();
 	for (int i = 0; i < 60; ++i)
 		Frame(5);
-	plat::Cls();
-	GameScreen->Draw();
-	auto picture = plat::GrabBackBuffer();
+	auto picture = DrawFrame("end-combo.png", "KARNWYTH_KEEP_END_COMBO_PICTURE");
 	ASSERT_NE(picture, nullptr);
-	ASSERT_TRUE(plat::SavePixmapPNG(*picture, home + "/end-combo.png"));
-	if (const char* keep = std::getenv("KARNWYTH_KEEP_END_COMBO_PICTURE")) plat::SavePixmapPNG(*picture, keep);
 
 	// The button meets neither the pile nor the foundation card, nor the bottom panel's edge above it.
 	const auto& top = *Level->topStockCard;
@@ -323,12 +330,8 @@ TEST_F(PlayScreenPictureTest, ACashedComboOfTwentyShowsItsGoldRisingOverTheCombo
 	Click(endCombo.x + endCombo.w / 2.0f, endCombo.y + endCombo.h / 2.0f);
 	for (int i = 0; i < 30; ++i)
 		Frame(5);
-	plat::Cls();
-	GameScreen->Draw();
-	auto picture = plat::GrabBackBuffer();
+	auto picture = DrawFrame("combo-cashed.png", "KARNWYTH_KEEP_COMBO_PICTURE");
 	ASSERT_NE(picture, nullptr);
-	ASSERT_TRUE(plat::SavePixmapPNG(*picture, home + "/combo-cashed.png"));
-	if (const char* keep = std::getenv("KARNWYTH_KEEP_COMBO_PICTURE")) plat::SavePixmapPNG(*picture, keep);
 	EXPECT_EQ(SteamAchievements->GetAchievement("Combo20"), 1);
 	// The white text stands over the combo line at the middle of the screen.
 	int r = 0, g = 0, b = 0, bright = 0;
