@@ -406,7 +406,7 @@ int TGameScreen::StartCombo(int silent) {
 		EndComboButton->ClearClick();
 		PlaceBesideFoundation(EndComboButton, 0);
 		if (const auto& top = Level->topStockCard) top->inPlay = 0;
-		// End Hand lies under End Combo: still drawn when shown, but End Combo takes the click.
+		// End Hand keeps its place over the emptied pile, still drawn when shown, but the combo is cashed first.
 		if (EndHandButton) {
 			EndHandButton->Active = 0;
 			EndHandButton->AlwaysDraw = 1;
