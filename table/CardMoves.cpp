@@ -23,6 +23,7 @@
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
 #include "table/Tutorial.h"
+#include "toolkit/DynamicTip.h"
 #include "toolkit/GameText.h"
 #include "toolkit/MousePointer.h"
 
@@ -59,6 +60,14 @@ void AimStraight(TCard& card, float tx, float ty, float t) {
 	card.dx = (tx - card.x) / t;
 	card.dy = (ty - card.y) / t;
 	card.ygravity = 0;
+}
+
+// A wildcard taken into the fan or played from it is the player acting: the closable tips and the arrows go, and so
+// does the tip of the card itself.
+void FadeTipsForFanMove(const TCard& card) {
+	if (!Tutorial) return;
+	Tutorial->FadeTips(0);
+	if (const auto tip = Tutorial->FindCardTip(card)) tip->StartFadeOut();
 }
 
 // Counts a move counter down; 1 on the tick it runs out.
@@ -306,6 +315,7 @@ int TCard::StartFanToFoundationAnim() {
 	PlayNamedSound("arc2", 1.0f, 0.5f);
 	BlockAllInput(1);
 	if (LogFile) LogFile->Log(26, 0, 0, nullptr, "", -1);
+	FadeTipsForFanMove(*this);
 	return 1;
 }
 
@@ -364,6 +374,7 @@ int TCard::StartTableauToFanAnim() {
 	}
 	PlayNamedSound("arc1", 1.0f, CalcPan());
 	BlockAllInput(1);
+	FadeTipsForFanMove(*this);
 	return 1;
 }
 
@@ -406,6 +417,9 @@ int TCard::PlaceOnFan() {
 		SetFanCoords();
 		Level->ZOrderFanCards();
 		inPlay = 1;
+		// The chapters that bring the first jokers explain the fan's joker as it arrives.
+		if (IsJoker() && Player && Player->Level >= 2 && Player->Level <= 4 && Tutorial)
+			Tutorial->ShowWildcardTip(1, 0, nullptr);
 	} else {
 		list.remove(self);
 		// A stock wildcard that found the fan full is gone; its undo would fly a card that is no longer on the

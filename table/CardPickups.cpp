@@ -14,6 +14,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/SoundTriggers.h"
+#include "table/Tutorial.h"
 #include "toolkit/Animation.h"
 
 namespace {
@@ -27,6 +28,11 @@ bool HeroMoves() {
 std::shared_ptr<TCombatStats> PickupMover() {
 	if (!GameScreen || !GameScreen->duelMode) return nullptr;
 	return GameScreen->GetCurrentCombatStats();
+}
+
+// Taking a card off the table is the player acting: the closable tips and the arrows go.
+void FadeTipsAfterPickup() {
+	if (Tutorial) Tutorial->FadeTips(0);
 }
 
 bool HandEnding() {
@@ -88,6 +94,7 @@ int TCard::StartPickupKey() {
 	} else {
 		PlayNamedSound(variant == 0 || variant == 3 ? "key" : "pickup");
 	}
+	FadeTipsAfterPickup();
 	return 1;
 }
 
@@ -139,6 +146,7 @@ int TCard::StartPickupEventCard() {
 	// As after every pickup, a play still in flight must not land with its undo on: the cards this pickup freed
 	// have taken that play's place in the undo memory.
 	ClearUndoForPickup();
+	FadeTipsAfterPickup();
 	// As with a lock, the last event card of the tableau leaves the hand to the next landing or End Hand.
 	return 1;
 }
@@ -152,6 +160,7 @@ int TCard::StartPickupSkull() {
 	if (const std::shared_ptr<TCombatStats> mover = PickupMover()) mover->ApplySkullDamage(amount);
 	// A skull that felled a side has ended the hand; its emptied table must not start a re-deal as well.
 	if (!HandEnding()) Level->CheckLevelEnd();
+	FadeTipsAfterPickup();
 	return 1;
 }
 
@@ -163,6 +172,7 @@ int TCard::StartPickupShield() {
 	PlayNamedSound("deflect");
 	if (const std::shared_ptr<TCombatStats> mover = PickupMover()) mover->ApplyShieldBoost(amount, amount);
 	Level->CheckLevelEnd();
+	FadeTipsAfterPickup();
 	return 1;
 }
 
@@ -177,6 +187,7 @@ int TCard::StartPickupRecharge() {
 	}
 	Level->cardList->remove(self);
 	Level->CheckLevelEnd();
+	FadeTipsAfterPickup();
 	return 1;
 }
 

@@ -272,6 +272,8 @@ public:
 	virtual int RefreshClicked();
 	virtual int ShowEndTurnButton(int show);
 	virtual int PositionEndTurnButton();
+	// A click on the top of the stock while End Turn or End Combo shows presses that button; 1 when it did.
+	virtual int PressPileButton();
 	virtual int ShowRefreshButtonDialog();
 	virtual int StartCombo(int silent);
 	virtual int ComboPanelIsVisible();

@@ -63,16 +63,18 @@ void SetCaption(const std::shared_ptr<TButton>& button, const std::string& text,
 	if (button) button->SetupCaption(text, nullptr, nullptr, nullptr, font, nullptr);
 }
 
-// A round End button's caption goes on two smaller lines inside the button, a little lower than its centre.
-void WrapEndCaption(const std::shared_ptr<TButton>& button, int width, float scale) {
+// End Combo and End Turn are flat buttons beside the foundation; their captions go on one smaller line.
+void ShrinkEndCaption(const std::shared_ptr<TButton>& button, float scale) {
 	if (!button || !button->Caption) return;
-	TLabel& caption = *button->Caption;
-	caption.Scale = scale;
-	caption.WordWrap = width;
-	caption.LineGap = 0;
-	caption.PreCalcWordWrap();
-	caption.SetLineGap(caption.LineGap + RoundToInt(4 * scale));
-	caption.Y += 1;
+	button->Caption->Scale = scale;
+}
+
+// End Combo and End Turn stand in the bottom panel just right of the foundation, above the Undo button and the fan,
+// so that the pile, the top of the stock and the foundation card stay in sight and take their own clicks; `offsetY`
+// slides them with the bottom panel.
+void PlaceBesideFoundation(const std::shared_ptr<TButton>& button, float offsetY) {
+	constexpr float gap = 12, top = 896;
+	button->MoveTo(static_cast<float>(FoundationX + TCard::HALF_WIDTH) + gap, top + offsetY);
 }
 
 bool Running(const std::shared_ptr<TAnimation>& anim) {
@@ -92,6 +94,7 @@ int TGameScreen::LoadButtons() {
 	UndoButton->MoveTo(UNDO_X, std::min(static_cast<float>(UNDO_Y), static_cast<float>(VirtualHeight) - UndoButton->h));
 	EndComboButton = MakeButton("EndCombo", "EndComboDown", "", "endcombo", 100000);
 	SetCaption(EndComboButton, GameText->FindString("Button End Combo"), FontButton);
+	ShrinkEndCaption(EndComboButton, 0.75f);
 	EndHandButton = MakeButton("EndHand", "EndHandDown", "", "endhand", 100000);
 	SetCaption(EndHandButton, GameText->FindString("Button End Hand"), FontButton);
 	DuelButton = MakeButton("Button", "ButtonDown", "", "duel", 350);
@@ -101,7 +104,7 @@ int TGameScreen::LoadButtons() {
 	RefreshButton->MoveTo(REFRESH_X, REFRESH_Y);
 	EndTurnButton = MakeButton("EndTurn", "EndTurnDown", "", "endturn", 100000);
 	SetCaption(EndTurnButton, GameText->FindString("Button End Turn"), FontButton);
-	WrapEndCaption(EndTurnButton, 70, 0.8f);
+	ShrinkEndCaption(EndTurnButton, 0.75f);
 	SkipStoryButton = MakeButton("Button", "ButtonDown", "", "skipstory", 600);
 	SetCaption(SkipStoryButton, GameText->FindString("Button Skip Story"), FontButtonSmall);
 	// The story scene shows and enables its skip button while it plays. It stands in the top bar at the right: the
@@ -338,12 +341,25 @@ int TGameScreen::ShowEndTurnButton(int show) {
 
 int TGameScreen::PositionEndTurnButton() {
 	if (!EndTurnButton || !EndTurnButton->visible) return 0;
-	// Over the top stock card, where the stock would be clicked, lowered with the sliding HUD.
-	const auto& top = Level ? Level->topStockCard : nullptr;
-	const float cx = top ? top->x : static_cast<float>(StockPileX);
-	const float cy = (top ? top->y : static_cast<float>(StockPileY)) + GetBottomHUDOffsetY();
-	EndTurnButton->MoveTo(cx - EndTurnButton->w / 2.0f, cy - EndTurnButton->h / 2.0f);
+	PlaceBesideFoundation(EndTurnButton, GetBottomHUDOffsetY());
 	return 1;
+}
+
+int TGameScreen::PressPileButton() {
+	// While End Turn or End Combo shows, the top of the stock stands for it: turning the stock by hand would end the
+	// duel turn or lose the running combo, so a click on the pile presses the button instead.
+	if (!IsSafeToCheckButtons()) return 0;
+	if (EndTurnButton && EndTurnButton->Active && EndTurnButton->visible) {
+		EndTurnButton->SimulateClick();
+		EndTurnClicked();
+		return 1;
+	}
+	if (EndComboButton && EndComboButton->Active && EndComboButton->visible) {
+		EndComboButton->SimulateClick();
+		StartEndComboAnim();
+		return 1;
+	}
+	return 0;
 }
 
 int TGameScreen::ShowRefreshButtonDialog() {
@@ -388,12 +404,9 @@ int TGameScreen::StartCombo(int silent) {
 	if (!duelMode && EndComboButton) {
 		EndComboButton->Active = EndComboButton->visible = 1;
 		EndComboButton->ClearClick();
-		const auto& top = Level->topStockCard;
-		const float cx = top ? top->x : static_cast<float>(StockPileX);
-		const float cy = top ? top->y : static_cast<float>(StockPileY);
-		EndComboButton->MoveTo(cx - EndComboButton->w / 2.0f, cy - EndComboButton->h / 2.0f);
-		if (top) top->inPlay = 0;
-		// End Hand lies under End Combo: still drawn when shown, but End Combo takes the click.
+		PlaceBesideFoundation(EndComboButton, 0);
+		if (const auto& top = Level->topStockCard) top->inPlay = 0;
+		// End Hand keeps its place over the emptied pile, still drawn when shown, but the combo is cashed first.
 		if (EndHandButton) {
 			EndHandButton->Active = 0;
 			EndHandButton->AlwaysDraw = 1;

@@ -6,6 +6,7 @@
 #include "duel/Ability.h"
 #include "effects/CardEffects.h"
 #include "effects/PowerupEffects.h"
+#include "platform/Random.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
@@ -15,6 +16,7 @@
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SoundTriggers.h"
 #include "table/Tutorial.h"
 
 int THUDPowerup::HUDPowerupIsActive() {
@@ -140,7 +142,13 @@ void THUDPowerup::TakeOffCard(const std::shared_ptr<TCard>& card, int recordValu
 }
 
 void THUDPowerup::PlayPitched(const char* name, const std::shared_ptr<TCard>& card) {
-	PlayNamedSound(name, 1.0f, card ? card->CalcPan() : 0.0f);
+	TSoundTriggers::Play(name, 1.0f, card ? card->CalcPan() : 0.0f, plat::RndFloat(0.9f, 1.1f));
+}
+
+void THUDPowerup::ThrowMask(const std::shared_ptr<TCard>& card) {
+	const int x = static_cast<int>(card->x);
+	CreateCardMaskBurstEffect(x, static_cast<int>(card->y), card->Rotation, x < VirtualWidth / 2 ? -2.0f : 2.0f, -5.0f,
+	                          card->suit);
 }
 
 void THUDPowerup::CheckLevelEnd() {

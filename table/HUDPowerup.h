@@ -72,6 +72,8 @@ protected:
 	static void TakeOffCard(const std::shared_ptr<TCard>& card, int recordValue);
 	// A sound at a random pitch (1 +- 0.1), panned to the card's place.
 	static void PlayPitched(const char* name, const std::shared_ptr<TCard>& card);
+	// The mask of a bow burnt or struck off by a power-up, thrown towards the middle of the screen.
+	static void ThrowMask(const std::shared_ptr<TCard>& card);
 	static void CheckLevelEnd();
 	// Adds the delta to a stage timer; true (and the timer back at 0) when the stage of that length is over.
 	static bool StageEnded(float& timer, float delta, int lengthMs);

@@ -167,8 +167,7 @@ int TCreateJokerHUD::ParticleHitCard(const std::shared_ptr<TCard>& card) {
 	auto& list = *Level->cardList;
 	if (card->bow) {
 		card->bow = card->originalBow = 0;
-		CreateCardMaskBurstEffect(static_cast<int>(card->x), static_cast<int>(card->y), card->Rotation, 2, -5,
-		                          card->suit);
+		ThrowMask(card);
 		list.lastBowCard = nullptr;
 	}
 	// The card counts towards the locks of its suit as a played card would.

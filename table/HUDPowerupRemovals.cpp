@@ -251,7 +251,7 @@ int TRemoveRandomBase::StartStage() {
 	card->burnCounter = card->burnCounterMax = Ticks(420);
 	if (card->bow) {
 		card->RemoveBow();
-		CreateCardMaskBurstEffect(x, y, card->Rotation, x < 960 ? -2.0f : 2.0f, -5.0f, card->suit);
+		ThrowMask(card);
 		Level->cardList->lastBowCard = nullptr;
 		CreateBurningCardEffect(card, 1);
 	} else {

@@ -47,10 +47,7 @@ int TShuffleHUD::Activate(const std::shared_ptr<TCard>&, int, int) {
 	auto& list = *Level->cardList;
 	auto shuffle = list.GetShuffleList();
 	spinnable.assign(shuffle->begin(), shuffle->end());
-	if (Level->topStockCard) {
-		spinnable.remove(Level->topStockCard);
-		spinnable.push_front(Level->topStockCard);
-	}
+	if (Level->topStockCard) list.MoveCardToTop(Level->topStockCard);
 	m_CurrentCentX = 1920 / 2.0f;
 	m_CurrentCentY = 1080 / 2.0f;
 	m_SpinAngle = 0;

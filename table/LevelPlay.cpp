@@ -91,6 +91,7 @@ int TLevel::CheckMouse() {
 			std::shared_ptr<TCard> under;
 			for (auto& card : *cardList)
 				if (card->MouseOverFunc(mx, my, 0) && reachable(*card)) under = card;
+			if (under && under == topStockCard && GameScreen && GameScreen->PressPileButton()) return 1;
 			const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 			const bool refused = under && (under->lockCounter > 0 || under->foundation);
 			if (refused && (under->lockCounter > 0 || !preDuel))

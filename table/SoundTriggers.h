@@ -32,9 +32,8 @@ public:
 	int ClearSoundTriggers();
 	// Plays this tick's requests, once each.
 	int ProcessSoundTriggers();
-
-private:
-	// Plays the named sound on the channel pool with its pitch multiplied for this one play.
+	// Plays the named sound on the channel pool with its pitch multiplied for this one play (the power-ups' staged
+	// sounds use it too).
 	static void Play(const std::string& name, float volume, float pan, float pitchFactor = 1.0f);
 };
 

@@ -211,20 +211,25 @@ int TTutorial::ShowKeyArrow(const std::shared_ptr<TCard>& card) {
 }
 
 int TTutorial::ShowWildcardTip(int joker, int mouseOver, const std::shared_ptr<TCard>& card) {
-	if (!Player || !card || !(TipsOn() || mouseOver)) return 0;
+	// The tip of a card under the pointer stands by that card; the one of a card landing on the fan stands alone.
+	if (!Player || (mouseOver && !card) || !(TipsOn() || mouseOver)) return 0;
 	if (GameScreen && !GameScreen->IsPlayersTurn()) return 0;
 	if (!Level || !Level->cardList || Level->cardList->CountTableau() == 0) return 0;
 	int& flag = joker ? Player->JokerTipShown : Player->WildcardTipShown;
 	if (flag && !mouseOver) return 0;
 	flag = 1;
-	if (!joker) return 0;
 	FadeTips(0);
+	if (!joker) return 0;
 	TTipData data;
-	data.theHeaderText = Text(mouseOver ? "Hint Joker Mouse Over Header" : "Hint Joker Header");
+	// Both tips are about a joker already in the fan, which a click lays on the pile; the mouse-over header is the
+	// one of a joker still on the table.
+	data.theHeaderText = Text("Hint Joker Header");
 	data.theText = Text("Hint Joker Body");
 	data.tipX = mouseOver ? Truncated(card->x) : 1275;
 	data.tipY = 2 * HUDBand + 535;
 	data.closeable = mouseOver ? 0 : 1;
+	// Tied to its card, the mouse-over tip is shown once while the pointer rests there and leaves with it.
+	if (mouseOver) data.card = card;
 	return CreateDynamicTipWrapper(data);
 }
 

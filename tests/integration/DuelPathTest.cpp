@@ -21,6 +21,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/GameImage.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
@@ -175,6 +176,40 @@ TEST_F(DuelPathTest, TheRefreshHintOnANearlyClearedTablePointsAnArrowAtTheRefres
 	const auto& refresh = *GameScreen->RefreshButton;
 	EXPECT_EQ(Tutorial->TipArrows[0]->x, static_cast<float>(static_cast<int>(refresh.x) - 52));
 	EXPECT_EQ(Tutorial->TipArrows[0]->y, static_cast<float>(static_cast<int>(refresh.y) + refresh.h / 2 - 1));
+}
+
+// End Turn stands beside the foundation, clear of the pile and the foundation card; a quick click on the button and
+// one on the pile each end the hero's turn, as the pile stands for End Turn in a duel.
+TEST_F(DuelPathTest, EndTurnStandsBesideThePileAndTheButtonAndThePileEachEndTheTurn) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	const auto heroToMove = [] {
+		AnswerDialogs();
+		return HerosMoveAwaited();
+	};
+	for (bool onThePile : {false, true}) {
+		SCOPED_TRACE(onThePile ? "the pile" : "the button");
+		ASSERT_TRUE(RunUntil(heroToMove, 20000));
+		const auto& endTurn = *GameScreen->EndTurnButton;
+		ASSERT_TRUE(endTurn.Active && endTurn.visible);
+		const auto& top = *Level->topStockCard;
+		const auto& foundation = *Level->cardList->GetTopFoundationCard();
+		EXPECT_GE(endTurn.x, foundation.x + TCard::HALF_WIDTH) << "clear of the foundation card";
+		EXPECT_GE(endTurn.x, top.x + TCard::HALF_WIDTH) << "clear of the pile";
+		EXPECT_LE(endTurn.x + endTurn.w, GameScreen->UndoButton->x + GameScreen->UndoButton->w + 200);
+		EXPECT_GE(endTurn.y, VirtualHeight - GameScreen->BottomPanelImage->h);
+		EXPECT_LE(endTurn.y + endTurn.h, GameScreen->UndoButton->y) << "above Undo";
+		Shot(onThePile ? "duel-end-turn-again" : "duel-end-turn");
+		if (onThePile)
+			Click(top.x, top.y + 40);
+		else
+			ClickButton(endTurn);
+		Frame();
+		ASSERT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return !GameScreen->IsPlayersTurn();
+		})) << "the turn passed to the enemy";
+	}
 }
 
 TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {

@@ -520,11 +520,13 @@ TEST_F(DuelRulesTest, PressingDuelFadesOnlyTheTipsThatCanBeClosed) {
 	Tutorial->ShowDuelButtonTip();
 	ASSERT_GT(Tutorial->TipArrowsCount, 0);
 	PointAt(joker->x, joker->y);
-	const std::string header = GameText->FindString("Hint Joker Mouse Over Header");
-	const auto jokerTip = [&header]() -> std::shared_ptr<TDynamicTip> {
-		for (int i = 0; i < Tutorial->TipsCount; ++i)
-			if (Tutorial->Tips[static_cast<size_t>(i)]->_headerText == header)
-				return Tutorial->Tips[static_cast<size_t>(i)];
+	// The fan joker's tip, which belongs to the joker and says what a joker in the fan does.
+	const std::string header = GameText->FindString("Hint Joker Header");
+	const auto jokerTip = [&header, &joker]() -> std::shared_ptr<TDynamicTip> {
+		for (int i = 0; i < Tutorial->TipsCount; ++i) {
+			const auto& tip = Tutorial->Tips[static_cast<size_t>(i)];
+			if (tip->_headerText == header && tip->tagObject == joker) return tip;
+		}
 		return nullptr;
 	};
 	ASSERT_TRUE(RunUntil([&] { return jokerTip() && jokerTip()->_fadeLevel >= 1.0f; }, 600));

@@ -31,6 +31,8 @@
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
+#include "table/Tutorial.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/BitmapFont.h"
@@ -59,6 +61,17 @@ protected:
 		plat::EndGraphics();
 		GraphicsActive = 0;
 		PlayScreenTest::TearDown();
+	}
+	// The frame drawn as it stands, kept in the test's home under `name` and, when asked, at the path that the
+	// environment variable `keep` names.
+	plat::PixmapPtr DrawFrame(const std::string& name, const char* keep) {
+		plat::Cls();
+		GameScreen->Draw();
+		auto picture = plat::GrabBackBuffer();
+		if (!picture) return picture;
+		EXPECT_TRUE(plat::SavePixmapPNG(*picture, home + "/" + name));
+		if (const char* path = std::getenv(keep)) plat::SavePixmapPNG(*picture, path);
+		return picture;
 	}
 	// The colour of one pixel of the picture.
 	static void Pixel(const plat::Pixmap& picture, int x, int y, int& r, int& g, int& b) {
@@ -102,6 +115,60 @@ TEST_F(PlayScreenPictureTest, AFrameMidHandShowsTheTableTheStockAndTheFoundation
 			EXPECT_GT(r + g + b, 300) << "tableau card at " << card->x << "," << card->y;
 			break;
 		}
+}
+
+// A combo under way with no card of the table left to play: the stock tip points down at the pile, and End Combo
+// stands beside the pile, whose top card, the foundation card and the tip's arrow all stay in sight. A click on End
+// Combo cashes the combo; a click on the pile does as well, as the combo would otherwise be lost to the turn.
+TEST_F(PlayScreenPictureTest, EndComboStandsBesideThePileTheStockTipPointsAt) {
+	UseTutorial();
+	FontDialog = TBitmapFont::Create(Game->FontPath + "DialogFont", -1, 0, 0);
+	FontGUISmall = TBitmapFont::Create(Game->FontPath + "GUIFontSmall", -1, 0, 0);
+	StartHand(2, 1);
+	SaveData->showTips = 0;
+	PlayThroughIntro();
+	ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+	auto& endCombo = *GameScreen->EndComboButton;
+	for (int played = 0; played < 12 && !endCombo.Active; ++played)
+		PlayNextInRun();
+	ASSERT_TRUE(endCombo.Active && endCombo.visible);
+	SaveData->showTips = 1;
+	Tutorial->ShowStockTip();
+	for (int i = 0; i < 60; ++i)
+		Frame(5);
+	auto picture = DrawFrame("end-combo.png", "KARNWYTH_KEEP_END_COMBO_PICTURE");
+	ASSERT_NE(picture, nullptr);
+
+	// The button meets neither the pile nor the foundation card, nor the bottom panel's edge above it.
+	const auto& top = *Level->topStockCard;
+	const auto& foundation = *Level->cardList->GetTopFoundationCard();
+	const float left = endCombo.x, right = endCombo.x + endCombo.w;
+	EXPECT_GE(left, foundation.x + TCard::HALF_WIDTH) << "clear of the foundation card";
+	EXPECT_GE(left, top.x + TCard::HALF_WIDTH) << "clear of the pile";
+	EXPECT_LE(right, VirtualWidth / 2.0f + GameScreen->BottomPanelImage->w / 2.0f);
+	EXPECT_GE(endCombo.y, VirtualHeight - GameScreen->BottomPanelImage->h);
+	EXPECT_LE(endCombo.y + endCombo.h, VirtualHeight);
+	// The pile's top card shows its back where the tip's arrow points, below the arrow.
+	int r = 0, g = 0, b = 0;
+	Pixel(*picture, static_cast<int>(top.x), static_cast<int>(top.y) + 40, r, g, b);
+	EXPECT_LT(r + g + b, 400) << "a card's dark back";
+	// The button's caption is drawn: light letters on the button.
+	int light = 0;
+	for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+		Pixel(*picture, x, static_cast<int>(endCombo.y + endCombo.h / 2), r, g, b);
+		light += r + g + b > 600;
+	}
+	EXPECT_GT(light, 10);
+
+	// A click on the pile cashes the combo, as End Combo does, instead of turning the stock and losing it.
+	const int combo = Player->Combo;
+	ASSERT_GT(combo, 0);
+	const int draws = Level->stockCardDraws;
+	Click(top.x, top.y + 40);
+	Frame(5);
+	EXPECT_EQ(GameScreen->EndComboAnimActive, 1);
+	ASSERT_TRUE(RunUntil([] { return !GameScreen->EndComboAnimActive; }));
+	EXPECT_EQ(Level->stockCardDraws, draws + 1) << "and then turns the stock";
 }
 
 // The hand's end over the table: with the tableau cleared the three stars have landed upright on their marks and
@@ -263,12 +330,8 @@ TEST_F(PlayScreenPictureTest, ACashedComboOfTwentyShowsItsGoldRisingOverTheCombo
 	Click(endCombo.x + endCombo.w / 2.0f, endCombo.y + endCombo.h / 2.0f);
 	for (int i = 0; i < 30; ++i)
 		Frame(5);
-	plat::Cls();
-	GameScreen->Draw();
-	auto picture = plat::GrabBackBuffer();
+	auto picture = DrawFrame("combo-cashed.png", "KARNWYTH_KEEP_COMBO_PICTURE");
 	ASSERT_NE(picture, nullptr);
-	ASSERT_TRUE(plat::SavePixmapPNG(*picture, home + "/combo-cashed.png"));
-	if (const char* keep = std::getenv("KARNWYTH_KEEP_COMBO_PICTURE")) plat::SavePixmapPNG(*picture, keep);
 	EXPECT_EQ(SteamAchievements->GetAchievement("Combo20"), 1);
 	// The white text stands over the combo line at the middle of the screen.
 	int r = 0, g = 0, b = 0, bright = 0;

@@ -1,7 +1,9 @@
 // The tutorial on the play screen: what the first hand's lesson holds back while its tips show, how the stock tip
-// leaves, and Undo in the first hand.
+// leaves, Undo in the first hand, the fan joker's tips, and the tips that leave as the player takes cards.
 
 #include "platform/Input.h"
+#include "shell/NumberHelpers.h"
+#include "shell/SoundBank.h"
 #include "shell/Game.h"
 #include "table/Card.h"
 #include "table/CardList.h"
@@ -13,6 +15,10 @@
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/Button.h"
+#include "toolkit/DynamicTip.h"
+#include "toolkit/GameText.h"
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,42 @@ protected:
 		Frame(5);
 	}
 	static void PressSpace() { plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_SPACE}); }
+	void Settle() {
+		ASSERT_TRUE(RunUntil([] { return Level->cardList->CountMoving(1, 0) == 0 && !GameScreen->BlockInput; }));
+	}
+	// A free card of the table that nothing covers, the last one drawn.
+	static TCardPtr FreeCard() {
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && (*it)->lockCounter <= 0 && !(*it)->bow && (*it)->IsUnblocked(nullptr))
+				return *it;
+		return nullptr;
+	}
+	// A free card of the table dealt as a joker and clicked into the fan as a player takes it.
+	TCardPtr JokerIntoFan() {
+		auto card = FreeCard();
+		if (!card) return nullptr;
+		card->normal = 0;
+		card->specialType = 0;
+		card->wildcard = 1;
+		card->value = 0;
+		card->CalcImage();
+		Click(card->x, card->y);
+		Frame(5);
+		if (!RunUntil([&] { return card->fan && card->inPlay && !card->moving && !GameScreen->BlockInput; }))
+			return nullptr;
+		return card;
+	}
+	// The pointer moved to a point of the logical screen, as the window would report it, and left there.
+	void PointAt(float x, float y) {
+		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, RoundToInt((x + Game->vxOff) / Game->VirtualRatioX),
+		                 RoundToInt((y + Game->vyOff) / Game->VirtualRatioY)});
+	}
+	static std::vector<std::shared_ptr<TDynamicTip>> ShownTips() {
+		std::vector<std::shared_ptr<TDynamicTip>> tips;
+		for (int i = 0; i < Tutorial->TipsCount; ++i)
+			if (Tutorial->Tips[static_cast<size_t>(i)]->_fadeIn) tips.push_back(Tutorial->Tips[static_cast<size_t>(i)]);
+		return tips;
+	}
 };
 
 TEST_F(PlayScreenTutorialTest, TheFirstHandsLessonHoldsTheStockSpaceAndUndoUntilTheTableRunsDry) {
@@ -105,6 +147,108 @@ TEST_F(PlayScreenTutorialTest, TheTipsLeaveAsTheHandEnds) {
 	ASSERT_TRUE(GameScreen->OutroAnim->Active);
 	EXPECT_TRUE(RunUntil([] { return Tutorial->IsVisible() == 0; }, 200)) << "even the lesson's own tip goes";
 	EXPECT_TRUE(GameScreen->WellDoneAnim->Active) << "gone before the stars are shown";
+}
+
+// The joker's tip of a card in the fan belongs to that card: resting the pointer there shows it once, moving away takes
+// it away, and the tips that follow are not held back. Like every tip of a card under the pointer, it shows with the
+// tips option off too.
+TEST_F(PlayScreenTutorialTest, APointerRestingOnAFanJokerShowsOneTipThatLeavesWithThePointer) {
+	StartWithTips(2, 1);
+	ASSERT_FALSE(GameScreen->duelMode);
+	const auto joker = JokerIntoFan();
+	ASSERT_TRUE(joker);
+	for (int tips : {1, 0}) {
+		SCOPED_TRACE(tips);
+		SaveData->showTips = tips;
+		Tutorial->ClearTips();
+		PointAt(joker->x, joker->y);
+		for (int frame = 0; frame < 400; ++frame)
+			Frame(5);
+		ASSERT_EQ(Tutorial->TipsCount, 1) << "two seconds of rest, one tip";
+		const auto& tip = *Tutorial->Tips[0];
+		EXPECT_EQ(tip.tagObject.get(), static_cast<const void*>(joker.get()));
+		EXPECT_EQ(tip._headerText, GameText->FindString("Hint Joker Header"));
+		EXPECT_EQ(tip._text.find("Drag"), std::string::npos) << "nothing on the table is dragged";
+		EXPECT_NE(tip._text.find("click"), std::string::npos);
+
+		PointAt(VirtualWidth / 2.0f, 40);
+		EXPECT_TRUE(RunUntil([] { return Tutorial->TipsCount == 0; }, 400)) << "the tip leaves with the pointer";
+		if (tips) {
+			Player->UndoTipShown = 0;
+			Tutorial->ShowUndoTip();
+			EXPECT_EQ(ShownTips().size(), 1u) << "a later tip still shows";
+		}
+	}
+}
+
+// The first joker that lands on the fan in the chapters that bring jokers explains itself, once for the hero; later
+// chapters leave it to the player.
+TEST_F(PlayScreenTutorialTest, AJokerLandingOnTheFanExplainsItselfOnceInTheChaptersThatBringThem) {
+	for (auto [chapter, shows] : {std::pair{2, true}, {5, false}}) {
+		SCOPED_TRACE(chapter);
+		// A solitaire hand of the second chapter, counted as the chapter of the case.
+		StartWithTips(2, 1);
+		Player->Level = chapter;
+		Player->JokerTipShown = 0;
+		Tutorial->ClearTips();
+		// The pointer is taken off the table once the joker is clicked, so that only the landing can show a tip.
+		auto card = FreeCard();
+		ASSERT_TRUE(card);
+		card->normal = 0, card->specialType = 0, card->wildcard = 1, card->value = 0;
+		card->CalcImage();
+		Click(card->x, card->y);
+		Frame(5);
+		PointAt(VirtualWidth / 2.0f, 40);
+		ASSERT_TRUE(RunUntil([&] { return card->fan && card->inPlay && !card->moving; }));
+		const auto tips = ShownTips();
+		if (!shows) {
+			EXPECT_TRUE(tips.empty());
+			continue;
+		}
+		ASSERT_EQ(tips.size(), 1u);
+		EXPECT_EQ(tips[0]->_headerText, GameText->FindString("Hint Joker Header"));
+		EXPECT_EQ(tips[0]->CanClose(), 1);
+		EXPECT_FLOAT_EQ(tips[0]->x, 1275);
+		EXPECT_EQ(Player->JokerTipShown, 1);
+		Settle();
+		Tutorial->ClearTips();
+		const auto second = JokerIntoFan();
+		ASSERT_TRUE(second);
+		PointAt(VirtualWidth / 2.0f, 40);
+		Frame(5);
+		EXPECT_TRUE(ShownTips().empty()) << "once for the hero";
+	}
+}
+
+// Taking a card off the table is the player acting: a closable tip and its arrow give way to a skull, a shield, a
+// recharge card, a key, an event card and a joker taken into the fan, each clicked as a player clicks it.
+TEST_F(PlayScreenTutorialTest, TakingACardOffTheTableFadesTheClosableTips) {
+	for (const char* sound : {"DuelMode/bleed", "DuelMode/deflect"})
+		SoundBank->Load(sound, 1.0f, 1.0f, "", 0);
+	StartWithTips(2, 1);
+	ASSERT_FALSE(GameScreen->duelMode);
+	for (int kind : {TCard::SPECIAL_SKULL, TCard::SPECIAL_SHIELD, TCard::SPECIAL_RECHARGE, TCard::SPECIAL_KEY,
+	                 TCard::SPECIAL_EVENT, 0}) {
+		SCOPED_TRACE(kind);
+		Settle();
+		Tutorial->ClearTips();
+		Player->UndoTipShown = 0;
+		Tutorial->ShowUndoTip();
+		ASSERT_EQ(ShownTips().size(), 1u);
+		auto card = FreeCard();
+		ASSERT_TRUE(card);
+		card->normal = 0;
+		card->specialType = kind;
+		card->specialSubType = 0;
+		card->wildcard = kind == 0 ? 1 : 0;
+		card->value = kind == 0 ? 0 : 1;
+		card->CalcImage();
+		Click(card->x, card->y);
+		Frame(5);
+		EXPECT_FALSE(card->tableau) << "the card was taken";
+		EXPECT_TRUE(ShownTips().empty());
+		EXPECT_EQ(Tutorial->TipArrows[0]->_fadeIn, 0) << "and its arrow";
+	}
 }
 
 } // namespace

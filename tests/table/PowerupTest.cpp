@@ -8,7 +8,9 @@
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Input.h"
+#include "shell/ChannelArray.h"
 #include "shell/Game.h"
+#include "shell/GameSound.h"
 #include "shell/SteamAchievementList.h"
 #include "shell/Achievements.h"
 #include "shell/GameImage.h"
@@ -480,6 +482,89 @@ TEST_F(PowerupTest, TheArrowsFlightAndTheMasksThrowFollowThePlaceOfTheClick) {
 	for (auto [x, throwX, dx] : {std::tuple{150, 2.0f, -1.0f}, {50, 2.0f, -0.5f}, {1000, 2.0f, -2.0f},
 	                             {1920 - 120, -2.0f, 1.5f}, {1920 - 50, -2.0f, 0.5f}, {500, -0.2f, 1.0f}})
 		EXPECT_FLOAT_EQ(CardMaskBurstDX(x, throwX), dx) << x << " " << throwX;
+}
+
+// The falling rocks, the thunderblast and the pillar each play at a pitch of their own for every stage: the sound is
+// given a pitch no other sound has, so that the channel playing it tells the rate it was given.
+TEST_F(PowerupTest, TheStagedPowerUpsSoundsVaryInPitchFromPlayToPlay) {
+	for (auto [id, index, name, mark] : {std::tuple{409, size_t{10}, "active_falling_rocks", 3.0f},
+	                                     {403, size_t{2}, "active_thunderblast", 5.0f},
+	                                     {410, size_t{9}, "active_pillar", 7.0f}}) {
+		SCOPED_TRACE(name);
+		const auto sound = SoundBank->Find(name);
+		ASSERT_TRUE(sound);
+		sound->pitch = mark;
+		std::set<float> rates;
+		for (int use = 0; use < 4; ++use) {
+			Redeal();
+			Wear(id);
+			auto free = Free();
+			ASSERT_GE(free.size(), 2u);
+			if (index == 9) free[1]->suit = (free[0]->suit + 1) % 3, free[1]->CalcImage();
+			ClickSlot();
+			if (GameScreen->PointerPowerupType) Click(free[0]->x, free[0]->y);
+			for (int frame = 0; frame < 4000 && (HUDPowerups[index]->isActive || GameScreen->HUDPowerupBlockInput);
+			     ++frame) {
+				Frame(5);
+				for (const auto& channel : Game->Channels->channels)
+					if (channel->Channel && channel->Channel->Playing() &&
+					    std::fabs(channel->Channel->Rate() - mark) <= mark * 0.1f + 1e-4f)
+						rates.insert(channel->Channel->Rate());
+			}
+			ASSERT_FALSE(HUDPowerups[index]->isActive);
+		}
+		ASSERT_FALSE(rates.empty());
+		EXPECT_GE(rates.size(), 2u) << "one pitch for every play";
+		for (float rate : rates) {
+			EXPECT_GE(rate, mark * 0.9f - 1e-4f);
+			EXPECT_LE(rate, mark * 1.1f + 1e-4f);
+		}
+		EXPECT_FLOAT_EQ(sound->pitch, mark) << "the registered pitch stays";
+	}
+}
+
+// A joker made of a card with a bow strikes the bow off first; its mask flies towards the middle of the screen from
+// either half.
+TEST_F(PowerupTest, ACreatedJokersMaskFliesTowardsTheMiddle) {
+	for (bool left : {true, false}) {
+		Redeal();
+		Wear(406);
+		auto free = Free();
+		ASSERT_FALSE(free.empty());
+		const auto target = *std::min_element(free.begin(), free.end(), [left](const TCardPtr& a, const TCardPtr& b) {
+			return left ? a->x < b->x : a->x > b->x;
+		});
+		ASSERT_EQ(target->x < VirtualWidth / 2, left) << "a free card on each half of the table";
+		target->bow = target->originalBow = 1;
+		target->CalcImage();
+		ClickSlot();
+		ASSERT_EQ(HUDPowerups[5]->isActive, 1);
+		EffectParticles->Clear();
+		Click(target->x, target->y);
+		Frame(5);
+		ASSERT_TRUE(RunUntilDone(5));
+		ASSERT_EQ(target->value, 0);
+		const auto mask = ImageBank->Find("mask" + std::to_string(target->suit), 0);
+		int masks = 0;
+		for (const auto& particle : EffectParticles->Items())
+			if (particle->image == mask) {
+				++masks;
+				EXPECT_EQ(particle->dx > 0, left) << "x " << target->x << " dx " << particle->dx;
+			}
+		EXPECT_EQ(masks, 1);
+	}
+}
+
+// The shuffle lifts the top of the stock above every other card, so that it is drawn over the cards it spins with.
+TEST_F(PowerupTest, TheShuffleLiftsTheTopOfTheStockToTheTopOfTheCards) {
+	Wear(400);
+	const auto top = Level->topStockCard;
+	ASSERT_TRUE(top);
+	ASSERT_NE(Level->cardList->back(), top) << "the dealt stock lies under the tableau";
+	ClickSlot();
+	ASSERT_EQ(HUDPowerups[0]->isActive, 1);
+	EXPECT_EQ(Level->cardList->back(), top);
+	ASSERT_TRUE(RunUntilDone(0));
 }
 
 TEST(HUDPowerInfoTest, AListIsValidWhenAnyOfItsPlacesIs) {
