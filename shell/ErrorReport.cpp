@@ -105,8 +105,8 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 	FlushInput();
 }
 
-void AppendErrorLog(const std::string& message) {
-	std::string path = ErrorLogFolder + "ErrorLog.txt";
+void AppendErrorLog(const std::string& message, const std::string& folder) {
+	std::string path = folder + "ErrorLog.txt";
 	std::string entry = std::string(57, '-') + "\r\n" + "Date: " + CurrentDate() + "   Time: " + CurrentTime() +
 	                    "\r\n" + plat::Utf8ToLatin1(message) + "\r\n";
 	if (plat::AppendFile(path, entry)) AfterFileWrite(path);

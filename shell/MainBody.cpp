@@ -160,6 +160,11 @@ void CreateLongLivedObjects() {
 	FillLogEventNames();
 }
 
+void CheckSingleCopy() {
+	ProgressMarker = 900;
+	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+}
+
 void CreateGame() {
 	ProgressMarker = 901;
 	plat::SetWindowTitle(std::string(PRODUCT_TITLE) + " " + VersionLabel);
@@ -242,8 +247,7 @@ int MainBody() {
 	FillHandsPerChapter();
 	CreateLongLivedObjects();
 
-	ProgressMarker = 900;
-	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+	CheckSingleCopy();
 	GameVersion = "1.00";
 	VersionLabel = "V" + GameVersion;
 	GraphicsActive = 0;

@@ -49,6 +49,8 @@ void ClearInputTables();
 void FillHandsPerChapter();
 // Creates the long-lived objects in their fixed order.
 void CreateLongLivedObjects();
+// The single-copy check on the per-user folder: ends the process silently when another copy runs.
+void CheckSingleCopy();
 // Everything between the single-instance check and opening the graphics mode: the game object with its paths,
 // crash detection, settings, audio and clock.
 void CreateGame();
