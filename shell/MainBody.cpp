@@ -239,6 +239,7 @@ void CreateGame() {
 }
 
 int MainBody() {
+	plat::CatchTerminationSignals();
 	// Before the decoders, the audio and the GL driver start their threads.
 	plat::KeepFreedBlocksForReuse();
 	// The desktop compositor's flush is a Windows service; Linux compositors need none.
@@ -310,7 +311,9 @@ void RunFrameLoop() {
 }
 
 void ExitSequence(bool clean) {
-	LogFile->Log(2, 0, 0, nullptr, "", -1);
+	ExitStarted = true;
+	// A termination request during the start-up's first boxes ends the game before the play log exists.
+	if (LogFile) LogFile->Log(2, 0, 0, nullptr, "", -1);
 	if (clean) TGame::MakeGoodExit();
 	plat::ShowMouse();
 	KillGame();

@@ -57,6 +57,8 @@ void CreateGame();
 
 // The frame loop until MainLogicLoop asks to end.
 void RunFrameLoop();
+// Set once the exit sequence has begun: a report made on the way out must not start it again.
+inline bool ExitStarted = false;
 // The exit sequence without ending the process. After an error that nothing caught the clean-exit marker is not
 // written, so that the next start is treated as an incorrect shutdown.
 void ExitSequence(bool clean);
