@@ -81,8 +81,9 @@ TEST_F(ProfileRecoveryTest, TheMapLoadsTheBackupOfAProfileThatNamesNoChapter) {
 	WriteProfile(0, 777, false);
 	const std::string damaged = ReadUserFile("profiles/Tester.dat");
 	PlayFromTheTitle();
-	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Tester is corrupt.",
-	                                              "Loaded backup profile. The damaged profile was kept as Tester.bad."}));
+	EXPECT_EQ(messages,
+	          (std::vector<std::string>{"Profile Tester is corrupt.",
+	                                    "Loaded backup profile. The damaged profile was kept as Tester.bad."}));
 	EXPECT_EQ(Player->Level, 1);
 	EXPECT_EQ(Player->TotalTimeTaken, 555);
 	EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), damaged);
@@ -104,9 +105,9 @@ TEST_F(ProfileRecoveryTest, TheMapLoadsTheBackupOfAProfileThatNamesAChapterAbove
 		} else {
 			PlayAgainInANewSession();
 		}
-		EXPECT_EQ(messages, (std::vector<std::string>{
-		                        "Profile Tester is corrupt.",
-		                        "Loaded backup profile. The damaged profile was kept as Tester.bad."}));
+		EXPECT_EQ(messages,
+		          (std::vector<std::string>{"Profile Tester is corrupt.",
+		                                    "Loaded backup profile. The damaged profile was kept as Tester.bad."}));
 		EXPECT_EQ(Player->Level, 2);
 		EXPECT_EQ(Player->TotalTimeTaken, 555);
 		EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), damaged);
@@ -131,10 +132,11 @@ TEST_F(ProfileRecoveryTest, EachDamagedProfileIsKeptAndThePlayerToldWhere) {
 	WriteProfile(-3, 888, false);
 	const std::string second = ReadUserFile("profiles/Tester.dat");
 	PlayAgainInANewSession();
-	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Tester is corrupt.",
-	                                              "Loaded backup profile. The damaged profile was kept as Tester.bad.",
-	                                              "Profile Tester is corrupt.",
-	                                              "Loaded backup profile. The damaged profile was kept as Tester.1.bad."}));
+	EXPECT_EQ(messages,
+	          (std::vector<std::string>{"Profile Tester is corrupt.",
+	                                    "Loaded backup profile. The damaged profile was kept as Tester.bad.",
+	                                    "Profile Tester is corrupt.",
+	                                    "Loaded backup profile. The damaged profile was kept as Tester.1.bad."}));
 	EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), first);
 	EXPECT_EQ(ReadUserFile("profiles/Tester.1.bad"), second);
 	EXPECT_EQ(Player->TotalTimeTaken, 555);

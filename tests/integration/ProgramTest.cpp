@@ -202,8 +202,8 @@ exit $status)";
 				ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
 			ASSERT_EQ(chmod(userFolder.c_str(), 01777), 0);
 		}
-		std::vector<std::string> wrapper = {"xvfb-run", "-a", "-s", "-ac -screen 0 1280x1024x24",
-		                                    "sh",       "-c", answerWithATermination, "sh"};
+		std::vector<std::string> wrapper = {
+		    "xvfb-run", "-a", "-s", "-ac -screen 0 1280x1024x24", "sh", "-c", answerWithATermination, "sh"};
 		if (superuser) wrapper.insert(wrapper.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
 		const int status = Run({"--no-splashes"}, "x11", wrapper);
 		const std::string output = Read(lastOutput);

@@ -167,7 +167,7 @@ TEST_F(WorldTest, OnlyALockHeldElsewhereEndsTheStartUp) {
 	struct Case {
 		const char* name;
 		plat::LockCall call;
-		int status; // the child's exit status: 7 when the start-up went on
+		int status;         // the child's exit status: 7 when the start-up went on
 		const char* logged; // in the error log, or null for no log
 	};
 	const Case cases[] = {

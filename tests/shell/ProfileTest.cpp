@@ -112,9 +112,8 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 		EXPECT_EQ(loaded->Kills, 99) << damage.what;
 		EXPECT_EQ(block, 5) << damage.what;
 		EXPECT_EQ(ReadUserFile(ProfileFile(kept)), damage.bytes) << damage.what;
-		EXPECT_EQ(messages, (std::vector<std::string>{damage.message, "Loaded backup profile. The damaged profile "
-		                                                              "was kept as " + kept + "."}))
-		    << damage.what;
+		const std::string told = "Loaded backup profile. The damaged profile was kept as " + kept + ".";
+		EXPECT_EQ(messages, (std::vector<std::string>{damage.message, told})) << damage.what;
 	}
 	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.bad")), "");
 	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.1.bad")), std::string(40, '\0'));
