@@ -155,7 +155,8 @@ int TMapScreen::LoadMapNodes() {
 	mapNodes->unlockedNodeCurrent = ImageBank->Find("MapDot_orange_glow", 0);
 	mapNodes->completedNode = ImageBank->Find("MapDot_blue", 0);
 	mapNodes->completedNodeCurrent = ImageBank->Find("MapDot_blue_glow", 0);
-	mapNodes->Load("Chapters.txt");
+	// Without the chapter map the map is empty and a later save could lose the chapters' states.
+	mapNodes->LoadRequired("Chapters.txt");
 	SaveData->ApplyToChapterNodes(*mapNodes);
 	// A new campaign has no current chapter yet: no dot is highlighted and no mini-map reopens.
 	if (mapNodes->CountUnlocked() < 2 && SaveData->CountSubLevelsUnlocked(Level) < 2) {
@@ -181,8 +182,9 @@ int TMapScreen::Start() {
 		Tutorial->Clear();
 	}
 	if (!KeepsMusic(CameFrom)) Game->MusicPlay(1, 0, 0);
-	FixPlayerLevel();
+	// A chapter outside the campaign is damage, found out before anything clamps it into a chapter that exists.
 	if (!SetClampAndPosition()) RecoverDamagedProfile();
+	FixPlayerLevel();
 	if (CameFrom == ShopScreen && Game->CurrentProfile) {
 		std::cout << "Saving backup profile" << std::endl;
 		Game->CurrentProfile->Backup();

@@ -318,8 +318,9 @@ int TTitleScreen::ManageDialogs() {
 
 int TTitleScreen::GameStart() {
 	Player->Load();
+	// A chapter beyond the campaign is left as read: it marks a damaged profile, which the map reports and replaces
+	// by its backup, where resetting it here would save the hero back in the first chapter without a word.
 	Player->ReadProfile(Game->CurrentProfile, 0);
-	if (Player->Level > Game->MaxLevels) Player->Level = 1;
 	TGameState::ResetChapterFlags();
 	return 0;
 }

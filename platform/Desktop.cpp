@@ -86,16 +86,25 @@ std::string DocumentsFromUserDirs() {
 	return "";
 }
 
+LockCall TakeLock = ::flock;
+
 } // namespace
 
-// Opens the lock file without following links and takes its lock: null when another process holds it, an object
-// without a lock when the file cannot be made at all (the game is then not stopped: it runs without the guard).
+void SetLockCall(LockCall call) {
+	TakeLock = call ? call : ::flock;
+}
+
+// Opens the lock file without following links and takes its lock: null only when another process holds it. An
+// object without a lock when the file cannot be made at all, or when the lock call fails otherwise: the game is
+// then not stopped, it runs without the guard.
 std::unique_ptr<SingleInstance> SingleInstance::LockFile(const std::string& path) {
 	int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 	if (fd < 0) return std::make_unique<SingleInstance>(Key{}, -1);
-	if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+	if (TakeLock(fd, LOCK_EX | LOCK_NB) != 0) {
+		const int error = errno;
 		::close(fd);
-		return nullptr;
+		if (error == EWOULDBLOCK) return nullptr;
+		return std::make_unique<SingleInstance>(Key{}, -1, path, error);
 	}
 	return std::make_unique<SingleInstance>(Key{}, fd);
 }
@@ -121,7 +130,7 @@ std::unique_ptr<SingleInstance> SingleInstance::AcquireIn(const std::string& nam
 	if (!folder.empty() && FileType(folder) == FILETYPE_NONE) madeFolder = CreateDir(folder, true);
 	if (folder.empty() || FileType(folder) != FILETYPE_DIR) return Acquire(name);
 	auto lock = LockFile(WithSlash(folder) + LockName(name) + ".lock");
-	if (lock && !lock->Held()) return Acquire(name);
+	if (lock && !lock->Held() && lock->LockError() == 0) return Acquire(name);
 	return lock;
 }
 

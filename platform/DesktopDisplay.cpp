@@ -1,9 +1,15 @@
 #include "platform/Desktop.h"
 
+#include "platform/Input.h"
 #include "platform/SdlContext.h"
 
 #include <SDL.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -32,6 +38,37 @@ bool DisplayAvailable() {
 	return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+constexpr int BOX_POLL_MS = 10;
+
+// The box is shown by a child process in a process group of its own, so that a termination request while it waits
+// (a log-out) takes it off the screen with whatever the library started for it: the wait ends and the request stays
+// for the game to answer. False when the box could not be shown.
+bool ShowBoxUntilAnsweredOrClosed(Uint32 flags, const char* title, const std::string& text, SDL_Window* window) {
+	const pid_t box = ::fork();
+	if (box < 0) return SDL_ShowSimpleMessageBox(flags, title, text.c_str(), window) == 0;
+	if (box == 0) {
+		::setpgid(0, 0);
+		std::signal(SIGTERM, SIG_DFL);
+		std::signal(SIGINT, SIG_DFL);
+		::_exit(SDL_ShowSimpleMessageBox(flags, title, text.c_str(), window) == 0 ? 0 : 1);
+	}
+	::setpgid(box, box);
+	for (;;) {
+		int status = 0;
+		const pid_t ended = ::waitpid(box, &status, WNOHANG);
+		if (ended == box) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+		if (ended < 0 && errno != EINTR) return false;
+		if (CloseRequested()) {
+			::kill(-box, SIGKILL);
+			while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
+			}
+			return true;
+		}
+		// The wall clock, not the game's: the box waits on the player whatever clock the game runs on.
+		::usleep(BOX_POLL_MS * 1000);
+	}
+}
+
 } // namespace
 
 int DesktopWidth() {
@@ -56,7 +93,7 @@ void Notify(const std::string& text, bool serious) {
 		const char* title = window ? SDL_GetWindowTitle(window) : nullptr;
 		if (!title || !*title) title = program_invocation_short_name;
 		Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-		if (SDL_ShowSimpleMessageBox(flags, title, text.c_str(), window) == 0) return;
+		if (ShowBoxUntilAnsweredOrClosed(flags, title, text, window)) return;
 	}
 	std::cerr << text << std::endl;
 }

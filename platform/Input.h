@@ -60,6 +60,10 @@ void FlushEvents();
 bool CloseRequested();
 // Forgets that a close was asked for: for tests that start many games in one process.
 void ForgetCloseRequest();
+// A termination request (SIGTERM, SIGINT: a log-out, the system shutting down) becomes a close request, seen by
+// CloseRequested at once and by the event queue at the next poll, even while a system message box waits and no
+// event is read. The start-up calls it before anything can wait on the player.
+void CatchTerminationSignals();
 
 // Windows virtual-key codes the game uses.
 enum VirtualKey : int {

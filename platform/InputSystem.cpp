@@ -4,12 +4,28 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace plat {
 
 namespace {
 
 // Sticky, so that a wait that drains the queue without reading it (a message box) still sees a close.
 bool CloseWanted = false;
+volatile std::sig_atomic_t TerminationSignalled = 0;
+bool TerminationTaken = false;
+
+extern "C" void OnTerminationSignal(int) {
+	TerminationSignalled = 1;
+}
+
+// A signal handler may do nothing but note the request; it becomes a close here, once, on the game's own thread.
+void TakeTerminationRequest() {
+	if (!TerminationSignalled || TerminationTaken) return;
+	TerminationTaken = true;
+	CloseWanted = true;
+	PushEvent({EVENT_APPTERMINATE});
+}
 
 int ButtonNumber(uint8_t sdlButton) {
 	switch (sdlButton) {
@@ -94,6 +110,7 @@ void Translate(const SDL_Event& e) {
 } // namespace
 
 void PollSystem() {
+	TakeTerminationRequest();
 	if (!detail::EnsureSdlSubsystem(SDL_INIT_EVENTS)) return;
 	SDL_Event event;
 	while (SDL_PollEvent(&event))
@@ -101,11 +118,25 @@ void PollSystem() {
 }
 
 bool CloseRequested() {
+	TakeTerminationRequest();
 	return CloseWanted;
 }
 
 void ForgetCloseRequest() {
 	CloseWanted = false;
+	TerminationSignalled = 0;
+	TerminationTaken = false;
+}
+
+// In place of the library's own handlers, which it installs only where none is set: those are read from its event
+// queue alone, which nothing reads while a system box waits.
+void CatchTerminationSignals() {
+	struct sigaction action = {};
+	action.sa_handler = OnTerminationSignal;
+	sigemptyset(&action.sa_mask);
+	action.sa_flags = SA_RESTART;
+	for (int signal : {SIGTERM, SIGINT})
+		sigaction(signal, &action, nullptr);
 }
 
 } // namespace plat

@@ -9,6 +9,7 @@
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
 #include "shell/InputHelpers.h"
+#include "shell/MainBody.h"
 #include "shell/TextHelpers.h"
 
 #include <algorithm>
@@ -36,12 +37,16 @@ void SetErrorTestHook(std::function<void(const std::string& message, int fatal)>
 
 void ShowError(const std::string& message, int fatal, int log) {
 	int wasPolled = PolledInput;
+	// Before the window opens the box is the system's, and no frame loop runs yet to answer a termination request
+	// (a log-out) that comes while it waits or before it shows: the game ends here, through its one exit sequence,
+	// with no further box.
+	const bool systemBox = !TestHook && !GraphicsActive;
 	if (TestHook) {
 		TestHook(message, fatal);
 	} else if (GraphicsActive) {
 		UsePolledInput();
 		ShowGraphicsMessage(message, 600, 100);
-	} else {
+	} else if (!plat::CloseRequested()) {
 		plat::Notify(message, false);
 	}
 	if (LogErrors && log == 1) AppendErrorLog(message);
@@ -49,6 +54,7 @@ void ShowError(const std::string& message, int fatal, int log) {
 		if (TestHook) throw TFatalError(message);
 		EndProcess(1);
 	}
+	if (systemBox && plat::CloseRequested() && !ExitStarted) EndGame(true);
 	if (wasPolled)
 		UsePolledInput();
 	else
@@ -105,8 +111,8 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 	FlushInput();
 }
 
-void AppendErrorLog(const std::string& message) {
-	std::string path = ErrorLogFolder + "ErrorLog.txt";
+void AppendErrorLog(const std::string& message, const std::string& folder) {
+	std::string path = folder + "ErrorLog.txt";
 	std::string entry = std::string(57, '-') + "\r\n" + "Date: " + CurrentDate() + "   Time: " + CurrentTime() +
 	                    "\r\n" + plat::Utf8ToLatin1(message) + "\r\n";
 	if (plat::AppendFile(path, entry)) AfterFileWrite(path);

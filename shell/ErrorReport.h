@@ -35,7 +35,8 @@ void ShowError(const std::string& message, int fatal, int log);
 // A modal box of width x height units (times MessageScale) centred on the logical screen, until any key or mouse
 // button is hit.
 void ShowGraphicsMessage(const std::string& message, int width, int height);
-void AppendErrorLog(const std::string& message);
+// Into ErrorLogFolder, or into the given folder (with its trailing slash) before the game knows its own.
+void AppendErrorLog(const std::string& message, const std::string& folder = ErrorLogFolder);
 // A system message box, for reports made while no graphics can show them.
 void ShowSystemMessage(const std::string& message);
 

@@ -161,6 +161,11 @@ void CreateLongLivedObjects() {
 	FillLogEventNames();
 }
 
+void CheckSingleCopy() {
+	ProgressMarker = 900;
+	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+}
+
 void CreateGame() {
 	ProgressMarker = 901;
 	plat::SetWindowTitle(std::string(PRODUCT_TITLE) + " " + VersionLabel);
@@ -235,6 +240,7 @@ void CreateGame() {
 }
 
 int MainBody() {
+	plat::CatchTerminationSignals();
 	// Before the decoders, the audio and the GL driver start their threads.
 	plat::KeepFreedBlocksForReuse();
 	// The desktop compositor's flush is a Windows service; Linux compositors need none.
@@ -243,8 +249,7 @@ int MainBody() {
 	FillHandsPerChapter();
 	CreateLongLivedObjects();
 
-	ProgressMarker = 900;
-	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+	CheckSingleCopy();
 	GameVersion = "1.00";
 	VersionLabel = "V" + GameVersion;
 	GraphicsActive = 0;
@@ -308,7 +313,9 @@ void RunFrameLoop() {
 }
 
 void ExitSequence(bool clean) {
-	LogFile->Log(2, 0, 0, nullptr, "", -1);
+	ExitStarted = true;
+	// A termination request during the start-up's first boxes ends the game before the play log exists.
+	if (LogFile) LogFile->Log(2, 0, 0, nullptr, "", -1);
 	if (clean) TGame::MakeGoodExit();
 	plat::ShowMouse();
 	KillGame();

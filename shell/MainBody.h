@@ -49,12 +49,16 @@ void ClearInputTables();
 void FillHandsPerChapter();
 // Creates the long-lived objects in their fixed order.
 void CreateLongLivedObjects();
+// The single-copy check on the per-user folder: ends the process silently when another copy runs.
+void CheckSingleCopy();
 // Everything between the single-instance check and opening the graphics mode: the game object with its paths,
 // crash detection, settings, audio and clock.
 void CreateGame();
 
 // The frame loop until MainLogicLoop asks to end.
 void RunFrameLoop();
+// Set once the exit sequence has begun: a report made on the way out must not start it again.
+inline bool ExitStarted = false;
 // The exit sequence without ending the process. After an error that nothing caught the clean-exit marker is not
 // written, so that the next start is treated as an incorrect shutdown.
 void ExitSequence(bool clean);

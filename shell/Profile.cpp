@@ -259,40 +259,53 @@ int TProfile::Load() {
 	// Without a usable backup the damaged file is kept aside, so the next save cannot destroy what is left of it.
 	if (KeepDamagedFile())
 		ShowError("Profile " + Name + " could not be read" + (hadBackup ? ", nor its backup" : "") +
-		              "; it was kept as " + Name + ".bad",
+		              "; it was kept as " + plat::StripDir(damagedCopy),
 		          0, 1);
 	return 0;
+}
+
+// Every damaged file is kept: the first as name.bad, each later one under the next free number (name.1.bad,
+// name.2.bad, ...), so that a new incident never replaces what an earlier one left.
+std::string TProfile::FreeDamagedCopyPath() const {
+	std::string path = FilePath("bad");
+	for (int number = 1; plat::FileType(plat::ResolvePath(path)) != plat::FILETYPE_NONE; ++number)
+		path = FilePath(std::to_string(number) + ".bad");
+	return path;
 }
 
 int TProfile::KeepDamagedFile() {
 	if (ownFileSetAside) return 1;
 	const std::string path = plat::ResolvePath(FilePath(ProfileExtension));
 	if (plat::FileType(path) != plat::FILETYPE_FILE) return 0;
-	return plat::CopyFile(path, FilePath("bad")) ? 1 : 0;
+	damagedCopy = FreeDamagedCopyPath();
+	return plat::CopyFile(path, damagedCopy) ? 1 : 0;
 }
 
 int TProfile::LoadBackup() {
 	const std::string backup = plat::ResolvePath(FilePath("backup"));
 	if (plat::FileType(backup) != plat::FILETYPE_FILE) return 0;
 	const std::string profile = FilePath(ProfileExtension);
-	const std::string bad = FilePath("bad");
+	const std::string bad = FreeDamagedCopyPath();
 	// The player's own file is set aside before the backup takes its place; when it cannot be moved, nothing is
 	// copied over it.
 	const bool hadProfile = plat::FileType(plat::ResolvePath(profile)) != plat::FILETYPE_NONE;
 	if (hadProfile && !plat::RenameFile(profile, bad)) {
-		AppendErrorLog("Could not set profile " + Name + " aside as " + Name + ".bad");
+		AppendErrorLog("Could not set profile " + Name + " aside as " + plat::StripDir(bad));
 		return 0;
 	}
 	loadingError = 0;
 	if (plat::CopyFile(backup, profile) && LoadAttempt()) {
-		ShowError("Loaded backup profile.", 0, 1);
+		ShowError(hadProfile ? "Loaded backup profile. The damaged profile was kept as " + plat::StripDir(bad) + "."
+		                     : "Loaded backup profile.",
+		          0, 1);
 		return 1;
 	}
 	// The backup is no better: the player's own file goes back in its place, so that what is kept aside afterwards
 	// is the player's and not the backup's.
 	if (hadProfile && !plat::RenameFile(bad, profile)) {
-		AppendErrorLog("Could not put profile " + Name + " back from " + Name + ".bad");
+		AppendErrorLog("Could not put profile " + Name + " back from " + plat::StripDir(bad));
 		ownFileSetAside = 1;
+		damagedCopy = bad;
 	}
 	return 0;
 }

@@ -2,8 +2,9 @@
 // TProfile: a player profile file, named after the player in the per-user "profiles" folder (Game.CurrentProfile
 // is the one in use). The file is a header of the profile's own fields, disguised by fixed addends and checked by
 // a marker, followed by the campaign block that SaveUserFunction writes. Saving and loading retry a few times; a
-// damaged file is set aside as name + ".bad" and replaced by its ".backup" copy when there is one. Every write goes
-// to a temporary file that is renamed over the old one, so a save cut short leaves the previous profile whole.
+// damaged file is set aside as name + ".bad" (name + ".1.bad", ".2.bad", ... when that one is taken, so that every
+// damaged file is kept) and replaced by its ".backup" copy when there is one. Every write goes to a temporary file
+// that is renamed over the old one, so a save cut short leaves the previous profile whole.
 
 #include <array>
 #include <functional>
@@ -65,10 +66,14 @@ public:
 private:
 	int SaveAs(const std::string& extension, std::string& why);
 	int SaveRefused() const;
-	// Sets a damaged file aside as name + ".bad"; 1 when the copy was made or the file is there already.
+	// Copies a damaged file aside under a free damaged-copy name; 1 when the copy was made or the file is there
+	// already.
 	int KeepDamagedFile();
-	// Set when the player's own file could not be put back after a backup failed to load: it is the ".bad" file.
+	std::string FreeDamagedCopyPath() const;
+	// Set when the player's own file could not be put back after a backup failed to load: it is the damaged copy.
 	int ownFileSetAside = 0;
+	// The path of the damaged copy made last.
+	std::string damagedCopy;
 };
 
 // Called for every new TProfile object; the start-up installs the campaign reset.

@@ -3,10 +3,12 @@
 #include "platform/Desktop.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "shell/ErrorReport.h"
 #include "shell/TextHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -18,6 +20,12 @@ void CheckSingleInstance(const std::string& name, const std::string& folder) {
 	if (!AcquireSingleInstance(name, folder)) {
 		std::fflush(nullptr);
 		std::_Exit(0);
+	}
+	// Only another holder stops the game; a file system that refuses locks must not keep the player out for good.
+	if (const int error = InstanceLock->LockError()) {
+		AppendErrorLog("The lock that keeps a second copy of the game out could not be taken on " +
+		                   InstanceLock->Path() + " (" + std::strerror(error) + "); the game runs without it.",
+		               folder.empty() ? ErrorLogFolder : AddSlash(folder));
 	}
 }
 

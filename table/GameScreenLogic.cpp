@@ -376,7 +376,7 @@ int TGameScreen::JumpToChapter(int chapter, int hand) {
 	Player->UnlockedBackup = std::max(Player->UnlockedBackup, chapter);
 	TMapNodeList chapters;
 	chapters.Init(0, 0);
-	chapters.Load("Chapters.txt");
+	chapters.LoadRequired("Chapters.txt");
 	SaveData->ApplyToChapterNodes(chapters);
 	if (TMapNodePtr node = chapters.FindNodeByID(chapter); node && node->unlocked == 0) node->unlocked = 1;
 	SaveData->UpdateFromChapterNodes(chapters);

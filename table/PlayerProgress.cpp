@@ -20,8 +20,7 @@ namespace {
 // A node map the campaign's rules read; one that is missing would silently unlock nothing, so it is an error.
 void LoadRuleMap(TMapNodeList& nodes, const std::string& name) {
 	nodes.Init(0, 0);
-	if (!FileExists(nodes.path + name)) ShowError("Error loading file " + nodes.path + name, 1, 1);
-	nodes.Load(name);
+	nodes.LoadRequired(name);
 }
 
 } // namespace

@@ -75,6 +75,11 @@ int TMapNodeList::Load(const std::string& name) {
 	return 0;
 }
 
+int TMapNodeList::LoadRequired(const std::string& name) {
+	if (!FileExists(path + name)) ShowError("Error loading file " + path + name, 1, 1);
+	return Load(name);
+}
+
 TMapNodePtr TMapNodeList::FindNodeByID(int id) const {
 	for (const TMapNodePtr& node : *this)
 		if (node->ID == id) return node;

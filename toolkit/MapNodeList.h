@@ -84,6 +84,8 @@ public:
 	// Appends the nodes of path + name (name "" keeps fileName). A missing file loads nothing and says nothing;
 	// a file that exists but cannot be read is fatal.
 	int Load(const std::string& name);
+	// Load for a node map the game cannot go on without: a missing file is a fatal error naming it.
+	int LoadRequired(const std::string& name);
 	TMapNodePtr FindNodeByID(int id) const;
 	TMapNodePtr GetCurrentNode() const;
 	int CountUnlocked() const;

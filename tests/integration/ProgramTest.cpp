@@ -156,4 +156,66 @@ TEST_F(ProgramTest, AKillAtAnyMomentOfTheStartLeavesTheProfileWhole) {
 		EXPECT_EQ(message, "Starting in Windowed mode due to incorrect shutdown.");
 }
 
+// A start where the settings cannot be saved (a per-user folder the player may no longer write, or a settings file
+// another user owns in a shared folder) shows "Failed to save file" in the system's box, before any window. A
+// termination request while that box waits (a log-out) takes the box off the screen and ends the game through its
+// exit sequence: exit status 0 and, where the folder takes it, the clean-exit marker, with the box gone.
+TEST_F(ProgramTest, ATerminationRequestWhileTheStartsSystemBoxWaitsEndsTheGameCleanly) {
+	if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") != 0)
+		GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
+	// File permissions do not stop the superuser: the game then runs as "nobody".
+	const bool superuser = geteuid() == 0;
+	struct Case {
+		const char* name;
+		bool folderReadOnly; // else a shared folder whose settings file belongs to the superuser
+		bool marked;         // the clean-exit marker can be taken away and written again
+	};
+	std::vector<Case> cases = {{"read-only per-user folder", true, false}};
+	if (superuser) cases.push_back({"settings file of another user", false, true});
+	// The box is the system's, titled with the program's name alone; the game's own window carries its version.
+	const std::string answerWithATermination = R"(shown() { xwininfo -root -tree 2>/dev/null | grep -q "$1"; }
+"$@" & game=$!
+while kill -0 $game 2>/dev/null; do
+	if shown '"karnwyth": '; then echo "box up"; kill -TERM $game; break; fi
+	if shown '"Karnwyth V'; then echo "window before any box"; kill -KILL $game; break; fi
+	sleep 0.1
+done
+wait $game; status=$?
+for i in $(seq 20); do shown '"karnwyth": ' || break; sleep 0.1; done
+if shown '"karnwyth": '; then echo "box left"; fi
+exit $status)";
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove_all(home);
+		RememberedPlayer();
+		if (superuser) {
+			for (const auto& entry : fs::recursive_directory_iterator(home))
+				ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+			ASSERT_EQ(lchown(home.c_str(), 65534, 65534), 0);
+		}
+		const std::string settings = Read(userFolder + "karnwyth.ini");
+		if (c.folderReadOnly) {
+			ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
+		} else {
+			// Shared and sticky: anyone may add a file, only its owner (or the folder's) may replace it.
+			for (const std::string& path : {userFolder, userFolder + "karnwyth.ini"})
+				ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
+			ASSERT_EQ(chmod(userFolder.c_str(), 01777), 0);
+		}
+		std::vector<std::string> wrapper = {
+		    "xvfb-run", "-a", "-s", "-ac -screen 0 1280x1024x24", "sh", "-c", answerWithATermination, "sh"};
+		if (superuser) wrapper.insert(wrapper.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+		const int status = Run({"--no-splashes"}, "x11", wrapper);
+		const std::string output = Read(lastOutput);
+		EXPECT_EQ(status, 0) << output;
+		EXPECT_NE(output.find("box up"), std::string::npos) << output;
+		EXPECT_EQ(output.find("box left"), std::string::npos) << output;
+		// The start takes the marker away where it can, and the exit sequence writes it again.
+		if (c.marked) {
+			EXPECT_TRUE(fs::exists(userFolder + "GoodExit.dat")) << output;
+		}
+		EXPECT_EQ(Read(userFolder + "karnwyth.ini"), settings);
+	}
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The small helpers around the shell: key tests, files of key=value lines, file names from outside, the BMP
 // writer, pixmap blending and the system services.
 
+#include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -8,8 +9,12 @@
 #include "shell/FileHelpers.h"
 #include "shell/InputHelpers.h"
 #include "shell/InputTables.h"
+#include "shell/MainBody.h"
 #include "shell/SystemServices.h"
 #include "tests/support/World.h"
+
+#include <cerrno>
+#include <filesystem>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +148,55 @@ TEST_F(WorldTest, ASecondCopyEndsSilentlyWithStatusZero) {
 	}
 	ASSERT_EQ(waitpid(child, &status, 0), child);
 	EXPECT_EQ(WEXITSTATUS(status), 7);
+}
+
+int NoLockService(int, int) {
+	errno = ENOLCK;
+	return -1;
+}
+
+int HeldByAnotherCopy(int, int) {
+	errno = EWOULDBLOCK;
+	return -1;
+}
+
+// The start-up's check on the per-user folder, whose lock call fails: only "held by another copy" ends the game
+// (silently); a file system that refuses locks (a network home without its lock service) lets it run without the
+// guard, and the error log says so in one entry.
+TEST_F(WorldTest, OnlyALockHeldElsewhereEndsTheStartUp) {
+	struct Case {
+		const char* name;
+		plat::LockCall call;
+		int status;         // the child's exit status: 7 when the start-up went on
+		const char* logged; // in the error log, or null for no log
+	};
+	const Case cases[] = {
+	    {"no lock service", NoLockService, 7, "No locks available"},
+	    {"held by another copy", HeldByAnotherCopy, 0, nullptr},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::filesystem::remove_all(userFolder);
+		pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0) {
+			plat::SetLockCall(c.call);
+			CheckSingleCopy();
+			_exit(7);
+		}
+		int status = 0;
+		ASSERT_EQ(waitpid(child, &status, 0), child);
+		ASSERT_TRUE(WIFEXITED(status));
+		EXPECT_EQ(WEXITSTATUS(status), c.status);
+		const std::vector<std::string> logged = ErrorLogMessages(ReadUserFile("ErrorLog.txt"));
+		if (!c.logged) {
+			EXPECT_TRUE(logged.empty());
+			continue;
+		}
+		ASSERT_EQ(logged.size(), 1u);
+		EXPECT_EQ(logged[0], "The lock that keeps a second copy of the game out could not be taken on " + userFolder +
+		                         "Karnwyth.lock (" + c.logged + "); the game runs without it.");
+	}
 }
 
 } // namespace

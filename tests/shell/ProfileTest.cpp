@@ -97,9 +97,13 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 		std::string bytes;
 		const char* message;
 	};
+	// One after the other: each damaged file is kept beside those before it.
+	const std::vector<std::string> keptAs = {"Cy.bad", "Cy.1.bad", "Cy.2.bad"};
+	size_t incident = 0;
 	for (const Damage& damage : {Damage{"empty", "", "Profile Cy is corrupt: First int was 0."},
 	                             Damage{"zero", std::string(40, '\0'), "Profile Cy is corrupt: First int was 0."},
 	                             Damage{"foreign", std::string(40, 'x'), "Profile Cy is corrupt: Checksum Error."}}) {
+		const std::string kept = keptAs[incident++];
 		messages.clear();
 		WriteUserFile(ProfileFile("Cy.dat"), damage.bytes);
 		int block = 0;
@@ -107,9 +111,12 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 		EXPECT_EQ(loaded->Load(), 1) << damage.what;
 		EXPECT_EQ(loaded->Kills, 99) << damage.what;
 		EXPECT_EQ(block, 5) << damage.what;
-		EXPECT_EQ(ReadUserFile(ProfileFile("Cy.bad")), damage.bytes) << damage.what;
-		EXPECT_EQ(messages, (std::vector<std::string>{damage.message, "Loaded backup profile."})) << damage.what;
+		EXPECT_EQ(ReadUserFile(ProfileFile(kept)), damage.bytes) << damage.what;
+		const std::string told = "Loaded backup profile. The damaged profile was kept as " + kept + ".";
+		EXPECT_EQ(messages, (std::vector<std::string>{damage.message, told})) << damage.what;
 	}
+	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.bad")), "");
+	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.1.bad")), std::string(40, '\0'));
 }
 
 TEST_F(ProfileTest, ADamagedProfileWithoutBackupIsKeptAsideAndNeverOverwritten) {
@@ -164,7 +171,8 @@ TEST_F(ProfileTest, ABlockCutShortFailsTheLoadAndFallsBackToTheBackup) {
 	auto loaded = Reader("Gus", block);
 	EXPECT_EQ(loaded->Load(), 1);
 	EXPECT_EQ(block, 3);
-	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Gus failed to load", "Loaded backup profile."}));
+	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Gus failed to load",
+	                                              "Loaded backup profile. The damaged profile was kept as Gus.bad."}));
 }
 
 TEST_F(ProfileTest, ASaveThatCannotBeWrittenIsReportedAfterFiveTries) {
@@ -228,7 +236,7 @@ TEST_F(ProfileTest, WhateverStateAProfileAndItsBackupAreInNeitherIsLostAndThePla
 		return state == DAMAGED ? std::string(40, 'x') : state == CUT ? whole.substr(0, 20) : whole;
 	};
 	const std::string corrupt = "Profile Pat is corrupt: Checksum Error.", failed = "Profile Pat failed to load",
-	                  fromBackup = "Loaded backup profile.",
+	                  fromBackup = "Loaded backup profile. The damaged profile was kept as Pat.bad.",
 	                  keptAside = "Profile Pat could not be read; it was kept as Pat.bad",
 	                  bothKeptAside = "Profile Pat could not be read, nor its backup; it was kept as Pat.bad",
 	                  untouched = "Profile Pat could not be read; it is left as it is, and nothing is saved for this "

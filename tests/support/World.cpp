@@ -118,6 +118,7 @@ void ResetGlobals() {
 	BeforeFlipHook = nullptr;
 	GraphicsActive = 0;
 	ErrorLogFolder.clear();
+	ExitStarted = false;
 	MessageScale = 1.0f;
 	PolledInput = 0;
 	DebugOutput = 0;
