@@ -78,6 +78,24 @@ protected:
 		Push(plat::EVENT_MOUSEUP, 1, x, y);
 		Frame();
 	}
+	// A press and release that reach the game in one frame, as a touchpad's tap or a quick hand gives.
+	void QuickClick(float x, float y) {
+		Push(plat::EVENT_MOUSEMOVE, 0, x, y);
+		Frame();
+		Push(plat::EVENT_MOUSEDOWN, 1, x, y);
+		Push(plat::EVENT_MOUSEUP, 1, x, y);
+		Frame();
+		Frame();
+	}
+	// A place on the table beside every card, where a click drops an armed power-up.
+	static void FreePlace(float& freeX, float& freeY) {
+		freeX = freeY = 0;
+		for (float y = 120; y < 880 && freeX == 0; y += 20)
+			for (float x = 440; x < 1480 && freeX == 0; x += 20)
+				if (std::none_of(Level->cardList->begin(), Level->cardList->end(),
+				                 [&](const TCardPtr& card) { return card->MouseOverFunc(x, y, 0); }))
+					freeX = x, freeY = y;
+	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
 	// The screen as it stands, kept as a PNG in the folder named by KARNWYTH_SHOTS.
 	void Shot(const std::string& name) {
@@ -277,13 +295,8 @@ TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTak
 		                                 << box.w << "," << box.h;
 	}
 
-	// A place on the table beside every card, where a click drops an armed power-up.
 	float freeX = 0, freeY = 0;
-	for (float y = 120; y < 880 && freeX == 0; y += 20)
-		for (float x = 440; x < 1480 && freeX == 0; x += 20)
-			if (std::none_of(Level->cardList->begin(), Level->cardList->end(),
-			                 [&](const TCardPtr& card) { return card->MouseOverFunc(x, y, 0); }))
-				freeX = x, freeY = y;
+	FreePlace(freeX, freeY);
 	ASSERT_NE(freeX, 0);
 
 	const size_t tableCards = static_cast<size_t>(Level->cardList->CountTableau());
@@ -305,6 +318,42 @@ TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTak
 		Click(freeX, freeY);
 		EXPECT_EQ(ability->HUDPower->isActive, 0);
 		EXPECT_TRUE(ability->IsCharged()) << "dropped, the power-up gives its charge back";
+	}
+}
+
+// In the last hand each of the three worn abilities, one in each slot, is used by a quick click (press and release
+// in one frame) and by a held one: the click arms it, a click on a card it takes uses it, and its charge is spent.
+TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityIsUsedByAQuickClickAndByAHeldOne) {
+	EnterHand(11, 10);
+	ASSERT_EQ(GameScreen->duelMode, 1);
+	for (const bool quick : {true, false}) {
+		SCOPED_TRACE(quick ? "quick click" : "held click");
+		for (int slot = 0; slot < 3; ++slot) {
+			const auto ability = GameScreen->currentAbilities[static_cast<size_t>(slot)];
+			SCOPED_TRACE(ability->name);
+			ability->FullyCharge();
+			ASSERT_EQ(ability->wearing, slot + 1) << "the HUD's slots follow the inventory's";
+			const HUDBox box = AbilityBox(*ability);
+			if (quick)
+				QuickClick(box.x, box.y);
+			else
+				Click(box.x, box.y);
+			ASSERT_EQ(GameScreen->PointerPowerupType, ability->HUDPower) << "armed";
+			// The free table cards tried in turn until one is the power-up's target.
+			std::vector<TCardPtr> free;
+			for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+				if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->IsUnblocked(nullptr)) free.push_back(*it);
+			for (const auto& card : free) {
+				if (!GameScreen->PointerPowerupType) break;
+				QuickClick(card->x, card->y);
+			}
+			EXPECT_FALSE(GameScreen->PointerPowerupType) << "a card took the power-up";
+			EXPECT_FALSE(ability->IsCharged()) << "its charge is spent";
+			ASSERT_TRUE(RunUntil([] {
+				return !GameScreen->HUDPowerupBlockInput && Level->cardList->CountMoving(1, 1) == 0 &&
+				       !GameScreen->BlockInput;
+			}));
+		}
 	}
 }
 
