@@ -163,10 +163,10 @@ protected:
 		return highest - lowest < 50;
 	}
 
-	// Where the worn ability shows on the bottom panel: its card from its top down to the screen's foot.
+	// Where the worn ability shows on the bottom panel: its whole card.
 	static HUDBox AbilityBox(const TAbility& ability) {
 		const float top = ability.y + ability.offy, w = static_cast<float>(ability.image->w);
-		const float h = std::min(static_cast<float>(ability.image->h), static_cast<float>(VirtualHeight) - top);
+		const float h = static_cast<float>(ability.image->h);
 		return {"ability " + ability.name, ability.x + w / 2, top + h / 2, w, h, 0};
 	}
 	static HUDBox ImageBox(const std::string& name, const std::shared_ptr<TGameImage>& image, float left, float top) {
@@ -254,15 +254,21 @@ protected:
 	}
 };
 
-// In the last hand the three worn abilities stand on the bottom panel below the table: every table card shows, and
+// In the last hand the three worn abilities stand whole on the bottom panel below the table, their charge in view:
+// every table card shows, and
 // a click on each ability arms its power-up and plays no card; a click beside the cards drops it again.
 TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTakesItsOwnClick) {
 	EnterHand(11, 10);
 	ASSERT_EQ(GameScreen->duelMode, 1);
 	Shot("hand-11-10");
 	std::vector<HUDBox> abilities;
-	for (int slot = 0; slot < 3; ++slot)
+	for (int slot = 0; slot < 3; ++slot) {
 		abilities.push_back(AbilityBox(*GameScreen->currentAbilities[static_cast<size_t>(slot)]));
+		// The charge shows in the card's lowest part: the whole card stands on the screen.
+		const HUDBox& box = abilities.back();
+		EXPECT_GE(box.y - box.h / 2, 0) << box.name;
+		EXPECT_LE(box.y + box.h / 2, VirtualHeight) << box.name;
+	}
 	for (const auto& card : *Level->cardList) {
 		if (!card->tableau) continue;
 		for (const HUDBox& box : abilities)

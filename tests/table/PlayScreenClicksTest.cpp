@@ -147,15 +147,15 @@ TEST_F(PlayScreenClicksTest, AClickOnAClosableTipClosesItAndLeavesTheCardUnderIt
 	}
 }
 
-// The skull in hand 2-1: a quick click and a held click each arm it, wherever on its card, and the armed skull then
-// takes off a table card that does not fit.
+// The skull in hand 2-1: a quick click and a held click each arm it, wherever on its card down to the charge at its
+// foot, and the armed skull then takes off a table card that does not fit.
 TEST_F(PlayScreenClicksTest, TheWornSkullInHandTwoOneAnswersAQuickClickAndAHeldOne) {
 	StartHandTwoOneWithTheSkull();
 	const auto power = skull->HUDPower;
 	ASSERT_TRUE(power);
 	for (const Press press : {Press::Quick, Press::Held}) {
 		SCOPED_TRACE(Name(press));
-		for (const float fromTop : {20.0f, 60.0f, 100.0f}) {
+		for (const float fromTop : {20.0f, 80.0f, 145.0f}) {
 			SCOPED_TRACE(fromTop);
 			skull->FullyCharge();
 			ASSERT_TRUE(skull->IsCharged());
