@@ -21,8 +21,9 @@ public:
 	static constexpr int NONE = 0, LEFT_HAND = 1, RIGHT_HAND = 2;
 	// Consumable IDs run from 100; entry ID - 100 of the arrays below.
 	static constexpr int CONSUMABLE_ARRAY_SIZE = 110, FIRST_CONSUMABLE_ID = 100;
-	// The HUD row of worn active abilities: right to left from this x, on this line.
-	static constexpr int ABILITY_ROW_RIGHT_X = 636, ABILITY_ROW_SPACING = 114, ABILITY_ROW_Y = 960;
+	// The HUD row of worn active abilities: right to left from this x, on this line, which stands the whole card on
+	// the screen so that the charge at its foot shows.
+	static constexpr int ABILITY_ROW_RIGHT_X = 636, ABILITY_ROW_SPACING = 114, ABILITY_ROW_Y = 920;
 
 	// Every card made by AddFromTemplate since the progress last cleared it.
 	std::list<TCollectibleCardPtr> lastItemsAdded;

@@ -348,6 +348,8 @@ public:
 	int AbilityCovers(const TCard& card, float x, float y);
 	// The worn ability drawn on top at the point, which a click there uses, or -1.
 	int AbilitySlotAt(float x, float y);
+	// 1 when a click at the point is a worn ability's to take this tick, so that the table leaves it alone.
+	int AbilityTakesClick(float x, float y);
 	// Opens the hand's message dialog (or its yes/no question) with the texts of the two keys; the tag tells what its
 	// closing does.
 	virtual int ShowMessage(const std::string& header, const std::string& body, const std::string& tag);

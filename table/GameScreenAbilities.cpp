@@ -107,6 +107,12 @@ int TGameScreen::AbilitySlotAt(float x, float y) {
 	return slot;
 }
 
+int TGameScreen::AbilityTakesClick(float x, float y) {
+	// With a key or an armed power-up on the pointer the abilities take no clicks; the table's own rules answer it.
+	if (PointerIsKey || PointerPowerupType) return 0;
+	return AbilitySlotAt(x, y) >= 0 ? 1 : 0;
+}
+
 int TGameScreen::DrawHUDPowers(float y) {
 	expandedAbilityCard = nullptr;
 	if (EditorMode) return 0;
@@ -160,7 +166,11 @@ int TGameScreen::ManageHUDClicks() {
 		}
 		const int slot =
 		    Game->Mouse ? AbilitySlotAt(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)) : -1;
-		if (slot >= 0 && down && MouseUpFlag) {
+		// A press and release that both came before this tick leave the button up but the click counted (its button
+		// logic above took it): the ability answers the click itself, as the table's cards do, and a held press only
+		// on its first tick.
+		const bool clicked = slot >= 0 && currentAbilities[static_cast<size_t>(slot)]->Clicked;
+		if (slot >= 0 && (clicked || (down && MouseUpFlag))) {
 			const auto& ability = currentAbilities[static_cast<size_t>(slot)];
 			const bool firstHand = Player->Level == 1 && SaveData && SaveData->hand == 1;
 			if (PreDuelDialogShowing || firstHand) {

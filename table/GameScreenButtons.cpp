@@ -132,6 +132,8 @@ int TGameScreen::ResetButtons() {
 }
 
 int TGameScreen::IsSafeToCheckButtons() {
+	// The shop's enemy preview asks too; the table it left behind has no say there.
+	if (ShopScreen && Game->CurrentTScreen == ShopScreen) return 1;
 	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
 	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive)
 		return 0;

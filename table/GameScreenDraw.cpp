@@ -321,9 +321,10 @@ int TGameScreen::DrawTurnsPanel() {
 namespace {
 
 constexpr float ComboTextX = 645;
-// The line's middle below the combo's y: the worn abilities stand in the same well from y 960 on, so the line keeps
-// to the strip of the panel above them.
-constexpr int ComboTextDropY = 6;
+// The line's middle against the combo's y, and its largest scale: the worn abilities stand whole in the same well
+// from y 920 on, so the line keeps to the strip of the panel above them.
+constexpr int ComboTextDropY = -14;
+constexpr float ComboTextScale = 0.75f;
 
 } // namespace
 
@@ -331,7 +332,7 @@ int TGameScreen::DrawCombo() {
 	const std::string text = GameText->FindString("Combo") + ": " + std::to_string(Player->Combo);
 	if (!FontButton) return 0;
 	const float width = static_cast<float>(FontButton->StringWidth(text));
-	const float scale = width > 190 ? 190 / width : 1.0f;
+	const float scale = std::min(ComboTextScale, 190 / width);
 	const bool reached = Player->Combo >= Player->GetComboMin();
 	// The stock and the foundation lie where the panel's centre would be, so the line sits in the panel's free left
 	// well, where the cards never cover it, between the duel's weapon panel and the Refresh button, over the abilities.

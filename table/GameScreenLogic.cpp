@@ -74,6 +74,8 @@ int TGameScreen::Logic() {
 				SoundTriggers->ProcessSoundTriggers();
 				return -1;
 			}
+			// The tips come before the table: a click on a tip is the tip's, and the card under it never sees it.
+			if (Tutorial) Tutorial->Manage();
 			Level->Manage();
 			ManageDuelModeAnim();
 			ManageDuel();
@@ -95,11 +97,11 @@ int TGameScreen::Logic() {
 			Level->cardList->Manage();
 			ManageGoldParticles();
 			ManageToolTip(0);
+			if (Tutorial) Tutorial->Manage();
 			// The consumables keep answering the pointer while a duel's re-deal slides the table.
 			if (Running(RefreshAnim))
 				if (auto mover = GetCurrentCombatStats()) mover->UpdateConsumableScaling();
 		}
-		if (Tutorial) Tutorial->Manage();
 		newRatio = GetIntroOutroRatio();
 		ManageIntroAnim();
 		ManageOutroAnim();

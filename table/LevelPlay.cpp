@@ -61,7 +61,9 @@ int TLevel::SetWildcardsOffsetY(float offset) {
 
 int TLevel::CheckMouse() {
 	const float mx = Game->Mouse->x, my = Game->Mouse->y;
-	const int clicked = Game->Mouse->GetMh(1);
+	// A click on a worn ability is the HUD's, which reads it after the table.
+	const bool abilityClick = GameScreen && GameScreen->AbilityTakesClick(mx, my);
+	const int clicked = abilityClick ? 0 : Game->Mouse->GetMh(1);
 	// A card that a worn ability lies over does not see the pointer: the ability takes it.
 	const auto reachable = [mx, my](const TCard& card) {
 		return !(GameScreen && GameScreen->AbilityCovers(card, mx, my));

@@ -75,7 +75,7 @@ TEST_F(InventoryTest, WornActiveAbilitiesLineUpFromTheRightAndOwnedIsNotWorn) {
 	EXPECT_EQ(cards[0]->x, 408);
 	EXPECT_EQ(cards[1]->x, 522);
 	EXPECT_EQ(cards[2]->x, 636);
-	EXPECT_EQ(cards[2]->y, 960);
+	EXPECT_EQ(cards[2]->y, 920) << "the whole card stands on the screen, its charge at its foot in view";
 	inventory().UnwearAbility(1);
 	inventory().UnwearAbility(3);
 	inventory().PositionActiveAbilities();

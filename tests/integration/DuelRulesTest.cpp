@@ -599,6 +599,24 @@ TEST_F(DuelRulesTest, OnTheShopTheEnemysInfoButtonRenewsTheShopsToolTip) {
 	Shot("shop-info-tip-after");
 }
 
+// On the shop the enemy's info button answers whatever state the table was left in: a table card caught on its way
+// when Equip was pressed waits there for the hand's return, and does not hold the shop's preview.
+TEST_F(DuelRulesTest, OnTheShopTheEnemysInfoButtonAnswersWhateverTheTableWasLeftDoing) {
+	ReachPreDuelPanel();
+	if (HasFatalFailure()) return;
+	const TCardPtr card = FreeCard();
+	ASSERT_TRUE(card);
+	ClickButton(*GameScreen->EquipButton);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+	card->moving = 1;
+	const auto& stats = *GameScreen->enemy->combatStats;
+	ASSERT_TRUE(stats.infoButton);
+	const int panel = stats.characterInfoPanelVisible;
+	ClickButton(*stats.infoButton);
+	EXPECT_TRUE(RunUntil([&] { return stats.characterInfoPanelVisible != panel; }, 20));
+	card->moving = 0;
+}
+
 TEST_F(DuelRulesTest, TheEnemyStaysForTheTripToEquipAndGoesWhenThePlayScreenIsLeft) {
 	ReachPreDuelPanel();
 	if (HasFatalFailure()) return;

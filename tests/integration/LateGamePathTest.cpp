@@ -78,6 +78,24 @@ protected:
 		Push(plat::EVENT_MOUSEUP, 1, x, y);
 		Frame();
 	}
+	// A press and release that reach the game in one frame, as a touchpad's tap or a quick hand gives.
+	void QuickClick(float x, float y) {
+		Push(plat::EVENT_MOUSEMOVE, 0, x, y);
+		Frame();
+		Push(plat::EVENT_MOUSEDOWN, 1, x, y);
+		Push(plat::EVENT_MOUSEUP, 1, x, y);
+		Frame();
+		Frame();
+	}
+	// A place on the table beside every card, where a click drops an armed power-up.
+	static void FreePlace(float& freeX, float& freeY) {
+		freeX = freeY = 0;
+		for (float y = 120; y < 880 && freeX == 0; y += 20)
+			for (float x = 440; x < 1480 && freeX == 0; x += 20)
+				if (std::none_of(Level->cardList->begin(), Level->cardList->end(),
+				                 [&](const TCardPtr& card) { return card->MouseOverFunc(x, y, 0); }))
+					freeX = x, freeY = y;
+	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
 	// The screen as it stands, kept as a PNG in the folder named by KARNWYTH_SHOTS.
 	void Shot(const std::string& name) {
@@ -145,10 +163,10 @@ protected:
 		return highest - lowest < 50;
 	}
 
-	// Where the worn ability shows on the bottom panel: its card from its top down to the screen's foot.
+	// Where the worn ability shows on the bottom panel: its whole card.
 	static HUDBox AbilityBox(const TAbility& ability) {
 		const float top = ability.y + ability.offy, w = static_cast<float>(ability.image->w);
-		const float h = std::min(static_cast<float>(ability.image->h), static_cast<float>(VirtualHeight) - top);
+		const float h = static_cast<float>(ability.image->h);
 		return {"ability " + ability.name, ability.x + w / 2, top + h / 2, w, h, 0};
 	}
 	static HUDBox ImageBox(const std::string& name, const std::shared_ptr<TGameImage>& image, float left, float top) {
@@ -236,15 +254,21 @@ protected:
 	}
 };
 
-// In the last hand the three worn abilities stand on the bottom panel below the table: every table card shows, and
+// In the last hand the three worn abilities stand whole on the bottom panel below the table, their charge in view:
+// every table card shows, and
 // a click on each ability arms its power-up and plays no card; a click beside the cards drops it again.
 TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTakesItsOwnClick) {
 	EnterHand(11, 10);
 	ASSERT_EQ(GameScreen->duelMode, 1);
 	Shot("hand-11-10");
 	std::vector<HUDBox> abilities;
-	for (int slot = 0; slot < 3; ++slot)
+	for (int slot = 0; slot < 3; ++slot) {
 		abilities.push_back(AbilityBox(*GameScreen->currentAbilities[static_cast<size_t>(slot)]));
+		// The charge shows in the card's lowest part: the whole card stands on the screen.
+		const HUDBox& box = abilities.back();
+		EXPECT_GE(box.y - box.h / 2, 0) << box.name;
+		EXPECT_LE(box.y + box.h / 2, VirtualHeight) << box.name;
+	}
 	for (const auto& card : *Level->cardList) {
 		if (!card->tableau) continue;
 		for (const HUDBox& box : abilities)
@@ -277,13 +301,8 @@ TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTak
 		                                 << box.w << "," << box.h;
 	}
 
-	// A place on the table beside every card, where a click drops an armed power-up.
 	float freeX = 0, freeY = 0;
-	for (float y = 120; y < 880 && freeX == 0; y += 20)
-		for (float x = 440; x < 1480 && freeX == 0; x += 20)
-			if (std::none_of(Level->cardList->begin(), Level->cardList->end(),
-			                 [&](const TCardPtr& card) { return card->MouseOverFunc(x, y, 0); }))
-				freeX = x, freeY = y;
+	FreePlace(freeX, freeY);
 	ASSERT_NE(freeX, 0);
 
 	const size_t tableCards = static_cast<size_t>(Level->cardList->CountTableau());
@@ -305,6 +324,42 @@ TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityStandsClearOfTheTableAndTak
 		Click(freeX, freeY);
 		EXPECT_EQ(ability->HUDPower->isActive, 0);
 		EXPECT_TRUE(ability->IsCharged()) << "dropped, the power-up gives its charge back";
+	}
+}
+
+// In the last hand each of the three worn abilities, one in each slot, is used by a quick click (press and release
+// in one frame) and by a held one: the click arms it, a click on a card it takes uses it, and its charge is spent.
+TEST_F(LateGamePathTest, InTheLastHandEachWornAbilityIsUsedByAQuickClickAndByAHeldOne) {
+	EnterHand(11, 10);
+	ASSERT_EQ(GameScreen->duelMode, 1);
+	for (const bool quick : {true, false}) {
+		SCOPED_TRACE(quick ? "quick click" : "held click");
+		for (int slot = 0; slot < 3; ++slot) {
+			const auto ability = GameScreen->currentAbilities[static_cast<size_t>(slot)];
+			SCOPED_TRACE(ability->name);
+			ability->FullyCharge();
+			ASSERT_EQ(ability->wearing, slot + 1) << "the HUD's slots follow the inventory's";
+			const HUDBox box = AbilityBox(*ability);
+			if (quick)
+				QuickClick(box.x, box.y);
+			else
+				Click(box.x, box.y);
+			ASSERT_EQ(GameScreen->PointerPowerupType, ability->HUDPower) << "armed";
+			// The free table cards tried in turn until one is the power-up's target.
+			std::vector<TCardPtr> free;
+			for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+				if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->IsUnblocked(nullptr)) free.push_back(*it);
+			for (const auto& card : free) {
+				if (!GameScreen->PointerPowerupType) break;
+				QuickClick(card->x, card->y);
+			}
+			EXPECT_FALSE(GameScreen->PointerPowerupType) << "a card took the power-up";
+			EXPECT_FALSE(ability->IsCharged()) << "its charge is spent";
+			ASSERT_TRUE(RunUntil([] {
+				return !GameScreen->HUDPowerupBlockInput && Level->cardList->CountMoving(1, 1) == 0 &&
+				       !GameScreen->BlockInput;
+			}));
+		}
 	}
 }
 

@@ -155,3 +155,12 @@ void PlayScreenTest::UseMapScreen() {
 	                         "Hints/TooltipLarge"})
 		LoadImageWithHandle(name, 0, 0);
 }
+
+void PlayScreenTest::UsePowerupEffects() {
+	for (const char* image :
+	     {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle", "Particles/sparklegold",
+	      "Particles/MagicHighlight", "Particles/ParticleRingWhite", "Particles/ParticleRingPink",
+	      "Particles/DuelParticles/gunsmoke2", "Particles/AbilityParticles/sparks"})
+		ImageBank->Load(image, "", -1, 1);
+	ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
+}

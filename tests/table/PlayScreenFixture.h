@@ -21,6 +21,8 @@ protected:
 	// The next thing a player would click, or false when there is nothing to do this frame: Play on the pre-duel
 	// panel, then every playable card, End Combo, the stock and finally End Hand.
 	bool NextClick(float& x, float& y);
+	// The pictures the power-ups' aiming and effects draw: the crosshairs, their sparks and rings, the burning card.
+	static void UsePowerupEffects();
 	// The results lead back to the map, which shows the loading sequence's map pictures and sounds.
 	void UseMapScreen();
 	// A free card of the table that is no wildcard and carries no bow or lock counter, made a plain card with the value

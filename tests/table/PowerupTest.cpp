@@ -45,12 +45,7 @@ class PowerupTest : public PlayScreenTest {
 protected:
 	void SetUp() override {
 		PlayScreenTest::SetUp();
-		for (const char* image :
-		     {"Particles/Crosshair", "Particles/CrosshairPlaced", "Particles/sparkle", "Particles/sparklegold",
-		      "Particles/MagicHighlight", "Particles/ParticleRingWhite", "Particles/ParticleRingPink",
-		      "Particles/DuelParticles/gunsmoke2", "Particles/AbilityParticles/sparks"})
-			ImageBank->Load(image, "", -1, 1);
-		ImageBank->LoadAnim("Particles/BurningCard", 200, 350, 0, 40, -1, 1);
+		UsePowerupEffects();
 		ImageBank->LoadAnim("Particles/AbilityParticles/Lightning", 132, 150, 0, 3, -1, 1);
 		ImageBank->Load("CollectibleCards/DimCard", "", -1, 0);
 		// The coin that created gold turns into.
