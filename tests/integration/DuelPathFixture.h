@@ -7,6 +7,7 @@
 #include "campaign/OptionsScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
+#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Weapon.h"
 #include "platform/Input.h"
@@ -16,6 +17,7 @@
 #include "shell/NumberHelpers.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "duel/Enemy.h"
+#include "duel/Inventory.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -91,6 +93,18 @@ protected:
 	}
 
 	static bool AnswerDialogs() { return AnswerHandDialogs(); }
+
+	// A consumable of the catalogue given to the hero mid-duel and worn in his first free gear slot, shown among his
+	// consumables as a worn one is.
+	static std::shared_ptr<TWeapon> WearConsumable(int id) {
+		const auto card = std::dynamic_pointer_cast<TWeapon>(
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 0, 0, 0, 0));
+		if (!card) return nullptr;
+		card->Wear(SaveData->inventory->GetFreeGearSlot(1));
+		Player->combatStats->FillCurrentConsumableSlots();
+		Player->combatStats->PositionCurrentConsumables();
+		return card;
+	}
 
 	// The table is still and waits for the hero's click.
 	static bool HerosMoveAwaited() {

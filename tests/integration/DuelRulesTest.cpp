@@ -258,12 +258,8 @@ TEST_F(DuelRulesTest, AHastePotionGivesTwoMoreActionsAtOnce) {
 	EnterDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
-	const auto potion = std::dynamic_pointer_cast<TWeapon>(
-	    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(TWeapon::ID_HASTE, 1), 0, 0, 0, 0));
+	const auto potion = WearConsumable(TWeapon::ID_HASTE);
 	ASSERT_TRUE(potion);
-	potion->Wear(SaveData->inventory->GetFreeGearSlot(1));
-	Hero().FillCurrentConsumableSlots();
-	Hero().PositionCurrentConsumables();
 	RunUntil([] { return false; }, 5);
 	Click(potion->x + 53, potion->y + 80);
 	ASSERT_TRUE(RunUntil([] { return Hero().hasted > 0; }, 200));
