@@ -173,15 +173,8 @@ TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosS
 	RunUntil([] { return false; }, 10);
 	Shot("duel-shield-hit");
 	// The two gains rise over their own shields, 68 px apart, without running into each other.
-	std::vector<std::pair<float, float>> gains;
-	for (const auto& particle : HUDParticles->Items())
-		if (particle->Label && particle->Label->Text == "+3") {
-			const float half =
-			    static_cast<float>(particle->Label->BitmapFont->StringWidth("+3")) * particle->ScaleX / 2;
-			gains.emplace_back(particle->x - half, particle->x + half);
-		}
+	const auto gains = RisingTexts("+3");
 	ASSERT_EQ(gains.size(), 2u);
-	std::sort(gains.begin(), gains.end());
 	EXPECT_LT(gains[0].second, gains[1].first);
 	AwaitHerosMove();
 	Shot("duel-shield-after");
