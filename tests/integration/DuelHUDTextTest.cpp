@@ -44,6 +44,7 @@ protected:
 TEST_F(DuelHUDTextTest, TheTurnCountAndBothStarGoalsStandApartInsideTheTopPanel) {
 	ReachPreDuelPanel(11, 10);
 	if (HasFatalFailure()) return;
+	Shot("duel-11-10-pre-duel");
 	PressDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
