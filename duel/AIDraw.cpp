@@ -24,8 +24,14 @@ int TAI::DrawHand(int mirrored) {
 	const float x = static_cast<float>(currentX + RoundToInt((handX - currentX) * eased));
 	const float y = static_cast<float>(currentY + RoundToInt((handY - currentY) * eased));
 	if (holdingKey && GameScreen && ImageBank) {
-		if (const std::shared_ptr<TGameImage> pointer = ImageBank->Find(GameScreen->GetCursorName(-1), 1))
-			pointer->Draw(x - static_cast<float>(RoundToInt(handImage->GetWidth() / 2.0)), y - 14, 0, nullptr);
+		if (const std::shared_ptr<TGameImage> pointer = ImageBank->Find(GameScreen->GetCursorName(-1), 1)) {
+			const int px = RoundToInt(x) - RoundToInt(handImage->GetWidth() / 2.0), py = RoundToInt(y) - 14;
+			// A carried lantern lights the table around it, as it does at the player's own pointer.
+			const bool lantern = GameScreen->PointerSubType == 1;
+			if (lantern) TGameScreen::DrawLanternGlowUnder(px, py);
+			pointer->Draw(static_cast<float>(px), static_cast<float>(py), 0, nullptr);
+			if (lantern) TGameScreen::DrawLanternGlowTop(px, py);
+		}
 	}
 	if (mirrored) {
 		plat::SetScale(-1, 1);

@@ -29,6 +29,14 @@ public:
 	static constexpr int CONSUMABLE_CARD_X = 267, CONSUMABLE_CARD_X_GAP = 0, CONSUMABLE_CARD_Y = 668,
 	                     CONSUMABLE_CARD_Y_GAP = 25;
 	static constexpr int HEALTH_Y = 565;
+	// The side's round portrait stands small in the band above the fighters, in the outer top corner of its card,
+	// and its name over the fighter's head beside it: at full size the portrait stood behind the fighter, a second
+	// face under the figure's own, and the name ran into the taller figures' heads.
+	static constexpr float CARD_WIDTH = 400, PORTRAIT_SCALE = 0.5f, PORTRAIT_INSET = 10, PORTRAIT_TOP = -106;
+	static constexpr float NAME_BELOW_PORTRAIT_TOP = 50, NAME_WIDTH = 164;
+	// The top of the portrait's band for a card whose top is at cardY, kept whole on the screen where a screen
+	// draws the card high (the shop).
+	static float PortraitTop(float cardY) { return cardY + PORTRAIT_TOP < 4 ? 4 : cardY + PORTRAIT_TOP; }
 	static constexpr int SKULL_HURT_ANIM_DURATION = 500;
 	static constexpr int MODE_COMBAT_STANCE = 0, MODE_HURT = 1, MODE_ATTACK = 2;
 	static constexpr int MAX_BUFF_ICONS = 6, MAX_SUIT_TRAINING_ICONS = 3;

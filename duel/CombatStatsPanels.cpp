@@ -123,7 +123,12 @@ int TCombatStats::DrawStats() {
 		plat::SetColor(255, 255, 255);
 	}
 	plat::SetColor(220, 220, 220);
-	Write(FontCardName, name, px + 200, py + 42, 3);
+	if (FontCardName) {
+		const float fit = FontCardName->CalcReducedScale(name, static_cast<int>(NAME_WIDTH));
+		plat::SetScale(fit, fit);
+		Write(FontCardName, name, px + CARD_WIDTH / 2, PortraitTop(py) + NAME_BELOW_PORTRAIT_TOP, 3);
+		plat::SetScale(1, 1);
+	}
 	plat::SetColor(255, 255, 255);
 
 	// The attack bonus of the side whose turn it is, while nothing slides or hurts.
@@ -184,7 +189,11 @@ int TCombatStats::DrawStats() {
 		if (icon) icon->Draw();
 
 	if (infoButton) {
-		infoButton->MoveTo(px - 15, py + 3);
+		// Centred on the portrait's lower inner corner, as it sat on the corner of the full-size portrait.
+		const std::shared_ptr<TGameImage> portrait = Picture("CharacterCard");
+		const float size = portrait ? static_cast<float>(portrait->GetWidth()) * PORTRAIT_SCALE : 0.0f;
+		infoButton->MoveTo(px + CARD_WIDTH - PORTRAIT_INSET - size - infoButton->w / 2.0f,
+		                   PortraitTop(py) + size - infoButton->h / 2.0f);
 		infoButton->Draw();
 	}
 	if (deathSkull) {

@@ -118,7 +118,14 @@ int TEnemy::Draw() {
 
 int TEnemy::DrawCard() {
 	SetDuelModeColor();
-	if (GameScreen && GameScreen->duelModeEnemyCard) GameScreen->duelModeEnemyCard->Draw(x + offx, y + offy, 0, nullptr);
+	if (const std::shared_ptr<TGameImage> card = GameScreen ? GameScreen->duelModeEnemyCard : nullptr) {
+		constexpr float scale = TCombatStats::PORTRAIT_SCALE;
+		const float width = static_cast<float>(card->GetWidth()) * scale;
+		plat::SetScale(scale, scale);
+		card->Draw(x + offx + TCombatStats::CARD_WIDTH - TCombatStats::PORTRAIT_INSET - width,
+		           TCombatStats::PortraitTop(y + offy), 0, nullptr);
+		plat::SetScale(1, 1);
+	}
 	plat::SetColor(255, 255, 255);
 	return 1;
 }

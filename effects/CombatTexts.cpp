@@ -77,9 +77,13 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 }
 
 int CreateShieldTextParticle(int x, int y, const std::string& text, const std::shared_ptr<TColor>& color) {
-	constexpr float ShieldTextScale = 0.7f;
+	// The two shields' changes rise side by side over shields 68 px apart: a wider change ("+10") is drawn smaller so
+	// that it keeps to its own shield's half.
+	constexpr float ShieldTextScale = 0.7f, ShieldTextMaxWidth = 60;
+	const float width = FontDamage ? static_cast<float>(FontDamage->StringWidth(text)) : 0.0f;
+	const float scale = width * ShieldTextScale > ShieldTextMaxWidth ? ShieldTextMaxWidth / width : ShieldTextScale;
 	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
-	                             -0.5f, ShieldTextScale);
+	                             -0.5f, scale);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
 	return 0;
 }

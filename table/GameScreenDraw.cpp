@@ -40,6 +40,7 @@
 #include "duel/Weapon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -297,22 +298,62 @@ int TGameScreen::DrawMultiplierPanel() {
 	return 1;
 }
 
-// The turn count and the two turn goals of the duel's stars, beside the gold panel.
+// The turn count and the two turn goals of the duel's stars, beside the gold panel, each goal after its stars. The
+// goals keep their own places while the texts fit there; a two-digit turn or a long goal ("15 turns") would run into
+// the next stars, so then the row is packed from the turn count on, the room left shared out between the groups, and
+// the texts narrowed only as far as the panel needs.
 int TGameScreen::DrawTurnsPanel() {
+	constexpr float PanelX = 222, TurnX = 250, StarsBeforeText = 21, MinGap = 12;
 	const float top = GetTopHUDY();
-	DrawPicture(TurnsPanelImage, 222, top);
+	DrawPicture(TurnsPanelImage, PanelX, top);
 	if (!FontSmallStat || !enemy || !enemy->combatStats) return 1;
 	const float textY = top + 27;
+	const TCombatStats& stats = *enemy->combatStats;
+	struct TGoal {
+		std::string text;
+		std::shared_ptr<TGameImage> stars;
+		float x;
+	};
+	const auto goal = [&stats](int turns, const char* stars, float x) {
+		return TGoal{std::to_string(turns) + " " + stats.GetTurnText(turns, 0), ImageBank->Find(stars, 1), x};
+	};
+	std::array<TGoal, 2> goals{goal(enemy->silverGoal, "SilverStars", 392), goal(enemy->goldGoal, "GoldStars", 532)};
+	const std::string turn =
+	    GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn);
+	const auto width = [this](const std::string& text) { return static_cast<float>(FontSmallStat->StringWidth(text)); };
+	// From a goal's text back to the left edge of its stars, which hang from their middles.
+	const auto lead = [](const TGoal& g) { return StarsBeforeText + (g.stars ? g.stars->GetWidth() / 2.0f : 0.0f); };
+	// As far in from the panel's right end as the turn count is from its left.
+	const float right =
+	    PanelX + (TurnsPanelImage ? static_cast<float>(TurnsPanelImage->GetWidth()) : 430) - (TurnX - PanelX);
+	float scale = 1;
+	const bool fits = TurnX + width(turn) + MinGap <= goals[0].x - lead(goals[0]) &&
+	                  goals[0].x + width(goals[0].text) + MinGap <= goals[1].x - lead(goals[1]) &&
+	                  goals[1].x + width(goals[1].text) <= right;
+	if (!fits) {
+		float texts = width(turn), fixed = 0;
+		for (const TGoal& g : goals) {
+			texts += width(g.text);
+			fixed += MinGap + lead(g);
+		}
+		scale = std::min(1.0f, (right - TurnX - fixed) / texts);
+		const float spare = (right - TurnX - fixed - texts * scale) / static_cast<float>(goals.size());
+		float x = TurnX + width(turn) * scale;
+		for (TGoal& g : goals) {
+			g.x = x + MinGap + spare + lead(g);
+			x = g.x + width(g.text) * scale;
+		}
+	}
 	const auto text = [&](const std::string& line, float x) {
+		plat::SetScale(scale, scale);
 		FontSmallStat->DrawAligned(line, x, textY, 0, 1, HUDSliding ? 0 : 1, 0);
+		plat::SetScale(1, 1);
 	};
 	plat::SetColor(220, 220, 220);
-	text(GameText->FindString("Tooltip Turn Capitalised") + ": " + std::to_string(duelModeCurrentTurn), 250);
-	const TCombatStats& stats = *enemy->combatStats;
-	for (const auto& [goal, x, stars] : {std::tuple{enemy->silverGoal, 392.0f, "SilverStars"},
-	                                     std::tuple{enemy->goldGoal, 532.0f, "GoldStars"}}) {
-		text(std::to_string(goal) + " " + stats.GetTurnText(goal, 0), x);
-		DrawPicture(ImageBank->Find(stars, 1), x - 21, textY + 11);
+	text(turn, TurnX);
+	for (const TGoal& g : goals) {
+		DrawPicture(g.stars, g.x - StarsBeforeText, textY + 11);
+		text(g.text, g.x);
 	}
 	plat::SetColor(255, 255, 255);
 	return 1;

@@ -97,6 +97,7 @@ int TGameScreen::LoadEnemy() {
 	if (Player && Player->Level == 1 && SaveData && SaveData->hand == 2)
 		if (const std::shared_ptr<TWeapon> first = stats.GetWeaponByIndex(0)) first->FullyCharge();
 	enemy->ai->PlanNextTurn();
+	ShowEndTurnButton(1);
 	return 1;
 }
 

@@ -138,8 +138,10 @@ int TGameScreen::ManageDuelModeAnim() {
 	if (duelModeHurtAnim) {
 		duelModeHurtAnim->Manage();
 		if (!duelModeHurtAnim->Active) {
-			StopDuelModeHurtAnim();
+			// Dropped before its end runs on: that end may pass the turn to a stunned side whose own bleeding or
+			// poison starts the next hurt, which must play out in turn.
 			duelModeHurtAnim = nullptr;
+			StopDuelModeHurtAnim();
 		}
 	}
 	return 1;

@@ -91,8 +91,11 @@ int TPlayer::DrawCharacterCard() {
 	const std::shared_ptr<TGameImage> card = GameScreen ? GameScreen->duelModePlayerCard : nullptr;
 	if (!combatStats || !card) return 0;
 	SetDuelModeColor();
-	plat::SetScale(-1, 1);
-	card->Draw(combatStats->x + combatStats->xOff + static_cast<float>(card->GetWidth()), combatStats->y, 0, nullptr);
+	constexpr float scale = TCombatStats::PORTRAIT_SCALE;
+	plat::SetScale(-scale, scale);
+	const float right = combatStats->x + combatStats->xOff + TCombatStats::PORTRAIT_INSET +
+	                    static_cast<float>(card->GetWidth()) * scale;
+	card->Draw(right, TCombatStats::PortraitTop(combatStats->y), 0, nullptr);
 	plat::SetScale(1, 1);
 	plat::SetColor(255, 255, 255);
 	return 1;

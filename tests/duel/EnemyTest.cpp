@@ -8,6 +8,10 @@
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "duel/Weapon.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/ImageBank.h"
+#include "table/Card.h"
+#include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -20,6 +24,7 @@
 
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -364,6 +369,52 @@ TEST_F(EnemyTest, TheTurnGlidesThenStrikesAndTheFastRunHasNoDelays) {
 		EXPECT_TRUE(GameScreen->duelModeAttackAnim);
 		GameScreen->duelModeAttackAnim = nullptr;
 		TestRun = nullptr;
+	}
+}
+
+// The hand carries the key it picked up over to its lock. A lantern keeps its glow there, under and over it, as at
+// the player's own pointer; a plain key carries none.
+TEST_F(EnemyTest, TheHandCarriesAPickedUpLanternInItsGlow) {
+	for (const char* name : {"enemies/hand", "KeyCursor", "LanternCursor", "LanternCursorShineTop"})
+		ImageBank->Load(name, "", -1, 1);
+	const auto id = [](const char* name) { return ImageBank->Find(name, 0)->image->id; };
+	const uint64_t shine = id("LanternCursorShine"), shine2 = id("LanternCursorShine2"),
+	               top = id("LanternCursorShineTop"), lantern = id("LanternCursor"), key = id("KeyCursor"),
+	               hand = id("hand");
+	auto* recording = plat::CurrentRecording();
+	ASSERT_TRUE(recording);
+	Player->Level = 1;
+	struct TCase {
+		int variant;
+		std::vector<uint64_t> drawn;
+	};
+	for (const TCase& c : {TCase{0, {key, hand}}, TCase{1, {shine, shine2, lantern, top, top, hand}}}) {
+		SCOPED_TRACE(c.variant);
+		TAI& ai = ScriptedAI({});
+		Level->cardList->clear();
+		const auto onTable = [](int kind, int variant, float x) {
+			TCardPtr card = TCard::CreateSpecialCard(kind, 0);
+			card->specialSubType = variant;
+			card->tableau = card->inPlay = card->faceUp = 1;
+			card->x = x;
+			card->y = 400;
+			Level->cardList->push_back(card);
+			return card;
+		};
+		const TCardPtr picked = onTable(TCard::SPECIAL_KEY, c.variant, 700);
+		onTable(TCard::SPECIAL_LOCK, c.variant, 1100);
+		GameScreen->duelModePlayersTurn = 0;
+		ai.currentCard = picked;
+		ai.currentAction = TAI::ACTION_PICKUP_KEY;
+		ai.TakeCardAction();
+		ASSERT_EQ(ai.holdingKey, 1);
+		recording->ClearCalls();
+		GameScreen->enemy->DrawStats();
+		std::vector<uint64_t> drawn;
+		for (const auto& recorded : recording->Calls())
+			for (const uint64_t picture : {shine, shine2, top, lantern, key, hand})
+				if (recorded.call.imageId == picture) drawn.push_back(picture);
+		EXPECT_EQ(drawn, c.drawn);
 	}
 }
 

@@ -7,8 +7,11 @@
 #include "campaign/OptionsScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
+#include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Weapon.h"
+#include "effects/Particle.h"
+#include "effects/ParticleList.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
@@ -16,6 +19,7 @@
 #include "shell/NumberHelpers.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "duel/Enemy.h"
+#include "duel/Inventory.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -25,13 +29,17 @@
 #include "tests/support/HandDialogs.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Animation.h"
+#include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DialogYesNo.h"
+#include "toolkit/Label.h"
 #include "toolkit/Menu.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class DuelPathTest : public StartedGameTest {
 protected:
@@ -91,6 +99,31 @@ protected:
 	}
 
 	static bool AnswerDialogs() { return AnswerHandDialogs(); }
+
+	// The left and right ends of each rising HUD text that reads `text`, from left to right.
+	static std::vector<std::pair<float, float>> RisingTexts(const std::string& text) {
+		std::vector<std::pair<float, float>> ends;
+		for (const auto& particle : HUDParticles->Items())
+			if (particle->Label && particle->Label->Text == text) {
+				const float half =
+				    static_cast<float>(particle->Label->BitmapFont->StringWidth(text)) * particle->ScaleX / 2;
+				ends.emplace_back(particle->x - half, particle->x + half);
+			}
+		std::sort(ends.begin(), ends.end());
+		return ends;
+	}
+
+	// A consumable of the catalogue given to the hero mid-duel and worn in his first free gear slot, shown among his
+	// consumables as a worn one is.
+	static std::shared_ptr<TWeapon> WearConsumable(int id) {
+		const auto card = std::dynamic_pointer_cast<TWeapon>(
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 0, 0, 0, 0));
+		if (!card) return nullptr;
+		card->Wear(SaveData->inventory->GetFreeGearSlot(1));
+		Player->combatStats->FillCurrentConsumableSlots();
+		Player->combatStats->PositionCurrentConsumables();
+		return card;
+	}
 
 	// The table is still and waits for the hero's click.
 	static bool HerosMoveAwaited() {

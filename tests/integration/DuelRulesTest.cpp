@@ -173,15 +173,8 @@ TEST_F(DuelRulesTest, ASkullCardHurtsTheEnemyAndAShieldCardRaisesBothOfTheHerosS
 	RunUntil([] { return false; }, 10);
 	Shot("duel-shield-hit");
 	// The two gains rise over their own shields, 68 px apart, without running into each other.
-	std::vector<std::pair<float, float>> gains;
-	for (const auto& particle : HUDParticles->Items())
-		if (particle->Label && particle->Label->Text == "+3") {
-			const float half =
-			    static_cast<float>(particle->Label->BitmapFont->StringWidth("+3")) * particle->ScaleX / 2;
-			gains.emplace_back(particle->x - half, particle->x + half);
-		}
+	const auto gains = RisingTexts("+3");
 	ASSERT_EQ(gains.size(), 2u);
-	std::sort(gains.begin(), gains.end());
 	EXPECT_LT(gains[0].second, gains[1].first);
 	AwaitHerosMove();
 	Shot("duel-shield-after");
@@ -258,12 +251,8 @@ TEST_F(DuelRulesTest, AHastePotionGivesTwoMoreActionsAtOnce) {
 	EnterDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
-	const auto potion = std::dynamic_pointer_cast<TWeapon>(
-	    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(TWeapon::ID_HASTE, 1), 0, 0, 0, 0));
+	const auto potion = WearConsumable(TWeapon::ID_HASTE);
 	ASSERT_TRUE(potion);
-	potion->Wear(SaveData->inventory->GetFreeGearSlot(1));
-	Hero().FillCurrentConsumableSlots();
-	Hero().PositionCurrentConsumables();
 	RunUntil([] { return false; }, 5);
 	Click(potion->x + 53, potion->y + 80);
 	ASSERT_TRUE(RunUntil([] { return Hero().hasted > 0; }, 200));
