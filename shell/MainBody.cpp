@@ -262,7 +262,7 @@ int MainBody() {
 	try {
 		ProgressMarker = 930;
 		plat::SetDisplayLostHandler(OnDisplayLost);
-		plat::SetRendererNoteHandler(AppendErrorLog);
+		plat::SetRendererNoteHandler([](const std::string& line) { AppendErrorLog(line); });
 		Game->UseDesktopResolution = 1;
 		Game->WindowedAspectRatio = 1;
 		Game->GraphicsCreate(0);
