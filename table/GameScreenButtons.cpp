@@ -137,6 +137,9 @@ int TGameScreen::IsSafeToCheckButtons() {
 	if (Level->cardList->CountMoving(0, 0) > 0) return 0;
 	if (Running(OutroAnim) || (Game->Mouse && Game->Mouse->Image2) || HUDPowerupBlockInput || EndComboAnimActive)
 		return 0;
+	// A blow or a wound still playing out has not ended the move it belongs to: a second weapon or a potion clicked
+	// then would make two moves of one turn.
+	if (AttackOrHurtAnimRunning()) return 0;
 	return IsPlayersTurn();
 }
 

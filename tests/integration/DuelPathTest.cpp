@@ -212,6 +212,30 @@ TEST_F(DuelPathTest, EndTurnStandsBesideThePileAndTheButtonAndThePileEachEndTheT
 	}
 }
 
+// A strike is one move: while its blow plays out, a potion clicked (quickly, as a touchpad taps) is not drunk in
+// the same turn.
+TEST_F(DuelPathTest, APotionClickedWhileTheHerosBlowPlaysOutIsNotDrunk) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	ASSERT_TRUE(RunUntil([] { return HerosMoveAwaited(); }));
+	TCombatStats& hero = *Player->combatStats;
+	auto potion =
+	    TWeapon::CreateWeapon(*std::dynamic_pointer_cast<TWeapon>(CollectibleCardList->GetTemplate(200, 1)), 1, 0, "");
+	hero.consumable[0] = potion;
+	hero.PositionCurrentConsumables();
+	const std::shared_ptr<TWeapon> weapon = hero.weapons[0];
+	ASSERT_TRUE(weapon);
+	weapon->FullyCharge();
+	Frame();
+	Click(weapon->x + 53, weapon->y + 80);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->AttackOrHurtAnimRunning(); }, 200));
+	Click(potion->x + 53, potion->y + 80);
+	for (int frame = 0; frame < 5; ++frame)
+		Frame();
+	EXPECT_TRUE(hero.consumable[0] == potion) << "the potion was drunk while the blow played out";
+	hero.consumable[0] = nullptr;
+}
+
 TEST_F(DuelPathTest, AHeroWhoNeverStrikesLoses) {
 	EnterDuel();
 	if (HasFatalFailure()) return;
