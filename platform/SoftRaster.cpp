@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #if defined(__x86_64__)
@@ -125,7 +126,7 @@ template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, co
 				const int x = std::clamp(s >> 16, 0, w - 1), y = std::clamp(t >> 16, 0, h - 1);
 				texel = px[y * w + x];
 			} else {
-				const int32_t sx = s - 32768, sy = t - 32768;
+				const int32_t sx = Along(s, -32768, 1), sy = Along(t, -32768, 1);
 				const int x0 = sx >> 16, y0 = sy >> 16;
 				const uint32_t fx = (static_cast<uint32_t>(sx) >> 8) & 255, fy = (static_cast<uint32_t>(sy) >> 8) & 255;
 				const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
@@ -540,10 +541,11 @@ std::vector<Texels::Reach> ReachOf(const OriginRows& rows, const std::vector<int
 	return reach;
 }
 
-} // namespace
-
-void Texels::PrepareSampling() const {
-	if (blocksReady.load(std::memory_order_acquire) || width <= 0 || height <= 0) return;
+// The blocks and runs of texels that nobody else is making.
+void MakeBlocks(const Texels& texels) {
+	const int width = texels.width, height = texels.height;
+	if (width <= 0 || height <= 0) return;
+	const std::vector<uint32_t>& pixels = texels.pixels;
 	// One pass over the pixels: which texels have alpha, a bit each, from which both the blocks and the runs are made.
 	const size_t words = (static_cast<size_t>(width) + 63) / 64;
 	std::vector<std::vector<uint64_t>> alpha(static_cast<size_t>(height), std::vector<uint64_t>(words));
@@ -552,8 +554,8 @@ void Texels::PrepareSampling() const {
 		for (int x = 0; x < width; ++x)
 			alpha[static_cast<size_t>(y)][static_cast<size_t>(x) / 64] |= uint64_t{(row[x] >> 24) != 0} << (x % 64);
 	}
-	blocksW = (width + kBlock - 1) / kBlock;
-	blocksH = (height + kBlock - 1) / kBlock;
+	constexpr int kBlock = Texels::kBlock;
+	const int blocksW = (width + kBlock - 1) / kBlock, blocksH = (height + kBlock - 1) / kBlock;
 	const size_t stride = static_cast<size_t>(blocksW) + 1;
 	std::vector<uint32_t> sums(stride * (blocksH + 1), 0);
 	std::vector<uint64_t> any(words);
@@ -570,10 +572,12 @@ void Texels::PrepareSampling() const {
 			sums[(by + 1) * stride + bx + 1] = sums[by * stride + bx + 1] + across;
 		}
 	}
-	blocks = std::move(sums);
+	texels.blocks = std::move(sums);
+	texels.blocksW = blocksW;
+	texels.blocksH = blocksH;
 	const OriginRows rows = OriginRowsOf(alpha, width, height);
-	reach.clear();
-	holes = false;
+	std::vector<Texels::Reach> reach;
+	bool holes = false;
 	if (rows.first >= 0) {
 		// Runs are at most kReachMaxRows high: a picture taller than the most of them has one run for all its rows,
 		// as has one that needs more runs even where each costs a great deal.
@@ -589,14 +593,73 @@ void Texels::PrepareSampling() const {
 		reach = ReachOf(rows, starts, width, height, area);
 		holes = area * 2 > rows.reachable * 3;
 	}
-	blocksReady.store(true, std::memory_order_release);
+	texels.reach = std::move(reach);
+	texels.holes = holes;
+	texels.blocksReady.store(true, std::memory_order_release);
+}
+
+// The thread that prepares texels for sampling, in the order they come, started with the first.
+class Preparer {
+public:
+	static Preparer& Get() {
+		static Preparer preparer;
+		return preparer;
+	}
+	~Preparer() {
+		{
+			std::lock_guard lock(mutex_);
+			quit_ = true;
+		}
+		wake_.notify_one();
+		if (thread_.joinable()) thread_.join();
+	}
+	void Queue(TexelsPtr texels) {
+		{
+			std::lock_guard lock(mutex_);
+			queue_.push_back(std::move(texels));
+			if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+		}
+		wake_.notify_one();
+	}
+
+private:
+	Preparer() = default;
+	void Loop() {
+		for (;;) {
+			TexelsPtr texels;
+			{
+				std::unique_lock lock(mutex_);
+				wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+				if (quit_) return;
+				texels = std::move(queue_.front());
+				queue_.pop_front();
+			}
+			MakeBlocks(*texels);
+		}
+	}
+	std::mutex mutex_;
+	std::condition_variable wake_;
+	std::deque<TexelsPtr> queue_;
+	std::thread thread_;
+	bool quit_ = false;
+};
+
+} // namespace
+
+void Texels::PrepareSampling() const {
+	if (!blocksClaimed.exchange(true)) MakeBlocks(*this);
+}
+
+void Texels::PrepareSamplingSoon(const TexelsPtr& texels) {
+	if (!texels->blocksClaimed.exchange(true)) Preparer::Get().Queue(texels);
 }
 
 void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend blend, uint32_t colour,
                const ClipRect& clip, const Vertex* corners, int count, int rowsFrom, int rowsTo) {
 	const int cx0 = std::max(clip.x, 0), cy0 = std::max({clip.y, 0, rowsFrom});
-	const int cx1 = std::min(clip.x + clip.w, canvas.width);
-	const int cy1 = std::min({clip.y + clip.h, canvas.height, rowsTo});
+	// The clip's far edges in 64 bits: a clip reaching to the end of the int range is whole, not wrapped.
+	const int cx1 = static_cast<int>(std::min<int64_t>(int64_t{clip.x} + clip.w, canvas.width));
+	const int cy1 = static_cast<int>(std::min({int64_t{clip.y} + clip.h, int64_t{canvas.height}, int64_t{rowsTo}}));
 	if (cx0 >= cx1 || cy0 >= cy1 || count < 3 || count > 4) return;
 	if (texels && (texels->width <= 0 || texels->height <= 0)) return;
 	// The texel planes come from the first three corners: a quad is a parallelogram that one plane maps.
@@ -638,8 +701,8 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 	const int32_t ds = Fixed(sx), dt = Fixed(tx);
 	// Sampled rows are cut to where texels have alpha, where transparent texels leave the screen as it is and the
 	// texel coordinates stay far from wrapping (they lie between the corners').
-	bool cut =
-	    texels && (blend == Blend::Add || blend == Blend::Over) && texels->blocksReady.load(std::memory_order_acquire);
+	bool cut = texels && (blend == Blend::Add || blend == Blend::Over) &&
+	           texels->blocksReady.load(std::memory_order_acquire) && gCutRowsToRuns.load(std::memory_order_relaxed);
 	for (int k = 0; k < count && cut; ++k)
 		cut = std::fabs(corners[k].u * w) < 16384 && std::fabs(corners[k].v * h) < 16384;
 	const bool skip = !cut || texels->holes;
@@ -832,7 +895,7 @@ bool OnePlane(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d
 void Frame::Add(TexelsPtr texels, bool linear, Blend blend, uint32_t colour, const ClipRect& clip,
                 const Vertex* vertices, const int* indices, int indexCount, bool sampled) {
 	if (indexCount < 3) return;
-	if (texels && sampled) texels->PrepareSampling();
+	if (texels && sampled) Texels::PrepareSamplingSoon(texels);
 	Batch* batch = batches_.empty() ? nullptr : &batches_.back();
 	if (!batch || batch->texels != texels || batch->linear != linear || batch->blend != blend ||
 	    batch->colour != colour || !(batch->clip == clip)) {
