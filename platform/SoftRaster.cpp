@@ -264,6 +264,7 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 	const __m256i s8 = _mm256_set1_epi32(Along(0, span.ds, 8)), t8 = _mm256_set1_epi32(Along(0, span.dt, 8));
 	const __m256i zero = _mm256_setzero_si256(), wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
 	const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(255);
+	const __m256i wPair = _mm256_set1_epi32(w - 2), whole = _mm256_set1_epi32(256);
 	for (int i = 0; i < n; i += 8) {
 		// The last pixels of the row, under eight, are read and written through a mask.
 		const int left = n - i;
@@ -288,7 +289,6 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				continue;
 			}
 			const __m256i x0 = _mm256_srai_epi32(s, 16), y0 = _mm256_srai_epi32(t, 16);
-			const __m256i xa = _mm256_min_epi32(_mm256_max_epi32(x0, zero), wMax);
 			const __m256i ya = _mm256_min_epi32(_mm256_max_epi32(y0, zero), hMax);
 			const __m256i rowA = _mm256_mullo_epi32(ya, width);
 			if constexpr (S == Sample::Nearest) {
@@ -300,16 +300,39 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(px),
 				                             _mm256_add_epi32(_mm256_mullo_epi32(yn, width), xn), 4);
 			} else {
-				const __m256i xbc = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), wMax), zero);
 				const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
 				const __m256i rowB = _mm256_mullo_epi32(yb, width);
-				const int* base = reinterpret_cast<const int*>(px);
-				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xa), 4);
-				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xbc), 4);
-				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa), 4);
-				const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xbc), 4);
 				__m256i fx = _mm256_and_si256(_mm256_srli_epi32(s, 8), byte);
 				__m256i fy = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
+				__m256i p00, p10, p01, p11;
+				if (w >= 2) {
+					// A row's two texels lie side by side: read as one 64-bit pair, half as many elements are
+					// gathered. The pair starts at most two texels before the row's end, and a filter reaching past
+					// either end weighs the edge texel alone, as the clamped reads would.
+					const __m256i xp = _mm256_min_epi32(_mm256_max_epi32(x0, zero), wPair);
+					fx = _mm256_blendv_epi8(fx, zero, _mm256_cmpgt_epi32(zero, x0));
+					fx = _mm256_blendv_epi8(fx, whole, _mm256_cmpgt_epi32(x0, wPair));
+					// Pixels 0, 1, 4, 5 in the first gather and 2, 3, 6, 7 in the second: each half of a shuffle of
+					// the two then holds four pixels in order.
+					const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+					const __m256i a = _mm256_permutevar8x32_epi32(_mm256_add_epi32(rowA, xp), order);
+					const __m256i b = _mm256_permutevar8x32_epi32(_mm256_add_epi32(rowB, xp), order);
+					const auto* base = reinterpret_cast<const long long*>(px);
+					const __m256 a0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(a), 4));
+					const __m256 a1 =
+					    _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(a, 1), 4));
+					const __m256 b0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(b), 4));
+					const __m256 b1 =
+					    _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(b, 1), 4));
+					p00 = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(2, 0, 2, 0)));
+					p10 = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(3, 1, 3, 1)));
+					p01 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+					p11 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+				} else {
+					const int* base = reinterpret_cast<const int*>(px);
+					p00 = p10 = _mm256_i32gather_epi32(base, rowA, 4);
+					p01 = p11 = _mm256_i32gather_epi32(base, rowB, 4);
+				}
 				fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
 				fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
 				const __m256i full = _mm256_set1_epi16(256);
