@@ -130,7 +130,8 @@ void BM_DuelScreenPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_DuelScreenPlain)->Unit(benchmark::kMicrosecond);
 
-// The heaviest frame: the storm, and a flame impact 20 ticks after it struck, when its flames are at their most.
+// The heaviest frame: the storm, and a flame impact 20 ticks after it struck, when its flames are at their most; struck
+// alone, whatever impacts came before, so that every run measures the same frame.
 struct Storm {
 	std::shared_ptr<TWeapon> flame = MakeFlameWeapon();
 	TParticleList sparks;
@@ -144,6 +145,7 @@ struct Storm {
 		sparks.Draw();
 	}
 	void Strike() {
+		EffectParticles->Clear();
 		CreateFlameImpactEffect(1400, 700, flame);
 		for (int i = 0; i < 20; ++i)
 			Tick();
@@ -206,7 +208,7 @@ void BM_DuelScreenRunsOfRows(benchmark::State& state) {
 		plat::Flip(0);
 	});
 }
-BENCHMARK(BM_DuelScreenRunsOfRows)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuelScreenRunsOfRows)->Iterations(16)->Unit(benchmark::kMillisecond);
 
 // Plain sprites: 2,000 sparks turned at random and scaled 0.8 to 1.6 times, filtered, tinted and added over a full
 // screen, by the rasteriser alone on every usable core.
@@ -242,7 +244,7 @@ void BM_SpritesRunsOfRows(benchmark::State& state) {
 		benchmark::DoNotOptimize(pixels.data());
 	});
 }
-BENCHMARK(BM_SpritesRunsOfRows)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesRunsOfRows)->Iterations(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -190,7 +190,7 @@ private:
 // the game's renderer, through SDL's OpenGL renderer in a bare program of its own, and as its floor, in blocks taken
 // in turn, the best block of each counting. Reported as counters: each one's milliseconds, and the game's frame over
 // the OpenGL one's and over the floor.
-inline void ReportFrameRatios(benchmark::State& state, const std::function<void()>& draw, int rounds = 6) {
+inline void ReportFrameRatios(benchmark::State& state, const std::function<void()>& draw, int rounds = 12) {
 	plat::UseRecordingBackend(plat::GraphicsWidth(), plat::GraphicsHeight());
 	auto* recording = plat::CurrentRecording();
 	recording->KeepImages(true);
