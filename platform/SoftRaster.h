@@ -52,6 +52,8 @@ struct Texels {
 	struct Reach {
 		double tFrom, sLo, sHi;
 	};
+	// Every screen row works out all the runs' bounds: with more, the cost per run goes up until they are few.
+	static constexpr size_t kMaxRuns = 8;
 	mutable std::vector<Reach> reach;
 	// Whether the runs hold enough transparent texels that the fills still test each eight pixels in them (a ring).
 	mutable bool holes = false;
