@@ -1,10 +1,10 @@
 // The play screen's hot paths: one logic tick with a full table and cards in flight, and one frame drawn, on the
 // recording backend and on the headless SDL renderer; and the frame finished (one pixel read back) against the same
-// draw calls made straight through SDL.
+// draw calls made straight through SDL and against its floor.
 
+#include "bench/FrameRatios.h"
 #include "effects/ParticleList.h"
 #include "effects/PowerupEffects.h"
-#include "platform/BareFrame.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/RecordingRenderer.h"
@@ -29,8 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
@@ -147,55 +145,22 @@ void BM_PlayScreenFrameDialogAndShot(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayScreenFrameDialogAndShot);
 
-// The frame of BM_PlayScreenFrameSdl, finished by reading one pixel back, against a bare SDL program (its own window
-// and renderer) that draws the same frame's calls, recorded from the game, with the same textures, blend modes and
-// sizes. Each side draws blocks of frames in turn, and the best block of each counts, so that a busy machine weighs
-// on both alike. Reported: the milliseconds of a finished frame of each and the game's over the bare one.
+// The frame of BM_PlayScreenFrameSdl, finished by reading one pixel back; then the same frame against a bare SDL
+// program (its own window and renderer) that makes the same frame's calls, recorded from the game, with the same
+// textures, blend modes and sizes through SDL's OpenGL renderer, and against its floor (bench/FrameRatios.h).
 void BM_PlayScreenFinishedFrameAgainstBareSdl(benchmark::State& state) {
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	StartTable(true);
-	plat::UseRecordingBackend(plat::GraphicsWidth(), plat::GraphicsHeight());
-	auto* recording = dynamic_cast<plat::RecordingRenderer*>(&plat::CurrentRenderer());
-	recording->KeepImages(true);
-	plat::Cls();
-	GameScreen->Draw();
-	const std::vector<plat::RecordedCall> calls = recording->Calls();
-	plat::UseSdlBackend();
-	plat::BareFrame bare;
-	if (!bare.Open(plat::GraphicsWidth(), plat::GraphicsHeight())) {
-		state.SkipWithError("no window for the bare draw");
-		return;
-	}
-	bare.Load(calls);
-	using Clock = std::chrono::steady_clock;
-	constexpr int BLOCK = 20;
-	double bestGame = 1e9, bestBare = 1e9;
-	auto block = [](auto frame) {
-		const auto start = Clock::now();
-		for (int i = 0; i < BLOCK; i++)
-			frame();
-		return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / BLOCK;
-	};
 	for (auto _ : state) {
-		bestGame = std::min(bestGame, block([] {
-			                    plat::Cls();
-			                    GameScreen->Draw();
-			                    benchmark::DoNotOptimize(plat::GrabBackBuffer(0, 0, 1, 1));
-			                    plat::Flip(0);
-		                    }));
-		bestBare = std::min(bestBare, block([&bare] {
-			                    bare.Draw();
-			                    benchmark::DoNotOptimize(bare.Finish());
-			                    bare.Present();
-		                    }));
+		plat::Cls();
+		GameScreen->Draw();
+		benchmark::DoNotOptimize(plat::GrabBackBuffer(0, 0, 1, 1));
+		plat::Flip(0);
 	}
-	state.counters["calls"] = static_cast<double>(calls.size());
-	state.counters["game_ms"] = bestGame;
-	state.counters["bare_ms"] = bestBare;
-	state.counters["ratio"] = bestGame / bestBare;
+	bench::ReportFrameRatios(state, [] { GameScreen->Draw(); });
 	plat::EndGraphics();
 }
-BENCHMARK(BM_PlayScreenFinishedFrameAgainstBareSdl)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayScreenFinishedFrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

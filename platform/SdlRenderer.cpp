@@ -86,15 +86,24 @@ void FinishDrawing(SdlRenderer::State& s) {
 	s.drawing->Finish();
 }
 
-// The screen's pixels, sized to the window's.
+// The screen's pixels, sized to the window's. The frame finished at the old size stays in them, as much as fits, so
+// that a window resized from outside shows it until the next frame, drawn at the new size, is ready, instead of a
+// black one.
 void FitScreen(SdlRenderer::State& s) {
 	int w = 0, h = 0;
 	SDL_GetWindowSizeInPixels(s.window, &w, &h);
 	if (w == s.screenW && h == s.screenH) return;
 	FinishDrawing(s);
-	s.screenW = std::max(w, 0);
-	s.screenH = std::max(h, 0);
-	s.screen.assign(static_cast<size_t>(s.screenW) * s.screenH, 0xFF000000u);
+	w = std::max(w, 0);
+	h = std::max(h, 0);
+	std::vector<uint32_t> fitted(static_cast<size_t>(w) * h, 0xFF000000u);
+	const int keptW = std::min(w, s.screenW), keptH = std::min(h, s.screenH);
+	for (int y = 0; y < keptH; ++y)
+		std::memcpy(fitted.data() + static_cast<size_t>(y) * w, s.screen.data() + static_cast<size_t>(y) * s.screenW,
+		            static_cast<size_t>(keptW) * 4);
+	s.screen = std::move(fitted);
+	s.screenW = w;
+	s.screenH = h;
 }
 
 soft::Canvas CurrentCanvas(SdlRenderer::State& s) {

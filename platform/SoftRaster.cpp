@@ -3,9 +3,7 @@
 #include "platform/RendererChoice.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <limits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -127,7 +125,7 @@ template <Blend B, Sample S, bool Tint> inline void FillOne(const Span& span, co
 				const int x = std::clamp(s >> 16, 0, w - 1), y = std::clamp(t >> 16, 0, h - 1);
 				texel = px[y * w + x];
 			} else {
-				const int32_t sx = s - 32768, sy = t - 32768;
+				const int32_t sx = Along(s, -32768, 1), sy = Along(t, -32768, 1);
 				const int x0 = sx >> 16, y0 = sy >> 16;
 				const uint32_t fx = (static_cast<uint32_t>(sx) >> 8) & 255, fy = (static_cast<uint32_t>(sy) >> 8) & 255;
 				const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
@@ -265,6 +263,7 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 	const __m256i s8 = _mm256_set1_epi32(Along(0, span.ds, 8)), t8 = _mm256_set1_epi32(Along(0, span.dt, 8));
 	const __m256i zero = _mm256_setzero_si256(), wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
 	const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(255);
+	const __m256i wPair = _mm256_set1_epi32(w - 2), whole = _mm256_set1_epi32(256);
 	for (int i = 0; i < n; i += 8) {
 		// The last pixels of the row, under eight, are read and written through a mask.
 		const int left = n - i;
@@ -289,7 +288,6 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				continue;
 			}
 			const __m256i x0 = _mm256_srai_epi32(s, 16), y0 = _mm256_srai_epi32(t, 16);
-			const __m256i xa = _mm256_min_epi32(_mm256_max_epi32(x0, zero), wMax);
 			const __m256i ya = _mm256_min_epi32(_mm256_max_epi32(y0, zero), hMax);
 			const __m256i rowA = _mm256_mullo_epi32(ya, width);
 			if constexpr (S == Sample::Nearest) {
@@ -301,16 +299,39 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 				src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(px),
 				                             _mm256_add_epi32(_mm256_mullo_epi32(yn, width), xn), 4);
 			} else {
-				const __m256i xbc = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(x0, one), wMax), zero);
 				const __m256i yb = _mm256_max_epi32(_mm256_min_epi32(_mm256_add_epi32(y0, one), hMax), zero);
 				const __m256i rowB = _mm256_mullo_epi32(yb, width);
-				const int* base = reinterpret_cast<const int*>(px);
-				const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xa), 4);
-				const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowA, xbc), 4);
-				const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xa), 4);
-				const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rowB, xbc), 4);
 				__m256i fx = _mm256_and_si256(_mm256_srli_epi32(s, 8), byte);
 				__m256i fy = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
+				__m256i p00, p10, p01, p11;
+				if (w >= 2) {
+					// A row's two texels lie side by side: read as one 64-bit pair, half as many elements are
+					// gathered. The pair starts at most two texels before the row's end, and a filter reaching past
+					// either end weighs the edge texel alone, as the clamped reads would.
+					const __m256i xp = _mm256_min_epi32(_mm256_max_epi32(x0, zero), wPair);
+					fx = _mm256_blendv_epi8(fx, zero, _mm256_cmpgt_epi32(zero, x0));
+					fx = _mm256_blendv_epi8(fx, whole, _mm256_cmpgt_epi32(x0, wPair));
+					// Pixels 0, 1, 4, 5 in the first gather and 2, 3, 6, 7 in the second: each half of a shuffle of
+					// the two then holds four pixels in order.
+					const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+					const __m256i a = _mm256_permutevar8x32_epi32(_mm256_add_epi32(rowA, xp), order);
+					const __m256i b = _mm256_permutevar8x32_epi32(_mm256_add_epi32(rowB, xp), order);
+					const auto* base = reinterpret_cast<const long long*>(px);
+					const __m256 a0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(a), 4));
+					const __m256 a1 =
+					    _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(a, 1), 4));
+					const __m256 b0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(b), 4));
+					const __m256 b1 =
+					    _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(b, 1), 4));
+					p00 = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(2, 0, 2, 0)));
+					p10 = _mm256_castps_si256(_mm256_shuffle_ps(a0, a1, _MM_SHUFFLE(3, 1, 3, 1)));
+					p01 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+					p11 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+				} else {
+					const int* base = reinterpret_cast<const int*>(px);
+					p00 = p10 = _mm256_i32gather_epi32(base, rowA, 4);
+					p01 = p11 = _mm256_i32gather_epi32(base, rowB, 4);
+				}
 				fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
 				fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
 				const __m256i full = _mm256_set1_epi16(256);
@@ -432,173 +453,14 @@ inline void CeilsWithin(const double* v, int count, double shift, int lo, int hi
 		out[k] = std::clamp(Ceil(v[k] + shift), lo, hi);
 }
 
-// Past the ends of the texels a filter reads the edge texels again, so bounds there are open.
-constexpr int64_t kOpen = int64_t{1} << 40;
-// What a run of rows costs beyond its area, per texel of its height and width, in texels drawn: each screen row that
-// crosses it works out where it enters and leaves.
-constexpr int64_t kReachEdgeCost = 3;
-constexpr int kReachMaxRows = 256;
-// Every screen row works out all the runs' bounds: with more, the cost per run goes up until they are few.
-constexpr size_t kReachMaxRuns = 8;
-
-// The filter origins' rows (index oy + 1 for oy = -1 .. h-1; origin row oy reads texel rows oy and oy + 1 clamped to
-// the texels, origin column ox columns ox and ox + 1): the columns lo .. hi that can meet alpha (lo > hi: none).
-struct OriginRows {
-	std::vector<int> lo, hi;
-	int first = -1, last = -1; // the first and last row that can meet alpha
-	int64_t reachable = 0;     // the origins that can
-};
-
-OriginRows OriginRowsOf(const std::vector<std::vector<uint64_t>>& alpha, int w, int h) {
-	OriginRows rows;
-	const int count = h + 1;
-	rows.lo.resize(static_cast<size_t>(count));
-	rows.hi.resize(static_cast<size_t>(count));
-	const size_t words = alpha[0].size();
-	std::vector<uint64_t> both(words);
-	for (int r = 0; r < count; ++r) {
-		const auto& a = alpha[static_cast<size_t>(std::clamp(r - 1, 0, h - 1))];
-		const auto& b = alpha[static_cast<size_t>(std::clamp(r, 0, h - 1))];
-		int first = -1, last = -2;
-		for (size_t k = 0; k < words; ++k) {
-			const uint64_t bits = both[k] = a[k] | b[k];
-			if (bits && first < 0) first = static_cast<int>(k * 64) + std::countr_zero(bits);
-			if (bits) last = static_cast<int>(k * 64) + 63 - std::countl_zero(bits);
-		}
-		// Origin ox reaches texels ox and ox + 1: the columns with alpha and those just left of them; origin -1
-		// reaches column 0.
-		for (size_t k = 0; k < words; ++k)
-			rows.reachable += std::popcount(both[k] | (both[k] >> 1) | (k + 1 < words ? both[k + 1] << 63 : 0));
-		rows.reachable += static_cast<int64_t>(both[0] & 1);
-		rows.lo[static_cast<size_t>(r)] = first < 0 ? w : first - 1;
-		rows.hi[static_cast<size_t>(r)] = first < 0 ? -1 : last;
-		if (first >= 0) {
-			if (rows.first < 0) rows.first = r;
-			rows.last = r;
-		}
-	}
-	return rows;
-}
-
-// Where the rows [first, last] are cut into runs: starts[k] begins run k, the last entry ends the last run. Fewest
-// texels and edges, with runs of at most kReachMaxRows rows. A run of rows [j, r) covers the columns of rows j - 1 ..
-// r: a pixel put in a run beside its own, where a screen row crosses from one run into the next, lies at most a row
-// beyond it, and still meets none of the texels with alpha it might have met.
-std::vector<int> RunsOf(const OriginRows& rows, int64_t edgeCost) {
-	const int count = static_cast<int>(rows.lo.size());
-	std::vector<int64_t> best(static_cast<size_t>(count) + 1, std::numeric_limits<int64_t>::max());
-	std::vector<int> from(static_cast<size_t>(count) + 1, rows.first);
-	best[static_cast<size_t>(rows.first)] = 0;
-	for (int r = rows.first + 1; r <= rows.last + 1; ++r) {
-		int left = std::numeric_limits<int>::max(), right = -1;
-		for (int k = r - 1; k <= std::min(r, count - 1); ++k) {
-			left = std::min(left, rows.lo[static_cast<size_t>(k)]);
-			right = std::max(right, rows.hi[static_cast<size_t>(k)]);
-		}
-		for (int j = r - 1; j >= std::max(rows.first, r - kReachMaxRows); --j) {
-			if (j >= 1) {
-				left = std::min(left, rows.lo[static_cast<size_t>(j - 1)]);
-				right = std::max(right, rows.hi[static_cast<size_t>(j - 1)]);
-			}
-			const int64_t height = r - j, width = std::max(right - left + 1, 0);
-			const int64_t cost = best[static_cast<size_t>(j)] + height * width + edgeCost * (height + width);
-			if (cost < best[static_cast<size_t>(r)]) {
-				best[static_cast<size_t>(r)] = cost;
-				from[static_cast<size_t>(r)] = j;
-			}
-		}
-	}
-	std::vector<int> starts{rows.last + 1};
-	for (int r = rows.last + 1; r > rows.first; r = from[static_cast<size_t>(r)])
-		starts.push_back(from[static_cast<size_t>(r)]);
-	std::reverse(starts.begin(), starts.end());
-	return starts;
-}
-
-// Texels::reach from the runs' starts; `area` counts the origins the runs hold.
-std::vector<Texels::Reach> ReachOf(const OriginRows& rows, const std::vector<int>& starts, int w, int h,
-                                   int64_t& area) {
-	const int count = h + 1;
-	std::vector<Texels::Reach> reach;
-	area = 0;
-	for (size_t k = 0; k + 1 < starts.size(); ++k) {
-		const int j = starts[k], r = starts[k + 1];
-		int left = w, right = -1;
-		for (int m = std::max(j - 1, 0); m <= std::min(r, count - 1); ++m) {
-			left = std::min(left, rows.lo[static_cast<size_t>(m)]);
-			right = std::max(right, rows.hi[static_cast<size_t>(m)]);
-		}
-		// Row index j is origin row j - 1; the first run begins a row above the first that reaches alpha, so a pixel
-		// put in it from one row before meets no alpha either.
-		const int64_t top = k == 0 ? (j - 2 < -1 ? -kOpen : int64_t{j - 2} * 65536) : int64_t{j - 1} * 65536;
-		reach.push_back({static_cast<double>(top), static_cast<double>(left <= -1 ? -kOpen : left * int64_t{65536}),
-		                 static_cast<double>(right >= w - 1 ? kOpen : right * int64_t{65536} + 65535)});
-		if (right >= left) area += int64_t{r - j} * (right - left + 1);
-	}
-	// And the last ends a row below the last that reaches alpha.
-	const int last = starts.back() - 1;
-	const int64_t end = last + 1 >= count - 1 ? kOpen : int64_t{last + 1} * 65536;
-	reach.push_back({static_cast<double>(end), static_cast<double>(kOpen), static_cast<double>(-kOpen)});
-	return reach;
-}
-
 } // namespace
-
-void Texels::PrepareSampling() const {
-	if (blocksReady.load(std::memory_order_acquire) || width <= 0 || height <= 0) return;
-	// One pass over the pixels: which texels have alpha, a bit each, from which both the blocks and the runs are made.
-	const size_t words = (static_cast<size_t>(width) + 63) / 64;
-	std::vector<std::vector<uint64_t>> alpha(static_cast<size_t>(height), std::vector<uint64_t>(words));
-	for (int y = 0; y < height; ++y) {
-		const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
-		for (int x = 0; x < width; ++x)
-			alpha[static_cast<size_t>(y)][static_cast<size_t>(x) / 64] |= uint64_t{(row[x] >> 24) != 0} << (x % 64);
-	}
-	blocksW = (width + kBlock - 1) / kBlock;
-	blocksH = (height + kBlock - 1) / kBlock;
-	const size_t stride = static_cast<size_t>(blocksW) + 1;
-	std::vector<uint32_t> sums(stride * (blocksH + 1), 0);
-	std::vector<uint64_t> any(words);
-	for (int by = 0; by < blocksH; ++by) {
-		std::fill(any.begin(), any.end(), 0);
-		for (int y = by * kBlock; y < std::min(height, (by + 1) * kBlock); ++y)
-			for (size_t k = 0; k < words; ++k)
-				any[k] |= alpha[static_cast<size_t>(y)][k];
-		uint32_t across = 0;
-		for (int bx = 0; bx < blocksW; ++bx) {
-			static_assert(64 % kBlock == 0, "a block's columns lie in one word");
-			const int x = bx * kBlock;
-			across += ((any[static_cast<size_t>(x) / 64] >> (x % 64)) & ((uint64_t{1} << kBlock) - 1)) != 0;
-			sums[(by + 1) * stride + bx + 1] = sums[by * stride + bx + 1] + across;
-		}
-	}
-	blocks = std::move(sums);
-	const OriginRows rows = OriginRowsOf(alpha, width, height);
-	reach.clear();
-	holes = false;
-	if (rows.first >= 0) {
-		// Runs are at most kReachMaxRows high: a picture taller than the most of them has one run for all its rows,
-		// as has one that needs more runs even where each costs a great deal.
-		std::vector<int> starts{rows.first, rows.last + 1};
-		if (rows.last - rows.first < kReachMaxRows * static_cast<int>(kReachMaxRuns)) {
-			std::vector<int> runs = RunsOf(rows, kReachEdgeCost);
-			for (int64_t edgeCost = kReachEdgeCost * 4; runs.size() > kReachMaxRuns + 1 && edgeCost < (1 << 24);
-			     edgeCost *= 4)
-				runs = RunsOf(rows, edgeCost);
-			if (runs.size() <= kReachMaxRuns + 1) starts = std::move(runs);
-		}
-		int64_t area = 0;
-		reach = ReachOf(rows, starts, width, height, area);
-		holes = area * 2 > rows.reachable * 3;
-	}
-	blocksReady.store(true, std::memory_order_release);
-}
 
 void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend blend, uint32_t colour,
                const ClipRect& clip, const Vertex* corners, int count, int rowsFrom, int rowsTo) {
 	const int cx0 = std::max(clip.x, 0), cy0 = std::max({clip.y, 0, rowsFrom});
-	const int cx1 = std::min(clip.x + clip.w, canvas.width);
-	const int cy1 = std::min({clip.y + clip.h, canvas.height, rowsTo});
+	// The clip's far edges in 64 bits: a clip reaching to the end of the int range is whole, not wrapped.
+	const int cx1 = static_cast<int>(std::min<int64_t>(int64_t{clip.x} + clip.w, canvas.width));
+	const int cy1 = static_cast<int>(std::min({int64_t{clip.y} + clip.h, int64_t{canvas.height}, int64_t{rowsTo}}));
 	if (cx0 >= cx1 || cy0 >= cy1 || count < 3 || count > 4) return;
 	if (texels && (texels->width <= 0 || texels->height <= 0)) return;
 	// The texel planes come from the first three corners: a quad is a parallelogram that one plane maps.
@@ -640,8 +502,8 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 	const int32_t ds = Fixed(sx), dt = Fixed(tx);
 	// Sampled rows are cut to where texels have alpha, where transparent texels leave the screen as it is and the
 	// texel coordinates stay far from wrapping (they lie between the corners').
-	bool cut =
-	    texels && (blend == Blend::Add || blend == Blend::Over) && texels->blocksReady.load(std::memory_order_acquire);
+	bool cut = texels && (blend == Blend::Add || blend == Blend::Over) &&
+	           texels->blocksReady.load(std::memory_order_acquire) && gCutRowsToRuns.load(std::memory_order_relaxed);
 	for (int k = 0; k < count && cut; ++k)
 		cut = std::fabs(corners[k].u * w) < 16384 && std::fabs(corners[k].v * h) < 16384;
 	const bool skip = !cut || texels->holes;
@@ -657,7 +519,7 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 	const double tSlope = -ty * tPer, sSlope = -sy * sPer;
 	const double spare = (0.5 * (cx1 - cx0) + 64) / 65536;
 	// sSides: each run's left and right bound in turn.
-	double tLine[kReachMaxRuns + 1], sSides[2 * kReachMaxRuns];
+	double tLine[Texels::kMaxRuns + 1], sSides[2 * Texels::kMaxRuns];
 	for (int k = 0; k <= runs && runs > 0; ++k) {
 		const double bound = reach[k].tFrom / 65536 + 0.5;
 		tLine[k] = tAlong ? (bound - t0) * tPer : bound;
@@ -734,7 +596,7 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		// order of x, and pieces a few pixels apart are drawn as one (what lies between meets no alpha).
 		const double tShift = tSlope * yc - 0.5, sShift = sSlope * yc - 0.5;
 		const double tRow = t0 + tx * xc + ty * yc, sRow = s0 + sx * xc + sy * yc;
-		int cuts[kReachMaxRuns + 1], sides[2 * kReachMaxRuns];
+		int cuts[Texels::kMaxRuns + 1], sides[2 * Texels::kMaxRuns];
 		if (tAlong) {
 			CeilsWithin(tLine, runs + 1, tShift, xBegin, xEnd, cuts);
 		} else {
@@ -834,7 +696,7 @@ bool OnePlane(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d
 void Frame::Add(TexelsPtr texels, bool linear, Blend blend, uint32_t colour, const ClipRect& clip,
                 const Vertex* vertices, const int* indices, int indexCount, bool sampled) {
 	if (indexCount < 3) return;
-	if (texels && sampled) texels->PrepareSampling();
+	if (texels && sampled) Texels::PrepareSamplingSoon(texels);
 	Batch* batch = batches_.empty() ? nullptr : &batches_.back();
 	if (!batch || batch->texels != texels || batch->linear != linear || batch->blend != blend ||
 	    batch->colour != colour || !(batch->clip == clip)) {

@@ -35,9 +35,12 @@ struct Texels {
 		       0;
 	}
 	// Counts, summed over the rows and columns before, of the blocks of kBlock x kBlock texels that hold any alpha,
-	// so that rows skip what can only meet transparent texels. Made on the game thread when the texels are first
-	// recorded for a draw that samples them (not one texel to a pixel), before any worker reads them.
+	// so that rows skip what can only meet transparent texels. Made once, by whichever thread calls it first.
 	void PrepareSampling() const;
+	// The same on a thread of its own, when the texels are first recorded for a draw that samples them (not one texel
+	// to a pixel): a large picture takes milliseconds, which the game thread would lose from a frame. Frames drawn
+	// before it is done draw the picture whole, as they would an opaque one.
+	static void PrepareSamplingSoon(const std::shared_ptr<const Texels>& texels);
 	static constexpr int kBlock = 4;
 	mutable std::vector<uint32_t> blocks;
 	mutable int blocksW = 0, blocksH = 0;
@@ -49,16 +52,21 @@ struct Texels {
 	struct Reach {
 		double tFrom, sLo, sHi;
 	};
+	// Every screen row works out all the runs' bounds: with more, the cost per run goes up until they are few.
+	static constexpr size_t kMaxRuns = 8;
 	mutable std::vector<Reach> reach;
 	// Whether the runs hold enough transparent texels that the fills still test each eight pixels in them (a ring).
 	mutable bool holes = false;
-	// Set once blocks are complete: a frame still being drawn may read them while the next one is recorded.
+	// Set once blocks are complete: frames being drawn may read them while they are made.
 	mutable std::atomic<bool> blocksReady{false};
+	// Set once the blocks are being made, or queued to be.
+	mutable std::atomic<bool> blocksClaimed{false};
 
 	Texels() = default;
 	Texels(const Texels& other)
 	    : width(other.width), height(other.height), pixels(other.pixels), blocks(other.blocks), blocksW(other.blocksW),
-	      blocksH(other.blocksH), reach(other.reach), holes(other.holes), blocksReady(other.blocksReady.load()) {}
+	      blocksH(other.blocksH), reach(other.reach), holes(other.holes), blocksReady(other.blocksReady.load()),
+	      blocksClaimed(other.blocksReady.load()) {}
 };
 using TexelsPtr = std::shared_ptr<const Texels>;
 
@@ -143,6 +151,10 @@ private:
 	bool drawing_ = false;
 	std::function<void()> job_ = [this] { DrawBands(); };
 };
+
+// Whether sampled rows are cut to the runs of rows where texels have alpha; without, the fills only skip eight pixels
+// at a time that meet none. The duel bench draws its frames both ways in turn.
+inline std::atomic<bool> gCutRowsToRuns{true};
 
 // Draws the pixels of a triangle or a convex quad (corners in turn) in the rows [rowsFrom, rowsTo); the frame draws
 // in bands of kBandRows.

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -217,22 +221,71 @@ TEST(SoftRasterTest, RowsAlongTheLineBetweenRunsLoseNoPixel) {
 }
 
 // A very wide picture squeezed into a few pixels steps thousands of texels a pixel: its coordinates wrap as the
-// vector lanes do, and every read stays inside the texels (the sanitizer build stops on either).
+// vector lanes do, and every read stays inside the texels (the sanitizer build stops on either), in every blend,
+// also where the row starts far enough left of the picture that a filter's origin lies at the very end of the range.
 TEST(SoftRasterTest, APictureSqueezedIntoAFewPixelsStaysInsideItsTexels) {
 	auto wide = std::make_shared<soft::Texels>();
 	wide->width = 1 << 20;
 	wide->height = 1;
 	wide->pixels.assign(size_t(wide->width), 0xFF808080u);
 	wide->PrepareSampling();
-	for (const bool linear : {false, true})
-		for (const auto blend : {soft::Blend::Over, soft::Blend::Add, soft::Blend::Replace}) {
-			Screen screen(40, 8);
-			const Vertex v[4] = {{1, 1, 0, 0}, {37, 1, 1, 0}, {37, 7, 1, 1}, {1, 7, 0, 1}};
-			soft::Frame frame;
-			frame.Add(wide, linear, blend, 0xFFFFFFFFu, {0, 0, 40, 8}, v, kQuad, 6);
-			frame.Draw(screen.Canvas(), nullptr);
-			EXPECT_EQ(screen.pixels[size_t(4) * 40 + 20] & 0xFFFFFFu, 0x808080u) << linear;
-		}
+	struct Case {
+		soft::Blend blend;
+		uint32_t onGrey;
+	};
+	for (const Case& c :
+	     {Case{soft::Blend::Over, 0x808080u}, Case{soft::Blend::Add, 0xFFFFFFu}, Case{soft::Blend::Replace, 0x808080u},
+	      Case{soft::Blend::Multiply, 0x404040u}, Case{soft::Blend::Multiply2x, 0x808080u}})
+		for (const bool linear : {false, true})
+			for (const float u0 : {0.0f, -10922.4f / (1 << 20)}) {
+				Screen screen(40, 8, 0xFF808080u);
+				const Vertex v[4] = {{1, 1, u0, 0}, {37, 1, 1 + u0, 0}, {37, 7, 1 + u0, 1}, {1, 7, u0, 1}};
+				soft::Frame frame;
+				frame.Add(wide, linear, c.blend, 0xFFFFFFFFu, {0, 0, 40, 8}, v, kQuad, 6);
+				frame.Draw(screen.Canvas(), nullptr);
+				EXPECT_EQ(screen.pixels[size_t(4) * 40 + 20] & 0xFFFFFFu, c.onGrey)
+				    << static_cast<int>(c.blend) << " " << linear << " " << u0;
+			}
+}
+
+// A clip may reach to the end of the int range (a clip that means "no clip"): it holds the pixels inside it and
+// nothing past the canvas, never wrapping round to a clip that holds none or another part.
+TEST(SoftRasterTest, ClipsReachingTheEndOfTheIntRangeClipAsTheySay) {
+	constexpr int kMax = std::numeric_limits<int>::max();
+	struct Case {
+		ClipRect clip;
+		int drawn;
+	};
+	for (const Case& c :
+	     {Case{{2, 1, kMax, kMax}, 38 * 7}, Case{{-5, -5, kMax, kMax}, 40 * 8}, Case{{kMax - 5, 0, kMax, 8}, 0},
+	      Case{{0, kMax - 2, 40, kMax}, 0}, Case{{kMax, kMax, kMax, kMax}, 0}}) {
+		Screen screen(40, 8);
+		const Vertex v[4] = {{0, 0, 0, 0}, {40, 0, 1, 0}, {40, 8, 1, 1}, {0, 8, 0, 1}};
+		soft::Frame frame;
+		frame.Add(nullptr, false, soft::Blend::Replace, 0xFFFFFFFFu, c.clip, v, kQuad, 6);
+		frame.Draw(screen.Canvas(), nullptr);
+		EXPECT_EQ(std::count(screen.pixels.begin(), screen.pixels.end(), 0xFFFFFFFFu), c.drawn)
+		    << c.clip.x << "," << c.clip.y << " " << c.clip.w << "x" << c.clip.h;
+	}
+}
+
+// A picture first recorded for a sampled draw is prepared on a thread of its own, not by the thread that records the
+// frame (a large one would take it milliseconds); a frame drawn before that is done draws what one drawn after does.
+TEST(SoftRasterTest, PicturesArePreparedForSamplingOffTheRecordingThread) {
+	const auto big = Sparse(4096, 4096, 9);
+	const auto v = TurnedQuad(100, 75, 90, 60, 0.3f);
+	Screen before(200, 150), after(200, 150);
+	soft::Frame first;
+	first.Add(big, true, soft::Blend::Add, 0xFFFFFFFFu, {0, 0, 200, 150}, v.data(), kQuad, 6);
+	EXPECT_FALSE(big->blocksReady.load()) << "prepared by the thread that records the frame";
+	first.Draw(before.Canvas(), nullptr);
+	for (int i = 0; i < 3000 && !big->blocksReady.load(); ++i)
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	ASSERT_TRUE(big->blocksReady.load()) << "never prepared";
+	soft::Frame second;
+	second.Add(big, true, soft::Blend::Add, 0xFFFFFFFFu, {0, 0, 200, 150}, v.data(), kQuad, 6);
+	second.Draw(after.Canvas(), nullptr);
+	EXPECT_EQ(before.pixels, after.pixels);
 }
 
 // The workers draw the same frame as one thread, each its own bands.
