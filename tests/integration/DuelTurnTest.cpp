@@ -76,8 +76,8 @@ TEST_F(DuelTurnTest, AStunnedEnemysPoisonHurtsItOnceAfterTheBleedingHerosTurnAnd
 	EXPECT_EQ(Hero().health, heroHealth - 1);
 }
 
-// From the moment the enemy is loaded the End Turn button stands at the stock, under the pre-duel panel, and the
-// stock's top card takes no click; the button keeps its place into the hero's first turn.
+// From the moment the enemy is loaded the End Turn button stands ready beside the stock, under the pre-duel panel,
+// and the stock's top card takes no click of its own; the button keeps its place into the hero's first turn.
 TEST_F(DuelTurnTest, TheEndTurnButtonStandsAtTheStockFromThePreDuelPanelOn) {
 	ReachPreDuelPanel();
 	if (HasFatalFailure()) return;
@@ -88,13 +88,15 @@ TEST_F(DuelTurnTest, TheEndTurnButtonStandsAtTheStockFromThePreDuelPanelOn) {
 	const auto& top = Level->topStockCard;
 	ASSERT_TRUE(top);
 	EXPECT_EQ(top->inPlay, 0);
-	EXPECT_NEAR(endTurn.x + endTurn.w / 2.0f, top->x, 1.0f);
+	EXPECT_GE(endTurn.x, top->x + TCard::HALF_WIDTH) << "beside the pile, not over it";
+	const float placedX = endTurn.x;
 
 	PressDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
 	EXPECT_EQ(endTurn.Active, 1);
 	EXPECT_EQ(endTurn.visible, 1);
+	EXPECT_FLOAT_EQ(endTurn.x, placedX);
 	EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
 }
 
