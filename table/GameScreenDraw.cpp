@@ -283,7 +283,9 @@ int TGameScreen::DrawHUD() {
 	if (BottomPanelImage)
 		DrawPicture(BottomPanelImage, static_cast<float>((VirtualWidth - BottomPanelImage->w) / 2), bottom);
 	DrawCombo();
-	DrawCentredText(FontButton, std::to_string(Level->cardList->CountStock()), 759, 1051 + GetBottomHUDOffsetY(), 1,
+	// The count stands between the last worn ability's card, now shown whole down to its foot, and the pile, touching
+	// neither.
+	DrawCentredText(FontButton, std::to_string(Level->cardList->CountStock()), 782, 1051 + GetBottomHUDOffsetY(), 1,
 	                220, 220, 220, !HUDSliding);
 	if (EndHandButton) EndHandButton->Draw();
 	return 1;

@@ -157,4 +157,22 @@ TEST_F(DuelLayoutTest, NoEnemyStandsOverItsPortraitOrItsName) {
 	EXPECT_GE(kinds.size(), 10u);
 }
 
+// The intent arrow hangs over the card the enemy means to use and points down at it: its head, the widest part of
+// its ink, lies in the picture's lower half.
+TEST_F(DuelLayoutTest, TheIntentArrowPointsDownAtItsCard) {
+	ImageBank->Load("enemies/EnemyArrow", "", -1, 0);
+	const auto arrow = ImageBank->Find("EnemyArrow", 0);
+	ASSERT_TRUE(arrow && arrow->image);
+	const plat::Pixmap& pixels = plat::FramePixels(*arrow->image, 0);
+	int widestRow = -1, widest = 0;
+	for (int y = 0; y < pixels.height; ++y) {
+		int inked = 0;
+		for (int x = 0; x < pixels.width; ++x)
+			if ((pixels.Get(x, y) >> 24) > 128) ++inked;
+		if (inked > widest) widest = inked, widestRow = y;
+	}
+	ASSERT_GT(widest, 0);
+	EXPECT_GT(widestRow, pixels.height / 2);
+}
+
 } // namespace
