@@ -78,7 +78,7 @@ TEST_F(DuelTurnTest, AStunnedEnemysPoisonHurtsItOnceAfterTheBleedingHerosTurnAnd
 
 // From the moment the enemy is loaded the End Turn button stands ready beside the stock, under the pre-duel panel,
 // and the stock's top card takes no click of its own; the button keeps its place into the hero's first turn.
-TEST_F(DuelTurnTest, TheEndTurnButtonStandsAtTheStockFromThePreDuelPanelOn) {
+TEST_F(DuelTurnTest, TheEndTurnButtonStandsReadyBesideTheStockFromThePreDuelPanelOn) {
 	ReachPreDuelPanel();
 	if (HasFatalFailure()) return;
 	const TButton& endTurn = *GameScreen->EndTurnButton;
