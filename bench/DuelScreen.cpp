@@ -223,7 +223,7 @@ void BM_SpritesRunsOfRows(benchmark::State& state) {
 	texels->height = spark.height;
 	texels->pixels = spark.pixels;
 	std::vector<uint32_t> pixels(size_t(1920) * 1080, 0xFF203040u);
-	plat::soft::Workers workers(bench::UsableCores());
+	plat::soft::Workers workers(plat::soft::UsableCores());
 	std::mt19937 random(7);
 	std::uniform_real_distribution<float> x(0, 1920), y(0, 1080), turn(0, 6.3f), scale(0.8f, 1.6f);
 	std::vector<std::array<plat::Vertex, 4>> quads(2000);

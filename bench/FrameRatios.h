@@ -16,7 +16,6 @@
 #include "platform/SoftRaster.h"
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,21 +23,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
 namespace bench {
 
 namespace soft = plat::soft;
-
-// The cores this process may run on, as the rasteriser counts them (taskset narrows them).
-inline int UsableCores() {
-	cpu_set_t set;
-	CPU_ZERO(&set);
-	const int count = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
-	return std::clamp(count > 0 ? count : static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-}
 
 // The area of a triangle within the rectangle [x0, x1) x [y0, y1), in pixels.
 inline double AreaWithin(const plat::Vertex& a, const plat::Vertex& b, const plat::Vertex& c, double x0, double y0,
@@ -206,7 +196,7 @@ inline void ReportFrameRatios(benchmark::State& state, const std::function<void(
 	bare.Load(calls);
 	FloorFrame floor(plat::GraphicsWidth(), plat::GraphicsHeight());
 	floor.Load(calls);
-	soft::Workers workers(UsableCores());
+	soft::Workers workers(soft::UsableCores());
 	using Clock = std::chrono::steady_clock;
 	constexpr int kBlock = 10;
 	auto best = [](double& kept, auto frame) {

@@ -5,8 +5,6 @@
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -62,14 +60,6 @@ bool DrawnByCpu(SDL_Renderer* renderer) {
 	return false;
 }
 
-// The cores this process may run on: the rasteriser's bands are drawn one a core.
-int UsableCores() {
-	cpu_set_t set;
-	CPU_ZERO(&set);
-	const int count = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
-	return std::clamp(count > 0 ? count : static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-}
-
 // Draws into the window's own surface, which SDL copies to the screen without a GL.
 bool OpenRaster(SdlRenderer::State& s) {
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -77,7 +67,7 @@ bool OpenRaster(SdlRenderer::State& s) {
 	s.raster = true;
 	// A thread a core, drawing while the game thread works on the next frame; the game thread joins them when it
 	// comes to show the frame.
-	s.workers = std::make_unique<soft::Workers>(UsableCores());
+	s.workers = std::make_unique<soft::Workers>(soft::UsableCores());
 	return true;
 }
 

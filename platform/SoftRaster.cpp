@@ -2,8 +2,11 @@
 
 #include "platform/RendererChoice.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -627,6 +630,13 @@ void DrawShape(const Canvas& canvas, const Texels* texels, bool linear, Blend bl
 		if (to > from) put(dst + (from - xBegin), to - from, Along(s, ds, from - xBegin), Along(t, dt, from - xBegin));
 	}
 	flush();
+}
+
+int UsableCores() {
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	const int count = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+	return std::clamp(count > 0 ? count : static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
 }
 
 Workers::Workers(int threads) {

@@ -83,6 +83,9 @@ struct Canvas {
 	int width = 0, height = 0;
 };
 
+// The cores this process may run on (taskset narrows them), at most eight: the bands of a frame are drawn one a core.
+int UsableCores();
+
 // Threads that each run a job once when started, while the starting thread goes on; Join waits for them.
 class Workers {
 public:

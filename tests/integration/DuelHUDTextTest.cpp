@@ -98,15 +98,8 @@ TEST_F(DuelHUDTextTest, TwoDigitShieldGainsRiseSideBySideWithoutMeeting) {
 	EnterDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
-	TCardPtr shield;
-	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend() && !shield; ++it)
-		if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->normal && (*it)->IsUnblocked(nullptr))
-			shield = *it;
+	const TCardPtr shield = FreeSpecialCard(TCard::SPECIAL_SHIELD, 10);
 	ASSERT_TRUE(shield);
-	shield->normal = 0;
-	shield->specialType = TCard::SPECIAL_SHIELD;
-	shield->value = 10;
-	shield->CalcImage();
 	Click(shield->x, shield->y);
 	RunUntil([] { return false; }, 10);
 	Shot("duel-shield-ten");

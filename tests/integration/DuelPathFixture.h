@@ -100,6 +100,23 @@ protected:
 
 	static bool AnswerDialogs() { return AnswerHandDialogs(); }
 
+	// The topmost free, face-up card of the table that a click would play.
+	static TCardPtr FreeCard() {
+		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
+			if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->normal && (*it)->IsUnblocked(nullptr))
+				return *it;
+		return nullptr;
+	}
+	// That card turned into a special card of the kind, as the deal makes them.
+	static TCardPtr FreeSpecialCard(int kind, int value) {
+		TCardPtr card = FreeCard();
+		if (!card) return nullptr;
+		card->normal = 0;
+		card->specialType = kind;
+		card->value = value;
+		card->CalcImage();
+		return card;
+	}
 	// The left and right ends of each rising HUD text that reads `text`, from left to right.
 	static std::vector<std::pair<float, float>> RisingTexts(const std::string& text) {
 		std::vector<std::pair<float, float>> ends;

@@ -47,23 +47,6 @@ namespace {
 
 class DuelRulesTest : public DuelPathTest {
 protected:
-	// The topmost free, face-up card of the table that a click would play.
-	static TCardPtr FreeCard() {
-		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
-			if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->normal && (*it)->IsUnblocked(nullptr))
-				return *it;
-		return nullptr;
-	}
-	// That card turned into a special card of the kind, as the deal makes them.
-	static TCardPtr FreeSpecialCard(int kind, int value) {
-		TCardPtr card = FreeCard();
-		if (!card) return nullptr;
-		card->normal = 0;
-		card->specialType = kind;
-		card->value = value;
-		card->CalcImage();
-		return card;
-	}
 	// The free card made the next play onto the foundation, in the suit asked for.
 	static TCardPtr PlayableCard(int suit) {
 		TCardPtr card = FreeCard();
