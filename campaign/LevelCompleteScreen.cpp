@@ -79,7 +79,8 @@ int TLevelCompleteScreen::Load() {
 	JumpToLevelEndUsed = 0;
 	Active = 0;
 	// A chapter-end scene hands over to the chapter's end here when it has played.
-	if (StoryMode) StoryMode->ChapterEndFinished = [] { return LevelCompleteScreen ? LevelCompleteScreen->ShowNextScreen() : 0; };
+	if (StoryMode)
+		StoryMode->ChapterEndFinished = [] { return LevelCompleteScreen ? LevelCompleteScreen->ShowNextScreen() : 0; };
 	return 1;
 }
 
@@ -157,6 +158,7 @@ int TLevelCompleteScreen::Start() {
 	if (EffectParticles) EffectParticles->Clear();
 	ShowShopMessage = 0;
 	saved = 0;
+	lootDropIDs.clear();
 	return 1;
 }
 
@@ -204,9 +206,11 @@ int TLevelCompleteScreen::CalcGold() {
 
 int TLevelCompleteScreen::CalcHealth() {
 	showHealthBoost = 0;
-	if (!InDuel() || duelModeWinState != 1 || !Player->combatStats) return 0;
+	if (!InDuel() || !Player->combatStats) return 0;
 	auto& stats = *Player->combatStats;
+	// The panel shows this health while it slides in, after a lost duel too.
 	oldHealth = stats.health;
+	if (duelModeWinState != 1) return 0;
 	if (SaveData->SkillIsActive(9)) {
 		showHealthBoost = 1;
 		stats.health += 1;
@@ -233,30 +237,45 @@ std::string TLevelCompleteScreen::GetStatStringForIDX(int index) const {
 	if (const TEnemy* foe = Foe()) {
 		const auto& stats = *Player->combatStats;
 		switch (index) {
-		case 0: return text(GameScreen->duelModePlayerTurnsTaken);
-		case 1: return text(stats.health) + "/" + text(stats.maxHealth);
-		case 2: return text(Player->levelGoldCollected);
-		case 4: return duelModeWinState == 1 || SaveData->timer == 2 ? text(foe->gold) : "0";
-		case 5: return text(HandGoldTotal);
-		case 6: return text(SaveData->chapterGold);
-		case 7: return text(SaveData->recordOverkill);
-		default: return "";
+		case 0:
+			return text(GameScreen->duelModePlayerTurnsTaken);
+		case 1:
+			return text(stats.health) + "/" + text(stats.maxHealth);
+		case 2:
+			return text(Player->levelGoldCollected);
+		case 4:
+			return duelModeWinState == 1 || SaveData->timer == 2 ? text(foe->gold) : "0";
+		case 5:
+			return text(HandGoldTotal);
+		case 6:
+			return text(SaveData->chapterGold);
+		case 7:
+			return text(SaveData->recordOverkill);
+		default:
+			return "";
 		}
 	}
 	switch (index) {
-	case 0: return text(Level && Level->cardList ? Level->cardList->CountTableau() : 0);
-	case 1: return text(Player->levelGoldCollected);
-	case 3: return text(HandGoldTotal);
-	case 4: return text(SaveData->chapterGold);
-	case 5: return text(SaveData->recordCombo);
-	default: return "";
+	case 0:
+		return text(Level && Level->cardList ? Level->cardList->CountTableau() : 0);
+	case 1:
+		return text(Player->levelGoldCollected);
+	case 3:
+		return text(HandGoldTotal);
+	case 4:
+		return text(SaveData->chapterGold);
+	case 5:
+		return text(SaveData->recordCombo);
+	default:
+		return "";
 	}
 }
 
 int TLevelCompleteScreen::GetStatStrings() {
 	totalStats = InDuel() ? TOTAL_STATS_DUEL : TOTAL_STATS_PUZZLE;
 	statStrings.fill("");
-	for (int i = 0; i < totalStats; ++i) statStrings[static_cast<size_t>(i)] = GetStatStringForIDX(i);
+	for (int i = 0; i < totalStats; ++i)
+		statStrings[static_cast<size_t>(i)] = GetStatStringForIDX(i);
 	return CalcStatOffsetX();
 }
 
@@ -277,8 +296,10 @@ int TLevelCompleteScreen::SetupColumns() {
 }
 
 int TLevelCompleteScreen::SetupLootButton() {
-	if (InDuel()) SetupLootButtonState();
-	else if (NextButton) NextButton->Active = 0;
+	if (InDuel())
+		SetupLootButtonState();
+	else if (NextButton)
+		NextButton->Active = 0;
 	const TEnemy* foe = Foe();
 	if (!DuelLost()) SetCaption(NextButton, foe && foe->noLoot == 0 ? "Button Loot" : "Button Next");
 	return 0;
@@ -314,16 +335,19 @@ int TLevelCompleteScreen::ShowRetryHandButtonHint() {
 	bool show = false;
 	if (MessageLevel == 2 && MessageHand == 2) {
 		show = HandResetCounter == 0;
-	} else if (!retryHintShown && MessageLevel >= 2 && MessageLevel <= 4 && GameScreen->enemy && !GameScreen->enemy->boss) {
+	} else if (!retryHintShown && MessageLevel >= 2 && MessageLevel <= 4 && GameScreen->enemy &&
+	           !GameScreen->enemy->boss) {
 		const auto& stats = *Player->combatStats;
-		const float lost = static_cast<float>(stats.startingHealth - stats.health) / static_cast<float>(std::max(1, stats.maxHealth));
+		const float lost =
+		    static_cast<float>(stats.startingHealth - stats.health) / static_cast<float>(std::max(1, stats.maxHealth));
 		if (lost > 0.25f) {
 			show = true;
 			retryHintShown = 1;
 		}
 	}
 	if (!show) return 0;
-	CurrentMessage = CreateMessageDialog(GameText->FindString("Retry Hand Header"), GameText->FindString("Retry Hand Body"), "", "");
+	CurrentMessage =
+	    CreateMessageDialog(GameText->FindString("Retry Hand Header"), GameText->FindString("Retry Hand Body"), "", "");
 	CurrentMessage->Tag = "retryhandhint";
 	return 1;
 }
@@ -348,6 +372,8 @@ int TLevelCompleteScreen::SetMenuY() {
 
 int TLevelCompleteScreen::Logic() {
 	if (!Active || Active == 3 || !Menu) return 0;
+	// The panel takes no key while it slides: one pressed then is dropped, not acted on once the panel stands.
+	if (Running(Unroll)) GameDropKeyHits();
 	if (!CurrentMessage && !YesNoDialog) TScreen::Logic();
 	if (RollingAway && Running(Unroll) && ChapterCompletedFlag && !resetChapterFlag && !resetHandFlag &&
 	    Game->MusicChannel)

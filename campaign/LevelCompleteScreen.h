@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TAnimation;
 class TBitmapFont;
@@ -71,6 +72,8 @@ public:
 	int oldHealth = 0;
 	// The chapter map's states before this hand's unlocks.
 	std::shared_ptr<TMapNodeList> backupMapNodes;
+	// The drops that this hand's loot marked as taken, freed again when the hand is undone.
+	std::vector<int> lootDropIDs;
 	// The main button ("ok": Next, Loot, Skip or Restart Chapter) and Retry, both in the menu.
 	std::shared_ptr<TButton> NextButton, RetryButton;
 

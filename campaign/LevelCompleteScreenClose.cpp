@@ -51,7 +51,7 @@ struct RubberBandRow {
 	int chapter, hand;
 	float ratio;
 };
-constexpr RubberBandRow RubberBandRows[] = {{4, 8, 0.6f}, {5, 9, 0.6f},  {6, 8, 0.5f}, {7, 11, 0.5f},
+constexpr RubberBandRow RubberBandRows[] = {{4, 8, 0.6f}, {5, 9, 0.6f}, {6, 8, 0.5f},  {7, 11, 0.5f},
                                             {8, 3, 0.6f}, {9, 8, 0.5f}, {11, 4, 0.6f}, {11, 9, 0.6f}};
 
 int FadeTo(const std::shared_ptr<TScreen>& destination, float ms) {
@@ -144,7 +144,11 @@ int TLevelCompleteScreen::DropLootItems() {
 			if (row.chapter == MessageLevel && row.hand == MessageHand && ratio < row.ratio) RubberBandPotion(list);
 	}
 	int sum = 0;
-	for (const auto& drop : list) sum += SaveData->AddItems(drop, 0, foe->gold);
+	for (const auto& drop : list) {
+		const int added = SaveData->AddItems(drop, 0, foe->gold);
+		if (added) lootDropIDs.push_back(drop->dropID);
+		sum += added;
+	}
 	if (sum == 0 && foe->gold > 0) {
 		auto gold = TItemDropData::Create(TItemDropData::TYPE_ENEMY, GoldCard, MessageLevel, MessageHand, 0);
 		gold->dropID = 0;
@@ -251,6 +255,11 @@ int TLevelCompleteScreen::ResetHand() {
 	RestoreBackupMapNodes();
 	SaveData->SpendGold(HandGoldTotal);
 	SaveData->RollbackHandItemDrops();
+	// The loot goes with the hand it came from: the inventory goes back to the hand's start just below, so the
+	// drops are free to be won with the hand again. Only the game's closing undoes a hand after its loot.
+	for (int dropID : lootDropIDs)
+		if (SaveData->GetItemDropState(dropID) == 2) SaveData->itemDrops[static_cast<size_t>(dropID)] = 0;
+	lootDropIDs.clear();
 	SaveData->handSnapshot->ApplyToCurrentState();
 	Player->WriteProfile(Game->CurrentProfile);
 	return 0;
@@ -285,9 +294,13 @@ int TLevelCompleteScreen::RestoreBackupMapNodes() {
 int TLevelCompleteScreen::TriggerSteamAchievements() {
 	if (!SteamAchievements) return 0;
 	switch (MessageLevel) {
-	case 3: return SteamAchievements->SetAchievement("Chapter3", 1, 1, 1);
-	case 6: return SteamAchievements->SetAchievement("Chapter6", 1, 1, 1);
-	case 10: return SteamAchievements->SetAchievement("Chapter10", 1, 1, 1);
-	default: return 0;
+	case 3:
+		return SteamAchievements->SetAchievement("Chapter3", 1, 1, 1);
+	case 6:
+		return SteamAchievements->SetAchievement("Chapter6", 1, 1, 1);
+	case 10:
+		return SteamAchievements->SetAchievement("Chapter10", 1, 1, 1);
+	default:
+		return 0;
 	}
 }

@@ -25,6 +25,11 @@ std::shared_ptr<TGold> TGold::CreateGold(const TGold& from) {
 int TGold::CopyFromTemplate(const TCollectibleCard& from, const std::string& textLabel) {
 	TCollectibleCard::CopyFromTemplate(from, textLabel);
 	if (const auto* pile = dynamic_cast<const TGold*>(&from)) gold = pile->gold;
+	// A won joker says in its text box what it does, as every item card does; a gold card's box holds its amount.
+	if (IsWildCard()) {
+		SetText();
+		WordWrapText();
+	}
 	return 0;
 }
 

@@ -47,6 +47,12 @@ int GameFlushKeys() {
 	return 0;
 }
 
+int GameDropKeyHits() {
+	KeyHitCounts.fill(0);
+	TypedCharsRead = TypedCharsWritten;
+	return 0;
+}
+
 int GameFlushMouse() {
 	if (PolledInput)
 		plat::FlushMouse();

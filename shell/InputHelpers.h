@@ -13,6 +13,8 @@ int GameGetChar();
 // The first key code whose hit entry is exactly 1, else -1; nothing is consumed.
 int GetKeyHit();
 int GameFlushKeys();
+// Forgets the key hits and typed characters of the framework's tables that nobody has read; keys held stay held.
+int GameDropKeyHits();
 int GameFlushMouse();
 int FlushInput();
 // Consumes only the first key found hit.

@@ -51,34 +51,6 @@
 
 namespace {
 
-// What the player would find on starting again: where the campaign stands, the chapter's figures and what is owned.
-struct Standing {
-	int chapter = 0, hand = 0, health = 0, chapterGold = 0, gold = 0;
-	std::array<int, TSaveData::MAX_CHAPTERS> chapters{};
-	std::array<int, TSaveData::MAX_HANDS> hands{};
-	std::vector<int> items;
-
-	static Standing Now() {
-		Standing now{Player->Level,
-		             SaveData->hand,
-		             SaveData->chapterHealth,
-		             SaveData->chapterGold,
-		             SaveData->goldCollected,
-		             SaveData->chaptersUnlocked,
-		             SaveData->subLevelsUnlocked,
-		             {}};
-		for (const auto& item : *SaveData->inventory)
-			now.items.push_back(item->ID);
-		return now;
-	}
-	bool operator==(const Standing&) const = default;
-	friend void PrintTo(const Standing& s, std::ostream* out) {
-		*out << "chapter " << s.chapter << " hand " << s.hand << " health " << s.health << " chapter gold "
-		     << s.chapterGold << " gold " << s.gold << " chapters " << ::testing::PrintToString(s.chapters)
-		     << " hands of chapter 1 " << s.hands[0] << s.hands[1] << " items " << ::testing::PrintToString(s.items);
-	}
-};
-
 TEST_F(DuelPathTest, TheHeroStrikesUntilTheEnemyFalls) {
 	EnterDuel();
 	if (HasFatalFailure()) return;

@@ -6,6 +6,7 @@
 #include "campaign/RedirectionScreen.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
+#include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "table/CardList.h"
@@ -117,6 +118,41 @@ TEST_F(ResultsTest, RestartingTheChapterTakesItsGoldAndLeavesNoHandInProgress) {
 	EXPECT_EQ(SaveData->hand, 0);
 	EXPECT_EQ(SaveData->chapterHealth, SaveData->maxHealth);
 	EXPECT_EQ(HandResetCounter, 0);
+}
+
+// The panel takes no key while it slides in: Esc (which stands for the main button) and Enter (the main button's OK
+// key), tapped within a frame or held across the slide's end, are dropped, and the results stand once the panel has
+// slid in; the same key pressed then closes them as it should.
+TEST_F(ResultsTest, AKeyPressedWhileThePanelSlidesInIsDroppedNotTakenOnceItStands) {
+	const struct {
+		int key;
+		bool held;
+	} presses[] = {
+	    {plat::VK_ESCAPE, false}, {plat::VK_ESCAPE, true}, {plat::VK_RETURN, false}, {plat::VK_RETURN, true}};
+	for (const auto& press : presses) {
+		SCOPED_TRACE(std::to_string(press.key) + (press.held ? " held" : " tapped"));
+		SaveData->Init();
+		SaveData->UpdateSubLevelUnlocked(1, 1, 1);
+		FinishHandOne();
+		auto& results = *LevelCompleteScreen;
+		Frame(5);
+		ASSERT_TRUE(results.Unroll->Active) << "the panel slides in";
+		plat::PushEvent({plat::EVENT_KEYDOWN, press.key, 0, 0});
+		if (!press.held) plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+		ASSERT_TRUE(RunUntil(SlidIn));
+		RunUntil([] { return false; }, 50);
+		if (press.held) plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+		RunUntil([] { return false; }, 10);
+		EXPECT_EQ(results.RollingAway, 0) << "the key pressed during the slide was acted on afterwards";
+		EXPECT_EQ(results.Active, 1);
+
+		plat::PushEvent({plat::EVENT_KEYDOWN, press.key, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+		RunUntil([] { return false; }, 2);
+		EXPECT_EQ(results.RollingAway, 1) << "the key pressed on the standing panel";
+		RunUntil([] { return LevelCompleteScreen->Active == 3; });
+		RunUntil([] { return !Game->GameFade->Active; });
+	}
 }
 
 TEST_F(ResultsTest, ALostDuelRestartsTheChapterAfterAQuestionOnNormalAtOnceOnHardAndSkipsOnRelaxed) {
