@@ -26,6 +26,8 @@ namespace {
 constexpr int VW = 1920, VH = 1080;
 // The play screen's button row (its y) and the HUD band's height.
 constexpr int ButtonRowY = VH - 162, HUDBand = 156;
+// The centre of hand 3-2's tip box.
+constexpr int SuitLockTipX = 300, SuitLockTipY = 300;
 
 bool TipsOn() {
 	return SaveData && SaveData->showTips;
@@ -100,8 +102,10 @@ int TTutorial::ShowLevelStartTip() {
 		data.arrowDirectionX = 1;
 	} else if (chapter == 3 && (hand == 2 || hand == 7)) {
 		if (CardsWereRemovedAtStart()) return 0;
-		data.tipX = VW / 2;
-		data.tipY = hand == 2 ? VH / 2 - 240 : 337;
+		// Hand 3-2's box stands left of its layout, above the lower rows: over the middle it would cover the top
+		// rows, whose free cards are the first plays of the hand.
+		data.tipX = hand == 2 ? SuitLockTipX : VW / 2;
+		data.tipY = hand == 2 ? SuitLockTipY : 337;
 		data.arrowType = hand == 2 ? ArrowRightImage : ArrowLeftImage;
 		data.arrowX = hand == 2 ? VW / 2 - 90 : VW / 2 + 72;
 		data.arrowY = hand == 2 ? VH / 2 - 27 : VH / 2 - 5;

@@ -1,10 +1,12 @@
 // The tutorial on the play screen: what the first hand's lesson holds back while its tips show, how the stock tip
-// leaves, Undo in the first hand, the fan joker's tips, and the tips that leave as the player takes cards.
+// leaves, Undo in the first hand, the fan joker's tips, where the suit-lock lesson stands, and the tips that leave as
+// the player takes cards.
 
 #include "platform/Input.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -17,7 +19,9 @@
 #include "toolkit/Button.h"
 #include "toolkit/DynamicTip.h"
 #include "toolkit/GameText.h"
+#include "toolkit/TipArrow.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -218,6 +222,50 @@ TEST_F(PlayScreenTutorialTest, AJokerLandingOnTheFanExplainsItselfOnceInTheChapt
 		Frame(5);
 		EXPECT_TRUE(ShownTips().empty()) << "once for the hero";
 	}
+}
+
+// Hand 3-2 teaches suit locks. Its tip, which opens as the hand begins, stands clear of every card of the table, so
+// that it hides none the player could play, and its arrow ends on the card the lesson asks for: free, fitting the
+// foundation, and of the suit that every lock of the hand counts.
+TEST_F(PlayScreenTutorialTest, TheSuitLockTipCoversNoCardAndItsArrowEndsOnACardOfTheLocksSuit) {
+	StartWithTips(3, 2);
+	const auto tips = ShownTips();
+	ASSERT_EQ(tips.size(), 1u);
+	const auto& tip = *tips[0];
+	ASSERT_TRUE(tip.CanClose());
+	ASSERT_TRUE(tip._image && tip.imageIsMidhandled);
+	const float tipLeft = tip.x - tip._image->w / 2.0f, tipTop = tip.y - tip._image->h / 2.0f;
+	const float tipRight = tipLeft + tip._image->w, tipBottom = tipTop + tip._image->h;
+	for (const auto& card : *Level->cardList) {
+		if (!card->tableau) continue;
+		// The rectangle around the card as it lies, turned or not.
+		const float turn = card->Rotation * 3.14159265f / 180.0f;
+		const float w = static_cast<float>(card->image->w), h = static_cast<float>(card->image->h);
+		const float halfW = (std::fabs(w * std::cos(turn)) + std::fabs(h * std::sin(turn))) / 2;
+		const float halfH = (std::fabs(w * std::sin(turn)) + std::fabs(h * std::cos(turn))) / 2;
+		const bool apart = card->x + halfW <= tipLeft || card->x - halfW >= tipRight || card->y + halfH <= tipTop ||
+		                   card->y - halfH >= tipBottom;
+		EXPECT_TRUE(apart) << "the tip covers the card at " << card->x << ", " << card->y;
+	}
+
+	ASSERT_EQ(Tutorial->TipArrowsCount, 1);
+	const auto& arrow = *Tutorial->TipArrows[0];
+	ASSERT_EQ(arrow._bounceDirectionX, 1) << "the arrow points to the right";
+	const auto target = Level->cardList->GetLastTableauCard();
+	ASSERT_TRUE(target);
+	const float arrowLeft = arrow.x - (arrow._image->midhandled ? arrow._image->w / 2.0f : 0);
+	for (float bounce : {0.0f, static_cast<float>(arrow._bounceRange)}) {
+		const float pointX = arrowLeft + arrow._image->w + bounce;
+		EXPECT_GT(pointX, target->x - target->image->w / 2.0f) << bounce;
+		EXPECT_LT(pointX, target->x + target->image->w / 2.0f) << bounce;
+	}
+	EXPECT_LT(std::fabs(arrow.y - target->y), target->image->h / 2.0f);
+	EXPECT_TRUE(target->IsUnblocked(nullptr));
+	EXPECT_TRUE(Level->ValidPlay(*target));
+	const auto locks = Level->cardList->GetRegalList();
+	ASSERT_FALSE(locks->empty());
+	for (const auto& lock : *locks)
+		EXPECT_EQ(lock->lockSuit, target->suit);
 }
 
 // Taking a card off the table is the player acting: a closable tip and its arrow give way to a skull, a shield, a
