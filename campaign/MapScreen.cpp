@@ -9,6 +9,7 @@
 #include "campaign/TitleScreen.h"
 #include "effects/ParticleList.h"
 #include "effects/RecipeBlocks.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/ChannelArray.h"
@@ -217,8 +218,16 @@ int TMapScreen::RecoverDamagedProfile() {
 		// The backup's hero and progress replace the damaged ones, as when the profile is chosen anew.
 		Player->ReadProfile(profile, 0);
 		SaveData->handSnapshot->ApplyToCurrentState();
+	} else {
+		// Without a usable backup the hero goes on from the first chapter; the chapters opened so far stay open. The
+		// next save writes over the damaged file, so it is kept aside first.
+		const std::string kept = profile ? profile->KeepDamagedFile() : "";
+		const std::string goesOn = "the hero goes on from the first chapter.";
+		ShowError(kept.empty() ? "No backup profile could be loaded; " + goesOn
+		                       : "No backup profile could be loaded. The damaged profile was kept as " +
+		                             plat::StripDir(kept) + ", and " + goesOn,
+		          0, 1);
 	}
-	// Without a usable backup the hero goes on from the first chapter; the chapters opened so far stay open.
 	if (!ChapterOnMap(Player->Level)) Player->Level = 1;
 	FixPlayerLevel();
 	ShowProgress();

@@ -313,7 +313,17 @@ void RemoveStaleTemporaries(const std::string& dir) {
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why) {
+	// The first step that fails names the reason; the clean-up after it may set errno again.
+	int error = 0;
+	const auto step = [&error](bool done) {
+		if (!done && error == 0) error = errno;
+		return done;
+	};
+	const auto failed = [&error, why] {
+		if (why) *why = std::error_code(error, std::generic_category()).message();
+		return false;
+	};
 	std::string target = ResolveTarget(path);
 	std::string dir = ExtractDir(target);
 	RemoveStaleTemporaries(dir);
@@ -323,15 +333,15 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
 	hidden += ".XXXXXX";
 	std::string temp = JoinPath(dir, hidden);
 	int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-	if (fd < 0) return false;
+	if (!step(fd >= 0)) return failed();
 	struct stat old {};
 	mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-	bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-	ok = (::close(fd) == 0) && ok;
-	if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+	bool ok = step(::fchmod(fd, mode) == 0) && step(WriteAll(fd, bytes.data(), bytes.size())) && step(::fsync(fd) == 0);
+	ok = step(::close(fd) == 0) && ok;
+	if (ok) ok = step(::rename(temp.c_str(), target.c_str()) == 0);
 	if (!ok) {
 		::unlink(temp.c_str());
-		return false;
+		return failed();
 	}
 	SyncDir(dir);
 	return true;

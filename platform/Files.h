@@ -34,8 +34,9 @@ bool ChangeDir(const std::string& path);
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out);
 // Atomic: temporary file in the same folder, flushed, then renamed over the target. The first save into a folder
-// in a run removes the temporary files that saves cut short by the end of an earlier process left there.
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// in a run removes the temporary files that saves cut short by the end of an earlier process left there. False when
+// the file could not be written, with the system's reason in `why` when it is given.
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why = nullptr);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // Adds the bytes at the end of the file, made when missing, in one write; for logs that grow an entry at a time.
 bool AppendFile(const std::string& path, const std::string& bytes);
@@ -96,10 +97,13 @@ public:
 	void WriteLine(const std::string& utf8);
 	const std::vector<uint8_t>& Bytes() const { return data_; }
 	bool Commit();
+	// The system's reason the last Commit failed ("" after one that succeeded).
+	const std::string& Error() const { return error_; }
 
 private:
 	std::string path_;
 	std::vector<uint8_t> data_;
+	std::string error_;
 };
 
 } // namespace plat

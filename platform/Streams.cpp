@@ -138,7 +138,8 @@ void WriteStream::WriteLine(const std::string& utf8) {
 }
 
 bool WriteStream::Commit() {
-	return WriteFileAtomic(path_, data_);
+	error_.clear();
+	return WriteFileAtomic(path_, data_, &error_);
 }
 
 } // namespace plat

@@ -39,7 +39,11 @@ int TIniFile::SaveAttempt() {
 	for (const TIniLine& line : Lines)
 		out.WriteLine(line.Name + "=" + line.Value);
 	if (!out.Commit()) {
-		ShowError("Failed to save file " + path, 0, 0);
+		if (!SaveFailureShown)
+			ShowError("Failed to save file " + path + " (" + out.Error() +
+			              "). The game goes on without saving its settings.",
+			          0, 0);
+		SaveFailureShown = 1;
 		return 0;
 	}
 	AfterFileWrite(path);

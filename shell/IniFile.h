@@ -20,6 +20,9 @@ public:
 	// Set when the settings file exists but could not be read: it is then never overwritten, so that the
 	// player's settings are not lost to the built-in values over a passing read failure.
 	int ReadFailed = 0;
+	// Set once a failed save has been shown: a file that cannot be written is reported once a run, not at every
+	// try of every save.
+	int SaveFailureShown = 0;
 
 	int Add(const std::string& name, const std::string& value);
 	int Save();

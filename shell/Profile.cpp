@@ -54,7 +54,7 @@ bool Latin1Utf8(const std::string& text) {
 } // namespace
 
 bool IsValidProfileName(const std::string& name) {
-	if (name.empty() || name.front() == '.' || !Latin1Utf8(name)) return false;
+	if (name.empty() || name.size() > MaxProfileNameBytes || name.front() == '.' || !Latin1Utf8(name)) return false;
 	for (unsigned char c : name)
 		if (c < 32 || c == 127 || ProfileNameBannedChars.find(static_cast<char>(c)) != std::string::npos) return false;
 	return true;
@@ -144,7 +144,7 @@ int TProfile::SaveAs(const std::string& extension, std::string& why) {
 		out.WriteInt(flag);
 	if (SaveUserFunction) SaveUserFunction(out);
 	if (!out.Commit()) {
-		why = "could not write '" + path + "'";
+		why = "could not write '" + path + "' (" + out.Error() + ")";
 		return 0;
 	}
 	AfterFileWrite(path);
@@ -256,10 +256,9 @@ int TProfile::Load() {
 		          0, 1);
 		return 0;
 	}
-	// Without a usable backup the damaged file is kept aside, so the next save cannot destroy what is left of it.
-	if (KeepDamagedFile())
+	if (const std::string kept = KeepDamagedFile(); !kept.empty())
 		ShowError("Profile " + Name + " could not be read" + (hadBackup ? ", nor its backup" : "") +
-		              "; it was kept as " + plat::StripDir(damagedCopy),
+		              "; it was kept as " + plat::StripDir(kept),
 		          0, 1);
 	return 0;
 }
@@ -273,19 +272,45 @@ std::string TProfile::FreeDamagedCopyPath() const {
 	return path;
 }
 
-int TProfile::KeepDamagedFile() {
-	if (ownFileSetAside) return 1;
+// A damaged file that stays in place is found again at every start until a save replaces it: its bytes are kept
+// once, and only a file damaged in another way gains a copy of its own.
+std::string TProfile::DamagedCopyHolding(const std::vector<uint8_t>& bytes) const {
+	const std::string bad = Name + ".bad";
+	const std::string numbered = Name + ".";
+	std::vector<uint8_t> kept;
+	for (const std::string& entry : plat::ReadDir(plat::ResolvePath(ProfilesFolder()))) {
+		if (entry != bad) {
+			// name + "." + a number + ".bad"
+			if (entry.size() <= numbered.size() + 4 || entry.compare(0, numbered.size(), numbered) != 0 ||
+			    entry.compare(entry.size() - 4, 4, ".bad") != 0)
+				continue;
+			const std::string number = entry.substr(numbered.size(), entry.size() - numbered.size() - 4);
+			if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+		}
+		const std::string path = ProfilesFolder() + entry;
+		if (plat::ReadFileBytes(path, kept) && kept == bytes) return path;
+	}
+	return "";
+}
+
+std::string TProfile::KeepDamagedFile() {
+	if (ownFileSetAside) return damagedCopy;
 	const std::string path = plat::ResolvePath(FilePath(ProfileExtension));
-	if (plat::FileType(path) != plat::FILETYPE_FILE) return 0;
-	damagedCopy = FreeDamagedCopyPath();
-	return plat::CopyFile(path, damagedCopy) ? 1 : 0;
+	std::vector<uint8_t> bytes;
+	if (plat::FileType(path) != plat::FILETYPE_FILE || !plat::ReadFileBytes(path, bytes)) return "";
+	if (std::string kept = DamagedCopyHolding(bytes); !kept.empty()) return kept;
+	const std::string copy = FreeDamagedCopyPath();
+	return plat::WriteFileAtomic(copy, bytes) ? copy : "";
 }
 
 int TProfile::LoadBackup() {
 	const std::string backup = plat::ResolvePath(FilePath("backup"));
 	if (plat::FileType(backup) != plat::FILETYPE_FILE) return 0;
 	const std::string profile = FilePath(ProfileExtension);
-	const std::string bad = FreeDamagedCopyPath();
+	// A file whose bytes are kept already goes in place of that copy, which it leaves as it was.
+	std::vector<uint8_t> bytes;
+	std::string bad = plat::ReadFileBytes(profile, bytes) ? DamagedCopyHolding(bytes) : "";
+	if (bad.empty()) bad = FreeDamagedCopyPath();
 	// The player's own file is set aside before the backup takes its place; when it cannot be moved, nothing is
 	// copied over it.
 	const bool hadProfile = plat::FileType(plat::ResolvePath(profile)) != plat::FILETYPE_NONE;

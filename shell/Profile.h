@@ -3,10 +3,12 @@
 // is the one in use). The file is a header of the profile's own fields, disguised by fixed addends and checked by
 // a marker, followed by the campaign block that SaveUserFunction writes. Saving and loading retry a few times; a
 // damaged file is set aside as name + ".bad" (name + ".1.bad", ".2.bad", ... when that one is taken, so that every
-// damaged file is kept) and replaced by its ".backup" copy when there is one. Every write goes to a temporary file
-// that is renamed over the old one, so a save cut short leaves the previous profile whole.
+// damaged file is kept, each once) and replaced by its ".backup" copy when there is one. Every write goes to a
+// temporary file that is renamed over the old one, so a save cut short leaves the previous profile whole.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,17 +64,20 @@ public:
 
 	// The profile's file with that extension (without its dot) in the profiles folder.
 	std::string FilePath(const std::string& extension) const;
+	// Keeps the damaged profile file aside, so that the next save cannot destroy what is left of it: a copy under a
+	// free damaged-copy name, unless a kept copy already holds the same bytes. The kept copy's path, or "" when
+	// there is no file to keep or it could not be copied.
+	std::string KeepDamagedFile();
 
 private:
 	int SaveAs(const std::string& extension, std::string& why);
 	int SaveRefused() const;
-	// Copies a damaged file aside under a free damaged-copy name; 1 when the copy was made or the file is there
-	// already.
-	int KeepDamagedFile();
 	std::string FreeDamagedCopyPath() const;
+	// The kept damaged copy that holds exactly these bytes, or "" when none does.
+	std::string DamagedCopyHolding(const std::vector<uint8_t>& bytes) const;
 	// Set when the player's own file could not be put back after a backup failed to load: it is the damaged copy.
 	int ownFileSetAside = 0;
-	// The path of the damaged copy made last.
+	// Where the player's own file stands then.
 	std::string damagedCopy;
 };
 
@@ -87,8 +92,13 @@ inline int ProfileBackups = 1;
 
 // A profile name becomes a file name: it may not be empty, start with ".", hold a path separator, a control
 // character or a character that other desktops refuse in file names (< > : " | ? *), and must be valid UTF-8 of
-// characters the settings file can keep (up to U+00FF), so that the remembered name finds its file again.
+// characters the settings file can keep (up to U+00FF), so that the remembered name finds its file again. Nor may
+// it be longer than MaxProfileNameBytes, so that every file the profile needs can be written.
 bool IsValidProfileName(const std::string& name);
+// File systems take file names of up to 255 bytes. The longest a profile makes are the hidden temporary files that
+// saves go through: the backup's is the name and 15 bytes, a numbered damaged copy's the name, 13 bytes and the
+// number's digits. 200 bytes leaves room for any number, and takes every name the name prompt's 100 characters hold.
+constexpr size_t MaxProfileNameBytes = 200;
 // The characters a typed profile name may never hold, besides control characters.
 inline const std::string ProfileNameBannedChars = "/\\<>:\"|?*";
 // The names of the profiles in the profiles folder (the base names of its ".dat" files), in alphabetical order

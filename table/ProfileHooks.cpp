@@ -28,6 +28,10 @@ bool HandInProgress() {
 
 int CheckNewProfileName(const std::string& name, std::string& message) {
 	message.clear();
+	if (name.size() > MaxProfileNameBytes) {
+		message = Text("Profile Name Too Long");
+		return -1;
+	}
 	if (!IsValidProfileName(name)) {
 		message = Text("Profile Name Invalid");
 		return -1;

@@ -13,8 +13,8 @@ class WriteStream;
 
 class TProfile;
 
-// The error check of the name prompt: -1 with the reason in `message` for a name that is taken (ignoring case) or
-// cannot be a file name, else 1 and "".
+// The error check of the name prompt: -1 with the reason in `message` for a name that is too long, is taken
+// (ignoring case) or cannot be a file name, else 1 and "".
 int CheckNewProfileName(const std::string& name, std::string& message);
 // Makes Game.CurrentProfile anew for Game.ProfileName with the campaign block hooks installed, and loads it.
 int LoadCurrentProfile();

@@ -1,7 +1,8 @@
 // Profiles that the start-up and the map find in a bad way, met as a player meets them: a header that names no
 // chapter of the campaign (the map tells the player the profile is corrupt and carries on from its backup, keeping
-// every damaged file), a count of chapters reached that is no count, settings that were lost while players are
-// there, and a chapter map that is missing.
+// every damaged file), a damaged file found again at every start, a count of chapters reached that is no count, a
+// name too long for its files, settings that were lost while players are there or cannot be saved, a save that
+// fails, and a chapter map that is missing.
 
 #include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
@@ -12,11 +13,13 @@
 #include "shell/Profile.h"
 #include "shell/ResourceLoading.h"
 #include "table/Player.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Button.h"
 #include "toolkit/Menu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -73,6 +76,38 @@ protected:
 		RestartGameWithProfile();
 		ClickButton(*TitleScreen->Menu->FindButton("play"));
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	}
+	// The program started anew on the per-user folder as it now is: the settings are read again.
+	void StartTheProgramAgain() {
+		Game = nullptr;
+		messages.clear();
+		StartGame();
+	}
+	// What a copy of the game in a child process reports after it played.
+	std::string ReportAfter(const std::function<void()>& play, test::ChildRuns runs = test::ChildRuns::AsItself) {
+		return test::InChild(
+		    [this, &play] {
+			    play();
+			    return Report();
+		    },
+		    runs);
+	}
+	// What a child that played reports: the screen it ended on and the current player, then each message shown.
+	std::string Report() const {
+		std::string text = Game->CurrentTScreen == TitleScreen ? "title"
+		                   : Game->CurrentTScreen == MapScreen ? "map"
+		                                                       : "elsewhere";
+		text += Game->CurrentProfile ? " of " + Game->CurrentProfile->Name : " of nobody";
+		for (const std::string& message : messages)
+			text += "\n" + message;
+		return text;
+	}
+	std::vector<std::string> KeptDamagedFiles() const {
+		std::vector<std::string> kept;
+		for (const auto& entry : std::filesystem::directory_iterator(userFolder + "profiles"))
+			if (entry.path().extension() == ".bad") kept.push_back(entry.path().filename().string());
+		std::sort(kept.begin(), kept.end());
+		return kept;
 	}
 };
 
@@ -165,17 +200,60 @@ TEST_F(ProfileRecoveryTest, AMissingChapterMapIsAFatalErrorNamingTheFile) {
 	EXPECT_EQ(messages.back(), "Error loading file " + home + "/data/levels/Chapters.txt");
 }
 
+// Without a backup, a chapter below the campaign or above it: the damaged file is kept aside before the map's first
+// save writes over it, the hero goes on from the first chapter with what was read, and the player is told so.
 TEST_F(ProfileRecoveryTest, WithoutABackupTheHeroGoesOnFromTheFirstChapterWithWhatWasRead) {
-	WriteProfile(-7, 777, false);
-	PlayFromTheTitle();
-	EXPECT_EQ(messages, std::vector<std::string>{"Profile Tester is corrupt."});
-	EXPECT_EQ(Player->Level, 1);
-	EXPECT_EQ(Player->TotalTimeTaken, 777);
-	// Leaving the map stores the mended chapter with what was read.
-	EscapeToTheTitle();
-	auto reread = TProfile::Create("Tester");
-	ASSERT_EQ(reread->Load(), 1);
-	EXPECT_EQ(reread->CurrentLevel, 1);
+	for (int chapter : {-7, 12, 99}) {
+		SCOPED_TRACE(chapter);
+		std::filesystem::remove(userFolder + "profiles/Tester.bad");
+		messages.clear();
+		WriteProfile(chapter, 777, false);
+		const std::string damaged = ReadUserFile("profiles/Tester.dat");
+		if (chapter < 0) {
+			PlayFromTheTitle();
+		} else {
+			PlayAgainInANewSession();
+		}
+		EXPECT_EQ(messages, (std::vector<std::string>{"Profile Tester is corrupt.",
+		                                              "No backup profile could be loaded. The damaged profile was kept "
+		                                              "as Tester.bad, and the hero goes on from the first chapter."}));
+		EXPECT_EQ(Player->Level, 1);
+		EXPECT_EQ(Player->TotalTimeTaken, 777);
+		EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), damaged);
+		EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), messages);
+		// Leaving the map stores the mended chapter with what was read.
+		EscapeToTheTitle();
+		auto reread = TProfile::Create("Tester");
+		ASSERT_EQ(reread->Load(), 1);
+		EXPECT_EQ(reread->CurrentLevel, 1);
+		EXPECT_EQ(reread->TimeTaken, 777);
+		std::filesystem::remove(userFolder + "ErrorLog.txt");
+	}
+}
+
+// A damaged profile without a usable backup stays in place until a save replaces it, so every start finds it again
+// (here the player quits at the title each time): its bytes are kept aside once and the player is told where each
+// time, and a file damaged in another way is kept beside them.
+TEST_F(ProfileRecoveryTest, ADamagedProfileFoundAtEveryStartIsKeptOnce) {
+	WriteProfile(1, 555, false);
+	struct Damage {
+		std::string bytes;
+		const char* found;
+		const char* keptAs;
+	};
+	for (const Damage& damage :
+	     {Damage{std::string(40, 'x'), "Profile Tester is corrupt: Checksum Error.", "Tester.bad"},
+	      Damage{std::string(40, '\0'), "Profile Tester is corrupt: First int was 0.", "Tester.1.bad"}}) {
+		WriteUserFile("profiles/Tester.dat", damage.bytes);
+		for (int start = 1; start <= 2; ++start) {
+			const std::string report = ReportAfter([this] { ToTheTitle(); });
+			EXPECT_EQ(report, std::string("title of Tester\n") + damage.found +
+			                      "\nProfile Tester could not be read; it was kept as " + damage.keptAs)
+			    << "start " << start;
+		}
+		EXPECT_EQ(ReadUserFile(std::string("profiles/") + damage.keptAs), damage.bytes);
+	}
+	EXPECT_EQ(KeptDamagedFiles(), (std::vector<std::string>{"Tester.1.bad", "Tester.bad"}));
 }
 
 // A count of chapters reached that decodes to the smallest number there is, or to any count beyond the campaign,
@@ -185,6 +263,64 @@ TEST_F(ProfileRecoveryTest, AChaptersReachedFieldOutOfRangeCountsAsANewProfilesO
 	PlayFromTheTitle();
 	EXPECT_EQ(Player->Unlocked, 1);
 	EXPECT_TRUE(messages.empty());
+}
+
+// A name longer than a profile's files can be named (its backup's temporary file would pass the file system's
+// limit) is no player's name, whatever the settings say: the title asks for a name rather than take a player it
+// could never save, and the file is left as it is.
+TEST_F(ProfileRecoveryTest, ASettingsFileNamingAProfileTooLongToSaveIsNotTakenAtItsWord) {
+	const std::string name(250, 'B');
+	WriteProfile(1, 0, false, 2, "Amy");
+	const std::string bytes = ReadUserFile("profiles/Amy.dat");
+	WriteUserFile("profiles/" + name + ".dat", bytes);
+	std::filesystem::remove(userFolder + "profiles/Amy.dat");
+	Game->ProfileName = name;
+	Game->IniUpdate(1);
+	ASSERT_EQ(ReadIniValue(userFolder + "karnwyth.ini", "profile name"), name);
+	WriteUserFile("GoodExit.dat", "");
+	StartTheProgramAgain();
+	ToTheTitle();
+	EXPECT_FALSE(Game->CurrentProfile);
+	EXPECT_TRUE(TitleScreen->EnterName);
+	EXPECT_EQ(ReadUserFile("profiles/" + name + ".dat"), bytes);
+	EXPECT_TRUE(messages.empty());
+}
+
+// A save the system refuses (here a profiles folder the player may not write to) tells the player the system's
+// reason.
+TEST_F(ProfileRecoveryTest, AProfileSaveThatFailsSaysWhy) {
+	WriteProfile(1, 0, false);
+	test::OpenFoldersToAll(home, userFolder + "profiles");
+	ASSERT_EQ(chmod((userFolder + "profiles").c_str(), 0555), 0);
+	const std::string report = ReportAfter(
+	    [this] {
+		    PlayFromTheTitle();
+		    EscapeToTheTitle();
+	    },
+	    test::ChildRuns::Unprivileged);
+	EXPECT_EQ(report, "title of Tester\nCould not save profile Tester: could not write '" + userFolder +
+	                      "profiles/Tester.dat' (Permission denied)");
+}
+
+// A per-user folder the player may not write to (as a full disk would): the start-up saves the settings several
+// times, each with five tries, and none can be written. The player is told once, with the reason and what the game
+// does, and the game goes on to the title with the settings it read.
+TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGoesOn) {
+	WriteProfile(1, 0, false);
+	Game->IniUpdate(1);
+	const std::string settings = ReadUserFile("karnwyth.ini");
+	test::OpenFoldersToAll(home, userFolder + "profiles");
+	WriteUserFile("GoodExit.dat", "");
+	ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
+	const std::string report = ReportAfter(
+	    [this] {
+		    StartTheProgramAgain();
+		    ToTheTitle();
+	    },
+	    test::ChildRuns::Unprivileged);
+	EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
+	                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
+	EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
 }
 
 // The settings file was lost and is made anew from the defaults, which remember no player, while players are there:

@@ -97,12 +97,15 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 		std::string bytes;
 		const char* message;
 	};
-	// One after the other: each damaged file is kept beside those before it.
-	const std::vector<std::string> keptAs = {"Cy.bad", "Cy.1.bad", "Cy.2.bad"};
+	// One after the other: each damaged file is kept beside those before it, and a damage kept already takes the
+	// place of its copy.
+	const std::vector<std::string> keptAs = {"Cy.bad", "Cy.1.bad", "Cy.2.bad", "Cy.1.bad"};
 	size_t incident = 0;
-	for (const Damage& damage : {Damage{"empty", "", "Profile Cy is corrupt: First int was 0."},
-	                             Damage{"zero", std::string(40, '\0'), "Profile Cy is corrupt: First int was 0."},
-	                             Damage{"foreign", std::string(40, 'x'), "Profile Cy is corrupt: Checksum Error."}}) {
+	for (const Damage& damage :
+	     {Damage{"empty", "", "Profile Cy is corrupt: First int was 0."},
+	      Damage{"zero", std::string(40, '\0'), "Profile Cy is corrupt: First int was 0."},
+	      Damage{"foreign", std::string(40, 'x'), "Profile Cy is corrupt: Checksum Error."},
+	      Damage{"zero again", std::string(40, '\0'), "Profile Cy is corrupt: First int was 0."}}) {
 		const std::string kept = keptAs[incident++];
 		messages.clear();
 		WriteUserFile(ProfileFile("Cy.dat"), damage.bytes);
@@ -117,6 +120,7 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 	}
 	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.bad")), "");
 	EXPECT_EQ(ReadUserFile(ProfileFile("Cy.1.bad")), std::string(40, '\0'));
+	EXPECT_FALSE(UserFileExists(ProfileFile("Cy.3.bad")));
 }
 
 TEST_F(ProfileTest, ADamagedProfileWithoutBackupIsKeptAsideAndNeverOverwritten) {
@@ -199,15 +203,40 @@ TEST_F(ProfileTest, AHintIsShownOnceAndSavedWhenAsked) {
 TEST_F(ProfileTest, ANameMustBeAFileNameThatNoDesktopRefuses) {
 	for (const char* good : {"Ada", "ada lovelace", "Zoë", "Jo-Jo_2", "O'Neil"})
 		EXPECT_TRUE(IsValidProfileName(good)) << good;
-	for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string(".hidden"),
-	                               std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3),
-	                               std::string("tab\there"), std::string("what?"), std::string("c:drive"),
-	                               std::string("a*"), std::string("<x>"), std::string("pi|pe"),
-	                               std::string("say\"hi\""), std::string("bad\xff"), std::string("\xce\xa9mega"), std::string("nul\xc0\x80")})
+	for (const std::string& bad :
+	     {std::string(), std::string("."), std::string(".."), std::string(".hidden"), std::string("a/b"),
+	      std::string("a\\b"), std::string("a\0b", 3), std::string("tab\there"), std::string("what?"),
+	      std::string("c:drive"), std::string("a*"), std::string("<x>"), std::string("pi|pe"), std::string("say\"hi\""),
+	      std::string("bad\xff"), std::string("\xce\xa9mega"), std::string("nul\xc0\x80")})
 		EXPECT_FALSE(IsValidProfileName(bad)) << bad;
 	// A name that is not a file name never reaches the disk.
 	EXPECT_EQ(TProfile::Create("../escape")->Save(), 0);
 	EXPECT_FALSE(UserFileExists("escape.dat"));
+}
+
+// A name is kept to what its files can be named: the longest one taken, in single bytes or in two-byte letters, is
+// saved, backed up and, damaged, kept aside time after time; a byte more and it is no name.
+TEST_F(ProfileTest, TheLongestNameTakenMakesEveryFileAProfileNeeds) {
+	std::string letters;
+	for (size_t i = 0; i < MaxProfileNameBytes / 2; ++i)
+		letters += "\xc3\xa9";
+	for (const std::string& name : {std::string(MaxProfileNameBytes, 'n'), letters}) {
+		EXPECT_FALSE(IsValidProfileName(name + "n"));
+		ASSERT_TRUE(IsValidProfileName(name));
+		messages.clear();
+		ASSERT_EQ(Filled(name, 1)->Save(), 1);
+		ASSERT_EQ(Filled(name, 2)->Backup(), 1);
+		// Damaged with its backup damaged as well, then damaged otherwise: a numbered copy.
+		for (const std::string& damage : {std::string(40, 'x'), std::string(40, '\0')}) {
+			WriteUserFile(ProfileFile(name + ".backup"), damage);
+			WriteUserFile(ProfileFile(name + ".dat"), damage);
+			EXPECT_EQ(TProfile::Create(name)->Load(), 0);
+		}
+		EXPECT_EQ(ReadUserFile(ProfileFile(name + ".bad")), std::string(40, 'x'));
+		EXPECT_EQ(ReadUserFile(ProfileFile(name + ".1.bad")), std::string(40, '\0'));
+		for (const std::string& message : messages)
+			EXPECT_EQ(message.find("Could not"), std::string::npos) << message;
+	}
 }
 
 TEST_F(ProfileTest, ProfilesAreListedByTheirDatFilesAndFoundIgnoringCase) {

@@ -161,6 +161,10 @@ TEST_F(ProfileProgressTest, ANewNameMustBeFreeIgnoringCaseAndAFileName) {
 	}
 	EXPECT_EQ(CheckNewProfileName("a/b", message), -1);
 	EXPECT_EQ(message, GameText->FindString("Profile Name Invalid"));
+	// A name whose files could not all be written is refused for what it is.
+	EXPECT_EQ(CheckNewProfileName(std::string(MaxProfileNameBytes, 'n'), message), 1);
+	EXPECT_EQ(CheckNewProfileName(std::string(MaxProfileNameBytes + 1, 'n'), message), -1);
+	EXPECT_EQ(message, "That name is too long. Please choose a shorter name.");
 	DeleteProfileFile("Gil");
 	EXPECT_EQ(CheckNewProfileName("Gil", message), 1);
 }
