@@ -1,20 +1,23 @@
 // The shop as a player first meets it: chapter 1's boss duel won by pushed clicks, its loot taken, the chapter's end
-// story skipped, and the shop it leads to. What is for sale there, and whether the shop's marks and arrows leave
-// the words they stand beside readable, drawn as the screen draws them. With KARNWYTH_SHOTS naming a folder each
-// screen is kept there as a picture.
+// story skipped, and the shop it leads to. What is for sale there, whether the shop's marks and arrows leave the
+// words they stand beside readable, drawn as the screen draws them, and whether the arrow at the chapter's new weapon
+// leaves once that weapon is worn. With KARNWYTH_SHOTS naming a folder each screen is kept there as a picture.
 
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/GameState.h"
+#include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/Fonts.h"
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
+#include "shell/Profile.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
 #include "tests/support/LeaveShop.h"
@@ -83,6 +86,40 @@ protected:
 		RunUntil([] { return false; }, 60);
 	}
 
+	// A pointer event at a point of the logical screen, as the window would report it.
+	static void Push(int type, float x, float y) {
+		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
+		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
+		plat::PushEvent({type, type == plat::EVENT_MOUSEMOVE ? 0 : 1, realX, realY});
+	}
+	// Two clicks on the card's middle: each pressed and let go in one frame, or held down for a few frames.
+	void DoubleClick(const TShopScreen::CardPtr& card, bool held) {
+		const float x = card->x + card->offx + 53, y = card->y + card->offy + 80;
+		for (int click = 0; click < 2; ++click) {
+			Push(plat::EVENT_MOUSEMOVE, x, y);
+			Push(plat::EVENT_MOUSEDOWN, x, y);
+			if (held)
+				for (int frame = 0; frame < 4; ++frame)
+					Frame();
+			Push(plat::EVENT_MOUSEUP, x, y);
+			Frame();
+		}
+	}
+	// The card taken up by its middle and carried in steps to (toX, toY), where it is let go.
+	void Drag(const TShopScreen::CardPtr& card, float toX, float toY) {
+		const float fromX = card->x + card->offx + 53, fromY = card->y + card->offy + 80;
+		Push(plat::EVENT_MOUSEMOVE, fromX, fromY);
+		Frame();
+		Push(plat::EVENT_MOUSEDOWN, fromX, fromY);
+		Frame();
+		for (int step = 1; step <= 10; ++step) {
+			Push(plat::EVENT_MOUSEMOVE, fromX + (toX - fromX) * step / 10.0f, fromY + (toY - fromY) * step / 10.0f);
+			Frame();
+		}
+		Push(plat::EVENT_MOUSEUP, toX, toY);
+		Frame();
+	}
+
 	void OpenTab(const std::string& name) {
 		auto tab = ShopScreen->Menu->FindButton(name);
 		ASSERT_TRUE(tab);
@@ -94,15 +131,16 @@ protected:
 	// is seen at every point of its bounce; `marksSeen` counts the marks and arrows drawn at all.
 	std::vector<std::string> MarksOverText(int& marksSeen) {
 		std::set<uint64_t> fonts;
-		for (const auto* font : {&FontLargeWhite, &FontTutorialHeader, &FontButton, &FontButtonSmall, &FontSubtitle,
-		                         &FontGUISmall, &FontStory, &FontHeader, &FontLargeStat, &FontMediumStat,
-		                         &FontSmallStat, &FontDamage, &FontCardName, &FontCardNameSmall, &FontNumeric, &FontGUI,
-		                         &FontDialog, &FontLevelEnd, &FontCard, &FontCardItalic})
+		for (const auto* font :
+		     {&FontLargeWhite, &FontTutorialHeader, &FontButton,   &FontButtonSmall,   &FontSubtitle,
+		      &FontGUISmall,   &FontStory,          &FontHeader,   &FontLargeStat,     &FontMediumStat,
+		      &FontSmallStat,  &FontDamage,         &FontCardName, &FontCardNameSmall, &FontNumeric,
+		      &FontGUI,        &FontDialog,         &FontLevelEnd, &FontCard,          &FontCardItalic})
 			if (*font && (*font)->Image) fonts.insert((*font)->Image->id);
 		std::set<uint64_t> marks;
-		for (const auto& picture : {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage,
-		                            Tutorial->ArrowUpImage, Tutorial->ArrowDownImage, Tutorial->ArrowLeftImage,
-		                            Tutorial->ArrowRightImage})
+		for (const auto& picture :
+		     {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage, Tutorial->ArrowUpImage,
+		      Tutorial->ArrowDownImage, Tutorial->ArrowLeftImage, Tutorial->ArrowRightImage})
 			if (picture && picture->image) marks.insert(picture->image->id);
 
 		auto& recorder = *plat::CurrentRecording();
@@ -193,6 +231,56 @@ TEST_F(ShopAfterChapterTest, AfterChapterTwoTheShopSellsThatChaptersStock) {
 	int marksSeen = 0;
 	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
 	EXPECT_GT(marksSeen, 0);
+}
+
+// After chapter 1 the shop's arrow points up at Pyre, the weapon the chapter brought, from under its cell. Worn by a
+// double click, quick or held, or dragged onto its slot, Pyre leaves that cell, and the arrow leaves with it at once
+// instead of pointing at the empty place until the tab changes. Between the ways Pyre is put away again and the
+// chapter's greeting read once more, which brings the arrow back.
+TEST_F(ShopAfterChapterTest, TheArrowAtTheNewWeaponLeavesAsTheWeaponIsWornByADoubleClickQuickOrHeldOrByADrag) {
+	WinTheChapterIntoTheShop();
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(ShopScreen->mode, TShopScreen::MODE_WEAPONS);
+	TShopScreen::CardPtr pyre;
+	for (const auto& card : *SaveData->inventory)
+		if (card->ID == 10) pyre = card;
+	ASSERT_TRUE(pyre);
+	auto weapon = std::dynamic_pointer_cast<TWeapon>(pyre);
+	ASSERT_TRUE(weapon);
+	const float slotX = TShopScreen::MAGIC_ATTACK_X + 53, slotY = TShopScreen::WEAPON_SLOT_Y + 80;
+	ASSERT_EQ(weapon->suit, 1) << "Pyre is worn in the magic-attack slot";
+
+	enum class Way { QuickDoubleClick, HeldDoubleClick, Drag };
+	for (const auto& [way, name] :
+	     {std::pair{Way::QuickDoubleClick, "quick double click"}, std::pair{Way::HeldDoubleClick, "held double click"},
+	      std::pair{Way::Drag, "drag"}}) {
+		SCOPED_TRACE(name);
+		if (way != Way::QuickDoubleClick) {
+			Game->CurrentProfile->HintsShown[51] = 0;
+			Tutorial->Item1TipShown = 0;
+			ShopScreen->MessageDialog = LevelDialogs::GetShopLevelDialog(1, 1);
+			ShopScreen->MessageDialog->Tag = "shopstart";
+			ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog->Transitioning; }));
+			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, plat::VK_RETURN, 0, 0});
+			ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog; }));
+			RunUntil([] { return false; }, 30);
+		}
+		ASSERT_EQ(Tutorial->TipArrowsCount, 1) << "the arrow at Pyre";
+		ASSERT_FALSE(pyre->wearing);
+		if (way == Way::Drag)
+			Drag(pyre, slotX, slotY);
+		else
+			DoubleClick(pyre, way == Way::HeldDoubleClick);
+		ASSERT_TRUE(pyre->wearing);
+		EXPECT_EQ(Player->combatStats->weapons[1], weapon);
+		EXPECT_TRUE(RunUntil([] { return Tutorial->TipArrowsCount == 0; }, 30)) << "the arrow still points at the cell";
+		Shot(std::string("shop-pyre-worn-by-") + (way == Way::Drag ? "drag" : "double-click"));
+		// Put away again by a double click.
+		DoubleClick(pyre, false);
+		ASSERT_FALSE(pyre->wearing);
+		RunUntil([] { return false; }, 30);
+	}
 }
 
 // Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
