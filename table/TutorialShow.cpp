@@ -90,8 +90,10 @@ int TTutorial::ShowLevelStartTip() {
 				if (owned->ID == 402 && owned->wearing) item = owned;
 		if (!item) return 0;
 		item->FullyCharge();
-		data.tipX = Truncated(item->x) + 53;
-		data.tipY = Truncated(item->y) - 198;
+		// Left of the card and above the combo line, in the corner that the hand's table leaves free: over the card
+		// the box would cover the table's bottom row and the key's label.
+		data.tipX = Truncated(item->x) - 346;
+		data.tipY = Truncated(item->y) - 160;
 		// Beside the card, pointing at its picture from the side: above it the arrow would stand on the combo line,
 		// and its bounce would reach the card's name.
 		data.arrowType = ArrowRightImage;

@@ -18,12 +18,16 @@
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "shell/Profile.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/Level.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
 #include "tests/support/LeaveShop.h"
 #include "toolkit/BitmapFont.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,6 +44,16 @@ struct Box {
 		return out << "[" << box.left << "," << box.top << "]-[" << box.right << "," << box.bottom << "]";
 	}
 };
+
+// The rectangle that a recorded call's triangles cover.
+Box QuadOf(const plat::RecordedCall& recorded) {
+	Box quad{1e9f, 1e9f, -1e9f, -1e9f};
+	for (const plat::Vertex& v : recorded.vertices) {
+		quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
+		quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
+	}
+	return quad;
+}
 
 // Where the visible part of a picture lands when the call covering `quad` draws the whole of its frame.
 Box InkOf(const plat::Image& image, int frame, const Box& quad) {
@@ -127,9 +141,8 @@ protected:
 		RunUntil([] { return false; }, 30);
 	}
 
-	// Every mark and arrow of the shop drawn over a letter of text, over a second of frames so that a bouncing arrow
-	// is seen at every point of its bounce; `marksSeen` counts the marks and arrows drawn at all.
-	std::vector<std::string> MarksOverText(int& marksSeen) {
+	// The pictures of the game's fonts, whose pieces are letters.
+	static std::set<uint64_t> FontPages() {
 		std::set<uint64_t> fonts;
 		for (const auto* font :
 		     {&FontLargeWhite, &FontTutorialHeader, &FontButton,   &FontButtonSmall,   &FontSubtitle,
@@ -137,6 +150,57 @@ protected:
 		      &FontSmallStat,  &FontDamage,         &FontCardName, &FontCardNameSmall, &FontNumeric,
 		      &FontGUI,        &FontDialog,         &FontLevelEnd, &FontCard,          &FontCardItalic})
 			if (*font && (*font)->Image) fonts.insert((*font)->Image->id);
+		return fonts;
+	}
+
+	// What the tutorial's tip box stands over in a frame of the play screen: each card of the table it meets, and
+	// each letter drawn under it (a card's label, the lines of the HUD).
+	static std::vector<std::string> WhatTheTipCovers() {
+		const std::set<uint64_t> fonts = FontPages();
+		std::set<uint64_t> pictures;
+		for (const auto& picture : {Tutorial->TipWithCloseImage, Tutorial->TipWithNoCloseImage})
+			if (picture && picture->image) pictures.insert(picture->image->id);
+		auto& recorder = *plat::CurrentRecording();
+		recorder.KeepImages(true);
+		recorder.ClearCalls();
+		Game->ScreenDraw();
+		std::vector<Box> letters;
+		std::optional<Box> tip;
+		for (const plat::RecordedCall& recorded : recorder.Calls()) {
+			const plat::DrawCall& call = recorded.call;
+			if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
+			const Box quad = QuadOf(recorded);
+			if (pictures.count(call.imageId) && call.image) {
+				tip = InkOf(*call.image, call.frame, quad);
+				break;
+			}
+			if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId)) letters.push_back(quad);
+		}
+		recorder.KeepImages(false);
+		if (!tip) return {"no tip drawn"};
+		std::vector<std::string> found;
+		for (const Box& letter : letters)
+			if (tip->Meets(letter)) {
+				std::ostringstream said;
+				said << "tip " << *tip << " over a letter at " << letter;
+				found.push_back(said.str());
+			}
+		for (const auto& card : *Level->cardList)
+			if (card->tableau && card->inPlay) {
+				const Box face{card->x - TCard::HALF_WIDTH, card->y - TCard::HALF_HEIGHT, card->x + TCard::HALF_WIDTH,
+				               card->y + TCard::HALF_HEIGHT};
+				if (!tip->Meets(face)) continue;
+				std::ostringstream said;
+				said << "tip " << *tip << " over the table card at " << face;
+				found.push_back(said.str());
+			}
+		return found;
+	}
+
+	// Every mark and arrow of the shop drawn over a letter of text, over a second of frames so that a bouncing arrow
+	// is seen at every point of its bounce; `marksSeen` counts the marks and arrows drawn at all.
+	std::vector<std::string> MarksOverText(int& marksSeen) {
+		const std::set<uint64_t> fonts = FontPages();
 		std::set<uint64_t> marks;
 		for (const auto& picture :
 		     {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage, Tutorial->ArrowUpImage,
@@ -154,11 +218,7 @@ protected:
 			for (const plat::RecordedCall& recorded : recorder.Calls()) {
 				const plat::DrawCall& call = recorded.call;
 				if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
-				Box quad{1e9f, 1e9f, -1e9f, -1e9f};
-				for (const plat::Vertex& v : recorded.vertices) {
-					quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
-					quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
-				}
+				const Box quad = QuadOf(recorded);
 				if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId))
 					letters.push_back(quad);
 				else if (marks.count(call.imageId) && call.image)
@@ -284,8 +344,9 @@ TEST_F(ShopAfterChapterTest, TheArrowAtTheNewWeaponLeavesAsTheWeaponIsWornByADou
 }
 
 // Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
-// its arrow leaves the combo line and every other word of the table readable.
-TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWordReadable) {
+// its arrow leaves the combo line and every other word of the table readable, and its box covers no card of the
+// table and no word under it.
+TEST_F(ShopAfterChapterTest, InHandTwoOneTheTipAtTheWornAbilityAndItsArrowLeaveTheTableAndEveryWordReadable) {
 	WinTheChapterIntoTheShop();
 	if (HasFatalFailure()) return;
 	// The loot's Pyre worn by a double click, so that no weapon slot stays empty.
@@ -329,6 +390,7 @@ TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWord
 	int marksSeen = 0;
 	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
 	EXPECT_GT(marksSeen, 0);
+	EXPECT_EQ(WhatTheTipCovers(), std::vector<std::string>{});
 }
 
 } // namespace
