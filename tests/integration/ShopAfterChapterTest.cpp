@@ -23,6 +23,7 @@
 #include "table/Level.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/support/LeaveShop.h"
 #include "toolkit/BitmapFont.h"
 
@@ -35,42 +36,9 @@
 
 namespace {
 
-struct Box {
-	float left = 0, top = 0, right = 0, bottom = 0;
-	bool Meets(const Box& other) const {
-		return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-	}
-	friend std::ostream& operator<<(std::ostream& out, const Box& box) {
-		return out << "[" << box.left << "," << box.top << "]-[" << box.right << "," << box.bottom << "]";
-	}
-};
-
-// The rectangle that a recorded call's triangles cover.
-Box QuadOf(const plat::RecordedCall& recorded) {
-	Box quad{1e9f, 1e9f, -1e9f, -1e9f};
-	for (const plat::Vertex& v : recorded.vertices) {
-		quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
-		quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
-	}
-	return quad;
-}
-
-// Where the visible part of a picture lands when the call covering `quad` draws the whole of its frame.
-Box InkOf(const plat::Image& image, int frame, const Box& quad) {
-	const plat::Pixmap& pixels = plat::FramePixels(image, frame);
-	int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
-	for (int y = 0; y < pixels.height; ++y)
-		for (int x = 0; x < pixels.width; ++x)
-			if ((pixels.Get(x, y) >> 24) > 64) {
-				left = std::min(left, x), right = std::max(right, x);
-				top = std::min(top, y), bottom = std::max(bottom, y);
-			}
-	if (right < 0) return {};
-	const float sx = (quad.right - quad.left) / static_cast<float>(pixels.width),
-	            sy = (quad.bottom - quad.top) / static_cast<float>(pixels.height);
-	return {quad.left + static_cast<float>(left) * sx, quad.top + static_cast<float>(top) * sy,
-	        quad.left + static_cast<float>(right + 1) * sx, quad.top + static_cast<float>(bottom + 1) * sy};
-}
+using test::Box;
+using test::InkOf;
+using test::QuadOf;
 
 class ShopAfterChapterTest : public DuelPathTest {
 protected:
@@ -171,7 +139,7 @@ protected:
 			if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
 			const Box quad = QuadOf(recorded);
 			if (pictures.count(call.imageId) && call.image) {
-				tip = InkOf(*call.image, call.frame, quad);
+				tip = InkOf(recorded);
 				break;
 			}
 			if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId)) letters.push_back(quad);
@@ -222,7 +190,7 @@ protected:
 				if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId))
 					letters.push_back(quad);
 				else if (marks.count(call.imageId) && call.image)
-					inks.push_back(InkOf(*call.image, call.frame, quad));
+					inks.push_back(InkOf(recorded));
 			}
 			recorder.KeepImages(false);
 			marksSeen = std::max(marksSeen, static_cast<int>(inks.size()));

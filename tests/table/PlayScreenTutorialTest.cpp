@@ -18,6 +18,7 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
 #include "toolkit/BitmapFont.h"
@@ -33,48 +34,8 @@
 
 namespace {
 
-// A rectangle of the screen; the right and bottom edges are outside.
-struct Box {
-	float left = 0, top = 0, right = 0, bottom = 0;
-	bool Meets(const Box& other) const {
-		return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-	}
-	bool Holds(const Box& inner, float margin) const {
-		return inner.left >= left + margin && inner.right <= right - margin && inner.top >= top + margin &&
-		       inner.bottom <= bottom - margin;
-	}
-	friend std::ostream& operator<<(std::ostream& out, const Box& box) {
-		return out << "[" << box.left << "," << box.top << "]-[" << box.right << "," << box.bottom << "]";
-	}
-};
-
-// Where the pixels of a drawn picture that are more than a quarter opaque land on the screen: of the part of its
-// frame that the call cut out (a glyph of a font page), or of the whole frame.
-Box InkOf(const plat::RecordedCall& recorded) {
-	const plat::DrawCall& call = recorded.call;
-	Box quad{1e9f, 1e9f, -1e9f, -1e9f};
-	for (const plat::Vertex& v : recorded.vertices) {
-		quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
-		quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
-	}
-	const plat::Pixmap& pixels = plat::FramePixels(*call.image, call.frame);
-	const bool cut = call.srcW > 0 && call.srcH > 0;
-	const int fromX = cut ? static_cast<int>(call.srcX) : 0, fromY = cut ? static_cast<int>(call.srcY) : 0;
-	const int w = cut ? static_cast<int>(call.srcW) : pixels.width,
-	          h = cut ? static_cast<int>(call.srcH) : pixels.height;
-	int left = w, top = h, right = -1, bottom = -1;
-	for (int y = 0; y < h; ++y)
-		for (int x = 0; x < w; ++x)
-			if ((pixels.Get(fromX + x, fromY + y) >> 24) > 64) {
-				left = std::min(left, x), right = std::max(right, x);
-				top = std::min(top, y), bottom = std::max(bottom, y);
-			}
-	if (right < 0) return {};
-	const float sx = (quad.right - quad.left) / static_cast<float>(w),
-	            sy = (quad.bottom - quad.top) / static_cast<float>(h);
-	return {quad.left + static_cast<float>(left) * sx, quad.top + static_cast<float>(top) * sy,
-	        quad.left + static_cast<float>(right + 1) * sx, quad.top + static_cast<float>(bottom + 1) * sy};
-}
+using test::Box;
+using test::InkOf;
 
 // The letters of the last tip box drawn in a frame, as they stand on the screen: its header's, and its body's line
 // by line, with the visible part of its picture.
@@ -325,7 +286,8 @@ TEST_F(PlayScreenTutorialTest, AJokerLandingOnTheFanExplainsItselfOnceInTheChapt
 		ASSERT_EQ(tips.size(), 1u);
 		EXPECT_EQ(tips[0]->_headerText, GameText->FindString("Hint Joker Header"));
 		EXPECT_EQ(tips[0]->CanClose(), 1);
-		EXPECT_FLOAT_EQ(tips[0]->x, 1275);
+		EXPECT_LT(tips[0]->y + static_cast<float>(tips[0]->_image->h) / 2, FoundationY - TCard::HALF_HEIGHT)
+		    << "above the pile";
 		EXPECT_EQ(Player->JokerTipShown, 1);
 		Settle();
 		Tutorial->ClearTips();
