@@ -43,6 +43,14 @@ int ChargeHeroWeapons() {
 	return stats ? stats->ChargeAllWeaponsFully() : 0;
 }
 
+// Chapter 1's arrow points at the cell of the weapon the chapter brought: taking that card up, or wearing or putting
+// it away by a double click, is what the arrow asked for, and leaves its cell for another card or none.
+void FadeTheArrowAtTheNewWeapon(const TShopScreen::CardPtr& card) {
+	if (Tutorial && Tutorial->Item1TipShown && Player && Player->Level == FIRST_TIP_CHAPTER &&
+	    card->ID == FIRST_TIP_ITEM)
+		Tutorial->FadeTips(0);
+}
+
 // Whether a small card whose top left is at (x, y) overlaps the slot area.
 bool Hits(int x, int y, int areaX, int areaY, int areaW) {
 	return RectsOverlap(x, y, TCollectibleCard::SMALL_WIDTH, TCollectibleCard::SMALL_HEIGHT, areaX, areaY, areaW,
@@ -68,7 +76,8 @@ int TShopScreen::OfferPurchase(const CardPtr& card) {
 		return 0;
 	}
 	const auto weapon = AsWeapon(card);
-	if (weapon && weapon->consumable && SaveData->inventory->CountConsumables(0, 0, card->ID) >= MAX_CONSUMABLE_COPIES) {
+	if (weapon && weapon->consumable &&
+	    SaveData->inventory->CountConsumables(0, 0, card->ID) >= MAX_CONSUMABLE_COPIES) {
 		PlayNamedSound("InvalidClick");
 		return 0;
 	}
@@ -203,6 +212,7 @@ int TShopScreen::MoveDoubleClickedCard(const CardPtr& card) {
 	} else {
 		return 0;
 	}
+	FadeTheArrowAtTheNewWeapon(card);
 	card->Dragging = 0;
 	card->ScaleX = card->ScaleY = 1;
 	SaveProgress();
@@ -227,9 +237,7 @@ int TShopScreen::PickUpCard(const CardPtr& card) {
 		RecalcComboMin();
 	}
 	RemoveWeapon(card);
-	// Picking up the card the arrow points at is what the arrow asked for.
-	if (Tutorial && Tutorial->Item1TipShown && Player && Player->Level == FIRST_TIP_CHAPTER && card->ID == FIRST_TIP_ITEM)
-		Tutorial->FadeTips(0);
+	FadeTheArrowAtTheNewWeapon(card);
 	card->newItem = 0;
 	UpdateNewIcons();
 	return 1;

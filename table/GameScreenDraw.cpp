@@ -111,11 +111,13 @@ int TGameScreen::Draw() {
 		if (expandedAbilityCard) expandedAbilityCard->Draw();
 		DrawStatusText();
 	}
+	// The tool tip belongs to what lies under the pointer on the table: a message, the pause menu or the results
+	// opened over it cover it while it fades.
+	if (toolTip) toolTip->Draw();
 	DrawDialogs();
 	if (InGameMenu) InGameMenu->Draw();
 	if (LevelCompleteScreen) LevelCompleteScreen->Draw();
 	DrawLayer(TopParticles);
-	if (toolTip) toolTip->Draw();
 	if (EditorMode && LevelEditor) LevelEditor->DrawEditorMode();
 	return 1;
 }

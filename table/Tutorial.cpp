@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int ParchmentR = 55, ParchmentG = 20, ParchmentB = 9;
+// The tip pictures' frame, with the shadow under it, takes about the outer 18 pixels of the picture; the body keeps
+// a strip of parchment inside that, and a few pixels under the header.
+constexpr int TipTextInset = 26, TipHeaderGap = 6;
 
 // Removes the entries whose step reports them closed and packs the rest from index 0.
 template <typename T, typename Step>
@@ -113,6 +116,9 @@ std::shared_ptr<TDynamicTip> TTutorial::CreateDynamicTip(const std::string& head
 			tip->_headerTextYOffset = -75;
 		}
 	}
+	// The steps above were drawn for a story font smaller than the small GUI font; ours is the larger one, so a long
+	// body set by them would run into the header and the frame. What still does not stand clear is fitted.
+	tip->KeepTextInside(TipTextInset, TipHeaderGap);
 	tip->SetFade(1, 0.04f, 0.04f);
 	Tips[static_cast<size_t>(TipsCount++)] = tip;
 	return tip;

@@ -21,6 +21,8 @@
 #include "toolkit/GameText.h"
 #include "toolkit/MapNodeList.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int VW = 1920, VH = 1080;
@@ -28,6 +30,13 @@ constexpr int VW = 1920, VH = 1080;
 constexpr int ButtonRowY = VH - 162, HUDBand = 156;
 // The centre of hand 3-2's tip box.
 constexpr int SuitLockTipX = 300, SuitLockTipY = 300;
+// The places of the joker's tip, best first: with its box's foot just above the bottom panel, clear of the pile, the
+// foundation and the fan under it, beside the fan or on the left of the table between the duel's panels; else under
+// the top of the screen. It takes the first that covers no card the player can play, or the one that covers fewest.
+struct TipPlace {
+	int x, y;
+};
+constexpr TipPlace JokerTipPlaces[] = {{1240, 785}, {680, 785}, {960, 230}};
 
 bool TipsOn() {
 	return SaveData && SaveData->showTips;
@@ -47,6 +56,22 @@ TCardPtr FaceUpCardOfValue(int value) {
 
 int Truncated(float v) {
 	return static_cast<int>(v);
+}
+
+// How many cards of the table that a click would play now a tip box of that size centred on the place would cover.
+int PlayableCardsCovered(const TipPlace& place, int w, int h) {
+	if (!Level || !Level->cardList) return 0;
+	int covered = 0;
+	for (const auto& card : *Level->cardList) {
+		if (!card->tableau || !card->inPlay || !card->faceUp || !card->IsUnblocked(nullptr) || !Level->ValidPlay(*card))
+			continue;
+		if (std::abs(card->x + card->offx - static_cast<float>(place.x)) <
+		        static_cast<float>(w / 2 + TCard::HALF_WIDTH) &&
+		    std::abs(card->y + card->offy - static_cast<float>(place.y)) <
+		        static_cast<float>(h / 2 + TCard::HALF_HEIGHT))
+			++covered;
+	}
+	return covered;
 }
 
 } // namespace
@@ -92,8 +117,10 @@ int TTutorial::ShowLevelStartTip() {
 				if (owned->ID == 402 && owned->wearing) item = owned;
 		if (!item) return 0;
 		item->FullyCharge();
-		data.tipX = Truncated(item->x) + 53;
-		data.tipY = Truncated(item->y) - 198;
+		// Left of the card and above the combo line, in the corner that the hand's table leaves free: over the card
+		// the box would cover the table's bottom row and the key's label.
+		data.tipX = Truncated(item->x) - 346;
+		data.tipY = Truncated(item->y) - 160;
 		// Beside the card, pointing at its picture from the side: above it the arrow would stand on the combo line,
 		// and its bounce would reach the card's name.
 		data.arrowType = ArrowRightImage;
@@ -229,8 +256,21 @@ int TTutorial::ShowWildcardTip(int joker, int mouseOver, const std::shared_ptr<T
 	// one of a joker still on the table.
 	data.theHeaderText = Text("Hint Joker Header");
 	data.theText = Text("Hint Joker Body");
-	data.tipX = mouseOver ? Truncated(card->x) : 1275;
-	data.tipY = 2 * HUDBand + 535;
+	if (mouseOver) {
+		// Above the fan's card under the pointer, clear of the pile and the foundation.
+		data.tipX = Truncated(card->x);
+		data.tipY = JokerTipPlaces[0].y;
+	} else {
+		const int w = TipWithCloseImage ? TipWithCloseImage->w : 0, h = TipWithCloseImage ? TipWithCloseImage->h : 0;
+		const TipPlace* best = nullptr;
+		int fewest = 0;
+		for (const TipPlace& place : JokerTipPlaces) {
+			const int covered = PlayableCardsCovered(place, w, h);
+			if (!best || covered < fewest) best = &place, fewest = covered;
+		}
+		data.tipX = best->x;
+		data.tipY = best->y;
+	}
 	data.closeable = mouseOver ? 0 : 1;
 	// Tied to its card, the mouse-over tip is shown once while the pointer rests there and leaves with it.
 	if (mouseOver) data.card = card;

@@ -183,6 +183,23 @@ double TBitmapFont::StringHeightAccurate(const std::string& text) const {
 	return tallest * ScaleFactor;
 }
 
+void TBitmapFont::LetterSpanCentred(const std::string& text, double& top, double& bottom) const {
+	bool any = false;
+	top = bottom = 0;
+	ForEachSlot(*this, text, [&](int s) {
+		const auto i = static_cast<size_t>(s);
+		if (height[i] <= 0) return;
+		const double start = (yOffset[i] + DrawOffsetY) * ScaleFactor, end = start + height[i] * ScaleFactor;
+		top = any ? std::min(top, start) : start;
+		bottom = any ? std::max(bottom, end) : end;
+		any = true;
+	});
+	if (!any) return;
+	const double middle = StringHeight(TestString) / 2;
+	top -= middle;
+	bottom -= middle;
+}
+
 double TBitmapFont::StringHeightVertical(const std::string& text) const {
 	double sum = 0;
 	size_t pos = 0;

@@ -66,6 +66,9 @@ public:
 	double StringHeight(const std::string& text) const;
 	// The tallest extent below the drawing y among the characters; 0 for "".
 	double StringHeightAccurate(const std::string& text) const;
+	// How far above and below the y that a line is centred on (alignment 3) its letters reach: the top of its highest
+	// glyph and the foot of its lowest, negative above. Both 0 for a text with nothing to draw.
+	void LetterSpanCentred(const std::string& text, double& top, double& bottom) const;
 	// The height of the characters stacked one above the other.
 	double StringHeightVertical(const std::string& text) const;
 	int GetLineGap() const;

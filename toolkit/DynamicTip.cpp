@@ -9,7 +9,9 @@
 #include "toolkit/MousePointer.h"
 #include "toolkit/TipArrow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -64,6 +66,63 @@ int TDynamicTip::SetText(const std::string& text, int lineGap, int yOffset) {
 	const int width = static_cast<int>(std::lround(static_cast<float>(_textDrawWidth) / _fontScale));
 	_textWrapped = WordWrapLines(SplitLines(text), width, _font, 1);
 	return 0;
+}
+
+float TDynamicTip::HeaderScale() const {
+	return _headerFont ? _headerFontScale * _headerFont->CalcReducedScale(_headerText, _headerDrawWidth) : 1.0f;
+}
+
+int TDynamicTip::KeepTextInside(int inset, int headerGap) {
+	if (!_image || !_font || _textWrapped.empty()) return 0;
+	const bool header = _headerFont && !_headerText.empty();
+	const float pictureH = static_cast<float>(_image->h);
+	const float pictureTop = imageIsMidhandled ? -pictureH / 2 : 0;
+	// The room the body may fill, against the tip's y.
+	float roomTop = pictureTop + static_cast<float>(inset);
+	const float roomBottom = pictureTop + pictureH - static_cast<float>(inset);
+	if (header) {
+		double top = 0, bottom = 0;
+		_headerFont->LetterSpanCentred(_headerText, top, bottom);
+		roomTop = std::max(roomTop, static_cast<float>(_headerTextYOffset) +
+		                                HeaderScale() * static_cast<float>(bottom) + static_cast<float>(headerGap));
+	}
+	const float firstScale = _fontScale;
+	const float firstGap = static_cast<float>(_lineGap > 0 ? _lineGap : _font->GetLineGap());
+	constexpr float step = 0.05f;
+	for (float scale = firstScale;; scale -= step) {
+		_fontScale = scale;
+		SetText(_text, _lineGap, _textYOffset);
+		// Each line's letters against its middle; the step between lines is never less than the tallest of them.
+		std::vector<std::pair<float, float>> spans;
+		float tallest = 0;
+		for (const auto& line : _textWrapped) {
+			double top = 0, bottom = 0;
+			_font->LetterSpanCentred(line, top, bottom);
+			spans.emplace_back(scale * static_cast<float>(top), scale * static_cast<float>(bottom));
+			tallest = std::max(tallest, spans.back().second - spans.back().first);
+		}
+		const int gap = static_cast<int>(std::ceil(std::max(firstGap * scale / firstScale, tallest)));
+		SetText(_text, gap, _textYOffset);
+		const float lines = static_cast<float>(spans.size());
+		float middle = static_cast<float>(_textYOffset);
+		if (!header) middle += (imageIsMidhandled ? 0 : pictureH / 2) - static_cast<float>(gap) * (lines - 1) / 2;
+		float top = 0, bottom = 0;
+		for (size_t i = 0; i < spans.size(); ++i) {
+			const float at = middle + static_cast<float>(gap) * static_cast<float>(i);
+			top = i ? std::min(top, at + spans[i].first) : at + spans[i].first;
+			bottom = i ? std::max(bottom, at + spans[i].second) : at + spans[i].second;
+		}
+		const bool fits = bottom - top <= roomBottom - roomTop;
+		if (!fits && scale - step >= firstScale / 2) continue;
+		// A body that has to move stands in the middle of the room under the header, or, when even the smallest one
+		// is too tall for it, right under the header. Drawn at whole pixels, the letters may stand up to a pixel off.
+		const bool clear = top >= roomTop && bottom <= roomBottom;
+		if (header && !clear) {
+			const float shift = fits ? (roomTop + roomBottom - top - bottom) / 2 : roomTop - top + 1;
+			_textYOffset += static_cast<int>(std::round(shift));
+		}
+		return 1;
+	}
 }
 
 int TDynamicTip::StartFadeOut() {
@@ -127,7 +186,7 @@ int TDynamicTip::Draw() {
 	const float centreX = imageIsMidhandled ? x : x + halfWidth;
 	plat::SetColor(textR, textG, textB);
 	if (_headerFont && !_headerText.empty()) {
-		const float scale = _headerFontScale * _headerFont->CalcReducedScale(_headerText, _headerDrawWidth);
+		const float scale = HeaderScale();
 		plat::SetScale(scale, scale);
 		DrawLine(*_headerFont, _headerText, centreX, y + static_cast<float>(_headerTextYOffset), _headerFontShadow);
 	}

@@ -57,8 +57,17 @@ public:
 	int SetHeaderText(const std::string& text, int yOffset);
 	// Wraps the body in the body font, which must be set first.
 	int SetText(const std::string& text, int lineGap, int yOffset);
+	// Keeps the body's letters `headerGap` pixels below the header's and `inset` pixels inside the picture (its frame
+	// and a strip of parchment), its lines clear of each other. A body that stands so already is left as it is; one
+	// that meets the header moves down; one too tall for the room is drawn smaller, its lines closer in step and
+	// wrapped again, down to half its size. 1 when there was a body to place.
+	int KeepTextInside(int inset, int headerGap);
 	// 1 when the tip closed at once (no fade); with fade it starts fading out, and its arrow with it.
 	int StartFadeOut();
 	// The picture's rectangle: left and top edges inside, right and bottom outside.
 	bool Contains(float px, float py) const;
+
+private:
+	// The header's scale as drawn: shrunk further to fit its width.
+	float HeaderScale() const;
 };

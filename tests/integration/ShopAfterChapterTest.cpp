@@ -1,26 +1,34 @@
 // The shop as a player first meets it: chapter 1's boss duel won by pushed clicks, its loot taken, the chapter's end
-// story skipped, and the shop it leads to. What is for sale there, and whether the shop's marks and arrows leave
-// the words they stand beside readable, drawn as the screen draws them. With KARNWYTH_SHOTS naming a folder each
-// screen is kept there as a picture.
+// story skipped, and the shop it leads to. What is for sale there, whether the shop's marks and arrows leave the
+// words they stand beside readable, drawn as the screen draws them, and whether the arrow at the chapter's new weapon
+// leaves once that weapon is worn. With KARNWYTH_SHOTS naming a folder each screen is kept there as a picture.
 
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/GameState.h"
+#include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "duel/Inventory.h"
+#include "duel/Weapon.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/Fonts.h"
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
+#include "shell/Profile.h"
+#include "table/Card.h"
+#include "table/CardList.h"
+#include "table/Level.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/support/LeaveShop.h"
 #include "toolkit/BitmapFont.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,32 +36,9 @@
 
 namespace {
 
-struct Box {
-	float left = 0, top = 0, right = 0, bottom = 0;
-	bool Meets(const Box& other) const {
-		return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-	}
-	friend std::ostream& operator<<(std::ostream& out, const Box& box) {
-		return out << "[" << box.left << "," << box.top << "]-[" << box.right << "," << box.bottom << "]";
-	}
-};
-
-// Where the visible part of a picture lands when the call covering `quad` draws the whole of its frame.
-Box InkOf(const plat::Image& image, int frame, const Box& quad) {
-	const plat::Pixmap& pixels = plat::FramePixels(image, frame);
-	int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
-	for (int y = 0; y < pixels.height; ++y)
-		for (int x = 0; x < pixels.width; ++x)
-			if ((pixels.Get(x, y) >> 24) > 64) {
-				left = std::min(left, x), right = std::max(right, x);
-				top = std::min(top, y), bottom = std::max(bottom, y);
-			}
-	if (right < 0) return {};
-	const float sx = (quad.right - quad.left) / static_cast<float>(pixels.width),
-	            sy = (quad.bottom - quad.top) / static_cast<float>(pixels.height);
-	return {quad.left + static_cast<float>(left) * sx, quad.top + static_cast<float>(top) * sy,
-	        quad.left + static_cast<float>(right + 1) * sx, quad.top + static_cast<float>(bottom + 1) * sy};
-}
+using test::Box;
+using test::InkOf;
+using test::QuadOf;
 
 class ShopAfterChapterTest : public DuelPathTest {
 protected:
@@ -83,6 +68,40 @@ protected:
 		RunUntil([] { return false; }, 60);
 	}
 
+	// A pointer event at a point of the logical screen, as the window would report it.
+	static void Push(int type, float x, float y) {
+		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
+		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
+		plat::PushEvent({type, type == plat::EVENT_MOUSEMOVE ? 0 : 1, realX, realY});
+	}
+	// Two clicks on the card's middle: each pressed and let go in one frame, or held down for a few frames.
+	void DoubleClick(const TShopScreen::CardPtr& card, bool held) {
+		const float x = card->x + card->offx + 53, y = card->y + card->offy + 80;
+		for (int click = 0; click < 2; ++click) {
+			Push(plat::EVENT_MOUSEMOVE, x, y);
+			Push(plat::EVENT_MOUSEDOWN, x, y);
+			if (held)
+				for (int frame = 0; frame < 4; ++frame)
+					Frame();
+			Push(plat::EVENT_MOUSEUP, x, y);
+			Frame();
+		}
+	}
+	// The card taken up by its middle and carried in steps to (toX, toY), where it is let go.
+	void Drag(const TShopScreen::CardPtr& card, float toX, float toY) {
+		const float fromX = card->x + card->offx + 53, fromY = card->y + card->offy + 80;
+		Push(plat::EVENT_MOUSEMOVE, fromX, fromY);
+		Frame();
+		Push(plat::EVENT_MOUSEDOWN, fromX, fromY);
+		Frame();
+		for (int step = 1; step <= 10; ++step) {
+			Push(plat::EVENT_MOUSEMOVE, fromX + (toX - fromX) * step / 10.0f, fromY + (toY - fromY) * step / 10.0f);
+			Frame();
+		}
+		Push(plat::EVENT_MOUSEUP, toX, toY);
+		Frame();
+	}
+
 	void OpenTab(const std::string& name) {
 		auto tab = ShopScreen->Menu->FindButton(name);
 		ASSERT_TRUE(tab);
@@ -90,19 +109,70 @@ protected:
 		RunUntil([] { return false; }, 30);
 	}
 
+	// The pictures of the game's fonts, whose pieces are letters.
+	static std::set<uint64_t> FontPages() {
+		std::set<uint64_t> fonts;
+		for (const auto* font :
+		     {&FontLargeWhite, &FontTutorialHeader, &FontButton,   &FontButtonSmall,   &FontSubtitle,
+		      &FontGUISmall,   &FontStory,          &FontHeader,   &FontLargeStat,     &FontMediumStat,
+		      &FontSmallStat,  &FontDamage,         &FontCardName, &FontCardNameSmall, &FontNumeric,
+		      &FontGUI,        &FontDialog,         &FontLevelEnd, &FontCard,          &FontCardItalic})
+			if (*font && (*font)->Image) fonts.insert((*font)->Image->id);
+		return fonts;
+	}
+
+	// What the tutorial's tip box stands over in a frame of the play screen: each card of the table it meets, and
+	// each letter drawn under it (a card's label, the lines of the HUD).
+	static std::vector<std::string> WhatTheTipCovers() {
+		const std::set<uint64_t> fonts = FontPages();
+		std::set<uint64_t> pictures;
+		for (const auto& picture : {Tutorial->TipWithCloseImage, Tutorial->TipWithNoCloseImage})
+			if (picture && picture->image) pictures.insert(picture->image->id);
+		auto& recorder = *plat::CurrentRecording();
+		recorder.KeepImages(true);
+		recorder.ClearCalls();
+		Game->ScreenDraw();
+		std::vector<Box> letters;
+		std::optional<Box> tip;
+		for (const plat::RecordedCall& recorded : recorder.Calls()) {
+			const plat::DrawCall& call = recorded.call;
+			if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
+			const Box quad = QuadOf(recorded);
+			if (pictures.count(call.imageId) && call.image) {
+				tip = InkOf(recorded);
+				break;
+			}
+			if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId)) letters.push_back(quad);
+		}
+		recorder.KeepImages(false);
+		if (!tip) return {"no tip drawn"};
+		std::vector<std::string> found;
+		for (const Box& letter : letters)
+			if (tip->Meets(letter)) {
+				std::ostringstream said;
+				said << "tip " << *tip << " over a letter at " << letter;
+				found.push_back(said.str());
+			}
+		for (const auto& card : *Level->cardList)
+			if (card->tableau && card->inPlay) {
+				const Box face{card->x - TCard::HALF_WIDTH, card->y - TCard::HALF_HEIGHT, card->x + TCard::HALF_WIDTH,
+				               card->y + TCard::HALF_HEIGHT};
+				if (!tip->Meets(face)) continue;
+				std::ostringstream said;
+				said << "tip " << *tip << " over the table card at " << face;
+				found.push_back(said.str());
+			}
+		return found;
+	}
+
 	// Every mark and arrow of the shop drawn over a letter of text, over a second of frames so that a bouncing arrow
 	// is seen at every point of its bounce; `marksSeen` counts the marks and arrows drawn at all.
 	std::vector<std::string> MarksOverText(int& marksSeen) {
-		std::set<uint64_t> fonts;
-		for (const auto* font : {&FontLargeWhite, &FontTutorialHeader, &FontButton, &FontButtonSmall, &FontSubtitle,
-		                         &FontGUISmall, &FontStory, &FontHeader, &FontLargeStat, &FontMediumStat,
-		                         &FontSmallStat, &FontDamage, &FontCardName, &FontCardNameSmall, &FontNumeric, &FontGUI,
-		                         &FontDialog, &FontLevelEnd, &FontCard, &FontCardItalic})
-			if (*font && (*font)->Image) fonts.insert((*font)->Image->id);
+		const std::set<uint64_t> fonts = FontPages();
 		std::set<uint64_t> marks;
-		for (const auto& picture : {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage,
-		                            Tutorial->ArrowUpImage, Tutorial->ArrowDownImage, Tutorial->ArrowLeftImage,
-		                            Tutorial->ArrowRightImage})
+		for (const auto& picture :
+		     {ShopScreen->newIcon, ShopScreen->newIconSmall, Tutorial->ArrowSmallImage, Tutorial->ArrowUpImage,
+		      Tutorial->ArrowDownImage, Tutorial->ArrowLeftImage, Tutorial->ArrowRightImage})
 			if (picture && picture->image) marks.insert(picture->image->id);
 
 		auto& recorder = *plat::CurrentRecording();
@@ -116,15 +186,11 @@ protected:
 			for (const plat::RecordedCall& recorded : recorder.Calls()) {
 				const plat::DrawCall& call = recorded.call;
 				if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
-				Box quad{1e9f, 1e9f, -1e9f, -1e9f};
-				for (const plat::Vertex& v : recorded.vertices) {
-					quad.left = std::min(quad.left, v.x), quad.right = std::max(quad.right, v.x);
-					quad.top = std::min(quad.top, v.y), quad.bottom = std::max(quad.bottom, v.y);
-				}
+				const Box quad = QuadOf(recorded);
 				if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId))
 					letters.push_back(quad);
 				else if (marks.count(call.imageId) && call.image)
-					inks.push_back(InkOf(*call.image, call.frame, quad));
+					inks.push_back(InkOf(recorded));
 			}
 			recorder.KeepImages(false);
 			marksSeen = std::max(marksSeen, static_cast<int>(inks.size()));
@@ -195,9 +261,60 @@ TEST_F(ShopAfterChapterTest, AfterChapterTwoTheShopSellsThatChaptersStock) {
 	EXPECT_GT(marksSeen, 0);
 }
 
+// After chapter 1 the shop's arrow points up at Pyre, the weapon the chapter brought, from under its cell. Worn by a
+// double click, quick or held, or dragged onto its slot, Pyre leaves that cell, and the arrow leaves with it at once
+// instead of pointing at the empty place until the tab changes. Between the ways Pyre is put away again and the
+// chapter's greeting read once more, which brings the arrow back.
+TEST_F(ShopAfterChapterTest, TheArrowAtTheNewWeaponLeavesAsTheWeaponIsWornByADoubleClickQuickOrHeldOrByADrag) {
+	WinTheChapterIntoTheShop();
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(ShopScreen->mode, TShopScreen::MODE_WEAPONS);
+	TShopScreen::CardPtr pyre;
+	for (const auto& card : *SaveData->inventory)
+		if (card->ID == 10) pyre = card;
+	ASSERT_TRUE(pyre);
+	auto weapon = std::dynamic_pointer_cast<TWeapon>(pyre);
+	ASSERT_TRUE(weapon);
+	const float slotX = TShopScreen::MAGIC_ATTACK_X + 53, slotY = TShopScreen::WEAPON_SLOT_Y + 80;
+	ASSERT_EQ(weapon->suit, 1) << "Pyre is worn in the magic-attack slot";
+
+	enum class Way { QuickDoubleClick, HeldDoubleClick, Drag };
+	for (const auto& [way, name] :
+	     {std::pair{Way::QuickDoubleClick, "quick double click"}, std::pair{Way::HeldDoubleClick, "held double click"},
+	      std::pair{Way::Drag, "drag"}}) {
+		SCOPED_TRACE(name);
+		if (way != Way::QuickDoubleClick) {
+			Game->CurrentProfile->HintsShown[51] = 0;
+			Tutorial->Item1TipShown = 0;
+			ShopScreen->MessageDialog = LevelDialogs::GetShopLevelDialog(1, 1);
+			ShopScreen->MessageDialog->Tag = "shopstart";
+			ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog->Transitioning; }));
+			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, plat::VK_RETURN, 0, 0});
+			ASSERT_TRUE(RunUntil([] { return !ShopScreen->MessageDialog; }));
+			RunUntil([] { return false; }, 30);
+		}
+		ASSERT_EQ(Tutorial->TipArrowsCount, 1) << "the arrow at Pyre";
+		ASSERT_FALSE(pyre->wearing);
+		if (way == Way::Drag)
+			Drag(pyre, slotX, slotY);
+		else
+			DoubleClick(pyre, way == Way::HeldDoubleClick);
+		ASSERT_TRUE(pyre->wearing);
+		EXPECT_EQ(Player->combatStats->weapons[1], weapon);
+		EXPECT_TRUE(RunUntil([] { return Tutorial->TipArrowsCount == 0; }, 30)) << "the arrow still points at the cell";
+		Shot(std::string("shop-pyre-worn-by-") + (way == Way::Drag ? "drag" : "double-click"));
+		// Put away again by a double click.
+		DoubleClick(pyre, false);
+		ASSERT_FALSE(pyre->wearing);
+		RunUntil([] { return false; }, 30);
+	}
+}
+
 // Out of that shop with the Screaming Skull worn and into hand 2-1, whose opening tip points at the charged ability:
-// its arrow leaves the combo line and every other word of the table readable.
-TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWordReadable) {
+// its arrow leaves the combo line and every other word of the table readable, and its box covers no card of the
+// table and no word under it.
+TEST_F(ShopAfterChapterTest, InHandTwoOneTheTipAtTheWornAbilityAndItsArrowLeaveTheTableAndEveryWordReadable) {
 	WinTheChapterIntoTheShop();
 	if (HasFatalFailure()) return;
 	// The loot's Pyre worn by a double click, so that no weapon slot stays empty.
@@ -241,6 +358,7 @@ TEST_F(ShopAfterChapterTest, InHandTwoOneTheArrowAtTheWornAbilityLeavesEveryWord
 	int marksSeen = 0;
 	EXPECT_EQ(MarksOverText(marksSeen), std::vector<std::string>{});
 	EXPECT_GT(marksSeen, 0);
+	EXPECT_EQ(WhatTheTipCovers(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -108,13 +108,15 @@ protected:
 	std::shared_ptr<TAbility> skull;
 };
 
-// The "Abilities" tip of hand 2-1 stands over table cards. A click on it, quick or held, closes it and plays none of
-// the cards under it, even one that fits the foundation.
+// The "Undo" tip, which a missed play brings in the first chapters, stands over the foot of hand 2-1's bottom row. A
+// click on it, quick or held, closes it and plays none of the cards under it, even one that fits the foundation.
 TEST_F(PlayScreenClicksTest, AClickOnAClosableTipClosesItAndLeavesTheCardUnderIt) {
 	for (const Press press : {Press::Quick, Press::Held}) {
 		SCOPED_TRACE(Name(press));
 		StartHandTwoOneWithTheSkull(press == Press::Held);
-		ASSERT_EQ(Tutorial->TipsCount, 1) << "the hand's own tip, pointing at the skull";
+		Player->UndoTipShown = 0;
+		Tutorial->ShowUndoTip();
+		ASSERT_TRUE(RunUntil([] { return Tutorial->TipsCount == 1; }, 200)) << "the Undo tip alone";
 		const auto tip = Tutorial->Tips[0];
 		ASSERT_TRUE(tip->CanClose());
 		// A table card that shows under the tip, made to fit the foundation.

@@ -1,8 +1,14 @@
 // The tutorial on the play screen: what the first hand's lesson holds back while its tips show, how the stock tip
-// leaves, Undo in the first hand, the fan joker's tips, where the suit-lock lesson stands, and the tips that leave as
-// the player takes cards.
+// leaves, Undo in the first hand, the fan joker's tips, where the suit-lock lesson stands, the tips that leave as the
+// player takes cards, and how the tip of every card that explains itself under the pointer lays out its words at the
+// game's own fonts.
 
+#include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/Fonts.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/SoundBank.h"
 #include "shell/Game.h"
@@ -14,17 +20,88 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
+#include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/DynamicTip.h"
 #include "toolkit/GameText.h"
 #include "toolkit/TipArrow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
+
+using test::Box;
+using test::InkOf;
+
+// The letters of the last tip box drawn in a frame, as they stand on the screen: its header's, and its body's line
+// by line, with the visible part of its picture.
+struct TipLetters {
+	Box picture;
+	std::vector<Box> header;
+	std::vector<std::vector<Box>> lines;
+};
+
+TipLetters LettersOfTheLastTip(const std::vector<plat::RecordedCall>& calls) {
+	std::vector<uint64_t> pictures;
+	for (const auto& image : {Tutorial->TipWithCloseImage, Tutorial->TipWithNoCloseImage})
+		if (image && image->image) pictures.push_back(image->image->id);
+	size_t at = calls.size();
+	for (size_t i = 0; i < calls.size(); ++i)
+		if (std::count(pictures.begin(), pictures.end(), calls[i].call.imageId)) at = i;
+	TipLetters letters;
+	if (at == calls.size()) return letters;
+	letters.picture = InkOf(calls[at]);
+	const uint64_t headerFont = FontTutorialHeader->Image->id;
+	float lastLeft = 1e9f;
+	for (size_t i = at + 1; i < calls.size(); ++i) {
+		const plat::DrawCall& call = calls[i].call;
+		const bool body = call.imageId == FontGUISmall->Image->id || call.imageId == FontStory->Image->id;
+		if (call.imageId != headerFont && !body) break;
+		const Box ink = InkOf(calls[i]);
+		if (ink.right <= ink.left) continue;
+		if (!body) {
+			letters.header.push_back(ink);
+			continue;
+		}
+		// Each line is drawn from its left end: a letter left of the one before starts the next line.
+		if (ink.left < lastLeft || letters.lines.empty()) letters.lines.emplace_back();
+		lastLeft = ink.left;
+		letters.lines.back().push_back(ink);
+	}
+	return letters;
+}
+
+// What keeps a tip from reading cleanly: a header letter over a body letter, the letters of two lines over each
+// other, or a letter on the picture's frame (its outer 10 pixels) or outside it.
+std::vector<std::string> LayoutFaults(const TipLetters& tip) {
+	constexpr float frame = 10;
+	std::vector<std::string> faults;
+	auto say = [&faults](const std::string& what, const Box& a, const Box& b) {
+		std::ostringstream said;
+		said << what << " " << a << " " << b;
+		faults.push_back(said.str());
+	};
+	for (const Box& letter : tip.header)
+		if (!tip.picture.Holds(letter, frame)) say("header letter on the frame", letter, tip.picture);
+	for (size_t line = 0; line < tip.lines.size(); ++line)
+		for (const Box& letter : tip.lines[line]) {
+			if (!tip.picture.Holds(letter, frame)) say("body letter on the frame", letter, tip.picture);
+			for (const Box& above : tip.header)
+				if (letter.Meets(above)) say("body letter over a header letter", letter, above);
+			for (size_t other = line + 1; other < tip.lines.size(); ++other)
+				for (const Box& below : tip.lines[other])
+					if (letter.Meets(below)) say("letters of two lines meet", letter, below);
+		}
+	return faults;
+}
 
 class PlayScreenTutorialTest : public PlayScreenTest {
 protected:
@@ -50,7 +127,8 @@ protected:
 	// A free card of the table that nothing covers, the last one drawn.
 	static TCardPtr FreeCard() {
 		for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend(); ++it)
-			if ((*it)->tableau && (*it)->inPlay && (*it)->lockCounter <= 0 && !(*it)->bow && (*it)->IsUnblocked(nullptr))
+			if ((*it)->tableau && (*it)->inPlay && (*it)->lockCounter <= 0 && !(*it)->bow &&
+			    (*it)->IsUnblocked(nullptr))
 				return *it;
 		return nullptr;
 	}
@@ -212,7 +290,8 @@ TEST_F(PlayScreenTutorialTest, AJokerLandingOnTheFanExplainsItselfOnceInTheChapt
 		ASSERT_EQ(tips.size(), 1u);
 		EXPECT_EQ(tips[0]->_headerText, GameText->FindString("Hint Joker Header"));
 		EXPECT_EQ(tips[0]->CanClose(), 1);
-		EXPECT_FLOAT_EQ(tips[0]->x, 1275);
+		EXPECT_LT(tips[0]->y + static_cast<float>(tips[0]->_image->h) / 2, FoundationY - TCard::HALF_HEIGHT)
+		    << "above the pile";
 		EXPECT_EQ(Player->JokerTipShown, 1);
 		Settle();
 		Tutorial->ClearTips();
@@ -296,6 +375,69 @@ TEST_F(PlayScreenTutorialTest, TakingACardOffTheTableFadesTheClosableTips) {
 		EXPECT_FALSE(card->tableau) << "the card was taken";
 		EXPECT_TRUE(ShownTips().empty());
 		EXPECT_EQ(Tutorial->TipArrows[0]->_fadeIn, 0) << "and its arrow";
+	}
+}
+
+// Every card that explains itself when the pointer rests on it, each made of a free table card as the deal makes
+// them (the fan's joker taken from the table by a click): after two seconds of rest its tip shows its header above its
+// body, every line clear of the next, all of it inside the picture's frame, in the game's own fonts.
+TEST_F(PlayScreenTutorialTest, EveryTipOfACardUnderThePointerLaysOutItsHeaderAndBodyCleanly) {
+	// The hero of a solitaire hand stands in the frame.
+	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
+	StartWithTips(2, 1);
+	ASSERT_FALSE(GameScreen->duelMode);
+	auto* recorder = plat::CurrentRecording();
+	ASSERT_TRUE(recorder);
+	struct Hover {
+		const char* header;
+		int kind, subType, lockCounter, joker;
+		bool inFan;
+	};
+	const Hover hovers[] = {
+	    {"Hint Suit Lock Header", 0, 0, 3, 0, false},
+	    {"Hint Joker Mouse Over Header", 0, 0, 0, 1, false},
+	    {"Hint Key Header", TCard::SPECIAL_KEY, 0, 0, 0, false},
+	    {"Hint Lantern Header", TCard::SPECIAL_KEY, 1, 0, 0, false},
+	    {"Hint Torch Header", TCard::SPECIAL_KEY, 2, 0, 0, false},
+	    {"Hint Lock Header", TCard::SPECIAL_LOCK, 0, 0, 0, false},
+	    {"Hint Dark Card Header", TCard::SPECIAL_LOCK, 1, 0, 0, false},
+	    {"Hint Gunpowder Barrel Header", TCard::SPECIAL_LOCK, 2, 0, 0, false},
+	    {"Hint Skull Card Header", TCard::SPECIAL_SKULL, 0, 0, 0, false},
+	    {"Hint Shield Card Header", TCard::SPECIAL_SHIELD, 0, 0, 0, false},
+	    {"Hint Recharge Card Header", TCard::SPECIAL_RECHARGE, 0, 0, 0, false},
+	    {"Hint Joker Header", 0, 0, 0, 1, true},
+	};
+	for (const Hover& hover : hovers) {
+		SCOPED_TRACE(hover.header);
+		PointAt(VirtualWidth / 2.0f, 40);
+		Settle();
+		Tutorial->ClearTips();
+		Frame(5);
+		TCardPtr card = hover.inFan ? JokerIntoFan() : FreeCard();
+		ASSERT_TRUE(card);
+		if (!hover.inFan) {
+			card->normal = hover.kind == 0 && !hover.joker ? 1 : 0;
+			card->specialType = hover.kind;
+			card->specialSubType = hover.subType;
+			card->lockCounter = card->originalLockCounter = hover.lockCounter;
+			card->wildcard = hover.joker;
+			if (hover.joker) card->value = 0;
+			card->CalcImage();
+		}
+		PointAt(card->x, card->y);
+		for (int frame = 0; frame < 400; ++frame)
+			Frame(5);
+		ASSERT_EQ(Tutorial->TipsCount, 1) << "the card's tip after two seconds of rest";
+		ASSERT_EQ(Tutorial->Tips[0]->_headerText, GameText->FindString(hover.header));
+
+		recorder->KeepImages(true);
+		recorder->ClearCalls();
+		GameScreen->Draw();
+		const TipLetters tip = LettersOfTheLastTip(recorder->Calls());
+		recorder->KeepImages(false);
+		EXPECT_FALSE(tip.header.empty());
+		EXPECT_FALSE(tip.lines.empty());
+		EXPECT_EQ(LayoutFaults(tip), std::vector<std::string>{});
 	}
 }
 

@@ -7,6 +7,7 @@
 
 #include "duel/EnemySpawnList.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
 #include "shell/SoundBank.h"
@@ -52,9 +53,11 @@ void TableTest::UseItemCatalogue(std::initializer_list<int> ids) {
 
 void TableTest::UseTutorial() {
 	LoadFonts();
+	// Handled at their middles, as the loading sequence registers them, so that tips and arrows are drawn where the
+	// game draws them.
 	for (const char* name : {"Hints/UpArrow", "Hints/DownArrow", "Hints/LeftArrow", "Hints/RightArrow",
 	                         "Hints/ArrowSmall", "Hints/TipWithClose", "Hints/TipWithNoClose"})
-		LoadImageWithHandle(name, 0, 0);
+		ImageBank->Load(name, "", -1, 1);
 	Tutorial = std::make_shared<TTutorial>();
 	Tutorial->SetImages();
 	SaveData->showTips = 1;
