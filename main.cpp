@@ -1,12 +1,18 @@
-// Karnwyth: the program. Six switches exist for the headless tests only: "--no-splashes" starts without the
+// Karnwyth: the program. Seven switches exist for the headless tests only: "--no-splashes" starts without the
 // splashes; "--frames N" asks the window to close after N frames and "--escape-after N" presses Esc every N frames,
 // both through the game's real exit paths; "--pause-after N" presses the pause key after N frames and
 // "--screenshot-after N" saves a screenshot after N frames, so that a test can look at what the display shows;
 // "--screenshot-at WHEN FILE" saves the picture about to be shown as a PNG file: WHEN is a frame of the loop (N),
 // the first loading frame at or after step N of the loading bar ("bar:N"), the Nth flip of the whole run ("flip:N",
-// splashes included) or the Nth frame that a screen of that name shows with no fade running ("screen:NAME:N").
+// splashes included) or the Nth frame that a screen of that name shows with no fade running ("screen:NAME:N");
+// "--display-note FILE" writes, once the first frame has been shown, which renderer drew it, whether it reached the
+// screen through OpenGL and whether an OpenGL library was loaded at all, as they really are ("raster, shown without
+// OpenGL, OpenGL not loaded").
 
+#include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "platform/Renderer.h"
+#include "platform/WindowProbe.h"
 #include "shell/DrawHelpers.h"
 #include "shell/Game.h"
 #include "shell/LoadingBar.h"
@@ -15,6 +21,7 @@
 #include "shell/Screen.h"
 #include "shell/TextHelpers.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,9 +38,15 @@ struct Screenshot {
 
 std::vector<Screenshot> Screenshots;
 int Flips = 0;
+std::string DisplayNote;
 
-void TakeScreenshots() {
+void BeforeFlip() {
 	Flips++;
+	// Before the second flip, the first frame has been shown.
+	if (Flips == 2 && !DisplayNote.empty())
+		std::ofstream(DisplayNote) << plat::CurrentRenderer().Name() << ", shown "
+		                           << (plat::detail::ShownThroughOpenGl() ? "through" : "without") << " OpenGL, OpenGL "
+		                           << (plat::detail::OpenGlLoaded() ? "loaded\n" : "not loaded\n");
 	int bar = 0;
 	if (Game && Game->LoadingScreen && Game->LoadingScreen->LoadingBar)
 		bar = Game->LoadingScreen->LoadingBar->CurrentStep;
@@ -87,8 +100,10 @@ int main(int argc, char** argv) {
 		else if (option == "--screenshot-at" && i + 2 < argc) {
 			Screenshots.push_back(ParseScreenshot(argv[i + 1], argv[i + 2]));
 			i += 2;
+		} else if (option == "--display-note" && i + 1 < argc) {
+			DisplayNote = argv[++i];
 		}
 	}
-	if (!Screenshots.empty()) BeforeFlipHook = TakeScreenshots;
+	if (!Screenshots.empty() || !DisplayNote.empty()) BeforeFlipHook = BeforeFlip;
 	return MainInit(argc > 0 ? argv[0] : nullptr);
 }

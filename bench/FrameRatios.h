@@ -3,6 +3,10 @@
 // measured in the same run in blocks taken in turn, so that a busy or a slower machine weighs on each alike: an
 // absolute time says more about the machine than about the code, a ratio less.
 //
+// The OpenGL frame is a replay of the game's recorded draw calls by a bare program, one SDL call each: not the game's
+// own OpenGL path, which batches calls, trims pictures to their texels with alpha and leaves out draws with no alpha.
+// Run with KARNWYTH_RENDERER=opengl, the game's frame is drawn through that path, and the ratio compares the two.
+//
 // The floor is what the frame's pixels cost at the least: every draw's pixels, as many as it covers within its clip
 // (of a picture drawn where the blend leaves the screen alone under transparent texels, only the share of its
 // texels that has alpha), blended in its blend and tint by the rasteriser's straightest loop (texels read along a row

@@ -62,7 +62,6 @@ bool DrawnByCpu(SDL_Renderer* renderer) {
 
 // Draws into the window's own surface, which SDL copies to the screen without a GL.
 bool OpenRaster(SdlRenderer::State& s) {
-	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	if (!SDL_GetWindowSurface(s.window)) return false;
 	s.raster = true;
 	// A thread a core, drawing while the game thread works on the next frame; the game thread joins them when it
@@ -204,18 +203,24 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	Close();
 	if (spec.width <= 0 || spec.height <= 0) return false;
 	if (!detail::EnsureSdlSubsystem(SDL_INIT_VIDEO)) return false;
-	// SDL unloads the GL library with the last window that used it, and the display driver it pulled in goes with
-	// it, to be loaded again on every reopen (and leaving the driver's own allocations unattributable to leak
-	// checkers). One reference held for the life of the process keeps both, whichever renderer is in use.
-	static bool glHeld = false;
-	if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+	// A window surface (the rasteriser's, SDL's software renderer's) is copied to the screen as it is, never through
+	// an OpenGL texture, which SDL would otherwise do: frames drawn by the CPU must show where the OpenGL driver is
+	// what fails. SDL settles this once, at the first surface it makes, for every later window.
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
 	(void)closesAtExit;
 	// A kind forced by a test comes before the one the environment asks for.
 	const RendererKind asked = detail::RendererFromEnvironment();
 	const RendererKind kind = gPreferred != RendererKind::Best ? gPreferred : asked;
+	// Only a choice that may draw through OpenGL loads its library: the rasteriser and SDL's software renderer, asked
+	// for by name, never start the OpenGL driver. Once loaded, SDL would unload it with the last window that used it,
+	// and the display driver it pulled in with it, to be loaded again on every reopen (and leaving the driver's own
+	// allocations unattributable to leak checkers): one reference held for the life of the process keeps both.
+	const bool mayUseGl = kind == RendererKind::Best || kind == RendererKind::SdlOpenGl;
+	static bool glHeld = false;
+	if (mayUseGl && !glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
 	Uint32 flags = SDL_WINDOW_HIDDEN;
-	if (kind == RendererKind::Best || kind == RendererKind::SdlOpenGl) flags |= SDL_WINDOW_OPENGL;
+	if (mayUseGl) flags |= SDL_WINDOW_OPENGL;
 	detail::AskForColourOnlyGl();
 	if (spec.flags & GRAPHICS_BORDERLESS) flags |= SDL_WINDOW_BORDERLESS;
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,

@@ -247,6 +247,12 @@ KW_AVX2 inline void Write8(uint32_t* at, int left, bool roomy, __m256i mask, con
 	}
 }
 
+// Whether coordinates from `first` to `last` (a filter's origins, half a texel back) run there without wrapping round
+// the int range, also where nearest sampling adds the half texel back.
+inline bool Unwrapped(int32_t first, int64_t last) {
+	return last >= INT32_MIN && std::max<int64_t>(first, last) <= INT32_MAX - 32768;
+}
+
 // Skip: eight pixels at a time are tested for texels with alpha.
 template <Blend B, Sample S, bool Tint, bool Skip>
 KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t colour) {
@@ -259,10 +265,11 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 	const uint32_t* px = texels->pixels.data();
 	const int w = texels->width, h = texels->height;
 	const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-	__m256i s =
-	    _mm256_add_epi32(_mm256_set1_epi32(span.s - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.ds)));
-	__m256i t =
-	    _mm256_add_epi32(_mm256_set1_epi32(span.t - 32768), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.dt)));
+	// Where each pixel's filter starts, half a texel back, on the same modulo 2^32 as the steps: a coordinate that was
+	// not a number comes as the least int.
+	const int32_t sStart = Along(span.s, -32768, 1), tStart = Along(span.t, -32768, 1);
+	__m256i s = _mm256_add_epi32(_mm256_set1_epi32(sStart), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.ds)));
+	__m256i t = _mm256_add_epi32(_mm256_set1_epi32(tStart), _mm256_mullo_epi32(steps, _mm256_set1_epi32(span.dt)));
 	const __m256i s8 = _mm256_set1_epi32(Along(0, span.ds, 8)), t8 = _mm256_set1_epi32(Along(0, span.dt, 8));
 	const __m256i zero = _mm256_setzero_si256(), wMax = _mm256_set1_epi32(w - 1), hMax = _mm256_set1_epi32(h - 1);
 	const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(255);
@@ -278,14 +285,18 @@ KW_AVX2 inline void FillOneAvx2(const Span& span, const Texels* texels, uint32_t
 			                : _mm256_maskload_epi32(reinterpret_cast<const int*>(span.src + i), mask);
 		} else {
 			// Eight pixels that can only meet texels with no alpha leave the screen as it is: most of a spark's or
-			// a turned picture's square is such. The texels they read lie in the box of the first and last one's.
+			// a turned picture's square is such. The texels they read lie in the box of the first and last one's,
+			// unless their coordinates wrap round the int range on the way (a picture squeezed thousands of texels
+			// into a pixel, or a coordinate that was not finite): those eight are drawn.
 			// (Not so where the source replaces the screen, nor where the row was cut to where texels have alpha.)
 			const int last = std::min(left, 8) - 1;
-			const int32_t sFirst = Along(span.s - 32768, span.ds, i), sLast = Along(sFirst, span.ds, last);
-			const int32_t tFirst = Along(span.t - 32768, span.dt, i), tLast = Along(tFirst, span.dt, last);
-			if (B != Blend::Replace && Skip &&
-			    !texels->AnyAlphaIn(std::min(sFirst, sLast) >> 16, std::min(tFirst, tLast) >> 16,
-			                        (std::max(sFirst, sLast) >> 16) + 1, (std::max(tFirst, tLast) >> 16) + 1)) {
+			const int32_t sFirst = Along(sStart, span.ds, i), tFirst = Along(tStart, span.dt, i);
+			const int64_t sLast = sFirst + int64_t{span.ds} * last, tLast = tFirst + int64_t{span.dt} * last;
+			if (B != Blend::Replace && Skip && Unwrapped(sFirst, sLast) && Unwrapped(tFirst, tLast) &&
+			    !texels->AnyAlphaIn(static_cast<int>(std::min<int64_t>(sFirst, sLast) >> 16),
+			                        static_cast<int>(std::min<int64_t>(tFirst, tLast) >> 16),
+			                        static_cast<int>(std::max<int64_t>(sFirst, sLast) >> 16) + 1,
+			                        static_cast<int>(std::max<int64_t>(tFirst, tLast) >> 16) + 1)) {
 				s = _mm256_add_epi32(s, s8);
 				t = _mm256_add_epi32(t, t8);
 				continue;

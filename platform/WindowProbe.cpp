@@ -10,6 +10,18 @@ void ResizeWindowFromOutside(int width, int height) {
 	if (SdlRenderer::State* s = LiveSdlState(); s && s->window) SDL_SetWindowSize(s->window, width, height);
 }
 
+// SDL's OpenGL renderer keeps its context current on the thread that presents, and so does the GL texture SDL would
+// show a window surface through.
+bool ShownThroughOpenGl() {
+	SdlRenderer::State* s = LiveSdlState();
+	return s && s->window && SDL_GL_GetCurrentContext() != nullptr;
+}
+
+// SDL finds no OpenGL function before a library is loaded.
+bool OpenGlLoaded() {
+	return SDL_GL_GetProcAddress("glGetString") != nullptr;
+}
+
 PixmapPtr ShownPixels() {
 	SdlRenderer::State* s = LiveSdlState();
 	if (!s || !s->raster || !s->window) return nullptr;

@@ -1,6 +1,6 @@
-// The renderer picked in the environment, as a player starts the program with it: each named renderer shows the
-// loading screen and the game leaves cleanly; a value not understood keeps the default and says so in one line of
-// the error log.
+// The renderer picked in the environment, as a player starts the program with it: each named renderer is the one that
+// opens, shows the loading screen, reaches the screen through OpenGL or not as it should, and the game leaves cleanly;
+// a value not understood keeps the default and says so in one line of the error log.
 
 #include "tests/integration/ProgramFixture.h"
 #include "tests/support/World.h"
@@ -14,18 +14,44 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST_F(ProgramTest, EachRendererNamedInTheEnvironmentShowsTheGame) {
-	for (const char* renderer : {"opengl", "raster", "software"}) {
-		extraEnvironment = {std::string("KARNWYTH_RENDERER=") + renderer, "KARNWYTH_AVX2=off"};
-		const std::string shot = home + "/" + renderer + ".png";
-		ASSERT_EQ(Run({"--no-splashes", "--frames", "40", "--screenshot-at", "bar:1", shot}), 0) << Read(lastOutput);
-		EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt")) << renderer << ": " << Read(userFolder + "ErrorLog.txt");
+	const bool virtualScreen = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+	const struct {
+		const char* renderer;
+		const char* videoDriver;
+		std::string opened;
+	} cases[] = {
+	    {"opengl", "offscreen", "sdl-opengl, shown through OpenGL, OpenGL loaded"},
+	    // The escapes from a broken OpenGL driver never start it, on a desktop's display either.
+	    {"raster", "offscreen", "raster, shown without OpenGL, OpenGL not loaded"},
+	    {"software", "offscreen", "sdl-software, shown without OpenGL, OpenGL not loaded"},
+	    {"software", "x11", "sdl-software, shown without OpenGL, OpenGL not loaded"},
+	};
+	for (const auto& c : cases) {
+		if (std::string(c.videoDriver) == "x11" && !virtualScreen) continue;
+		const std::string run = std::string(c.renderer) + " on " + c.videoDriver;
+		extraEnvironment = {std::string("KARNWYTH_RENDERER=") + c.renderer, "KARNWYTH_AVX2=off"};
+		const std::string shot = home + "/" + c.renderer + "-" + c.videoDriver + ".png";
+		const std::string note = home + "/" + c.renderer + "-" + c.videoDriver + ".txt";
+		const std::vector<std::string> wrapper = std::string(c.videoDriver) == "x11"
+		                                             ? std::vector<std::string>{"xvfb-run", "-a"}
+		                                             : std::vector<std::string>{};
+		// A virtual X server started at the same moment as another one may pick the same display and fail.
+		int status = -1;
+		for (int attempt = 0; attempt < 3; attempt++) {
+			status = Run({"--no-splashes", "--frames", "40", "--screenshot-at", "bar:1", shot, "--display-note", note},
+			             c.videoDriver, wrapper);
+			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
+		}
+		ASSERT_EQ(status, 0) << run << ": " << Read(lastOutput);
+		EXPECT_EQ(Read(note), c.opened + "\n") << run;
+		EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt")) << run << ": " << Read(userFolder + "ErrorLog.txt");
 		const plat::PixmapPtr picture = plat::LoadPixmap(shot);
-		ASSERT_TRUE(picture) << renderer;
+		ASSERT_TRUE(picture) << run;
 		// The loading screen's picture, not a window left black.
 		EXPECT_GT(std::count_if(picture->pixels.begin(), picture->pixels.end(),
 		                        [](uint32_t p) { return (p & 0x00FFFFFFu) != 0; }),
 		          static_cast<long>(picture->pixels.size() / 2))
-		    << renderer;
+		    << run;
 	}
 }
 

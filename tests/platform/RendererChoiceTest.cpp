@@ -1,10 +1,11 @@
 // The renderer and the rasteriser's fills as the environment picks them, through the real start-up of the graphics
-// (SDL_VIDEODRIVER=offscreen): each value opens the renderer it names, and a value not understood keeps the default
-// and is named once.
+// (SDL_VIDEODRIVER=offscreen): each value opens the renderer it names, which shows its frames through OpenGL or not as
+// it should, and a value not understood keeps the default and is named once.
 
 #include "platform/Graphics.h"
 #include "platform/RendererChoice.h"
 #include "platform/SdlRenderer.h"
+#include "platform/WindowProbe.h"
 #include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,13 @@ protected:
 		if (!plat::Graphics(64, 64)) return "(none)";
 		return plat::CurrentRenderer().Name();
 	}
+	// The same, and whether a frame it showed reached the screen through OpenGL.
+	static std::string OpenedAndShown(const char* renderer) {
+		std::string opened = Opened(renderer);
+		plat::Cls();
+		plat::Flip(0);
+		return opened + (plat::detail::ShownThroughOpenGl() ? " through OpenGL" : " without OpenGL");
+	}
 };
 
 bool ProcessorHasAvx2() {
@@ -56,25 +64,30 @@ bool ProcessorHasAvx2() {
 
 } // namespace
 
+// The renderers drawn by the CPU show their frames without OpenGL, so that they work where its driver does not; the
+// software renderer opens first, as in a game started with it, since the first window sets how later ones show.
 TEST_F(RendererChoiceTest, EachRendererValueOpensTheRendererItNames) {
+	const std::string software = OpenedAndShown("software");
 	// Best, on a machine whose OpenGL is drawn by the CPU, is the rasteriser, and with a graphics card SDL's OpenGL.
-	const std::string best = Opened(nullptr);
-	ASSERT_TRUE(best == "raster" || best == "sdl-opengl") << best;
+	const std::string best = OpenedAndShown(nullptr);
+	ASSERT_TRUE(best == "raster without OpenGL" || best == "sdl-opengl through OpenGL") << best;
+	EXPECT_EQ(software, "sdl-software without OpenGL");
 	const struct {
 		const char* value;
-		std::string name;
+		std::string opened;
 	} cases[] = {
-	    {"opengl", "sdl-opengl"},
-	    {"raster", "raster"},
-	    {"software", "sdl-software"},
+	    {"opengl", "sdl-opengl through OpenGL"},
+	    {"raster", "raster without OpenGL"},
+	    {"software", "sdl-software without OpenGL"},
 	    {"auto", best},
 	    {"", best},
 	    // Reopened after another: nothing of the last choice lingers.
-	    {"raster", "raster"},
-	    {"opengl", "sdl-opengl"},
+	    {"raster", "raster without OpenGL"},
+	    {"opengl", "sdl-opengl through OpenGL"},
+	    {"software", "sdl-software without OpenGL"},
 	};
 	for (const auto& c : cases)
-		EXPECT_EQ(Opened(c.value), c.name) << "KARNWYTH_RENDERER=" << c.value;
+		EXPECT_EQ(OpenedAndShown(c.value), c.opened) << "KARNWYTH_RENDERER=" << c.value;
 	EXPECT_TRUE(gNotes.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -142,4 +143,42 @@ TEST_F(SoftRasterPathsTest, RandomScenesComeOutTheSameOnBothForms) {
 		ASSERT_EQ(differ, 0) << "seed " << seed << ": first at (" << first % kWidth << ", " << first / kWidth
 		                     << "), AVX2 " << std::hex << wide[size_t(first)] << ", plain " << plain[size_t(first)];
 	}
+}
+
+// A corner whose texture coordinate is not a number, is infinite, or lies thousands of pictures away (a picture
+// scaled by a division by almost nothing) steps so far a pixel that the coordinates wrap round the int range along a
+// row: both forms still draw the same pixels, in every blend and sampling, and neither form's arithmetic overflows
+// (the sanitizer build stops there).
+TEST_F(SoftRasterPathsTest, TextureCoordinatesFarOffOrNotFiniteDrawTheSameOnBothForms) {
+	std::mt19937 random(5);
+	std::vector<soft::TexelsPtr> pictures = Pictures(random);
+	// Prepared, so that the fills also test each eight pixels for alpha.
+	for (const soft::TexelsPtr& picture : pictures)
+		picture->PrepareSampling();
+	const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+	std::vector<uint32_t> screen(size_t(kWidth) * kHeight);
+	for (uint32_t& p : screen)
+		p = random();
+	for (const float bad : {nan, inf, -inf, 40000.0f, -4e5f})
+		for (int corner = 0; corner < 4; ++corner)
+			for (const bool alongV : {false, true})
+				for (int blend = 0; blend < 5; ++blend)
+					for (const bool linear : {true, false}) {
+						Vertex v[4] = {
+						    {12.3f, 8.6f, 0, 0}, {180.4f, 30.2f, 1, 0}, {170.9f, 121.5f, 1, 1}, {2.8f, 99.9f, 0, 1}};
+						(alongV ? v[corner].v : v[corner].u) = bad;
+						const soft::TexelsPtr& picture = pictures[size_t(corner * 5 + blend) % pictures.size()];
+						const uint32_t colour = blend % 2 ? 0xFFFFFFFFu : 0xC080FF40u;
+						std::vector<uint32_t> drawn[2] = {screen, screen};
+						for (const bool avx2 : {true, false}) {
+							soft::AllowAvx2Fills(avx2);
+							soft::Frame frame;
+							frame.Add(picture, linear, static_cast<soft::Blend>(blend), colour, {0, 0, kWidth, kHeight},
+							          v, kQuad, 6);
+							frame.Draw({drawn[avx2].data(), kWidth, kHeight}, nullptr);
+						}
+						ASSERT_EQ(drawn[true], drawn[false])
+						    << bad << " at corner " << corner << (alongV ? " v" : " u") << ", blend " << blend
+						    << (linear ? ", filtered" : ", nearest");
+					}
 }
