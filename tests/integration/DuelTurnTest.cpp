@@ -21,8 +21,10 @@
 #include "toolkit/GameText.h"
 #include "toolkit/Menu.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,14 +47,19 @@ protected:
 		else
 			Click(x, y);
 	}
-	// Whether the screen as it stands draws End Turn's picture.
-	static bool EndTurnDrawn() {
-		plat::CurrentRecording()->ClearCalls();
+	// Whether the screen as it stands draws End Turn's picture, as the recording backend sees it (shots are taken on
+	// the real one, which keeps pixels, not calls, and leaves this unchecked).
+	static void ExpectEndTurnDrawn(bool drawn) {
+		plat::RecordingRenderer* recording = plat::CurrentRecording();
+		if (!recording) return;
+		recording->ClearCalls();
 		Game->ScreenDraw();
 		const uint64_t picture = GameScreen->EndTurnButton->image->image->id;
-		for (const plat::RecordedCall& recorded : plat::CurrentRecording()->Calls())
-			if (recorded.call.imageId == picture) return true;
-		return false;
+		const auto& calls = recording->Calls();
+		const bool found = std::any_of(calls.begin(), calls.end(), [picture](const plat::RecordedCall& call) {
+			return call.call.imageId == picture;
+		});
+		EXPECT_EQ(found, drawn);
 	}
 };
 
@@ -164,7 +171,8 @@ TEST_F(DuelTurnTest, UnderThePreDuelPanelEndTurnIsNeitherDrawnNorPressedByAClick
 		if (free && (ys.empty() ? y < duel.y : ys.size() == 1 && y > duel.y)) ys.push_back(y);
 	}
 	ASSERT_EQ(ys.size(), 2u) << "the pile shows above Duel and between Duel and Equip";
-	EXPECT_FALSE(EndTurnDrawn());
+	ExpectEndTurnDrawn(false);
+	Shot("duel-pre-duel-panel");
 
 	const TurnState before = TurnState::Now();
 	for (const auto& [held, y] : {std::pair{false, ys[1]}, {true, ys[0]}}) {
@@ -178,14 +186,15 @@ TEST_F(DuelTurnTest, UnderThePreDuelPanelEndTurnIsNeitherDrawnNorPressedByAClick
 		    600);
 		EXPECT_EQ(GameScreen->PreDuelDialogShowing, 1);
 		EXPECT_EQ(TurnState::Now(), before);
-		EXPECT_FALSE(EndTurnDrawn());
+		ExpectEndTurnDrawn(false);
 	}
 
 	PressDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
 	EXPECT_EQ(TurnState::Now(), before) << "the hero's first turn";
-	EXPECT_TRUE(EndTurnDrawn());
+	ExpectEndTurnDrawn(true);
+	Shot("duel-first-turn");
 }
 
 // The Menu button over the pre-duel panel opens the pause menu as Esc does, on a quick click as on a held one; Resume
@@ -200,6 +209,7 @@ TEST_F(DuelTurnTest, TheMenuButtonOpensThePauseMenuOverThePreDuelPanel) {
 		ClickAs(held, menu.x + menu.w / 2.0f, menu.y + menu.h / 2.0f);
 		ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 120))
 		    << "the Menu click opened no pause menu";
+		if (held) Shot("duel-pre-duel-pause-menu");
 		ClickButton(*InGameMenu->Menu->FindButton("resume"));
 		ASSERT_TRUE(RunUntil([] { return !InGameMenu->Active; }, 120));
 		RunUntil([] { return false; }, 30);
@@ -251,6 +261,7 @@ TEST_F(DuelTurnTest, WithTheFreeRefreshSkillARefreshIsNotANewTurn) {
 		EXPECT_EQ(GameScreen->duelModePlayerTurnsTaken, 0);
 		EXPECT_EQ(hero.health, health);
 		EXPECT_EQ(buffs(), buffsBefore) << "the hero's turn started again";
+		if (held) Shot("duel-free-refresh");
 	}
 
 	ClickButton(*GameScreen->EndTurnButton);
@@ -298,8 +309,10 @@ TEST_F(DuelTurnTest, AClickOnATipOverEndTurnClosesTheTipAndLeavesTheTurnToTheHer
 		ASSERT_TRUE(endTurn.Active && endTurn.visible);
 		ASSERT_TRUE(tip->Contains(x, y)) << "the tip stands over End Turn";
 		const TurnState before = TurnState::Now();
+		if (held) Shot("duel-joker-tip-over-end-turn");
 		ClickAs(held, x, y);
 		RunUntil([] { return false; }, 60);
+		if (held) Shot("duel-joker-tip-closed");
 		EXPECT_FALSE(GameScreen->yesNoDialog);
 		EXPECT_EQ(TurnState::Now(), before);
 		EXPECT_FALSE(jokerTip()) << "the tip is closed";
