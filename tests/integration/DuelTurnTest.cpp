@@ -22,9 +22,11 @@
 #include "toolkit/Menu.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -317,6 +319,59 @@ TEST_F(DuelTurnTest, AClickOnATipOverEndTurnClosesTheTipAndLeavesTheTurnToTheHer
 		EXPECT_EQ(TurnState::Now(), before);
 		EXPECT_FALSE(jokerTip()) << "the tip is closed";
 	}
+}
+
+// Whatever stands over the table on the hero's turn takes the clicks there: the message that a Refresh with none left
+// opens (over End Turn and the pile), the question End Turn asks when a charged weapon's hit would go to waste, and
+// the pause menu. A click on End Turn or on the pile meanwhile, quick or held, ends no turn; the hero's move is
+// awaited once it has gone.
+TEST_F(DuelTurnTest, AClickOnTheTableUnderAMessageAQuestionOrThePauseMenuEndsNoTurn) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	Player->RefreshesLeft = 0;
+	GameScreen->SetRefreshButtonCaption();
+	GameScreen->SetRefreshButtonState(0);
+	Hero().weapons[0]->FullyCharge();
+	const TButton& endTurn = *GameScreen->EndTurnButton;
+	const TCard& pile = *Level->topStockCard;
+	struct Overlay {
+		const char* name;
+		std::function<void()> open;
+		std::function<bool()> shows;
+	};
+	const Overlay overlays[] = {
+	    {"message", [this] { ClickButton(*GameScreen->RefreshButton); },
+	     [] { return GameScreen->MessageDialog != nullptr; }},
+	    {"question", [this, &endTurn] { ClickButton(endTurn); }, [] { return GameScreen->yesNoDialog != nullptr; }},
+	    {"pause menu",
+	     [] {
+		     plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	     },
+	     [] { return InGameMenu->Active == 1; }},
+	};
+	const TurnState before = TurnState::Now();
+	for (const Overlay& overlay : overlays)
+		for (const auto& [target, x, y] :
+		     {std::tuple{"End Turn", endTurn.x + endTurn.w / 2.0f, endTurn.y + endTurn.h / 2.0f},
+		      {"pile", pile.x, pile.y}})
+			for (bool held : {false, true}) {
+				SCOPED_TRACE(std::string(overlay.name) + ", " + target + (held ? ", held" : ", quick"));
+				overlay.open();
+				ASSERT_TRUE(RunUntil(overlay.shows, 120));
+				RunUntil([] { return false; }, 30);
+				ClickAs(held, x, y);
+				RunUntil([] { return false; }, 30);
+				// What still stands is closed as a player closes it: Esc, or No to the question.
+				for (int frame = 0; frame < 300 && !HerosMoveAwaited(); ++frame) {
+					if (frame % 20 == 0)
+						plat::PushEvent(
+						    {plat::EVENT_KEYDOWN, GameScreen->yesNoDialog ? int{'N'} : int{plat::VK_ESCAPE}, 0, 0});
+					Frame();
+				}
+				EXPECT_TRUE(HerosMoveAwaited());
+				EXPECT_EQ(TurnState::Now(), before);
+			}
 }
 
 } // namespace
