@@ -383,9 +383,10 @@ int TGameScreen::ShowRefreshButtonDialog() {
 	if (chapter >= 5 || chapter < 0 || RefreshTipShownByChapter[static_cast<size_t>(chapter)] || RefreshTipCount >= 2 ||
 	    cards.CountInPlay(0, 0, 0) + cards.CountFlipping() >= 5)
 		return 1;
-	MessageDialog =
-	    CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
-	                                GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
+	MessageDialog = CreateExpandedMessageDialog(
+	    GameText->FindString("Refresh Button Header"),
+	    GameText->FindString(FreeRefreshSkill() ? "Refresh Button Body Free" : "Refresh Button Body"), "RefreshButton",
+	    "confirm");
 	MessageDialog->Tag = "refreshbutton";
 	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
 	++RefreshTipCount;

@@ -277,8 +277,12 @@ int TGameScreen::EndTurnPart3() {
 	return 1;
 }
 
+int TGameScreen::FreeRefreshSkill() const {
+	return SaveData && SaveData->SkillIsActive(16) ? 1 : 0;
+}
+
 int TGameScreen::RefreshKeepsTurn() const {
-	return duelModeRefreshDueToRefreshButton && SaveData && SaveData->SkillIsActive(16) ? 1 : 0;
+	return duelModeRefreshDueToRefreshButton && FreeRefreshSkill() ? 1 : 0;
 }
 
 int TGameScreen::StartDuelModeNextTurn() {

@@ -20,6 +20,7 @@
 #include "toolkit/DynamicTip.h"
 #include "toolkit/GameText.h"
 #include "toolkit/Menu.h"
+#include "toolkit/ToolTip.h"
 
 #include <algorithm>
 #include <functional>
@@ -225,9 +226,10 @@ TEST_F(DuelTurnTest, TheMenuButtonOpensThePauseMenuOverThePreDuelPanel) {
 	EXPECT_EQ(TurnState::Now(), before);
 }
 
-// With the free-refresh skill a Refresh deals the table afresh and the turn goes on: quick or held, the hero keeps the
-// turn, its number and the turns counted for the stars, and his turn does not start again (his temporary shields and
-// his dodge and conversion buffs stay). End Turn then passes the turn as ever, and his next turn is the second.
+// With the free-refresh skill a Refresh deals the table afresh and the turn goes on, as its tool tip says: quick or
+// held, the hero keeps the turn, its number and the turns counted for the stars, and his turn does not start again
+// (his temporary shields and his dodge and conversion buffs stay). End Turn then passes the turn as ever, and his next
+// turn is the second.
 TEST_F(DuelTurnTest, WithTheFreeRefreshSkillARefreshIsNotANewTurn) {
 	ReachPreDuelPanel(1, 2, [] { SaveData->skillsUnlocked[16 - 1] = 2; });
 	if (HasFatalFailure()) return;
@@ -247,13 +249,18 @@ TEST_F(DuelTurnTest, WithTheFreeRefreshSkillARefreshIsNotANewTurn) {
 		                        hero.convertDamageToPhysicalDefenseBuff, hero.convertDamageToMagicDefenseBuff};
 	};
 	const std::vector<int> buffsBefore = buffs();
+	// Refresh's tool tip says what it does under the skill.
+	const TButton& refresh = *GameScreen->RefreshButton;
+	PushMouse(plat::EVENT_MOUSEMOVE, 0, refresh.x + refresh.w / 2.0f, refresh.y + refresh.h / 2.0f);
+	const TToolTip& toolTip = *GameScreen->toolTip;
+	const std::string wording = GameText->FindString("Tooltip Refresh Button Free");
+	EXPECT_TRUE(RunUntil([&] { return toolTip.Visible && toolTip.Text == wording; }, 600)) << toolTip.Text;
 
 	for (bool held : {false, true}) {
 		SCOPED_TRACE(held ? "held" : "quick");
 		const int redeals = GameScreen->duelModeRefreshCountDueToButton;
 		const int health = hero.health;
-		ClickAs(held, GameScreen->RefreshButton->x + GameScreen->RefreshButton->w / 2.0f,
-		        GameScreen->RefreshButton->y + GameScreen->RefreshButton->h / 2.0f);
+		ClickAs(held, refresh.x + refresh.w / 2.0f, refresh.y + refresh.h / 2.0f);
 		ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 1; }, 60)) << "Refresh was pressed";
 		AwaitHerosMove();
 		if (HasFatalFailure()) return;
