@@ -1,6 +1,7 @@
 // The duel's turn cycle where turns are lost, kept and shown: a stunned enemy's skipped turn after the bleeding
 // hero's own, the End Turn button standing ready from the pre-duel panel on, the panel's clicks that must not start
-// a turn and the Menu that must open over it, a free Refresh that keeps the turn, and a tip standing over End Turn.
+// a turn and the Menu that must open over it, a free Refresh that keeps the turn, and the tips, messages, questions
+// and pause menu that stand over End Turn and the pile.
 
 #include "campaign/InGameMenu.h"
 #include "duel/CombatStats.h"
