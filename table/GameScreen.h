@@ -386,6 +386,11 @@ public:
 	virtual int ShowMessageDialog(const std::string& header, const std::string& body);
 	// 1 while a duel's attack or hurt animation runs; the cards and the level keep still meanwhile.
 	int AttackOrHurtAnimRunning() const;
+	// 1 with the free-refresh skill, under which a Refresh keeps the turn.
+	int FreeRefreshSkill() const;
+	// 1 while a Refresh pressed with the free-refresh skill deals the table afresh: the mover keeps the turn, which
+	// goes on as the same turn.
+	int RefreshKeepsTurn() const;
 	// The pointer rests on the Undo button, where a fan wildcard is not taken.
 	int PointerOnUndoButton() const;
 };

@@ -149,8 +149,17 @@ int TGameScreen::ManageButtons() {
 	GetBottomHUDY();
 	GetPreDuelDialogY();
 	if (MenuButton) MenuButton->Manage();
+	// The Menu opens the pause menu over the pre-duel panel as over the play, as Esc does.
+	const auto openPauseMenu = [this] {
+		if (!MenuButton || !MenuButton->Clicked) return false;
+		MenuButton->ClearClick();
+		if (InGameMenu) InGameMenu->Show(1);
+		TogglePointer(2);
+		return true;
+	};
 
 	if (PreDuelDialogShowing) {
+		if (openPauseMenu()) return 1;
 		if (!DuelButton) return 0;
 		DuelButton->Manage();
 		const bool keyed = GameKeyHit(plat::VK_SPACE) || GameKeyHit(plat::VK_RETURN);
@@ -186,12 +195,7 @@ int TGameScreen::ManageButtons() {
 	}
 	if (Running(OutroAnim)) return 0;
 
-	if (MenuButton && MenuButton->Clicked) {
-		MenuButton->ClearClick();
-		if (InGameMenu) InGameMenu->Show(1);
-		TogglePointer(2);
-		return 1;
-	}
+	if (openPauseMenu()) return 1;
 	if (!safe) return 0;
 	if (UndoButton && UndoButton->Clicked) {
 		UndoClicked();
@@ -352,8 +356,9 @@ int TGameScreen::PositionEndTurnButton() {
 
 int TGameScreen::PressPileButton() {
 	// While End Turn or End Combo shows, the top of the stock stands for it: turning the stock by hand would end the
-	// duel turn or lose the running combo, so a click on the pile presses the button instead.
-	if (!IsSafeToCheckButtons()) return 0;
+	// duel turn or lose the running combo, so a click on the pile presses the button instead. While the pre-duel
+	// panel stands the duel has not begun, and End Turn under it takes no press.
+	if (PreDuelDialogShowing || !IsSafeToCheckButtons()) return 0;
 	if (EndTurnButton && EndTurnButton->Active && EndTurnButton->visible) {
 		EndTurnButton->SimulateClick();
 		EndTurnClicked();
@@ -378,9 +383,10 @@ int TGameScreen::ShowRefreshButtonDialog() {
 	if (chapter >= 5 || chapter < 0 || RefreshTipShownByChapter[static_cast<size_t>(chapter)] || RefreshTipCount >= 2 ||
 	    cards.CountInPlay(0, 0, 0) + cards.CountFlipping() >= 5)
 		return 1;
-	MessageDialog =
-	    CreateExpandedMessageDialog(GameText->FindString("Refresh Button Header"),
-	                                GameText->FindString("Refresh Button Body"), "RefreshButton", "confirm");
+	MessageDialog = CreateExpandedMessageDialog(
+	    GameText->FindString("Refresh Button Header"),
+	    GameText->FindString(FreeRefreshSkill() ? "Refresh Button Body Free" : "Refresh Button Body"), "RefreshButton",
+	    "confirm");
 	MessageDialog->Tag = "refreshbutton";
 	RefreshTipShownByChapter[static_cast<size_t>(chapter)] = 1;
 	++RefreshTipCount;

@@ -188,7 +188,7 @@ int TGameScreen::ManageToolTip(int enabled) {
 	if (Inside(px, py, 0, GetTopHUDY(), 203, 68)) number = 5, key = "Tooltip Hand Gold";
 	if (InsideButton(px, py, UndoButton)) number = 8, key = "Tooltip Undo Button";
 	if (RefreshButton && RefreshButton->visible && InsideButton(px, py, RefreshButton))
-		number = 81, key = "Tooltip Refresh Button";
+		number = 81, key = FreeRefreshSkill() ? "Tooltip Refresh Button Free" : "Tooltip Refresh Button";
 	if (InsideButton(px, py, MenuButton)) number = 9, key = "Tooltip Menu Button";
 	std::string text = number < 0 ? "" : GameText->FindString(key);
 	int lineLimit = 2;

@@ -395,8 +395,10 @@ int TGameScreen::DrawHUDTopLayer() {
 		            bottom + static_cast<float>(BottomPanelImage->h - WildcardHolderImage->h));
 	}
 	if (MenuButton) MenuButton->Draw();
+	// End Turn waits beside the stock from the enemy's loading on, but the pre-duel panel covers most of it: it shows
+	// with the duel, not as a stub beside Duel.
 	for (const auto& button : {EndComboButton, EndTurnButton, UndoButton, RefreshButton})
-		if (button) button->Draw();
+		if (button && !(button == EndTurnButton && PreDuelDialogShowing)) button->Draw();
 	DrawComboPanel();
 	// The hint glows over Undo and Refresh pulse with the charged cards.
 	for (auto [glow, button] : {std::pair{glowUndo, UndoButton}, std::pair{glowRefresh, RefreshButton}}) {

@@ -233,8 +233,9 @@ int TGameScreen::EndTurn() {
 		StopDuelModeCounterAttack();
 		counterEnded = 1;
 	}
+	// A turn kept, by haste or by a free Refresh, is not one more turn taken: the stars count the turns given up.
 	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
-	if (duelModePlayersTurn && mover && !mover->IsHastedNow()) duelModePlayerTurnsTaken++;
+	if (duelModePlayersTurn && mover && !mover->IsHastedNow() && !RefreshKeepsTurn()) duelModePlayerTurnsTaken++;
 	if (CharacterIsDead()) return 1;
 	if (!counterEnded && ManageDuelModeCounterAttack()) return 1;
 	if (ManageDuelModeStatusEffect()) return 1;
@@ -250,7 +251,7 @@ int TGameScreen::EndTurnPart2() {
 		if (mover->hasted == 0) mover->justHasted = 1;
 		if (mover->IsHastedNow()) passes = 0;
 	}
-	if (duelModeRefreshDueToRefreshButton && SaveData && SaveData->SkillIsActive(16)) passes = 0;
+	if (RefreshKeepsTurn()) passes = 0;
 	if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PlanNextTurn();
 	oldDuelModePlayersTurn = duelModePlayersTurn;
 	if (passes) {
@@ -264,7 +265,8 @@ int TGameScreen::EndTurnPart3() {
 	if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PointHandAtEnemy();
 	const std::shared_ptr<TCard> top = Level->cardList->GetTopStockCard();
 	const int redeal = duelModeRefreshDueToRefreshButton || !top;
-	if (redeal) StartDuelModeRefreshLayout(1);
+	// The re-deal of a free Refresh is no turn change: the hero's turn does not start again when the cards are down.
+	if (redeal) StartDuelModeRefreshLayout(RefreshKeepsTurn() ? 0 : 1);
 	if (!duelModePlayersTurn) DuelModeChargeWeaponsOneNotch(top);
 	if (redeal) {
 		Level->cardList->FadeOutCards();
@@ -273,6 +275,14 @@ int TGameScreen::EndTurnPart3() {
 	Level->DrawCardFromStock(0);
 	if (duelModePlayersTurn) DuelModeChargeWeaponsOneNotch(top);
 	return 1;
+}
+
+int TGameScreen::FreeRefreshSkill() const {
+	return SaveData && SaveData->SkillIsActive(16) ? 1 : 0;
+}
+
+int TGameScreen::RefreshKeepsTurn() const {
+	return duelModeRefreshDueToRefreshButton && FreeRefreshSkill() ? 1 : 0;
 }
 
 int TGameScreen::StartDuelModeNextTurn() {

@@ -301,7 +301,8 @@ int TGameScreen::StartDuelModeRefreshLayout(int dueToEndTurn) {
 }
 
 int TGameScreen::DuelModeRefreshLayout() {
-	if (duelModeRefreshDueToEndTurn && Player) {
+	// A Refresh breaks the combo even when it keeps the turn: ending the turn has already put its panel away.
+	if ((duelModeRefreshDueToEndTurn || duelModeRefreshDueToRefreshButton) && Player) {
 		Player->ClearCombo();
 		ResetComboPanel();
 	}

@@ -68,14 +68,15 @@ int TGameScreen::Logic() {
 	const bool results = LevelCompleteScreen && LevelCompleteScreen->Active;
 	if (!menu && !results && !MessageDialog && !yesNoDialog) {
 		if (!Running(IntroAnim)) {
+			// The tips come before the buttons and the table: a click on a tip is the tip's, and End Turn, End Combo or
+			// the card under it never sees it.
+			if (Tutorial) Tutorial->Manage();
 			if (ManageButtons()) return 0;
 			if (CheckTestKeys()) return 0;
 			if (Player->Manage() == -1) {
 				SoundTriggers->ProcessSoundTriggers();
 				return -1;
 			}
-			// The tips come before the table: a click on a tip is the tip's, and the card under it never sees it.
-			if (Tutorial) Tutorial->Manage();
 			Level->Manage();
 			ManageDuelModeAnim();
 			ManageDuel();

@@ -88,15 +88,18 @@ int TLevel::CheckMouse() {
 		}
 	}
 
+	const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 	if (!target) {
 		if (clicked) {
 			std::shared_ptr<TCard> under;
 			for (auto& card : *cardList)
 				if (card->MouseOverFunc(mx, my, 0) && reachable(*card)) under = card;
-			if (under && under == topStockCard && GameScreen && GameScreen->PressPileButton()) return 1;
-			const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
+			const bool pile = under && under == topStockCard;
+			if (pile && GameScreen && GameScreen->PressPileButton()) return 1;
 			const bool refused = under && (under->lockCounter > 0 || under->foundation);
-			if (refused && (under->lockCounter > 0 || !preDuel))
+			// Under the pre-duel panel the pile is refused with the sound the cards in play there give: the duel,
+			// and End Turn that the pile stands for, wait for Duel.
+			if ((refused && (under->lockCounter > 0 || !preDuel)) || (pile && preDuel))
 				under->InvalidClick();
 			else if (!refused && GameScreen && GameScreen->PointerPowerupType) {
 				GameScreen->CancelArmedPowerup();
@@ -110,7 +113,6 @@ int TLevel::CheckMouse() {
 	}
 	if (!target && !glowCleared && Tutorial) Tutorial->FadeCardTips();
 
-	const bool preDuel = GameScreen && GameScreen->PreDuelDialogShowing;
 	if (GameKeyHit(plat::VK_SPACE) && GameScreen && !GameScreen->BlockStockInput && !GameScreen->PointerPowerupType &&
 	    !preDuel && !TableLessonHoldsStock()) {
 		if (!topStockCard && !GameScreen->duelMode) return 1;

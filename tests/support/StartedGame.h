@@ -61,13 +61,25 @@ protected:
 			Frame();
 		return condition();
 	}
-	// A left click at a point of the logical screen, as the window would report it.
+	// A left click at a point of the logical screen, as the window would report it: pressed and let go in one frame,
+	// as a touchpad's tap gives.
 	void Click(float x, float y) {
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, x, y);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, x, y);
+		PushMouse(plat::EVENT_MOUSEUP, 1, x, y);
+	}
+	// The same click with the button held down for `frames` frames before it is let go, as a hand on a mouse gives.
+	void HeldClick(float x, float y, int frames = 12) {
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, x, y);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, x, y);
+		for (int i = 0; i < frames; ++i)
+			Frame();
+		PushMouse(plat::EVENT_MOUSEUP, 1, x, y);
+	}
+	static void PushMouse(int type, int button, float x, float y) {
 		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
 		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
-		plat::PushEvent({plat::EVENT_MOUSEMOVE, 0, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEDOWN, 1, realX, realY});
-		plat::PushEvent({plat::EVENT_MOUSEUP, 1, realX, realY});
+		plat::PushEvent({type, button, realX, realY});
 	}
 	// With KARNWYTH_SHOTS naming a folder, the screen as it stands is kept there as a PNG to look at.
 	void Shot(const std::string& name) {
