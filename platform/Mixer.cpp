@@ -288,11 +288,6 @@ int Mixer::DeviceOpens() {
 	return deviceOpens_;
 }
 
-Mixer::Output Mixer::CurrentOutput() {
-	std::lock_guard lock(mutex_);
-	return output_;
-}
-
 // Closing waits for the audio thread, which may be waiting for the lock: the lock is not held here.
 void Mixer::CloseDevice() {
 	uint32_t device = 0;

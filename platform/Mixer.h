@@ -47,7 +47,6 @@ public:
 	// Device: opens SDL's default audio device, or keeps it when it is already open; false when it cannot be opened,
 	// which leaves no output (Manual).
 	bool SetOutput(Output output);
-	Output CurrentOutput();
 	// How many times a device has been opened since the program started.
 	int DeviceOpens();
 
