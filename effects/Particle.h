@@ -115,7 +115,6 @@ public:
 	float GetFadeRatio();
 	int IsFadingOut();
 
-	int IsKilled() const { return killed_ ? 1 : 0; }
 	// DataObject as the type it was stored as, or null.
 	template <class T> std::shared_ptr<T> GetDataObject() const {
 		const auto* stored = std::any_cast<std::shared_ptr<T>>(&DataObject);

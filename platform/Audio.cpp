@@ -106,6 +106,14 @@ void StopAllChannels() {
 	Mixer::Get().StopAll();
 }
 
+void RecordSoundStarts(bool on) {
+	Mixer::Get().RecordStarts(on);
+}
+
+std::vector<SoundStart> TakeSoundStarts() {
+	return Mixer::Get().TakeStarts();
+}
+
 namespace {
 
 std::string currentDriver = "None";

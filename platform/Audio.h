@@ -72,6 +72,20 @@ ChannelPtr CueSound(const SoundPtr& sound, ChannelPtr channel = nullptr);
 ChannelPtr PlaySound(const SoundPtr& sound, ChannelPtr channel = nullptr);
 void StopAllChannels();
 
+// A sound let go on a channel (the first SetPaused(false) after its cue), with the volume, pan and rate the channel
+// had been given by then.
+struct SoundStart {
+	int channel = 0; // the channel's id
+	SoundPtr sound;
+	float volume = 1, pan = 0, rate = 1;
+};
+// Tests check what the game asked of its channels through this record rather than by sampling the channels: with a
+// device open the mixer plays and ends sounds on its own thread in real time, so what a channel still plays when it
+// is looked at depends on the machine's load. Switching the record on or off empties it.
+void RecordSoundStarts(bool on);
+// The starts since the last call, oldest first.
+std::vector<SoundStart> TakeSoundStarts();
+
 // Output drivers: the settings name three ("FreeAudio", "DirectSound", "OpenAL Generic Software"); each maps onto
 // SDL's audio device. "None" (or an unknown name, or a device that cannot be opened) gives no output while channels
 // still run in real time. Before any driver is chosen, and after CloseAudio, there is no output and channels move

@@ -285,11 +285,6 @@ void SetHandle(float x, float y) {
 	Gfx().state.handleY = y;
 }
 
-void GetHandle(float& x, float& y) {
-	x = Gfx().state.handleX;
-	y = Gfx().state.handleY;
-}
-
 void SetLineWidth(float width) {
 	Gfx().state.lineWidth = std::max(0.0f, width);
 }

@@ -99,7 +99,6 @@ void SetRotation(float degrees);
 float GetRotation();
 // A handle offsets drawn rectangles, ovals and text (images use their own handle).
 void SetHandle(float x, float y);
-void GetHandle(float& x, float& y);
 void SetLineWidth(float width);
 void ResetDrawState(); // white, alpha 1, alpha blend, scale 1, rotation 0, handle 0
 
@@ -127,7 +126,7 @@ struct Glyph {
 	int x = 0, y = 0, w = 0, h = 0; // offset and size of the picture inside the cell
 };
 class ImageFont final {
-  public:
+public:
 	ImagePtr image;            // one frame per glyph that has a picture
 	std::vector<Glyph> glyphs; // indexed by character code (Latin-1)
 	int height = 0;

@@ -86,14 +86,8 @@ Pixmap Pixmap::Window(int x, int y, int w, int h) const {
 void AutoMidHandle(bool on) {
 	gAutoMidHandle = on;
 }
-bool AutoMidHandleEnabled() {
-	return gAutoMidHandle;
-}
 void AutoImageFlags(int flags) {
 	gAutoFlags = flags;
-}
-int AutoImageFlagsValue() {
-	return gAutoFlags;
 }
 
 void SetMaskColor(int r, int g, int b) {

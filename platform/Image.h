@@ -87,11 +87,9 @@ using ImagePtr = std::shared_ptr<Image>;
 
 // New images get their handle at the centre while auto mid-handle is on (off at start).
 void AutoMidHandle(bool on);
-bool AutoMidHandleEnabled();
 // Flags applied to images that are loaded with flags = -1: FILTEREDIMAGE at start (masking is never implied, so
 // black pixels of a picture stay black unless the loader asks for MASKEDIMAGE).
 void AutoImageFlags(int flags);
-int AutoImageFlagsValue();
 
 // Returns null when the file cannot be read (the game's fail-loaders turn that into a fatal error).
 ImagePtr LoadImage(const std::string& path, int flags = -1);

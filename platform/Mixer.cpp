@@ -67,6 +67,7 @@ void Mixer::Cue(int id, SoundPtr sound) {
 		v.position = 0;
 		v.paused = true;
 		v.ended = false;
+		v.cued = true;
 	});
 }
 
@@ -101,8 +102,15 @@ void Mixer::SetRate(int id, float rate) {
 	WithVoice(id, [&](Voice& v) { v.rate = Clamped(rate, 0, MAX_RATE, 1); });
 }
 
+// The record grows on the game thread's call under the lock; it is only switched on in tests.
 void Mixer::SetPaused(int id, bool paused) {
-	WithVoice(id, [&](Voice& v) { v.paused = paused; });
+	WithVoice(id, [&](Voice& v) {
+		if (!paused && v.cued) {
+			if (recordStarts_ && v.sound) starts_.push_back({id, v.sound, v.volume, v.pan, v.rate});
+			v.cued = false;
+		}
+		v.paused = paused;
+	});
 }
 
 bool Mixer::Playing(int id) {
@@ -134,6 +142,20 @@ bool Mixer::Paused(int id) {
 
 double Mixer::Position(int id) {
 	return WithVoice(id, [](Voice& v) { return v.position; });
+}
+
+void Mixer::RecordStarts(bool on) {
+	std::vector<SoundStart> dropped;
+	std::lock_guard lock(mutex_);
+	recordStarts_ = on;
+	std::swap(dropped, starts_);
+}
+
+std::vector<SoundStart> Mixer::TakeStarts() {
+	std::vector<SoundStart> taken;
+	std::lock_guard lock(mutex_);
+	std::swap(taken, starts_);
+	return taken;
 }
 
 void Mixer::Mix(int16_t* out, int frames) {
@@ -264,11 +286,6 @@ uint32_t Mixer::OpenDeviceId() {
 int Mixer::DeviceOpens() {
 	std::lock_guard lock(mutex_);
 	return deviceOpens_;
-}
-
-Mixer::Output Mixer::CurrentOutput() {
-	std::lock_guard lock(mutex_);
-	return output_;
 }
 
 // Closing waits for the audio thread, which may be waiting for the lock: the lock is not held here.

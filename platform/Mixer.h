@@ -14,7 +14,7 @@
 namespace plat::detail {
 
 class Mixer final {
-  public:
+public:
 	// Never destroyed: channels held by globals are released during static destruction, and SDL's exit handler
 	// stops the audio thread only after that.
 	static Mixer& Get();
@@ -38,6 +38,8 @@ class Mixer final {
 	float Rate(int id);
 	bool Paused(int id);
 	double Position(int id);
+	void RecordStarts(bool on);
+	std::vector<SoundStart> TakeStarts();
 
 	void Mix(int16_t* out, int frames);
 
@@ -45,19 +47,18 @@ class Mixer final {
 	// Device: opens SDL's default audio device, or keeps it when it is already open; false when it cannot be opened,
 	// which leaves no output (Manual).
 	bool SetOutput(Output output);
-	Output CurrentOutput();
 	// How many times a device has been opened since the program started.
 	int DeviceOpens();
 
-  private:
+private:
 	struct Key {
 		explicit Key() = default;
 	};
 
-  public:
+public:
 	explicit Mixer(Key) {}
 
-  private:
+private:
 	struct Voice {
 		bool owned = false; // a channel refers to it
 		SoundPtr sound;     // released on the game thread, never by the mixer
@@ -65,6 +66,7 @@ class Mixer final {
 		float volume = 1, pan = 0, rate = 1;
 		bool paused = false;
 		bool ended = false;
+		bool cued = false; // cued and not yet let go: the next resume starts the sound
 	};
 	static constexpr int CHUNK_FRAMES = 512;
 
@@ -84,6 +86,8 @@ class Mixer final {
 	uint32_t device_ = 0;
 	int deviceOpens_ = 0;
 	std::chrono::steady_clock::time_point clockMixed_;
+	bool recordStarts_ = false;
+	std::vector<SoundStart> starts_;
 };
 
 } // namespace plat::detail

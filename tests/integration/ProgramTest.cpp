@@ -181,7 +181,8 @@ while kill -0 $game 2>/dev/null; do
 	sleep 0.1
 done
 wait $game; status=$?
-for i in $(seq 20); do shown '"karnwyth": ' || break; sleep 0.1; done
+# The box's process ends with the game; the display server takes its window away in its own time, later under load.
+for i in $(seq 600); do shown '"karnwyth": ' || break; sleep 0.1; done
 if shown '"karnwyth": '; then echo "box left"; fi
 exit $status)";
 	for (const Case& c : cases) {

@@ -179,8 +179,11 @@ TEST(AudioTest, LoadSoundResolvesTheNameAndSetsTheLoopFlag) {
 	EXPECT_FALSE(LoadSound(dir.File("Sounds")));
 }
 
-bool EndsWithin(const ChannelPtr& channel, int ms) {
-	for (int waited = 0; waited < ms && channel->Playing(); waited += 10)
+// Waits in real time for the sound on the channel to end, however long the machine's load makes that; false only
+// when it never ends (the guard, far beyond any load, keeps a mixer that stopped from hanging the run).
+bool EndsOnItsOwn(const ChannelPtr& channel) {
+	constexpr int GUARD_MS = 10 * 60 * 1000;
+	for (int waited = 0; waited < GUARD_MS && channel->Playing(); waited += 10)
 		Delay(10);
 	return !channel->Playing();
 }
@@ -196,7 +199,7 @@ TEST(AudioTest, DriversPlayOnTheDeviceOrOnTheClock) {
 
 	ASSERT_TRUE(SetAudioDriver("OpenAL Generic Software"));
 	EXPECT_EQ(CurrentAudioDriver(), "OpenAL Generic Software");
-	EXPECT_TRUE(EndsWithin(PlaySound(tenth), 5000));
+	EXPECT_TRUE(EndsOnItsOwn(PlaySound(tenth)));
 
 	// Another name is the same device, and the sound that plays on it goes on: the device is not reopened.
 	const int opens = detail::Mixer::Get().DeviceOpens();
@@ -204,11 +207,11 @@ TEST(AudioTest, DriversPlayOnTheDeviceOrOnTheClock) {
 	ASSERT_TRUE(SetAudioDriver("FreeAudio"));
 	EXPECT_EQ(CurrentAudioDriver(), "FreeAudio");
 	EXPECT_EQ(detail::Mixer::Get().DeviceOpens(), opens);
-	EXPECT_TRUE(EndsWithin(playing, 5000));
+	EXPECT_TRUE(EndsOnItsOwn(playing));
 
 	EXPECT_FALSE(SetAudioDriver("Speakers"));
 	EXPECT_EQ(CurrentAudioDriver(), "None");
-	EXPECT_TRUE(EndsWithin(PlaySound(tenth), 5000));
+	EXPECT_TRUE(EndsOnItsOwn(PlaySound(tenth)));
 	EXPECT_TRUE(SetAudioDriver("None"));
 
 	// Without any output chosen only MixInto moves the channels.

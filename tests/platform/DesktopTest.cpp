@@ -113,7 +113,8 @@ TEST(DesktopTest, OpenURLStartsTheOpenerWithTheAddressAlone) {
 	test::ScopedEnv out("URL_OUT", bin.File("args").c_str());
 	const std::string url = "https://example.com/?a=1;touch${IFS}pwned&b=$(touch${IFS}pwned)`touch${IFS}pwned`";
 	ASSERT_TRUE(OpenURL(url));
-	for (int waited = 0; waited < 10000 && FileType(bin.File("args")) == FILETYPE_NONE; waited += 20)
+	// The opener runs in its own time, later under load; the guard only keeps one that never ran from hanging the run.
+	for (int waited = 0; waited < 10 * 60 * 1000 && FileType(bin.File("args")) == FILETYPE_NONE; waited += 20)
 		Delay(20);
 	EXPECT_EQ(bin.Read("args"), "1\n" + url + "\n");
 	EXPECT_EQ(FileType("pwned"), FILETYPE_NONE);

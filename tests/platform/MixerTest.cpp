@@ -43,7 +43,10 @@ protected:
 		CloseAudio();
 		StopAllChannels();
 	}
-	void TearDown() override { StopAllChannels(); }
+	void TearDown() override {
+		RecordSoundStarts(false);
+		StopAllChannels();
+	}
 };
 
 TEST_F(MixerTest, VolumeAndPanScaleEachSide) {
@@ -202,6 +205,46 @@ TEST_F(MixerTest, SettingsAreClamped) {
 	EXPECT_FLOAT_EQ(channel->Rate(), 0);
 	channel->SetRate(100);
 	EXPECT_FLOAT_EQ(channel->Rate(), 16);
+}
+
+// The record keeps what each channel was given when its sound was let go, whatever the mixer has made of the sound
+// since: one that has already ended is still there. Resuming after a pause, resuming with nothing cued and a cue
+// never let go start nothing.
+TEST_F(MixerTest, TheRecordOfStartsKeepsEachAsTheChannelWasGivenIt) {
+	const SoundPtr brief = MakeSound({1, 2}), lasting = MakeSound(std::vector<int16_t>(100, 5));
+	PlaySound(brief);
+	RecordSoundStarts(true);
+	ChannelPtr set = CueSound(brief);
+	set->SetVolume(0.5f);
+	set->SetPan(-0.25f);
+	set->SetRate(1.5f);
+	set->SetPaused(false);
+	Mix(4);
+	ASSERT_FALSE(set->Playing());
+	set->SetPaused(false);
+	ChannelPtr fresh = PlaySound(lasting);
+	fresh->SetPaused(true);
+	Mix(1);
+	fresh->SetPaused(false);
+	ChannelPtr waiting = CueSound(brief);
+	AllocChannel()->SetPaused(false);
+
+	const std::vector<SoundStart> starts = TakeSoundStarts();
+	ASSERT_EQ(starts.size(), 2u);
+	EXPECT_EQ(starts[0].channel, set->id);
+	EXPECT_EQ(starts[0].sound, brief);
+	EXPECT_FLOAT_EQ(starts[0].volume, 0.5f);
+	EXPECT_FLOAT_EQ(starts[0].pan, -0.25f);
+	EXPECT_FLOAT_EQ(starts[0].rate, 1.5f);
+	EXPECT_EQ(starts[1].channel, fresh->id);
+	EXPECT_EQ(starts[1].sound, lasting);
+	EXPECT_FLOAT_EQ(starts[1].rate, 1);
+	EXPECT_TRUE(TakeSoundStarts().empty()) << "each start is taken once";
+
+	RecordSoundStarts(false);
+	waiting->SetPaused(false);
+	RecordSoundStarts(true);
+	EXPECT_TRUE(TakeSoundStarts().empty()) << "nothing is kept while the record is off";
 }
 
 TEST_F(MixerTest, EmptyOrMissingSoundsPlayNothing) {

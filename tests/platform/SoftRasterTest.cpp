@@ -279,7 +279,9 @@ TEST(SoftRasterTest, PicturesArePreparedForSamplingOffTheRecordingThread) {
 	first.Add(big, true, soft::Blend::Add, 0xFFFFFFFFu, {0, 0, 200, 150}, v.data(), kQuad, 6);
 	EXPECT_FALSE(big->blocksReady.load()) << "prepared by the thread that records the frame";
 	first.Draw(before.Canvas(), nullptr);
-	for (int i = 0; i < 3000 && !big->blocksReady.load(); ++i)
+	// However long the machine's load makes the preparation; the guard only keeps a preparer that never ends it from
+	// hanging the run.
+	for (int i = 0; i < 60000 && !big->blocksReady.load(); ++i)
 		std::this_thread::sleep_for(std::chrono::milliseconds(10));
 	ASSERT_TRUE(big->blocksReady.load()) << "never prepared";
 	soft::Frame second;

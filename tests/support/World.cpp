@@ -20,6 +20,7 @@
 #include "duel/EnemySpawnList.h"
 #include "duel/ItemDropList.h"
 #include "effects/ParticleList.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -182,6 +183,7 @@ void WorldTest::SetUp() {
 
 void WorldTest::TearDown() {
 	SetErrorTestHook({});
+	plat::RecordSoundStarts(false);
 	ReleaseSingleInstance();
 	ResetGlobals();
 	plat::SetClock(nullptr);

@@ -7,8 +7,8 @@
 #include "effects/PowerupEffects.h"
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
+#include "platform/Audio.h"
 #include "platform/Input.h"
-#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/GameSound.h"
 #include "shell/SteamAchievementList.h"
@@ -50,12 +50,11 @@ protected:
 		ImageBank->Load("CollectibleCards/DimCard", "", -1, 0);
 		// The coin that created gold turns into.
 		ImageBank->Load("Story Items/Large/StoryItem1000", "StoryItem1000large", -1, 1);
-		for (const char* art : {"activeAbilityArt_willowwisp", "activeAbilityArt_screamingskull",
-		                        "activeAbilityArt_northerngale", "activeAbilityArt_druidicrunes",
-		                        "activeAbilityArt_handofpower", "activeAbilityArt_glowingeyes",
-		                        "activeAbilityArt_hammerofthegods", "activeAbilityArt_castle",
-		                        "activeAbilityArt_treeoffate", "activeAbilityArt_sameSuit",
-		                        "activeAbilityArt_fallingrocks"})
+		for (const char* art :
+		     {"activeAbilityArt_willowwisp", "activeAbilityArt_screamingskull", "activeAbilityArt_northerngale",
+		      "activeAbilityArt_druidicrunes", "activeAbilityArt_handofpower", "activeAbilityArt_glowingeyes",
+		      "activeAbilityArt_hammerofthegods", "activeAbilityArt_castle", "activeAbilityArt_treeoffate",
+		      "activeAbilityArt_sameSuit", "activeAbilityArt_fallingrocks"})
 			ImageBank->Load(std::string("CollectibleCards/") + art, "", -1, 0);
 		for (const char* sound :
 		     {"Bonuses/Stake", "Bonuses/active_druidic", "Bonuses/active_glowingeyes", "Bonuses/active_hammer",
@@ -73,16 +72,16 @@ protected:
 	}
 	void Settle() {
 		ASSERT_TRUE(RunUntil([] {
-			return Level->cardList->CountMoving(1, 1) == 0 && !GameScreen->BlockInput &&
-			       !GameScreen->BlockStockInput && !GameScreen->HUDPowerupBlockInput;
+			return Level->cardList->CountMoving(1, 1) == 0 && !GameScreen->BlockInput && !GameScreen->BlockStockInput &&
+			       !GameScreen->HUDPowerupBlockInput;
 		}));
 	}
 	// Wears the ability of that item number in the first slot, charged, and puts it on the HUD.
 	std::shared_ptr<TAbility> Wear(int id, int slot = 1) {
 		if (slot == 1) SaveData->inventory->clear();
 		// The power-up each ability arms, as the catalogue links them.
-		static const std::map<int, size_t> powers = {{400, 0}, {402, 1},  {403, 2}, {401, 3}, {405, 4}, {406, 5},
-		                                             {404, 6}, {408, 7},  {407, 8}, {410, 9}, {409, 10}};
+		static const std::map<int, size_t> powers = {{400, 0}, {402, 1}, {403, 2}, {401, 3}, {405, 4}, {406, 5},
+		                                             {404, 6}, {408, 7}, {407, 8}, {410, 9}, {409, 10}};
 		auto ability = std::make_shared<TAbility>();
 		ability->ID = id;
 		ability->AbilityType = TAbility::TYPE_ACTIVE;
@@ -139,8 +138,7 @@ protected:
 	}
 	// Runs the loop until the power-up has finished (its effects landed).
 	bool RunUntilDone(size_t index) {
-		return RunUntil([index] { return !HUDPowerups[index]->isActive && !GameScreen->HUDPowerupBlockInput; },
-		                4000);
+		return RunUntil([index] { return !HUDPowerups[index]->isActive && !GameScreen->HUDPowerupBlockInput; }, 4000);
 	}
 };
 
@@ -474,14 +472,20 @@ TEST_F(PowerupTest, AShuffleThatFindsNoAcceptableLayoutLeavesTheTableAsItWas) {
 TEST_F(PowerupTest, TheArrowsFlightAndTheMasksThrowFollowThePlaceOfTheClick) {
 	for (auto [x, y, ms] : {std::tuple{400, 900, 500}, {800, 100, 500}, {0, 0, 250}, {200, 390, 375}, {200, 1080, 0}})
 		EXPECT_EQ(TRemoveCardHUD::MarkLength(x, y), ms) << x << "," << y;
-	for (auto [x, throwX, dx] : {std::tuple{150, 2.0f, -1.0f}, {50, 2.0f, -0.5f}, {1000, 2.0f, -2.0f},
-	                             {1920 - 120, -2.0f, 1.5f}, {1920 - 50, -2.0f, 0.5f}, {500, -0.2f, 1.0f}})
+	for (auto [x, throwX, dx] : {std::tuple{150, 2.0f, -1.0f},
+	                             {50, 2.0f, -0.5f},
+	                             {1000, 2.0f, -2.0f},
+	                             {1920 - 120, -2.0f, 1.5f},
+	                             {1920 - 50, -2.0f, 0.5f},
+	                             {500, -0.2f, 1.0f}})
 		EXPECT_FLOAT_EQ(CardMaskBurstDX(x, throwX), dx) << x << " " << throwX;
 }
 
-// The falling rocks, the thunderblast and the pillar each play at a pitch of their own for every stage: the sound is
-// given a pitch no other sound has, so that the channel playing it tells the rate it was given.
+// The falling rocks, the thunderblast and the pillar each play at a pitch of their own for every stage: each start of
+// the sound is given its registered pitch (marked here, so that a forgotten one shows) times a factor of 0.9 to 1.1
+// drawn for that play.
 TEST_F(PowerupTest, TheStagedPowerUpsSoundsVaryInPitchFromPlayToPlay) {
+	plat::RecordSoundStarts(true);
 	for (auto [id, index, name, mark] : {std::tuple{409, size_t{10}, "active_falling_rocks", 3.0f},
 	                                     {403, size_t{2}, "active_thunderblast", 5.0f},
 	                                     {410, size_t{9}, "active_pillar", 7.0f}}) {
@@ -496,24 +500,23 @@ TEST_F(PowerupTest, TheStagedPowerUpsSoundsVaryInPitchFromPlayToPlay) {
 			auto free = Free();
 			ASSERT_GE(free.size(), 2u);
 			if (index == 9) free[1]->suit = (free[0]->suit + 1) % 3, free[1]->CalcImage();
+			// Every channel free again, however far the mixer's thread has played the last use's sounds.
+			plat::StopAllChannels();
+			plat::TakeSoundStarts();
 			ClickSlot();
 			if (GameScreen->PointerPowerupType) Click(free[0]->x, free[0]->y);
-			for (int frame = 0; frame < 4000 && (HUDPowerups[index]->isActive || GameScreen->HUDPowerupBlockInput);
-			     ++frame) {
-				Frame(5);
-				for (const auto& channel : Game->Channels->channels)
-					if (channel->Channel && channel->Channel->Playing() &&
-					    std::fabs(channel->Channel->Rate() - mark) <= mark * 0.1f + 1e-4f)
-						rates.insert(channel->Channel->Rate());
-			}
-			ASSERT_FALSE(HUDPowerups[index]->isActive);
+			ASSERT_TRUE(RunUntilDone(index));
+			int plays = 0;
+			for (const auto& start : plat::TakeSoundStarts())
+				if (start.sound == sound->sound) {
+					++plays;
+					rates.insert(start.rate);
+					EXPECT_GE(start.rate, mark * 0.9f - 1e-4f);
+					EXPECT_LE(start.rate, mark * 1.1f + 1e-4f);
+				}
+			EXPECT_GE(plays, 1) << "use " << use;
 		}
-		ASSERT_FALSE(rates.empty());
 		EXPECT_GE(rates.size(), 2u) << "one pitch for every play";
-		for (float rate : rates) {
-			EXPECT_GE(rate, mark * 0.9f - 1e-4f);
-			EXPECT_LE(rate, mark * 1.1f + 1e-4f);
-		}
 		EXPECT_FLOAT_EQ(sound->pitch, mark) << "the registered pitch stays";
 	}
 }

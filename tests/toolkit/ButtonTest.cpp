@@ -3,6 +3,7 @@
 
 #include "toolkit/Button.h"
 
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
@@ -16,6 +17,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/MousePointer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,6 +30,7 @@ protected:
 		// Without a channel pool each button plays in its own two channels, which the tests can watch.
 		Game->Channels = nullptr;
 		plat::ResetDrawState();
+		plat::RecordSoundStarts(true);
 	}
 
 	// A 100 x 40 button at (x, y) with mouse-over and click pictures of its own and both sounds.
@@ -70,11 +73,21 @@ protected:
 			button->Manage();
 		Mouse().ClearMouseHit();
 	}
-	static bool Plays(const plat::ChannelPtr& channel) { return channel && channel->Playing(); }
-	static void Silence(TButton& button) {
+	// Whether a sound was started on the channel since the last silence.
+	bool Plays(const plat::ChannelPtr& channel) {
+		for (auto& start : plat::TakeSoundStarts())
+			started.push_back(std::move(start));
+		return channel && std::any_of(started.begin(), started.end(),
+		                              [&](const plat::SoundStart& start) { return start.channel == channel->id; });
+	}
+	void Silence(TButton& button) {
 		button.ChannelMouseOver->Stop();
 		button.ChannelClick->Stop();
+		plat::TakeSoundStarts();
+		started.clear();
 	}
+
+	std::vector<plat::SoundStart> started;
 };
 
 TEST_F(ButtonTest, HoverAndClickHappenOnTheirTicksWithTheirSounds) {

@@ -2,9 +2,9 @@
 
 #include "toolkit/CheckBox.h"
 
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
-#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/GameSound.h"
@@ -29,6 +29,7 @@ protected:
 		box->_checkDisabledImage = image("TICKOFF", 20, 20);
 		box->SetSounds(Sound(2.0f), Sound(1.5f));
 		box->disabledSound = Sound(0.5f);
+		plat::RecordSoundStarts(true);
 	}
 	// Sounds are told apart by the rate they play at.
 	static TGameSoundPtr Sound(float pitch) {
@@ -38,14 +39,12 @@ protected:
 		sound->pitch = pitch;
 		return sound;
 	}
-	// The rates of the sounds started since the last call.
-	std::vector<float> Played() {
+	// The rates of the sounds started since the last call, and the pool free again.
+	static std::vector<float> Played() {
 		std::vector<float> rates;
-		for (const auto& channel : Game->Channels->channels)
-			if (channel->Channel && channel->Channel->Playing()) {
-				rates.push_back(channel->Channel->Rate());
-				channel->Channel->Stop();
-			}
+		for (const auto& start : plat::TakeSoundStarts())
+			rates.push_back(start.rate);
+		plat::StopAllChannels();
 		return rates;
 	}
 	void PointAt(int x, int y) {

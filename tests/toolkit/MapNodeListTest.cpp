@@ -1,6 +1,5 @@
 #include "toolkit/MapNodeList.h"
 
-#include "shell/ChannelArray.h"
 #include "shell/DeveloperSwitches.h"
 #include "shell/Game.h"
 #include "shell/ImageBank.h"
@@ -8,6 +7,7 @@
 #include "shell/MainBody.h"
 #include "shell/Records.h"
 #include "shell/SoundBank.h"
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/RecordingRenderer.h"
 #include "tests/support/TestImages.h"
@@ -223,6 +223,7 @@ protected:
 		map.Load("input.txt");
 		map.FindNodeByID(1)->unlocked = 1;
 		map.FindNodeByID(3)->unlocked = 2;
+		plat::RecordSoundStarts(true);
 	}
 	int Tick(int x, int y, bool click) {
 		Game->Mouse->x = x;
@@ -231,7 +232,12 @@ protected:
 		Game->Mouse->CalcButtonTotals();
 		return map.Manage();
 	}
-	int Sounds() const { return Game->Channels->CountPlaying(); }
+	// The sounds started since the set-up.
+	int Sounds() {
+		sounds += static_cast<int>(plat::TakeSoundStarts().size());
+		return sounds;
+	}
+	int sounds = 0;
 };
 
 TEST_F(MapNodeInputTest, TheHoverSoundPlaysOnEachNewNodeOnly) {

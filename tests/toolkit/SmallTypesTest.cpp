@@ -8,8 +8,8 @@
 #include "toolkit/GameObjectList.h"
 #include "toolkit/TransitionEffect.h"
 
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
-#include "shell/ChannelArray.h"
 #include "shell/Game.h"
 #include "shell/GameImage.h"
 #include "shell/GameSound.h"
@@ -34,18 +34,15 @@ TEST_F(SmallTypesTest, AFlasherBlinksInItsRhythmAndEndsOnTime) {
 	flasher->FlashSound = std::make_shared<TGameSound>();
 	flasher->FlashSound->sound = std::make_shared<plat::Sound>();
 	flasher->FlashSound->sound->samples.assign(44100, 0);
+	plat::RecordSoundStarts(true);
 	std::vector<int> toggles;
-	int soundsPlayed = 0, firstDone = 0;
+	int firstDone = 0;
 	for (int tick = 1; tick <= 220; tick++) {
 		const int was = flasher->FlashState;
 		if (flasher->Manage() && !firstDone) firstDone = tick;
 		if (flasher->FlashState != was) toggles.push_back(tick);
-		for (const auto& channel : Game->Channels->channels)
-			if (channel->Channel && channel->Channel->Playing()) {
-				soundsPlayed++;
-				channel->Channel->Stop();
-			}
 	}
+	const auto soundsPlayed = static_cast<int>(plat::TakeSoundStarts().size());
 	ASSERT_GE(toggles.size(), 3u);
 	EXPECT_EQ(toggles[0], 21);
 	EXPECT_EQ(toggles[1], 42);
@@ -58,9 +55,11 @@ TEST_F(SmallTypesTest, AFlasherBlinksInItsRhythmAndEndsOnTime) {
 TEST_F(SmallTypesTest, ACrossFadeRunsFromTheFirstPictureToTheSecond) {
 	auto fade = TCrossFade::Create(plat::CreateImage(8, 8), plat::CreateImage(8, 8), 500);
 	EXPECT_FLOAT_EQ(fade->Anim->GetRatioInv(), 0);
-	for (int tick = 0; tick < 50; tick++) fade->Manage();
+	for (int tick = 0; tick < 50; tick++)
+		fade->Manage();
 	EXPECT_NEAR(fade->Anim->GetRatioInv(), 0.5f, 0.01f);
-	for (int tick = 0; tick < 60; tick++) fade->Manage();
+	for (int tick = 0; tick < 60; tick++)
+		fade->Manage();
 	EXPECT_FLOAT_EQ(fade->Anim->GetRatioInv(), 1);
 }
 
@@ -69,7 +68,8 @@ TEST_F(SmallTypesTest, ObjectsLeaveTheirListOnTheTickTheyLeaveTheScreen) {
 	auto leaving = list->AddNew(1900, 500, Picture(10, 10));
 	auto staying = list->AddNew(1900, 500, Picture(10, 10));
 	staying->OutOfBoundsCheckEnabled = 0;
-	for (auto& object : list->Items) object->dx = 15;
+	for (auto& object : list->Items)
+		object->dx = 15;
 	list->Move();
 	EXPECT_EQ(list->Items.size(), 2u); // at 1915 it still shows
 	list->Move();
@@ -82,7 +82,8 @@ TEST_F(SmallTypesTest, ObjectsLeaveTheirListOnTheTickTheyLeaveTheScreen) {
 TEST_F(SmallTypesTest, AnExplosionLeavesItsListWhenItsFramesHavePlayed) {
 	auto list = TExplosionList::Create();
 	list->AddNew(10, 10, Picture(10, 10))->StartAnim(50, 4); // ten ticks
-	for (int tick = 0; tick < 9; tick++) list->Manage();
+	for (int tick = 0; tick < 9; tick++)
+		list->Manage();
 	EXPECT_EQ(list->Items.size(), 1u);
 	list->Manage();
 	EXPECT_TRUE(list->Items.empty());
