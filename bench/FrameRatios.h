@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -198,6 +199,8 @@ inline void ReportFrameRatios(benchmark::State& state, const std::function<void(
 		return;
 	}
 	bare.Load(calls);
+	// What the bare program drew through, so that figures from machines whose SDL picks another renderer stand apart.
+	state.SetLabel(std::string("bare: ") + bare.RendererName());
 	FloorFrame floor(plat::GraphicsWidth(), plat::GraphicsHeight());
 	floor.Load(calls);
 	soft::Workers workers(soft::UsableCores());

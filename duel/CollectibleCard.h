@@ -177,7 +177,5 @@ protected:
 	virtual std::string GetEffectLabelKey() const;
 	// The composite drawing: the frame with the texts, then the art over it.
 	int DrawComposite(const std::string& frame);
-	// The size at which the small (at rest) or grown card is laid out.
-	int DrawAtScale(float scale, int fullSize);
 };
 using TCollectibleCardPtr = std::shared_ptr<TCollectibleCard>;
