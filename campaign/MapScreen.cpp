@@ -355,17 +355,23 @@ int TMapScreen::ManageToolTip(int show) {
 	const float mx = Game->Mouse ? Game->Mouse->x : -1, my = Game->Mouse ? Game->Mouse->y : -1;
 	const int h = RelaxedCheckBox->GetHeight() + 1;
 	std::string key;
+	int id = 0;
+	// Each box has a tip id of its own: a pointer that goes from one box straight on to the next starts a new wait,
+	// and the tip there takes that box's text once the old one has faded.
 	const struct {
 		int x, w;
 		const char* key;
-	} areas[] = {
-	    {CHECKBOX0_X, 125, "Mode Relaxed"}, {CHECKBOX1_X, 125, "Mode Normal"}, {CHECKBOX2_X, 150, "Mode Hard"}};
+		int id;
+	} areas[] = {{CHECKBOX0_X, 125, "Mode Relaxed", 5},
+	             {CHECKBOX1_X, 125, "Mode Normal", 6},
+	             {CHECKBOX2_X, 150, "Mode Hard", 7}};
 	for (const auto& area : areas)
-		if (mx >= area.x && mx < area.x + area.w && my >= CHECKBOX_Y && my < CHECKBOX_Y + h) key = area.key;
+		if (mx >= area.x && mx < area.x + area.w && my >= CHECKBOX_Y && my < CHECKBOX_Y + h)
+			key = area.key, id = area.id;
 	if (key.empty())
 		toolTip->CollideWrapper("", 0, 0);
 	else
-		toolTip->CollideWrapper(GameText->FindString(key), 5, 0);
+		toolTip->CollideWrapper(GameText->FindString(key), id, 0);
 	return 0;
 }
 

@@ -1,7 +1,7 @@
 // The duel's turn cycle where turns are lost, kept and shown: a stunned enemy's skipped turn after the bleeding
 // hero's own, the End Turn button standing ready from the pre-duel panel on, the panel's clicks that must not start
 // a turn and the Menu that must open over it, a free Refresh that keeps the turn, and the tips, messages, questions
-// and pause menu that stand over End Turn and the pile.
+// and pause menu that stand over End Turn, Refresh and the pile.
 
 #include "campaign/InGameMenu.h"
 #include "duel/CombatStats.h"
@@ -282,51 +282,63 @@ TEST_F(DuelTurnTest, WithTheFreeRefreshSkillARefreshIsNotANewTurn) {
 	EXPECT_EQ(GameScreen->duelModePlayerTurnsTaken, 1);
 }
 
-// A tip that can be closed stands over End Turn: the joker's, when the first joker of the chapters that bring them
-// lands in the fan on the hero's turn. A click on the tip there, quick or held, closes the tip and is not End Turn's.
-TEST_F(DuelTurnTest, AClickOnATipOverEndTurnClosesTheTipAndLeavesTheTurnToTheHero) {
-	ReachPreDuelPanel(2, 2);
-	if (HasFatalFailure()) return;
-	PressDuel();
-	AwaitHerosMove();
+// A tip that can be closed stands over a button that takes clicks: the one that explains the hero's charged defence
+// in duel 1-2, beside its card, covers Refresh. A click on the tip there, quick or held, closes the tip and presses
+// nothing under it: the table is not dealt again, no Refresh is spent and the turn stays the hero's. For the second
+// click the play that charged the defence is undone and the table played on until it charges again. With the tip gone
+// the same click is Refresh's.
+TEST_F(DuelTurnTest, AClickOnATipOverRefreshClosesTheTipAndLeavesTheTurnToTheHero) {
+	EnterDuel(1, 2);
 	if (HasFatalFailure()) return;
 	SaveData->showTips = 1;
-	const std::string header = GameText->FindString("Hint Joker Header");
-	const auto jokerTip = [&header]() -> std::shared_ptr<TDynamicTip> {
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	const std::string header = GameText->FindString("Hint Defend Header");
+	const auto defenceTip = [&header]() -> std::shared_ptr<TDynamicTip> {
 		for (int i = 0; i < Tutorial->TipsCount; ++i)
 			if (const auto& tip = Tutorial->Tips[static_cast<size_t>(i)]; tip->_headerText == header) return tip;
 		return nullptr;
 	};
-	const TButton& endTurn = *GameScreen->EndTurnButton;
+	const TButton& refresh = *GameScreen->RefreshButton;
+	const float x = refresh.x + refresh.w / 2.0f, y = refresh.y + refresh.h / 2.0f;
+	const int refreshes = Player->RefreshesLeft;
+	ASSERT_GT(refreshes, 0);
 	for (bool held : {false, true}) {
 		SCOPED_TRACE(held ? "held" : "quick");
-		// A joker of the table, clicked into the fan, explains itself as it lands.
-		Player->JokerTipShown = 0;
-		const TCardPtr joker = FreeCard();
-		ASSERT_TRUE(joker);
-		joker->normal = joker->specialType = joker->value = 0;
-		joker->wildcard = 1;
-		joker->CalcImage();
-		Click(joker->x, joker->y);
+		if (held) {
+			const int undos = Player->UndosLeft;
+			ClickButton(*GameScreen->UndoButton);
+			ASSERT_TRUE(RunUntil([undos] { return Player->UndosLeft == undos - 1; }, 60)) << "Undo was pressed";
+			AwaitHerosMove();
+			if (HasFatalFailure()) return;
+			// The tip comes once a hand; it is asked for again.
+			Tutorial->DefendTipShown = 0;
+		}
+		// The hero plays on until his defence is charged and explains itself.
 		ASSERT_TRUE(RunUntil(
-		    [&] {
-			    AnswerDialogs();
-			    return joker->fan && HerosMoveAwaited() && jokerTip() && jokerTip()->_fadeLevel >= 1.0f;
+		    [&, frame = 0]() mutable {
+			    if (frame++ % 3 == 0 && !defenceTip()) HeroMove(false);
+			    return defenceTip() && HerosMoveAwaited() && defenceTip()->_fadeLevel >= 1.0f;
 		    },
-		    600));
-		const auto tip = jokerTip();
-		const float x = endTurn.x + endTurn.w / 2.0f, y = endTurn.y + endTurn.h / 2.0f;
-		ASSERT_TRUE(endTurn.Active && endTurn.visible);
-		ASSERT_TRUE(tip->Contains(x, y)) << "the tip stands over End Turn";
+		    20000));
+		const auto tip = defenceTip();
+		ASSERT_TRUE(refresh.Active && refresh.visible && !refresh.Disabled);
+		ASSERT_TRUE(tip->Contains(x, y)) << "the tip stands over Refresh";
 		const TurnState before = TurnState::Now();
-		if (held) Shot("duel-joker-tip-over-end-turn");
+		if (held) Shot("duel-defence-tip-over-refresh");
 		ClickAs(held, x, y);
 		RunUntil([] { return false; }, 60);
-		if (held) Shot("duel-joker-tip-closed");
+		if (held) Shot("duel-defence-tip-closed");
+		EXPECT_FALSE(defenceTip()) << "the tip is closed";
+		EXPECT_EQ(Player->RefreshesLeft, refreshes);
+		EXPECT_EQ(GameScreen->duelModeRefreshingLayout, 0);
+		EXPECT_FALSE(GameScreen->MessageDialog);
 		EXPECT_FALSE(GameScreen->yesNoDialog);
 		EXPECT_EQ(TurnState::Now(), before);
-		EXPECT_FALSE(jokerTip()) << "the tip is closed";
 	}
+	ClickAs(true, x, y);
+	EXPECT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 1; }, 60)) << "Refresh was pressed";
+	EXPECT_EQ(Player->RefreshesLeft, refreshes - 1);
 }
 
 // Whatever stands over the table on the hero's turn takes the clicks there: the message that a Refresh with none left

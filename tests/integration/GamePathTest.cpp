@@ -21,6 +21,7 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+#include "toolkit/ToolTip.h"
 #include "toolkit/Vector.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -46,10 +47,13 @@
 #include "toolkit/Button.h"
 #include "toolkit/DialogOK.h"
 #include "toolkit/DynamicTip.h"
+#include "toolkit/GameText.h"
 #include "toolkit/Label.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -84,6 +88,15 @@ protected:
 		RunUntil([] { return false; }, 30);
 	}
 	void ClickButton(const TButton& button) { Click(button.x + button.w / 2.0f, button.y + button.h / 2.0f); }
+	// From the title, a new player made and Play clicked, up to the map.
+	void ANewPlayerOnTheMap() {
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+		NewPlayer("Bea");
+		if (HasFatalFailure()) return;
+		ClickButton(*TitleScreen->Menu->FindButton("play"));
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	}
 	// The hand's messages are read and closed as a player would, once they have slid in.
 	static bool ReadMessage() {
 		const auto& message = GameScreen->MessageDialog;
@@ -258,11 +271,8 @@ TEST_F(GamePathTest, FromANewPlayerOnTheTitleThroughTheMapIntoHandOneAndBackToTh
 }
 
 TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapterToEnd) {
-	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
-	NewPlayer("Bea");
-	ClickButton(*TitleScreen->Menu->FindButton("play"));
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	ANewPlayerOnTheMap();
+	if (HasFatalFailure()) return;
 
 	auto& map = *MapScreen;
 	const auto clickBox = [&](const TCheckBox& box) {
@@ -295,6 +305,53 @@ TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapte
 	EXPECT_EQ(SaveData->hand, 0);
 	EXPECT_EQ(map.HardCheckBox->disabled, 0);
 	ASSERT_TRUE(map.miniMapDialog);
+}
+
+// Each difficulty box on the map tells its own mode in the tool tip. The pointer rests on a box until its tip shows,
+// then goes straight on to the next box as a player's hand takes it: in one frame, over the gap between the boxes, as
+// a brisk move does, or a few pixels a frame through the gap. The tip that stands there once the pointer rests reads
+// the mode of the box under it.
+TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer) {
+	ANewPlayerOnTheMap();
+	if (HasFatalFailure()) return;
+
+	auto& map = *MapScreen;
+	const TToolTip& tip = *map.toolTip;
+	const struct {
+		std::shared_ptr<TCheckBox> TMapScreen::*box;
+		const char* mode;
+	} boxes[] = {{&TMapScreen::RelaxedCheckBox, "Mode Relaxed"},
+	             {&TMapScreen::NormalCheckBox, "Mode Normal"},
+	             {&TMapScreen::HardCheckBox, "Mode Hard"},
+	             {&TMapScreen::NormalCheckBox, "Mode Normal"},
+	             {&TMapScreen::RelaxedCheckBox, "Mode Relaxed"}};
+	const auto middle = [&map](std::shared_ptr<TCheckBox> TMapScreen::*box) {
+		const TCheckBox& b = *(map.*box);
+		return std::pair{b.x + b.GetWidth() / 2.0f, b.y + b.GetHeight() / 2.0f};
+	};
+	const auto shows = [&tip](const char* mode) {
+		return [&tip, mode] { return tip.Visible && tip.FadeLevel >= 1 && tip.Text == GameText->FindString(mode); };
+	};
+	for (const int frames : {1, 12}) {
+		SCOPED_TRACE(frames == 1 ? "in one frame" : "a few pixels a frame");
+		auto [x, y] = middle(boxes[0].box);
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, x, y);
+		ASSERT_TRUE(RunUntil(shows(boxes[0].mode), 400)) << tip.Text;
+		for (size_t next = 1; next < std::size(boxes); ++next) {
+			SCOPED_TRACE(boxes[next].mode);
+			const auto [toX, toY] = middle(boxes[next].box);
+			for (int frame = 1; frame <= frames; ++frame) {
+				const float along = static_cast<float>(frame) / static_cast<float>(frames);
+				PushMouse(plat::EVENT_MOUSEMOVE, 0, x + (toX - x) * along, y + (toY - y) * along);
+				Frame();
+			}
+			x = toX, y = toY;
+			EXPECT_TRUE(RunUntil(shows(boxes[next].mode), 400)) << tip.Text;
+		}
+		if (frames > 1) Shot("map-difficulty-tool-tip");
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, VirtualWidth / 2.0f, 40);
+		ASSERT_TRUE(RunUntil([&tip] { return !tip.Visible; }, 400));
+	}
 }
 
 TEST_F(GamePathTest, TheTitlesOptionsButtonSitsBetweenPlayAndChangePlayerAndItsOptionsComeBackToTheTitle) {
