@@ -49,14 +49,11 @@ protected:
 	// black, so that the screen behind the picture drops out. A virtual X server started at the same moment as
 	// another one may pick the same display and fail, so that start is tried again.
 	plat::PixmapPtr PausedScreenshot(const std::string& videoDriver, const std::vector<std::string>& wrapper = {}) {
-		int status = -1;
 		std::string before = home + "/before.png";
-		for (int attempt = 0; attempt < 3; attempt++) {
-			status = Run({"--no-splashes", "--screenshot-at", "2", before, "--pause-after", "3", "--screenshot-after",
-			              "12", "--frames", "16"},
-			             videoDriver, wrapper);
-			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
-		}
+		const int status =
+		    RunRetryingTheVirtualScreen({"--no-splashes", "--screenshot-at", "2", before, "--pause-after", "3",
+		                                 "--screenshot-after", "12", "--frames", "16"},
+		                                videoDriver, wrapper);
 		EXPECT_EQ(status, 0) << Read(lastOutput);
 		auto unpaused = plat::LoadPixmap(before);
 		std::error_code error;

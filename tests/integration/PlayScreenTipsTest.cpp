@@ -44,20 +44,12 @@ Box FaceOf(const TCard& card) {
 
 class PlayScreenTipsTest : public DuelPathTest {
 protected:
-	// A pointer event at a point of the logical screen, as the window would report it.
-	static void Push(int type, float x, float y) {
-		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
-		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
-		plat::PushEvent({type, type == plat::EVENT_MOUSEMOVE ? 0 : 1, realX, realY});
-	}
 	// A left click, pressed and let go in one frame or held down for a few.
 	void ClickAt(Press press, float x, float y) {
-		Push(plat::EVENT_MOUSEMOVE, x, y);
-		Push(plat::EVENT_MOUSEDOWN, x, y);
 		if (press == Press::Held)
-			for (int frame = 0; frame < 5; ++frame)
-				Frame();
-		Push(plat::EVENT_MOUSEUP, x, y);
+			HeldClick(x, y, 5);
+		else
+			Click(x, y);
 		Frame();
 	}
 	// Into duel 2-2, where jokers are explained, with the tips on, up to the hero's first move.
@@ -75,7 +67,7 @@ protected:
 		card->normal = 0, card->specialType = 0, card->wildcard = 1, card->value = 0;
 		card->CalcImage();
 		ClickAt(press, card->x, card->y);
-		Push(plat::EVENT_MOUSEMOVE, VirtualWidth / 2.0f, 40);
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, VirtualWidth / 2.0f, 40);
 		if (!RunUntil([&] { return card->fan && card->inPlay && !card->moving && HerosMoveAwaited(); })) return nullptr;
 		return card;
 	}
@@ -188,7 +180,7 @@ TEST_F(PlayScreenTipsTest, NoTipArrowOrToolTipStandsAboveThePauseMenuOrItsQuesti
 				ASSERT_EQ(Tutorial->TipsCount, 1);
 				ASSERT_TRUE(RunUntil([] { return Tutorial->Tips[0]->_fadeLevel >= 1; }, 200));
 			}
-			Push(plat::EVENT_MOUSEMOVE, menuX, menuY);
+			PushMouse(plat::EVENT_MOUSEMOVE, 0, menuX, menuY);
 			if (!jokerTip) {
 				ASSERT_TRUE(
 				    RunUntil([] { return GameScreen->toolTip->Visible && GameScreen->toolTip->FadeLevel >= 1; }, 400))
@@ -198,11 +190,11 @@ TEST_F(PlayScreenTipsTest, NoTipArrowOrToolTipStandsAboveThePauseMenuOrItsQuesti
 				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 				plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
 			} else {
-				Push(plat::EVENT_MOUSEDOWN, menuX, menuY);
+				PushMouse(plat::EVENT_MOUSEDOWN, 1, menuX, menuY);
 				if (opening == Opening::HeldClick)
 					for (int frame = 0; frame < 5; ++frame)
 						Frame();
-				Push(plat::EVENT_MOUSEUP, menuX, menuY);
+				PushMouse(plat::EVENT_MOUSEUP, 1, menuX, menuY);
 			}
 			// Every frame of the menu's opening, then of its question's.
 			bool dimmed = false;

@@ -50,10 +50,10 @@ protected:
 		Game = std::make_shared<TGame>();
 		Game->ProfilePath = userFolder + "profiles/";
 		// Made bare: what a new profile resets belongs to a started game.
-			const auto created = ProfileCreatedHook;
-			ProfileCreatedHook = nullptr;
-			ASSERT_TRUE(TProfile::Create("Tester")->Save());
-			ProfileCreatedHook = created;
+		const auto created = ProfileCreatedHook;
+		ProfileCreatedHook = nullptr;
+		ASSERT_TRUE(TProfile::Create("Tester")->Save());
+		ProfileCreatedHook = created;
 		Game = running;
 	}
 
@@ -124,6 +124,19 @@ protected:
 	int Run(const std::vector<std::string>& arguments, const std::string& videoDriver = "offscreen",
 	        const std::vector<std::string>& wrapper = {}) {
 		return Wait(Start(arguments, videoDriver, wrapper));
+	}
+	// Whether the last run's virtual X server could not start: one started at the same moment as another may pick
+	// the same display and fail, and the start is worth trying again.
+	bool VirtualScreenFailed() const { return Read(lastOutput).find("Xvfb failed to start") != std::string::npos; }
+	// Run, tried up to three times while the virtual X server of the wrapper fails to start.
+	int RunRetryingTheVirtualScreen(const std::vector<std::string>& arguments, const std::string& videoDriver,
+	                                const std::vector<std::string>& wrapper) {
+		int status = -1;
+		for (int attempt = 0; attempt < 3; attempt++) {
+			status = Run(arguments, videoDriver, wrapper);
+			if (status == 0 || !VirtualScreenFailed()) break;
+		}
+		return status;
 	}
 
 	// Waits until the file exists; false when the process ended first (it is then reaped) or at the limit.

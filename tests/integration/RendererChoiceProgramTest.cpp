@@ -35,13 +35,9 @@ TEST_F(ProgramTest, EachRendererNamedInTheEnvironmentShowsTheGame) {
 		const std::vector<std::string> wrapper = std::string(c.videoDriver) == "x11"
 		                                             ? std::vector<std::string>{"xvfb-run", "-a"}
 		                                             : std::vector<std::string>{};
-		// A virtual X server started at the same moment as another one may pick the same display and fail.
-		int status = -1;
-		for (int attempt = 0; attempt < 3; attempt++) {
-			status = Run({"--no-splashes", "--frames", "40", "--screenshot-at", "bar:1", shot, "--display-note", note},
-			             c.videoDriver, wrapper);
-			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
-		}
+		const int status = RunRetryingTheVirtualScreen(
+		    {"--no-splashes", "--frames", "40", "--screenshot-at", "bar:1", shot, "--display-note", note},
+		    c.videoDriver, wrapper);
 		ASSERT_EQ(status, 0) << run << ": " << Read(lastOutput);
 		EXPECT_EQ(Read(note), c.opened + "\n") << run;
 		EXPECT_FALSE(fs::exists(userFolder + "ErrorLog.txt")) << run << ": " << Read(userFolder + "ErrorLog.txt");

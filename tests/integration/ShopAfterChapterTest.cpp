@@ -68,37 +68,30 @@ protected:
 		RunUntil([] { return false; }, 60);
 	}
 
-	// A pointer event at a point of the logical screen, as the window would report it.
-	static void Push(int type, float x, float y) {
-		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
-		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
-		plat::PushEvent({type, type == plat::EVENT_MOUSEMOVE ? 0 : 1, realX, realY});
-	}
 	// Two clicks on the card's middle: each pressed and let go in one frame, or held down for a few frames.
 	void DoubleClick(const TShopScreen::CardPtr& card, bool held) {
 		const float x = card->x + card->offx + 53, y = card->y + card->offy + 80;
 		for (int click = 0; click < 2; ++click) {
-			Push(plat::EVENT_MOUSEMOVE, x, y);
-			Push(plat::EVENT_MOUSEDOWN, x, y);
 			if (held)
-				for (int frame = 0; frame < 4; ++frame)
-					Frame();
-			Push(plat::EVENT_MOUSEUP, x, y);
+				HeldClick(x, y, 4);
+			else
+				Click(x, y);
 			Frame();
 		}
 	}
 	// The card taken up by its middle and carried in steps to (toX, toY), where it is let go.
 	void Drag(const TShopScreen::CardPtr& card, float toX, float toY) {
 		const float fromX = card->x + card->offx + 53, fromY = card->y + card->offy + 80;
-		Push(plat::EVENT_MOUSEMOVE, fromX, fromY);
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, fromX, fromY);
 		Frame();
-		Push(plat::EVENT_MOUSEDOWN, fromX, fromY);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, fromX, fromY);
 		Frame();
 		for (int step = 1; step <= 10; ++step) {
-			Push(plat::EVENT_MOUSEMOVE, fromX + (toX - fromX) * step / 10.0f, fromY + (toY - fromY) * step / 10.0f);
+			PushMouse(plat::EVENT_MOUSEMOVE, 0, fromX + (toX - fromX) * step / 10.0f,
+			          fromY + (toY - fromY) * step / 10.0f);
 			Frame();
 		}
-		Push(plat::EVENT_MOUSEUP, toX, toY);
+		PushMouse(plat::EVENT_MOUSEUP, 1, toX, toY);
 		Frame();
 	}
 

@@ -36,7 +36,7 @@ protected:
 				RequestClose(game);
 				status = Wait(game);
 			}
-			if (status == 0 || Read(lastOutput).find("Xvfb failed to start") == std::string::npos) break;
+			if (status == 0 || !VirtualScreenFailed()) break;
 		}
 		EXPECT_EQ(status, 0) << Read(lastOutput);
 		loading = plat::LoadPixmap(home + "/loading.png");
