@@ -38,3 +38,15 @@ extern "C" const char* __lsan_default_suppressions() {
 	return "leak:libEGL\nleak:libGLX\nleak:libGL.so\nleak:libgallium\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n"
 		   "leak:libfontconfig\nleak:libX11\nleak:libxcb\nleak:libSDL2\n";
 }
+
+// The address checker follows the dynamic thread-local blocks that `__tls_get_addr` hands out, to scan them for
+// pointers at exit. For a block it did not see allocated it guesses the bounds from a header that the C library it
+// was written for put in front of the block; this C library puts none there, so when the OpenGL driver's block
+// happens to lie at such an offset the guess is garbage, and the leak checker's tracer crashes reading it ("Tracer
+// caught signal 11" after every test passed; on two cores every time). Only modules loaded at run time (the drivers)
+// get such blocks: the game's own thread-locals live in the program's static block, which is still scanned. Without
+// the guess the drivers' blocks are simply not scanned, which can only report more leaks, never hide one, and their
+// allocations are suppressed above anyway.
+extern "C" const char* __asan_default_options() {
+	return "intercept_tls_get_addr=0";
+}

@@ -36,4 +36,8 @@ expect "a leak and the checker's failure" 1 1 "$passed" "==1==ERROR: LeakSanitiz
 expect "an address error" 1 1 "$passed" "==1==ERROR: AddressSanitizer: heap-use-after-free\n$fatal" 1
 expect "undefined behaviour" 1 1 "$passed" "a.cpp:3:5: runtime error: signed integer overflow\n$fatal" 1
 expect "a plain failure" 3 1 '[  FAILED  ] A.B\n' "" 3
+# With GTEST_COLOR=yes the verdict lines start with an escape code: a coloured failure is still a failure.
+expect "a coloured failure and the checker's failure" 1 1 '\e[0;31m[  FAILED  ] \e[mA.B\n' "$fatal" 1
+expect "the checker's own failure after a coloured pass" 0 2 '\e[0;32m[  PASSED  ] \e[m1 test.\n' "$fatal" 1 0
+expect "the checker's failure before any verdict" 1 1 '[ RUN      ] A.B\n' "$fatal" 1
 exit $((failures > 0))

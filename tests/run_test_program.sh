@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs one test program as CTest asks (the sanitizer build's tests go through here).
 #
-# At its end the leak checker stops every thread from a tracer thread of its own and scans their memory. Rarely,
-# on a loaded machine and with the OpenGL driver's threads about, that tracer itself crashes ("Tracer caught signal
-# 11") after every test has passed, and the program ends with the checker's "fatal error". Such a run says nothing
-# about the game, so it is run once more and the second verdict stands. A failed test, a leak found, any other
-# sanitizer report or any other failure is never run again.
+# At its end the leak checker stops every thread from a tracer thread of its own and scans their memory. Should that
+# tracer itself crash ("Tracer caught signal 11") after every test has passed (the guess that once made it crash after
+# the OpenGL driver had run is switched off in platform/SdlContext.cpp), the program ends with the checker's "fatal
+# error", which says nothing about the game: it is run once more and the second verdict stands. A failed test, a run
+# that never reached its verdict, a leak found, any other sanitizer report or any other failure is never run again.
 out=$(mktemp) && err=$(mktemp) || exit 1
 trap 'rm -f "$out" "$err"' EXIT
 
@@ -17,10 +17,15 @@ run() {
 	return $status
 }
 
+# GoogleTest's verdict lines, whether or not it colours them (GTEST_COLOR=yes puts an escape code first).
+verdict_line() {
+	grep -qE $'^(\e\\[[0-9;]*m)?\\[  '"$1"'  \]' "$out"
+}
+
 checker_failed_alone() {
 	grep -q "LeakSanitizer has encountered a fatal error" "$err" &&
 		! grep -qE "ERROR: (Leak|Address|UndefinedBehavior)Sanitizer|runtime error:" "$err" &&
-		! grep -q "^\[  FAILED  \]" "$out"
+		verdict_line PASSED && ! verdict_line FAILED
 }
 
 run "$@" && exit 0

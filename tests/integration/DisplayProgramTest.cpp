@@ -74,9 +74,9 @@ protected:
 		return nullptr;
 	}
 	static std::vector<std::string> VirtualScreen(int width, int height) {
-		return {"xvfb-run", "-a", "-s", "-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24"};
+		return OnVirtualScreen("-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24");
 	}
-	static bool HaveVirtualScreen() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+	static bool HaveVirtualScreen() { return VirtualScreenInstalled(); }
 
 	// The paused picture is drawn at the centre of the logical screen, at the scale of the window's width over the
 	// logical width on both axes.
@@ -106,7 +106,7 @@ TEST_F(DisplayProgramTest, HeadlessFullScreenLetterboxesTheFourByThreeDesktop) {
 }
 
 TEST_F(DisplayProgramTest, FullScreenOnFiveByFourAndSixteenByNineDisplays) {
-	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
+	if (!HaveVirtualScreen()) GTEST_SKIP() << "Xvfb is not installed";
 	RememberedPlayer();
 	auto fiveByFour = PausedScreenshot("x11", VirtualScreen(1280, 1024));
 	ASSERT_TRUE(fiveByFour);
@@ -120,7 +120,7 @@ TEST_F(DisplayProgramTest, FullScreenOnFiveByFourAndSixteenByNineDisplays) {
 }
 
 TEST_F(DisplayProgramTest, AFramedOrBorderlessWindowAsTheSettingsSay) {
-	if (!HaveVirtualScreen()) GTEST_SKIP() << "xvfb-run is not installed";
+	if (!HaveVirtualScreen()) GTEST_SKIP() << "Xvfb is not installed";
 	RememberedPlayer("Full Screen=0\r\nBorderless Window=0\r\n");
 	auto framed = PausedScreenshot("x11", VirtualScreen(1280, 1024));
 	ASSERT_TRUE(framed);
@@ -138,7 +138,7 @@ TEST_F(DisplayProgramTest, AfterABadEndTheNoticeIsAnsweredAndTheGameRunsInAWindo
 	// A run that ended without "GoodExit.dat" in a settings folder that exists: the next start shows a system
 	// notice before any window and waits for it to be answered, as a player does, with Return on the box.
 	if (!HaveVirtualScreen() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
-		GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+		GTEST_SKIP() << "Xvfb or xdotool is not installed";
 	RememberedPlayer("Full Screen=1\r\n");
 	std::filesystem::remove(userFolder + "GoodExit.dat");
 	// The game's own window is titled with its version; the notice only with the program's name.

@@ -125,8 +125,13 @@ protected:
 	        const std::vector<std::string>& wrapper = {}) {
 		return Wait(Start(arguments, videoDriver, wrapper));
 	}
-	// Whether the last run's virtual X server could not start: one started at the same moment as another may pick
-	// the same display and fail, and the start is worth trying again.
+	// A wrapper that runs the program on a virtual X server of its own (see the script for why not a shared one).
+	static std::vector<std::string> OnVirtualScreen(const std::string& serverArguments = "-screen 0 1280x1024x24") {
+		return {KARNWYTH_SOURCE_DIR "/tests/virtual_screen.sh", "-s", serverArguments};
+	}
+	static bool VirtualScreenInstalled() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+	// Whether the last run's virtual X server could not start (out of resources on a loaded machine), which is worth
+	// trying again.
 	bool VirtualScreenFailed() const { return Read(lastOutput).find("Xvfb failed to start") != std::string::npos; }
 	// Run, tried up to three times while the virtual X server of the wrapper fails to start.
 	int RunRetryingTheVirtualScreen(const std::vector<std::string>& arguments, const std::string& videoDriver,

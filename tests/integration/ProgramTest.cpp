@@ -161,8 +161,8 @@ TEST_F(ProgramTest, AKillAtAnyMomentOfTheStartLeavesTheProfileWhole) {
 // termination request while that box waits (a log-out) takes the box off the screen and ends the game through its
 // exit sequence: exit status 0 and, where the folder takes it, the clean-exit marker, with the box gone.
 TEST_F(ProgramTest, ATerminationRequestWhileTheStartsSystemBoxWaitsEndsTheGameCleanly) {
-	if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") != 0)
-		GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
+	if (!VirtualScreenInstalled() || std::system("command -v xwininfo >/dev/null 2>&1") != 0)
+		GTEST_SKIP() << "Xvfb or xwininfo is not installed";
 	// File permissions do not stop the superuser: the game then runs as "nobody".
 	const bool superuser = geteuid() == 0;
 	struct Case {
@@ -203,8 +203,8 @@ exit $status)";
 				ASSERT_EQ(lchown(path.c_str(), 0, 0), 0);
 			ASSERT_EQ(chmod(userFolder.c_str(), 01777), 0);
 		}
-		std::vector<std::string> wrapper = {
-		    "xvfb-run", "-a", "-s", "-ac -screen 0 1280x1024x24", "sh", "-c", answerWithATermination, "sh"};
+		std::vector<std::string> wrapper = OnVirtualScreen("-ac -screen 0 1280x1024x24");
+		wrapper.insert(wrapper.end(), {"sh", "-c", answerWithATermination, "sh"});
 		if (superuser) wrapper.insert(wrapper.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
 		const int status = Run({"--no-splashes"}, "x11", wrapper);
 		const std::string output = Read(lastOutput);

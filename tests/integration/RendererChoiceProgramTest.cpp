@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST_F(ProgramTest, EachRendererNamedInTheEnvironmentShowsTheGame) {
-	const bool virtualScreen = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+	const bool virtualScreen = VirtualScreenInstalled();
 	const struct {
 		const char* renderer;
 		const char* videoDriver;
@@ -33,7 +33,7 @@ TEST_F(ProgramTest, EachRendererNamedInTheEnvironmentShowsTheGame) {
 		const std::string shot = home + "/" + c.renderer + "-" + c.videoDriver + ".png";
 		const std::string note = home + "/" + c.renderer + "-" + c.videoDriver + ".txt";
 		const std::vector<std::string> wrapper = std::string(c.videoDriver) == "x11"
-		                                             ? std::vector<std::string>{"xvfb-run", "-a"}
+		                                             ? OnVirtualScreen()
 		                                             : std::vector<std::string>{};
 		const int status = RunRetryingTheVirtualScreen(
 		    {"--no-splashes", "--frames", "40", "--screenshot-at", "bar:1", shot, "--display-note", note},

@@ -69,8 +69,8 @@ TEST_F(StartUpScreensTest, HeadlessTheSplashesAndTheLoadingScreenLeadToTheTitle)
 }
 
 TEST_F(StartUpScreensTest, UnderAVirtualXServerTheSplashesAndTheLoadingScreenLeadToTheTitle) {
-	if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-	ASSERT_TRUE(RunToTheTitle("x11", {"xvfb-run", "-a", "-s", "-screen 0 1600x900x24"}));
+	if (!VirtualScreenInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+	ASSERT_TRUE(RunToTheTitle("x11", OnVirtualScreen("-screen 0 1600x900x24")));
 	ExpectTheLoadingScreenAndTheTitle(1600, 900);
 }
 
