@@ -174,12 +174,14 @@ int THandSimulation::UpdateRegalList(int suit) {
 }
 
 int THandSimulation::UpdatePlayableCardsList() {
+	Log("Updating Playable Cards List");
 	int added = 0;
 	for (const TCardPtr& card : tableauList)
 		if (!inPlayable[static_cast<size_t>(card->listPosition)] && Unblocked(*card)) {
 			AddPlayable(card);
 			added++;
 		}
+	Log("UNBLOCKED=", added);
 	if (added > 0 && !LockList.empty()) {
 		const int locks = CountUnblockedLocks();
 		if (locks != playableLocks) Log("PLAYABLE LOCKS=", locks);
@@ -360,9 +362,11 @@ int THandSimulation::TakeLeftoverSpecials(int& cardsLeft) {
 			} else if (card->specialType == TCard::SPECIAL_STORY) {
 				Log("GOT STORY ITEM in GetBlastableCards()");
 				RemoveStoryItem(card);
-			} else if (card->specialType == TCard::SPECIAL_RECHARGE || card->specialType == TCard::SPECIAL_SKULL ||
-			           card->specialType == TCard::SPECIAL_SHIELD) {
-				Log("GOT RECHARGE/SKULL/SHIELD in GetBlastableCards()");
+			} else if (card->specialType == TCard::SPECIAL_RECHARGE) {
+				Log("GOT RECHARGE in GetBlastableCards()");
+				RemoveCard(card);
+			} else if (card->specialType == TCard::SPECIAL_SKULL || card->specialType == TCard::SPECIAL_SHIELD) {
+				Log("GOT SKULL/SHIELD in GetBlastableCards()");
 				RemoveCard(card);
 			} else {
 				continue;
@@ -478,6 +482,7 @@ THandSimulation::TResult THandSimulation::Run(TLevel& level) {
 		if (handHasStory) Log("STORY CARDS FOUND=", storyCardFound);
 		Log("POWER COLLECTED=", gold);
 		Log("BIGGEST COMBO=", result.biggestCombo);
+		Log("COMBO COUNT=", comboCountBefore + result.comboCount);
 		Log("BIGGEST STOCK CARD DRAWS=", result.biggestStockCardDraws);
 		Log("-------------------");
 	}

@@ -50,6 +50,8 @@ public:
 	static constexpr int playableCardCountTableauConstraint = 10;
 	// Lines of the play written to standard output.
 	int verbose = 0;
+	// The combos that the test run counted before this hand; its results lines give the running count.
+	int comboCountBefore = 0;
 
 	// Plays the hand dealt in level once.
 	TResult Run(TLevel& level);

@@ -13,11 +13,10 @@
 #include "table/SaveData.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,16 +28,25 @@ int LeadingNumber(const std::string& text) {
 	return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// The chapter and hand a layout file's name gives ("3-5.txt", "4-2 copy.txt"); 0, 0 when it names no hand of the
+// campaign.
+std::pair<int, int> ChapterHandOf(const std::string& name) {
+	const std::string base = plat::StripExt(name);
+	const size_t dash = base.find('-');
+	if (dash == std::string::npos) return {0, 0};
+	const int chapter = LeadingNumber(base.substr(0, dash));
+	if (chapter < 1 || chapter > TSaveData::MAX_CHAPTERS) return {0, 0};
+	std::string rest = base.substr(dash + 1);
+	if (const size_t space = rest.find(' '); space != std::string::npos) rest = rest.substr(0, space);
+	const int hand = LeadingNumber(rest);
+	if (hand < 1 || hand > GetChapterBossHand(chapter)) return {0, 0};
+	return {chapter, hand};
+}
+
 // The layout files in the order a designer reads them, chapter and hand compared as numbers (1-2, 2-1, ..., 10-1);
-// the other files of the folder (the chapter maps) after them, by name.
+// copies of one hand's layout by name.
 bool LayoutOrderLess(const std::string& a, const std::string& b) {
-	const auto key = [](const std::string& name) {
-		const bool layout = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) != 0;
-		const size_t dash = name.find('-');
-		const int hand = layout && dash != std::string::npos ? LeadingNumber(name.substr(dash + 1)) : 0;
-		return std::make_tuple(layout ? 0 : 1, layout ? LeadingNumber(name) : 0, hand, name);
-	};
-	return key(a) < key(b);
+	return std::tuple(ChapterHandOf(a), a) < std::tuple(ChapterHandOf(b), b);
 }
 
 } // namespace
@@ -123,30 +131,17 @@ int TLevelEditor::SortEditorSelectionList() {
 }
 
 int TLevelEditor::ExtractChapterHand(const std::string& name) {
-	const std::string base = plat::StripExt(name);
-	Player->Level = 0;
-	SaveData->hand = 0;
-	const size_t dash = base.find('-');
-	if (dash == std::string::npos) return 0;
-	int chapter = LeadingNumber(base.substr(0, dash));
-	if (chapter < 0 || chapter > 11) chapter = 0;
-	if (chapter == 0) return 0;
-	std::string rest = base.substr(dash + 1);
-	if (const size_t space = rest.find(' '); space != std::string::npos) rest = rest.substr(0, space);
-	int hand = std::max(LeadingNumber(rest), 0);
-	if (hand > GetChapterBossHand(chapter)) hand = 0;
-	if (hand == 0) return 0;
-	Player->Level = chapter;
-	SaveData->hand = hand;
+	std::tie(Player->Level, SaveData->hand) = ChapterHandOf(name);
 	return 0;
 }
 
 int TLevelEditor::StepToFile(int steps) {
 	const auto names = ReadDirectory(Game->DataPrefix + "data/levels/");
 	if (!names) return 0;
+	// Only the hands' layouts: the chapter maps beside them would be dealt as a layout, which no map can be.
 	std::vector<std::string> files;
 	for (const std::string& name : *names)
-		if (!name.empty() && name[0] != '.') files.push_back(name);
+		if (ChapterHandOf(name).first > 0) files.push_back(name);
 	std::sort(files.begin(), files.end(), LayoutOrderLess);
 	const auto at = std::find(files.begin(), files.end(), Level->fileName);
 	if (at == files.end()) return 0;

@@ -137,12 +137,12 @@ int TTestRun::ManageTestRun() {
 	testRunCounter--;
 	std::cout << "##### TEST RUN " << testRunTotal - testRunCounter << " #####\n";
 	simulation.verbose = testRunTotal == 1;
+	simulation.comboCountBefore = ComboCount;
 	const THandSimulation::TResult result = simulation.Run(*Level);
 	if (!result.abortReason.empty()) {
 		ShowError(result.abortReason, 0, 1);
 		testRunCounter = 0;
 	} else {
-		if (simulation.verbose) std::cout << "COMBO COUNT=" << ComboCount + result.comboCount << '\n';
 		const int chapter = Player ? Player->Level : 0;
 		const int hand = SaveData ? SaveData->hand : 0;
 		const std::string multiplier = Player ? Player->MultiplierText[0] : std::string();

@@ -90,7 +90,8 @@ int TCard::Draw() {
 			ScaleY = 1 + (1 - squash) * 0.1f;
 		}
 
-	if (InEditor() && LevelEditor && LevelEditor->EditorShowHitBoxes) {
+	// The hit-box view stays on after the editor has been left, so that the designer tries the saved hand with it.
+	if (LevelEditor && LevelEditor->EditorShowHitBoxes) {
 		plat::SetRotation(Rotation);
 		if (const std::shared_ptr<TGameImage> test = ImageBank->Find("testcard", 0)) test->Draw(x, y, 0, nullptr);
 		plat::SetRotation(0);

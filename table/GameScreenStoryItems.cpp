@@ -26,24 +26,29 @@ constexpr int FIRST_STORY_CONSUMABLE = 100, LAST_STORY_CONSUMABLE = 209;
 // The loot table's kind of drop that a story item gives.
 constexpr int STORY_ITEM_DROP = 4;
 
-// What the item itself gives: the loot table's story drop of the hand, a story consumable, or the gold prize.
-void Collect(const TParticle& particle, int chapter, int hand) {
+// What the item itself gives: the loot table's story drop of the hand, a story consumable, or the gold prize. True
+// when it was a story consumable, now among the hero's items.
+bool Collect(const TParticle& particle, int chapter, int hand) {
 	const int item = particle.Data1;
 	const auto drops = ItemDropList ? ItemDropList->GetDropList(STORY_ITEM_DROP, chapter, hand)
 	                                : std::list<TItemDropDataPtr>{};
 	if (!drops.empty() && SaveData) {
 		SaveData->StartItemDrop();
 		SaveData->AddItemsFromDropList(drops);
-		return;
+		return false;
 	}
 	if (item >= FIRST_STORY_CONSUMABLE && item <= LAST_STORY_CONSUMABLE && SaveData) {
-		if (const auto consumable = SaveData->AddStoryItemConsumable(item))
-			CreateTextParticle(particle.x, particle.y, consumable->name);
-	} else if (item == STORY_ITEM_GOLD) {
+		const auto consumable = SaveData->AddStoryItemConsumable(item);
+		if (!consumable) return false;
+		CreateTextParticle(particle.x, particle.y, consumable->name);
+		return true;
+	}
+	if (item == STORY_ITEM_GOLD) {
 		const int gold = SaveData ? SaveData->GetGoldBasedOnMode(50) : 50;
 		Player->LogGoldCollected(gold, 1);
 		CreateTextParticle(particle.x, particle.y, "+" + std::to_string(gold) + " " + GameText->FindString("Gold"));
 	}
+	return false;
 }
 
 } // namespace
@@ -55,8 +60,10 @@ int TGameScreen::ShowStoryItemFoundDialog(const std::shared_ptr<TParticle>& part
 	const int hand = SaveData ? SaveData->hand : 0;
 	const int item = particle->Data1;
 	if (!screen.IsPlayersTurn()) return screen.StopStoryItemRevealed();
-	Collect(*particle, chapter, hand);
+	const bool consumable = Collect(*particle, chapter, hand);
 	const bool testRun = DuelTestRunOn();
+	// A duel test run counts the consumables the hero finds in the layout as dealt, before a refresh deals it anew.
+	if (testRun && consumable && screen.duelModeRefreshCount == 0) TestRun->DuelTotalPlayerConsumablesCollected++;
 	if (testRun || storyItemDialogShown || !LevelDialogs::HasDialog(chapter, hand, LevelDialogInfo::STORY_ITEM_FOUND))
 		return screen.StopStoryItemRevealed();
 	// From chapter 3 on, the later items of a chapter's collection pass without a word.

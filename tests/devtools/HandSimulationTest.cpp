@@ -145,6 +145,37 @@ TEST_F(HandSimulationTest, GunpowderReachesExactly185) {
 	EXPECT_EQ(result.totalCardsRemoved, 4);
 }
 
+// A single run writes what the last sweep takes by kind: a key thrown away because its lock stays buried frees a
+// shield, a skull and a recharge card stacked under it, each named as what it is.
+TEST_F(HandSimulationTest, TheLastSweepNamesEachSpecialCardItTakes) {
+	const auto at = [](const TCardPtr& card, float x, float y, int free) {
+		card->x = x;
+		card->y = y;
+		card->inPlay = free;
+	};
+	at(PutSpecial(TCard::SPECIAL_RECHARGE, 0), 400, 300, 0);
+	at(PutSpecial(TCard::SPECIAL_SKULL, 0), 400, 310, 0);
+	at(PutSpecial(TCard::SPECIAL_SHIELD, 0), 400, 320, 0);
+	at(PutSpecial(TCard::SPECIAL_KEY, 1), 400, 330, 1);
+	// The lock lies under an 8, which never fits the foundation's 5.
+	at(PutSpecial(TCard::SPECIAL_LOCK, 1), 1000, 300, 0);
+	at(PutNormal(8), 1000, 310, 1);
+	sim.verbose = 1;
+	testing::internal::CaptureStdout();
+	const THandSimulation::TResult result = sim.Run(*Level);
+	const std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_EQ(result.abortReason, "");
+	EXPECT_EQ(result.cardsLeft, 2);
+	const std::string sweep = "THREW AWAY KEY in GetBlastableCards()\n"
+	                          "Updating Playable Cards List\nUNBLOCKED=1\n"
+	                          "GOT SKULL/SHIELD in GetBlastableCards()\n"
+	                          "Updating Playable Cards List\nUNBLOCKED=1\n"
+	                          "GOT SKULL/SHIELD in GetBlastableCards()\n"
+	                          "Updating Playable Cards List\nUNBLOCKED=1\n"
+	                          "GOT RECHARGE in GetBlastableCards()\n";
+	EXPECT_NE(out.find(sweep), std::string::npos) << out;
+}
+
 // A stock wildcard drawn with the fan full is lost and the draw goes on to the next card.
 TEST_F(HandSimulationTest, AStockWildcardIsKeptOnlyWithRoomOnTheFan) {
 	PutNormal(9);

@@ -15,8 +15,11 @@
 #include "duel/EnemySpawnList.h"
 #include "duel/Inventory.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
@@ -30,7 +33,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +80,27 @@ protected:
 		plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
 		Frame();
 		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_LSHIFT, 0, 0});
+	}
+	// A key hit and let go.
+	void Key(int key) {
+		plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
+		Frame();
+	}
+	static int Letter(char letter) { return plat::VK_A + (letter - 'A'); }
+	// The game's data folder with a levels folder of the test's own, a copy of the game's: what the editor saves
+	// and the layouts a test writes stay with the test.
+	void OwnLevelsFolder() {
+		namespace fs = std::filesystem;
+		const fs::path data = fs::absolute(Game->DataPrefix + "data");
+		const fs::path own = fs::path(home) / "data";
+		fs::create_directories(own);
+		for (const fs::directory_entry& entry : fs::directory_iterator(data))
+			if (entry.path().filename() == "levels")
+				fs::copy(entry.path(), own / "levels", fs::copy_options::recursive);
+			else
+				fs::create_symlink(entry.path(), own / entry.path().filename());
+		Game->DataPrefix = home + "/";
 	}
 	// A new campaign on the play screen at hand 1-1, its panel or intro waiting.
 	void EnterPlayScreen() {
@@ -338,6 +364,138 @@ TEST_F(TestRunTest, TheEditorStepsThroughTheLayoutsByChapterAndHand) {
 		EXPECT_EQ(Player->Unlocked, step.chapter);
 		EXPECT_EQ(SaveData->chaptersUnlocked[static_cast<size_t>(step.chapter - 1)], 1);
 	}
+}
+
+// Page Down at the last layout stays on it, as Page Up does at the first. The chapter maps that the folder holds
+// beside the layouts are no layouts: stepping onto one dealt it as a layout, and the game ended with the editor's work.
+TEST_F(TestRunTest, TheEditorStopsAtTheLastLayout) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	GoToHand(2);
+	if (HasFatalFailure()) return;
+	EnableLevelEditor = 1;
+	Key(Letter('E'));
+	ASSERT_EQ(GameScreen->EditorMode, 1);
+	// Ten layouts a step, until the steps go no further.
+	std::string before;
+	for (int step = 0; step < 20 && Level->fileName != before; ++step) {
+		before = Level->fileName;
+		ShiftKey(plat::VK_NEXT);
+	}
+	struct TStep {
+		int key;
+		bool shift;
+		std::string file;
+		int chapter, hand;
+	};
+	for (const TStep& step : {TStep{0, false, "11-10.txt", 11, 10}, TStep{plat::VK_NEXT, false, "11-10.txt", 11, 10},
+	                          TStep{plat::VK_PRIOR, true, "10-12.txt", 10, 12},
+	                          TStep{plat::VK_NEXT, true, "11-10.txt", 11, 10},
+	                          TStep{plat::VK_PRIOR, false, "11-9.txt", 11, 9}}) {
+		SCOPED_TRACE(std::to_string(step.key) + (step.shift ? " with Shift to " : " to ") + step.file);
+		if (step.shift)
+			ShiftKey(step.key);
+		else if (step.key)
+			Key(step.key);
+		EXPECT_EQ(GameScreen->EditorMode, 1);
+		EXPECT_EQ(Level->fileName, step.file);
+		EXPECT_EQ(Player->Level, step.chapter);
+		EXPECT_EQ(SaveData->hand, step.hand);
+		EXPECT_GT(Level->cardList->CountTableau(), 0);
+	}
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// The hit-box view that X switched on in the editor stays on when S saves the layout and deals the hand to try it;
+// switched off, the dealt hand shows none.
+TEST_F(TestRunTest, HitBoxesShowInTheHandDealtBySaveAndTest) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	OwnLevelsFolder();
+	GoToHand(2);
+	if (HasFatalFailure()) return;
+	plat::RecordingRenderer* recording = plat::CurrentRecording();
+	if (!recording) GTEST_SKIP() << "shots are taken on the real renderer, which keeps no calls";
+	EnableLevelEditor = 1;
+	const uint64_t testCard = ImageBank->Find("testcard", 0)->image->id;
+	for (const int on : {1, 0}) {
+		SCOPED_TRACE(on ? "switched on" : "switched off again");
+		Key(Letter('E'));
+		ASSERT_EQ(GameScreen->EditorMode, 1);
+		Key(Letter('X'));
+		ASSERT_EQ(LevelEditor->EditorShowHitBoxes, on);
+		Key(Letter('S'));
+		ASSERT_EQ(GameScreen->EditorMode, 0);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+		recording->ClearCalls();
+		Game->ScreenDraw();
+		const auto& calls = recording->Calls();
+		const auto drawn = std::count_if(calls.begin(), calls.end(), [testCard](const plat::RecordedCall& call) {
+			return call.call.imageId == testCard;
+		});
+		// One outline picture for each card of the table.
+		if (on)
+			EXPECT_GE(drawn, Level->cardList->CountTableau());
+		else
+			EXPECT_EQ(drawn, 0);
+	}
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// F10 alone plays the hand once and writes the play: each refresh of the playable cards with the number it freed,
+// and the results block, the run's combo count inside it between the biggest combo and the longest stock run.
+TEST_F(TestRunTest, ASingleSolitaireRunWritesItsPlay) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	GoToHand(1);
+	if (HasFatalFailure()) return;
+	testing::internal::CaptureStdout();
+	Key(TTestRun::KEY_SOLITAIRE_RUN);
+	const std::string out = testing::internal::GetCapturedStdout();
+	ASSERT_EQ(TestRun->testRunTotal, 1);
+	std::vector<std::string> lines;
+	std::istringstream reading(out);
+	for (std::string line; std::getline(reading, line);) lines.push_back(line);
+	const auto first = [&lines](const std::string& start) {
+		return std::find_if(lines.begin(), lines.end(), [&start](const std::string& line) {
+			return line.rfind(start, 0) == 0;
+		});
+	};
+	const auto updating = first("Updating Playable Cards List");
+	EXPECT_TRUE(updating != lines.end() && updating + 1 != lines.end() && updating[1].rfind("UNBLOCKED=", 0) == 0)
+	    << "no refresh of the playable cards followed by the number it freed";
+	const auto results = first("----- RESULTS -----");
+	ASSERT_NE(results, lines.end()) << out;
+	const std::vector<std::string> block(results + 1, lines.end());
+	const std::vector<std::string> starts{"TOTAL CARDS REMOVED=", "TABLEAU CARDS LEFT=", "POWER COLLECTED=",
+	                                      "BIGGEST COMBO=",       "COMBO COUNT=",        "BIGGEST STOCK CARD DRAWS="};
+	ASSERT_EQ(block.size(), starts.size() + 1) << out;
+	for (size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(block[i].rfind(starts[i], 0), 0u) << block[i];
+	EXPECT_EQ(block[4], "COMBO COUNT=" + std::to_string(TestRun->ComboCount));
+	EXPECT_EQ(block.back(), "-------------------");
+}
+
+// A story consumable that the hero's computer player finds in a duel counts in the summary's average of the
+// consumables collected. The hand's consumable lies under a shield card, which the computer player takes first.
+TEST_F(TestRunTest, ADuelRunCountsTheStoryConsumablesTheHeroFinds) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	OwnLevelsFolder();
+	{
+		std::ofstream layout(home + "/data/levels/1-2.txt", std::ios::app);
+		layout << "1500,621,1,0,0,0,100,sp4\r\n1500,621,1,0,0,0,0,sp6\r\n";
+	}
+	GoToHand(2);
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(GameScreen->duelMode, 1);
+	testing::internal::CaptureStdout();
+	Key(TTestRun::KEY_DUEL_RUN);
+	const bool ended = RunUntil([] { return LevelCompleteScreen->Active == 1; }, 200000);
+	const std::string out = testing::internal::GetCapturedStdout();
+	ASSERT_TRUE(ended);
+	EXPECT_EQ(TestRun->testRunTotal, 1);
+	EXPECT_EQ(TestRun->DuelTotalPlayerConsumablesCollected, 1);
+	EXPECT_NE(out.find("\nAverage Player Consumables Collected=1.0\n"), std::string::npos) << out;
 }
 
 // Ten duels played by the computer player change nothing of the player's: the hand then starts with the health, gold,
