@@ -89,7 +89,7 @@ int TCombatStats::ClearProperties() {
 	gunChargeBuff = gunChargeBuffPercent = gunDamageBuff = gunDamageBuffPercent = 0;
 	chargeBuff = chargeBuffPercent = damageBuff = damageBuffPercent = 0;
 	pierceBuff = pierceBuffPercent = stunBuff = stunBuffPercent = 0;
-	comboBuff = comboDebuff = hasted = justHasted = usedClarity = 0;
+	comboBuff = comboDebuff = hasted = usedClarity = 0;
 	tempDefenseBuff = tempMagicDefenseBuff = hurtDuration = 0;
 	dodgeBuff = convertDamageToPhysicalDefenseBuff = convertDamageToMagicDefenseBuff = 0;
 	return 0;
@@ -529,10 +529,9 @@ int DropShield(int& shield, int conversion, int blocked) {
 } // namespace
 
 int TCombatStats::StartTurn() {
-	if (IsHastedNow() || justHasted) {
-		justHasted = 0;
-		return 0;
-	}
+	// The extra actions of haste come straight after the drink and start no turn of their own: shields and the
+	// one-turn counters last through them and fall at the drinker's next real turn start.
+	if (IsHastedNow()) return 0;
 	const int physicalLoss = DropShield(tempDefenseBuff, convertDamageToPhysicalDefenseBuff, lastBlocked);
 	if (physicalLoss > 0)
 		CreateShieldTextParticle(static_cast<int>(x + 50 + xOff), static_cast<int>(y + 561),

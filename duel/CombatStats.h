@@ -107,7 +107,6 @@ public:
 	int pierceBuff = 0, pierceBuffPercent = 0;
 	int stunBuff = 0, stunBuffPercent = 0;
 	int hasted = 0;
-	int justHasted = 0;
 	int usedClarity = 0;
 	TPropertyList outfitProperties;
 	int stealth = 0;

@@ -9,6 +9,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 
+#include <algorithm>
 #include <array>
 
 int TCombatStats::ChargeWeaponsWithSuit(int suit, int amount, int bonus) {
@@ -17,9 +18,16 @@ int TCombatStats::ChargeWeaponsWithSuit(int suit, int amount, int bonus) {
 	return 0;
 }
 
+// The fill leaves the weapon's earlier charge to the card played with it, which may charge the same weapon before or
+// after the fill, and keeps what it found itself.
 int TCombatStats::ChargeMeleeWeaponsFully() {
-	for (const std::shared_ptr<TWeapon>& weapon : weapons)
-		if (weapon && weapon->suit == TWeapon::SUIT_MELEE) weapon->IncreaseCharge(100, 1);
+	for (const std::shared_ptr<TWeapon>& weapon : weapons) {
+		if (!weapon || weapon->suit != TWeapon::SUIT_MELEE) continue;
+		const int cardsEarlierCharge = weapon->chargeLast;
+		weapon->chargeBeforeCombo = weapon->chargeCurrent;
+		weapon->IncreaseCharge(100, 1);
+		weapon->chargeLast = cardsEarlierCharge;
+	}
 	return 0;
 }
 
@@ -112,9 +120,14 @@ int TCombatStats::UndoSuitCharges(const TCard& card) {
 	return 0;
 }
 
+// Charges only grow while one card is played, so the lower of the fill's earlier charge and what the card's own undo
+// left is the charge from before the play, whichever of the two charges came first.
 int TCombatStats::UndoComboCharges() {
-	for (const std::shared_ptr<TWeapon>& weapon : weapons)
-		if (weapon && weapon->suit == TWeapon::SUIT_MELEE) weapon->UndoCharge();
+	for (const std::shared_ptr<TWeapon>& weapon : weapons) {
+		if (!weapon || weapon->suit != TWeapon::SUIT_MELEE || weapon->chargeBeforeCombo < 0) continue;
+		weapon->chargeCurrent = std::min(weapon->chargeCurrent, weapon->chargeBeforeCombo);
+		weapon->chargeBeforeCombo = -1;
+	}
 	return 0;
 }
 

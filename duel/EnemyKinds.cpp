@@ -141,6 +141,16 @@ std::shared_ptr<TWeapon> CopyOfTemplate(int id, const std::string& art) {
 	return TWeapon::CreateWeapon(*source, 0, 0, art);
 }
 
+// A kind that hits harder than the template reads so on its card too: the rules text is assembled again around the
+// raised damage, as the copy assembled it around the template's.
+void RaiseDamage(TWeapon& weapon, int damage) {
+	weapon.damage = damage;
+	weapon.SetText();
+	weapon.InsertDamageValue();
+	weapon.InsertTextValues();
+	weapon.WordWrapText();
+}
+
 std::shared_ptr<TGameSound> Voice(const char* name) {
 	return name && SoundBank ? SoundBank->Find(name) : nullptr;
 }
@@ -155,7 +165,7 @@ int TEnemy::InitStats(const std::string& kind) {
 		TCombatStats& stats = *combatStats;
 		for (const TWeaponSlotRow& row : k.weapons) {
 			const std::shared_ptr<TWeapon> weapon = CopyOfTemplate(row.id, row.art);
-			if (weapon && row.damage > 0) weapon->damage = row.damage;
+			if (weapon && row.damage > 0) RaiseDamage(*weapon, row.damage);
 			stats.SetWeapon(weapon, row.slot);
 		}
 		for (const TConsumableRow& row : k.consumables)

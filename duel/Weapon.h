@@ -45,6 +45,9 @@ public:
 	int criticalDelay = 0;
 	int temporaryPoison = 0;
 	int lasttemporaryPoison = 0;
+	// The charge a combo's melee fill found, kept apart from the card's own earlier charge so that an undo of the card
+	// that started the combo takes back both; -1 when no fill waits to be taken back.
+	int chargeBeforeCombo = -1;
 	int temporaryDisarm = 0;
 	int consumable = 0;
 	int potion = 0;

@@ -47,6 +47,8 @@ int TGameScreen::CalcCurrentAbilities() {
 		if (!ability || ability->AbilityType != TAbility::TYPE_ACTIVE) continue;
 		// The HUD cards are clicked, never dragged, whatever the shop left set on them.
 		ability->Draggable = 0;
+		// Each hand starts with every worn ability ready, whatever the last hand (or a Retry's snapshot) left spent.
+		ability->FullyCharge();
 		currentAbilities[static_cast<size_t>(totalAbilities++)] = ability;
 	}
 	return totalAbilities;

@@ -220,7 +220,8 @@ int TGameScreen::EndTurn() {
 	SetUndoButtonState(0);
 	ShrinkLargeCards();
 	if (Tutorial) Tutorial->FadeTips(1);
-	if (ComboPanelIsVisible()) {
+	// A free Refresh keeps the combo, and so its panel.
+	if (ComboPanelIsVisible() && !RefreshKeepsTurn()) {
 		// End Combo goes for good and the stock card under it is freed: the turn change draws it next; End Hand
 		// stays hidden, as a duel ends only with a fallen side.
 		HideComboPanel(1);
@@ -248,7 +249,6 @@ int TGameScreen::EndTurnPart2() {
 	int passes = 1;
 	if (mover && mover->hasted > 0) {
 		mover->hasted--;
-		if (mover->hasted == 0) mover->justHasted = 1;
 		if (mover->IsHastedNow()) passes = 0;
 	}
 	if (RefreshKeepsTurn()) passes = 0;

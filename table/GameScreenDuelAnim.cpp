@@ -120,9 +120,10 @@ int TGameScreen::ManageDuelModeAnim() {
 						target->SetHurtMode(0);
 						target->ApplyAttack();
 					}
+					// The accent lands with the delayed blow itself, so it must not fade in.
 					const std::shared_ptr<TWeapon> weapon = attacker ? attacker->currentWeapon : nullptr;
 					if (duelModePlayersTurn && weapon && weapon->criticalDelay == 0 && attacker)
-						attacker->PlayCriticalSound(0);
+						attacker->PlayCriticalSound(1);
 					if (duelModeDeflectSound) PlayAt(duelModeDeflectSound, DuelModeGetPan(1));
 				}
 			} else {
@@ -301,8 +302,8 @@ int TGameScreen::StartDuelModeRefreshLayout(int dueToEndTurn) {
 }
 
 int TGameScreen::DuelModeRefreshLayout() {
-	// A Refresh breaks the combo even when it keeps the turn: ending the turn has already put its panel away.
-	if ((duelModeRefreshDueToEndTurn || duelModeRefreshDueToRefreshButton) && Player) {
+	// Only a re-deal that belongs to a turn change breaks the combo: a free Refresh keeps the turn and the combo with it.
+	if (duelModeRefreshDueToEndTurn && Player) {
 		Player->ClearCombo();
 		ResetComboPanel();
 	}

@@ -141,10 +141,6 @@ TEST_F(CombatantTest, HasteKeepsShieldsThroughTheExtraActions) {
 	side.StartTurn();
 	EXPECT_EQ(side.tempDefenseBuff, 5);
 	side.hasted = 0;
-	side.justHasted = 1;
-	side.StartTurn();
-	EXPECT_EQ(side.justHasted, 0);
-	EXPECT_EQ(side.tempDefenseBuff, 5);
 	side.StartTurn();
 	EXPECT_EQ(side.tempDefenseBuff, 0);
 }

@@ -109,6 +109,22 @@ protected:
 		Frame();
 	}
 
+	// Into the chapter's hand as the map enters it, past a story scene that opens the hand, up to its opening panel.
+	void EnterHandFromTheMap(int chapter, int hand) {
+		Player->Level = chapter;
+		SaveData->hand = hand;
+		Game->DestinationTScreen = GameScreen;
+		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
+		if (StoryMode->enabled) {
+			ASSERT_TRUE(RunUntil([] { return GameScreen->SkipStoryButton->Active == 1; }));
+			Frame();
+			ClickButton(*GameScreen->SkipStoryButton);
+			ASSERT_TRUE(RunUntil([] { return !AnswerDialogs() && !StoryMode->enabled; }));
+		}
+		ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	}
+
 	// Duel pressed on the panel; a question before the duel is answered Yes, and the hand's opening message read,
 	// as the intro ends. `eachFrame` sees every frame of it.
 	void PressDuel(const std::function<void()>& eachFrame = nullptr) {

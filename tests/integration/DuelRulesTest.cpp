@@ -1,13 +1,16 @@
 // The duel's rules as a player meets them on the real data folder, each driven by clicks through the play screen's
-// turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, the chapter-opening duel's
-// music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, the counter-attack's word,
-// the sides' sounds, the tips the Duel button leaves, the enemy's info button on the table and on the shop, and the
-// enemy leaving with the screen.
+// turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, a free Refresh that keeps the
+// combo, haste and the shield raised in its last action, the chapter-opening duel's music and ambience, the re-deal
+// of an emptied table, a story consumable found mid-duel, the counter-attack's word, the sides' sounds and a delayed
+// blow's accent, a worn ability ready again in the next hand, the tips the Duel button leaves, the enemy's info
+// button on the table and on the shop, and the enemy leaving with the screen.
 
 #include "campaign/LevelDialogs.h"
+#include "campaign/MapScreen.h"
 #include "campaign/ShopScreen.h"
 #include "campaign/StoryMode.h"
 #include "campaign/TitleScreen.h"
+#include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
@@ -17,12 +20,16 @@
 #include "effects/Particle.h"
 #include "effects/ParticleList.h"
 #include "platform/Audio.h"
-#include "shell/SoundBank.h"
 #include "shell/ChannelArray.h"
+#include "shell/Game.h"
+#include "shell/GameFade.h"
+#include "shell/GameImage.h"
 #include "shell/GameSound.h"
+#include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
+#include "table/HUDPowerup.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
@@ -40,6 +47,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,12 +71,6 @@ protected:
 		for (auto it = cards.begin(); it != cards.end();)
 			it = (*it)->tableau && *it != kept ? cards.erase(it) : std::next(it);
 	}
-	// A click on the card or point, taken by the next frame, and the table left to settle.
-	void ClickAndSettle(float x, float y) {
-		Click(x, y);
-		Frame();
-		AwaitHerosMove();
-	}
 	void AwaitHerosMove() {
 		ASSERT_TRUE(RunUntil([] {
 			AnswerDialogs();
@@ -80,6 +82,12 @@ protected:
 	}
 	static TCombatStats& Hero() { return *Player->combatStats; }
 	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
+	// The first weapon of that suit the hero wears, or null.
+	static std::shared_ptr<TWeapon> HerosWeapon(int suit) {
+		for (const auto& weapon : Hero().weapons)
+			if (weapon && weapon->suit == suit) return weapon;
+		return nullptr;
+	}
 
 	// Into the duel, with the named sound made to play at a pitch no other sound has, so that the pool channel it
 	// plays on can be found; false when the duel or the sound is missing.
@@ -202,30 +210,124 @@ TEST_F(DuelRulesTest, ASkullThatFellsTheEnemyAsTheLastCardEndsTheHandWithoutADea
 	levelDialogList.remove(postDuel);
 }
 
-TEST_F(DuelRulesTest, UndoBelowTheComboMinimumTakesBackTheMeleeChargeTheComboGave) {
+// Undo of the card that started a combo takes back every charge its play gave: the combo's fill of the melee weapon
+// and the card's own charge of its suit, also when both went into the same melee weapon, and in either order (the
+// first time, the fill waits for the Attack Bonus message to be read). Undo is pressed quickly or held.
+TEST_F(DuelRulesTest, UndoOfTheCardThatStartedACombosTakesBackEveryChargeItsPlayGave) {
 	EnterDuel();
 	AwaitHerosMove();
 	if (HasFatalFailure()) return;
-	std::shared_ptr<TWeapon> melee;
-	for (const auto& weapon : Hero().weapons)
-		if (weapon && weapon->suit == TWeapon::SUIT_MELEE && !melee) melee = weapon;
+	const std::shared_ptr<TWeapon> melee = HerosWeapon(TWeapon::SUIT_MELEE);
 	ASSERT_TRUE(melee);
 	ASSERT_GT(melee->GetChargeMax(), 1);
-	melee->chargeCurrent = melee->chargeLast = 1;
-	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+	SaveData->showTips = 1;
+	struct Case {
+		const char* name;
+		int suit;
+		bool messageFirst, heldUndo;
+	};
+	const Case cases[] = {
+	    {"melee card", TWeapon::SUIT_MELEE, false, false},
+	    {"melee card, after the message", TWeapon::SUIT_MELEE, true, true},
+	    {"defence card", TWeapon::SUIT_MAGIC_DEFENSE, false, true},
+	    {"magic attack card, after the message", TWeapon::SUIT_MAGIC_ATTACK, true, false},
+	};
+	const auto charges = [] {
+		std::vector<int> now;
+		for (const auto& weapon : Hero().weapons)
+			if (weapon) now.push_back(weapon->chargeCurrent);
+		return now;
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		for (const auto& weapon : Hero().weapons)
+			if (weapon) weapon->chargeCurrent = weapon->chargeLast = weapon == melee ? 1 : 0;
+		Game->CurrentProfile->HintsShown[84] = c.messageFirst ? 0 : 1;
+		Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+		Player->UndosLeft = 5;
+		GameScreen->SetUndoButtonCaption();
+		const std::vector<int> before = charges();
 
-	// A defence card starts the combo, which fills the melee weapon.
+		const TCardPtr card = PlayableCard(c.suit);
+		ASSERT_TRUE(card);
+		Click(card->x, card->y);
+		bool messageShown = false;
+		ASSERT_TRUE(RunUntil([&] {
+			const auto& message = GameScreen->MessageDialog;
+			messageShown = messageShown || (message && message->Tag == "attackbonus");
+			AnswerDialogs();
+			return Player->Combo == Player->ComboMin && HerosMoveAwaited();
+		}));
+		EXPECT_EQ(messageShown, c.messageFirst);
+		ASSERT_TRUE(melee->IsCharged()) << "the combo fills the melee weapon";
+		ASSERT_EQ(GameScreen->UndoButton->Disabled, 0);
+
+		const TButton& undo = *GameScreen->UndoButton;
+		if (c.heldUndo)
+			HeldClick(undo.x + undo.w / 2.0f, undo.y + undo.h / 2.0f);
+		else
+			ClickButton(undo);
+		ASSERT_TRUE(RunUntil([&] { return card->tableau == 1 && !card->moving && HerosMoveAwaited(); }));
+		EXPECT_EQ(Player->Combo, Player->ComboMin - 1);
+		EXPECT_EQ(charges(), before) << "the melee weapon holds " << melee->chargeCurrent;
+	}
+}
+
+// With the free-refresh skill a Refresh keeps the turn, and the combo with it: only a re-deal that belongs to a turn
+// change breaks a combo. The combo the hero started goes on, its panel up and its attack bonus in force, through a
+// quick and a held free Refresh; a Refresh without the skill passes the turn and the combo is gone.
+TEST_F(DuelRulesTest, AFreeRefreshKeepsTheComboThatOnlyATurnChangeBreaks) {
+	ReachPreDuelPanel(1, 2, [] {
+		SaveData->skillsUnlocked[16 - 1] = 2;
+		SaveData->showTips = 0;
+	});
+	if (HasFatalFailure()) return;
+	PressDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	Player->RefreshesLeft = 3;
+	GameScreen->SetRefreshButtonCaption();
+	GameScreen->SetRefreshButtonState(1);
+	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
 	const TCardPtr card = PlayableCard(TWeapon::SUIT_MAGIC_DEFENSE);
 	ASSERT_TRUE(card);
-	ClickAndSettle(card->x, card->y);
-	ASSERT_EQ(Player->Combo, Player->ComboMin);
-	ASSERT_TRUE(melee->IsCharged());
-	ASSERT_EQ(GameScreen->UndoButton->Disabled, 0);
-
-	ClickButton(*GameScreen->UndoButton);
-	ASSERT_TRUE(RunUntil([&] { return card->tableau == 1 && !card->moving && HerosMoveAwaited(); }));
-	EXPECT_EQ(Player->Combo, Player->ComboMin - 1);
-	EXPECT_EQ(melee->chargeCurrent, 1);
+	Click(card->x, card->y);
+	ASSERT_TRUE(RunUntil([] {
+		AnswerDialogs();
+		return Player->Combo == Player->ComboMin && HerosMoveAwaited();
+	}));
+	ASSERT_TRUE(GameScreen->ComboPanelIsVisible());
+	struct Case {
+		const char* name;
+		bool skill, held;
+	};
+	const Case cases[] = {{"free, quick", true, false}, {"free, held", true, true}, {"without the skill", false, false}};
+	const TButton& refresh = *GameScreen->RefreshButton;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		SaveData->skillsUnlocked[16 - 1] = c.skill ? 2 : 0;
+		const int combo = Player->Combo;
+		if (c.held)
+			HeldClick(refresh.x + refresh.w / 2.0f, refresh.y + refresh.h / 2.0f);
+		else
+			ClickButton(refresh);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 1; }, 60)) << "Refresh was pressed";
+		int lowest = combo;
+		ASSERT_TRUE(RunUntil([&lowest] {
+			lowest = std::min(lowest, Player->Combo);
+			return GameScreen->duelModeRefreshingLayout == 0;
+		}));
+		if (!c.skill) {
+			EXPECT_EQ(lowest, 0) << "the turn change breaks the combo";
+			continue;
+		}
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		EXPECT_EQ(lowest, combo) << "the combo was broken";
+		EXPECT_EQ(Player->Combo, combo);
+		EXPECT_TRUE(GameScreen->ComboPanelIsVisible());
+		EXPECT_GT(Hero().GetAttackBonus(), 0);
+	}
 }
 
 // A haste potion's two extra actions come straight after the drink: the turn the hero drinks it stays his for two
@@ -262,6 +364,171 @@ TEST_F(DuelRulesTest, AHastePotionGivesTwoMoreActionsAtOnce) {
 	endTurn();
 	EXPECT_TRUE(RunUntil([] { return !GameScreen->duelModePlayersTurn; }, 600));
 	EXPECT_EQ(Hero().hasted, 0);
+}
+
+// The shield the hero raises with his defence card in the last of his hasted actions guards him through the enemy's
+// turn that follows and falls as his own next turn starts, as any shield does; the card clicked quickly, then, after a
+// second potion, held.
+TEST_F(DuelRulesTest, AShieldRaisedInTheLastHastedActionFallsAsTheHerosNextTurnStarts) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	const std::shared_ptr<TWeapon> defence = HerosWeapon(TWeapon::SUIT_MAGIC_DEFENSE);
+	ASSERT_TRUE(defence);
+	Hero().maxHealth = Hero().health = 500;
+	for (const bool held : {false, true}) {
+		SCOPED_TRACE(held ? "held" : "quick");
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		const auto potion = WearConsumable(TWeapon::ID_HASTE);
+		ASSERT_TRUE(potion);
+		RunUntil([] { return false; }, 5);
+		Click(potion->x + 53, potion->y + 80);
+		ASSERT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return Hero().hasted == 2 && HerosMoveAwaited();
+		}));
+		ClickButton(*GameScreen->EndTurnButton);
+		ASSERT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return Hero().hasted == 1 && HerosMoveAwaited();
+		}));
+		ASSERT_EQ(GameScreen->duelModePlayersTurn, 1) << "the last extra action";
+		ASSERT_EQ(Shields(Hero()), 0);
+
+		defence->FullyCharge();
+		if (held)
+			HeldClick(defence->x + 53, defence->y + 80);
+		else
+			Click(defence->x + 53, defence->y + 80);
+		int shieldInTheEnemysTurn = -1;
+		ASSERT_TRUE(RunUntil(
+		    [&] {
+			    AnswerDialogs();
+			    if (!GameScreen->duelModePlayersTurn) shieldInTheEnemysTurn = Shields(Hero());
+			    return shieldInTheEnemysTurn >= 0 && HerosMoveAwaited();
+		    },
+		    6000));
+		EXPECT_EQ(Hero().hasted, 0);
+		EXPECT_GT(shieldInTheEnemysTurn, 0) << "the shield guards the hero through the enemy's turn";
+		EXPECT_EQ(Shields(Hero()), 0) << "the shield falls as the hero's next turn starts";
+	}
+}
+
+// With an attack bonus, the hero's fireball, whose blow lands a moment after he casts it, sounds its critical accent
+// with the blow and without the fade-in of the accent that comes with a strike's start; the fireball clicked quickly,
+// then held.
+TEST_F(DuelRulesTest, ADelayedBlowWithAnAttackBonusSoundsItsCriticalAccentWithoutFadeIn) {
+	constexpr float onTheBlow = 1.37f, fadingIn = 1.43f;
+	if (!EnterDuelMarkingSound("critical_nofadein", onTheBlow)) return;
+	const auto fading = SoundBank->Find("critical");
+	ASSERT_TRUE(fading && fading->sound);
+	fading->pitch = fadingIn;
+	// The fireball worn in a free weapon slot.
+	const auto fireball = std::dynamic_pointer_cast<TWeapon>(
+	    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(11, 1), 0, 0, 0, 0));
+	ASSERT_TRUE(fireball);
+	const auto freeSlot = std::find(Hero().weapons.begin(), Hero().weapons.end(), nullptr);
+	ASSERT_NE(freeSlot, Hero().weapons.end());
+	fireball->SetLocation(static_cast<int>(freeSlot - Hero().weapons.begin()) + 1);
+	Hero().SetWeaponCoords();
+	ASSERT_GT(fireball->GetHurtDelay(), 0);
+	ASSERT_EQ(fireball->criticalDelay, 0);
+	Hero().maxHealth = Hero().health = 500;
+	Foe().maxHealth = Foe().health = 500;
+	for (const bool held : {false, true}) {
+		SCOPED_TRACE(held ? "held" : "quick");
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		ASSERT_TRUE(RunUntil([] {
+			MixFrame();
+			return Game->Channels->CountPlaying() == 0;
+		})) << "the enemy's turn has gone quiet";
+		Player->Combo = Player->lastCombo = Player->ComboMin + 1;
+		ASSERT_GT(Hero().GetAttackBonus(), 0);
+		fireball->FullyCharge();
+		if (held)
+			HeldClick(fireball->x + 53, fireball->y + 80);
+		else
+			Click(fireball->x + 53, fireball->y + 80);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeAttackAnim != nullptr; }, 40));
+		bool accent = false, fadeIn = false;
+		RunUntil([&] {
+			MixFrame();
+			accent = accent || PanOfMarkedSound(onTheBlow).has_value();
+			fadeIn = fadeIn || PanOfMarkedSound(fadingIn).has_value();
+			return !GameScreen->duelModeAttackAnim;
+		});
+		EXPECT_TRUE(accent) << "the accent without fade-in";
+		EXPECT_FALSE(fadeIn) << "the accent that fades in";
+	}
+}
+
+// A worn ability spent in a hand is ready again when the next hand of the chapter starts, with no shop between: the
+// Screaming Skull armed by a quick click in duel 2-2 and its card taken by a held one, the duel won and its loot
+// read, and hand 2-3 entered from the map, where the Skull is charged and a click arms it.
+TEST_F(DuelRulesTest, AWornAbilitySpentInOneHandIsReadyAgainWhenTheNextHandStarts) {
+	std::shared_ptr<TAbility> skull;
+	ReachPreDuelPanel(2, 2, [&skull] {
+		SaveData->showTips = 0;
+		skull = std::dynamic_pointer_cast<TAbility>(
+		    SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(402, 1), 0, 0, 0, 0));
+		if (skull) skull->Wear(SaveData->inventory->GetFreeActiveAbilitySlot());
+	});
+	if (HasFatalFailure()) return;
+	ASSERT_TRUE(skull);
+	PressDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	// A seasoned hero, who wins the duel.
+	Hero().maxHealth = Hero().health = 400;
+	const auto centre = [&skull] {
+		const float offset = GameScreen->GetPowerupIntroY();
+		return std::pair{skull->x + skull->image->w / 2.0f, skull->y + offset + skull->image->h / 2.0f};
+	};
+	ASSERT_TRUE(skull->IsCharged());
+	float x = 0, y = 0;
+	std::tie(x, y) = centre();
+	ASSERT_EQ(GameScreen->AbilityCardAt(x, y), 0);
+	Click(x, y);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PointerPowerupType != nullptr; }, 20)) << "armed";
+	for (auto it = Level->cardList->rbegin(); it != Level->cardList->rend() && GameScreen->PointerPowerupType; ++it)
+		if ((*it)->tableau && (*it)->inPlay && (*it)->faceUp && (*it)->IsUnblocked(nullptr)) {
+			HeldClick((*it)->x, (*it)->y, 4);
+			RunUntil([] { return false; }, 3);
+		}
+	ASSERT_FALSE(GameScreen->PointerPowerupType) << "a card took the Skull";
+	ASSERT_FALSE(skull->IsCharged());
+
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(true, enemyTurns));
+	ASSERT_EQ(GameScreen->DuelModeGetPlayerWon(), 1);
+	// The results: Loot, each message read, and Next again, until the map.
+	ASSERT_TRUE(RunUntil(
+	    [this, frame = 0]() mutable {
+		    const auto& message = LevelCompleteScreen->CurrentMessage;
+		    const auto& next = LevelCompleteScreen->NextButton;
+		    if (message && !message->Transitioning)
+			    plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		    else if (!message && LevelCompleteScreen->saved == 1 && next && next->Active && next->visible &&
+		             ++frame % 40 == 0)
+			    ClickButton(*next);
+		    return Game->CurrentTScreen == MapScreen && !Game->Fading();
+	    },
+	    8000));
+	EXPECT_FALSE(skull->IsCharged()) << "spent, as the hand left it";
+	EnterHandFromTheMap(2, 3);
+	if (HasFatalFailure()) return;
+	EXPECT_TRUE(skull->IsCharged()) << "ready as the hand starts";
+	ClickButton(*GameScreen->DuelButton);
+	ASSERT_TRUE(RunUntil([] {
+		AnswerDialogs();
+		return !DuelOpeningUnderWay() && !GameScreen->BlockInput;
+	}));
+	std::tie(x, y) = centre();
+	Click(x, y);
+	EXPECT_TRUE(RunUntil([&skull] { return GameScreen->PointerPowerupType == skull->HUDPower; }, 20))
+	    << "a click arms it";
 }
 
 TEST_F(DuelRulesTest, AChapterOpeningDuelFadesTheAmbienceAndFadesItsBattleMusicInAfterTheStoryScene) {

@@ -15,7 +15,6 @@
 #include "platform/Image.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/Fonts.h"
-#include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "shell/Profile.h"
 #include "table/Card.h"
@@ -324,18 +323,8 @@ TEST_F(ShopAfterChapterTest, InHandTwoOneTheTipAtTheWornAbilityAndItsArrowLeaveT
 	ASSERT_TRUE(pyre->wearing);
 	LeaveTheShop();
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
-	Player->Level = 2;
-	SaveData->hand = 1;
-	Game->DestinationTScreen = GameScreen;
-	Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, Game->MusicChannel, 0, 0, nullptr);
-	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && !Game->Fading(); }));
-	if (StoryMode->enabled) {
-		ASSERT_TRUE(RunUntil([] { return GameScreen->SkipStoryButton->Active == 1; }));
-		Frame();
-		ClickButton(*GameScreen->SkipStoryButton);
-		ASSERT_TRUE(RunUntil([] { return !AnswerDialogs() && !StoryMode->enabled; }));
-	}
-	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	EnterHandFromTheMap(2, 1);
+	if (HasFatalFailure()) return;
 	Frame();
 	ClickButton(*GameScreen->DuelButton);
 	const bool arrowShown = RunUntil(
