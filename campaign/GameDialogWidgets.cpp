@@ -109,7 +109,10 @@ int CreateToolTip(std::shared_ptr<TToolTip>& tip, int alwaysAbove, int xOffset, 
 }
 
 int CreateLargeToolTip(std::shared_ptr<TToolTip>& tip, int centre) {
-	tip = MakeToolTip("TooltipLarge", 300);
+	// The large parchment holds three lines at the tip's full size, across all but its margins; shrinking a text to
+	// the small tip's two lines would leave it tiny in all that room.
+	tip = MakeToolTip("TooltipLarge", 330);
+	tip->maxLines = 3;
 	tip->AlwaysShowAboveMouse = 1;
 	tip->GapFromMouse = -9;
 	tip->XOffset = -5;

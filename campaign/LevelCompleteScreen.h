@@ -35,6 +35,8 @@ public:
 	static constexpr int TOTAL_STATS_DUEL = 8;
 	static constexpr int MAX_STATS = 8;
 	static constexpr int GRID_GAP = 35;
+	// The least room between a hand's number and each side of its cell.
+	static constexpr int GRID_NUMBER_MARGIN = 4;
 	static constexpr int STAT_GAP_Y = 30;
 	// The panel's fonts are cut large for other screens; its labels and figures are drawn smaller.
 	static constexpr float LABEL_SCALE = 0.62f, STAT_SCALE = 0.72f;

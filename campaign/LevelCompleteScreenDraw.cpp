@@ -23,6 +23,7 @@
 #include "toolkit/GameText.h"
 #include "toolkit/Menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -75,13 +76,23 @@ int TLevelCompleteScreen::DrawHandGrid(int y) {
 		plat::SetScale(1, 1);
 	}
 	static const char* const starImages[] = {"NoStarsX", "BronzeStar", "SilverStars", "GoldStars"};
+	// Drawn at the figures' scale, "10" to "12" would fill their cells edge to edge and run together: the row's
+	// numbers share the scale at which the widest keeps clear of its cell's lines.
+	float numberScale = StatScale;
+	if (StatFont) {
+		double widest = 0;
+		for (int i = 1; i <= n; ++i)
+			widest = std::max(widest, StatFont->StringWidth(std::to_string(i)));
+		const float room = static_cast<float>(GRID_GAP - 2 * GRID_NUMBER_MARGIN);
+		if (widest * StatScale > room) numberScale = room / static_cast<float>(widest);
+	}
 	for (int i = 1; i <= n; ++i) {
 		const float x = static_cast<float>(842 + d + GRID_GAP * (i - 1));
 		const bool completed = SaveData->GetSubLevelUnlocked(chapter, i) == 2;
 		if (StatFont) {
 			if (completed) TextColour();
 			else plat::SetColor(128, 128, 128);
-			plat::SetScale(StatScale, StatScale);
+			plat::SetScale(numberScale, numberScale);
 			StatFont->DrawAlignedWithShadow(std::to_string(i), x, y - 50 + top, 1, 1, 1);
 			plat::SetScale(1, 1);
 		}

@@ -368,10 +368,14 @@ int TMapScreen::ManageToolTip(int show) {
 	for (const auto& area : areas)
 		if (mx >= area.x && mx < area.x + area.w && my >= CHECKBOX_Y && my < CHECKBOX_Y + h)
 			key = area.key, id = area.id;
+	const bool tipMayMove = toolTip->CanSetText();
 	if (key.empty())
 		toolTip->CollideWrapper("", 0, 0);
 	else
 		toolTip->CollideWrapper(GameText->FindString(key), id, 0);
+	// Above the pointer the tip would cover the top of the boxes and their words: it stands clear above their row.
+	if (!key.empty() && tipMayMove && toolTip->image)
+		toolTip->y = static_cast<float>(CHECKBOX_Y - MODE_TIP_GAP - toolTip->image->h);
 	return 0;
 }
 

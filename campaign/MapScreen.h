@@ -22,6 +22,8 @@ inline int reopenMiniMap = 0;
 class TMapScreen final : public TScreen {
 public:
 	static constexpr int CHECKBOX0_X = 725, CHECKBOX1_X = 883, CHECKBOX2_X = 1041, CHECKBOX_Y = 1027;
+	// The room between a difficulty box's tool tip and the row of boxes under it.
+	static constexpr int MODE_TIP_GAP = 8;
 
 	TMapScreen() { name = "map"; }
 

@@ -13,6 +13,7 @@
 #include "effects/ParticleList.h"
 #include "platform/Input.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/Geometry.h"
 #include "shell/InputHelpers.h"
 #include "shell/SoundBank.h"
@@ -33,6 +34,7 @@
 #include "toolkit/ToolTip.h"
 #include "toolkit/Vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,6 +43,8 @@ namespace {
 constexpr int SHUFFLE_ID = 400, SHUFFLE_CHAPTER = 2;
 constexpr int QUESTION_HEADER_WIDTH = 270, QUESTION_HEADER_Y = 395;
 constexpr int SKILL_HIT_HALF = 30;
+// The room between a skill's node and its tool tip.
+constexpr float SKILL_TIP_GAP = 10;
 // The enemy's preview stands up and left of its place on the table.
 constexpr float ENEMY_PREVIEW_OFFSET = -90;
 
@@ -265,6 +269,7 @@ int TShopScreen::ManageToolTip(int show) {
 
 	std::string skillText;
 	int skillId = -1;
+	float skillX = 0, skillY = 0;
 	if (mode == MODE_CHARACTER_SHEET && SaveData && SaveData->skillNodes) {
 		for (const auto& node : *SaveData->skillNodes) {
 			if (!node->coords) continue;
@@ -272,10 +277,21 @@ int TShopScreen::ManageToolTip(int show) {
 			           2 * SKILL_HIT_HALF)) {
 				skillText = GameText->FindString("Tooltip Skill" + std::to_string(node->ID));
 				skillId = node->ID;
+				skillX = node->coords->X;
+				skillY = node->coords->Y;
 			}
 		}
 	}
+	const bool skillTipMayMove = toolTip && toolTip->CanSetText();
 	offer(toolTip, lastToolTip, skillText, skillId);
+	// A skill's tip stands beside its node, towards the middle of the sheet, and never over the points to spend,
+	// which a click on the node has just changed; once open it stays where it opened.
+	if (skillId >= 0 && skillTipMayMove && toolTip->image) {
+		const auto w = static_cast<float>(toolTip->image->w), h = static_cast<float>(toolTip->image->h);
+		toolTip->x = skillX <= static_cast<float>(VirtualWidth) / 2 ? skillX + SKILL_HIT_HALF + SKILL_TIP_GAP
+		                                                             : skillX - SKILL_HIT_HALF - SKILL_TIP_GAP - w;
+		toolTip->y = std::max(skillY - h / 2, static_cast<float>(GetLevelUpStatsY()));
+	}
 
 	std::string iconText;
 	int iconId = -1;

@@ -243,13 +243,9 @@ int TShopScreen::SpawnShopItems() {
 	if (!SaveData || !ItemDropList || !Player) return 0;
 	SaveData->StartItemDrop();
 	int added = 0;
-	for (const auto& drop : ItemDropList->GetDropList(TItemDropData::TYPE_SHOP, Player->Level, 0)) {
-		const size_t before = SaveData->shopItemList->size();
-		SaveData->AddItems(drop, 0, 0);
-		if (SaveData->shopItemList->size() == before) continue;
-		++added;
-		SetNewFlag(SaveData->shopItemList->back());
-	}
+	// Each copy put on sale is marked new on the way in.
+	for (const auto& drop : ItemDropList->GetDropList(TItemDropData::TYPE_SHOP, Player->Level, 0))
+		added += SaveData->AddItems(drop, 0, 0);
 	if (mode == MODE_WEAPONS) newWeapon = 0;
 	if (mode == MODE_GEAR) newGear = 0;
 	if (mode == MODE_ABILITIES) newAbility = 0;

@@ -344,7 +344,7 @@ TCollectibleCardPtr TShopItemList::AddFromTemplate(const TCollectibleCardPtr& it
 		copy = TWeapon::CreateWeapon(*weapon, 0, 1, "");
 	else if (const auto* ability = dynamic_cast<const TAbility*>(item.get()))
 		copy = TAbility::CreateAbility(*ability, 0, 1);
-	if (copy) push_back(copy);
+	if (copy) push_front(copy);
 	return copy;
 }
 

@@ -106,8 +106,9 @@ class TShopItemList final : public std::list<TCollectibleCardPtr> {
 public:
 	// Kills every card and empties the list.
 	int Clear();
-	// A shop copy of a weapon or ability template appended to the list, so that a chapter's new stock and a
-	// reloaded shop both keep their order; null for any other template.
+	// A shop copy of a weapon or ability template put at the front of the list, so that a chapter's new stock is
+	// the first the sale row shows; null for any other template. A profile's saved list moves each copy to the end
+	// as it reads it, so the order comes back as it was seen.
 	TCollectibleCardPtr AddFromTemplate(const TCollectibleCardPtr& item);
 	int ClearNewFlags();
 	// Every active ability on sale filled to its maximum.

@@ -41,6 +41,8 @@ public:
 	// HUD button homes and build switches.
 	static constexpr int UNDO_X = 1127, UNDO_Y = 1012;
 	static constexpr int REFRESH_X = 748, REFRESH_Y = 944;
+	// The centre of the draw pile's count, before the bottom HUD's slide, and the half side of its tool tip's square.
+	static constexpr int STOCK_COUNT_X = 782, STOCK_COUNT_Y = 1051, STOCK_COUNT_TIP_HALF = 30;
 	static constexpr int MULTIPLIER_X = 236, MULTIPLIER_Y = 36;
 	static constexpr int CHARACTER_CARD_Y = 190;
 	static constexpr int MAX_PEARLS = 30;

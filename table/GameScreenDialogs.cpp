@@ -184,7 +184,9 @@ int TGameScreen::ManageToolTip(int enabled) {
 	int number = -1;
 	std::string key;
 	// A later hit replaces an earlier one.
-	if (Inside(px, py, 730, 1019 + GetBottomHUDOffsetY(), 61, 61)) number = 4, key = "Tooltip Stock Cards Left";
+	// The stock count's square stands on the count as drawn, clear of the last worn ability on its left.
+	constexpr float countLeft = STOCK_COUNT_X - STOCK_COUNT_TIP_HALF, countTop = STOCK_COUNT_Y - STOCK_COUNT_TIP_HALF - 2;
+	if (Inside(px, py, countLeft, countTop + GetBottomHUDOffsetY(), 61, 61)) number = 4, key = "Tooltip Stock Cards Left";
 	if (Inside(px, py, 0, GetTopHUDY(), 203, 68)) number = 5, key = "Tooltip Hand Gold";
 	if (InsideButton(px, py, UndoButton)) number = 8, key = "Tooltip Undo Button";
 	if (RefreshButton && RefreshButton->visible && InsideButton(px, py, RefreshButton))

@@ -287,8 +287,8 @@ int TGameScreen::DrawHUD() {
 	DrawCombo();
 	// The count stands between the last worn ability's card, now shown whole down to its foot, and the pile, touching
 	// neither.
-	DrawCentredText(FontButton, std::to_string(Level->cardList->CountStock()), 782, 1051 + GetBottomHUDOffsetY(), 1,
-	                220, 220, 220, !HUDSliding);
+	DrawCentredText(FontButton, std::to_string(Level->cardList->CountStock()), STOCK_COUNT_X,
+	                STOCK_COUNT_Y + GetBottomHUDOffsetY(), 1, 220, 220, 220, !HUDSliding);
 	if (EndHandButton) EndHandButton->Draw();
 	return 1;
 }

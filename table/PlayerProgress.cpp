@@ -1,6 +1,7 @@
 #include "table/Player.h"
 
 #include "campaign/GameState.h"
+#include "campaign/ShopScreen.h"
 #include "duel/CombatStats.h"
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
@@ -33,6 +34,8 @@ int TPlayer::AddDefaultItemDrops() {
 	if (added > 0) {
 		SaveData->inventory->ClearNewFlags();
 		SaveData->shopItemList->ClearNewFlags();
+		// The starting items are no news, on their cards or on the shop's tabs.
+		if (ShopScreen) ShopScreen->ClearNewFlags();
 		SaveData->chapterSnapshot->FillFromCurrentState();
 		SaveData->handSnapshot->FillFromCurrentState();
 	}

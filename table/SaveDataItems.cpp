@@ -1,5 +1,6 @@
 #include "table/SaveData.h"
 
+#include "campaign/ShopScreen.h"
 #include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/CombatStats.h"
@@ -23,6 +24,15 @@ constexpr int StartingWeaponID = 1, StartingPotionID = 60;
 
 TCollectibleCardPtr Template(int id) {
 	return CollectibleCardList ? CollectibleCardList->GetTemplate(id, 1) : nullptr;
+}
+
+// An item that comes in is marked new by the shop, which also lights its tab and leaves a consumable of a kind met
+// before unmarked; without a shop screen the card carries its own mark alone.
+void MarkNew(const TCollectibleCardPtr& item) {
+	if (ShopScreen)
+		ShopScreen->SetNewFlag(item);
+	else
+		item->newItem = 1;
 }
 
 // Every drop state above `keep` becomes `to`.
@@ -120,7 +130,7 @@ int TSaveData::AddItems(const std::shared_ptr<TItemDropData>& drop, int cheat, i
 		TCollectibleCardPtr item = shopItemList->AddFromTemplate(Template(drop->cardID));
 		if (!item) return 0;
 		if (keepsState) itemDrops[static_cast<size_t>(drop->dropID)] = state;
-		item->newItem = 1;
+		MarkNew(item);
 		return 1;
 	}
 	int cardID = drop->cardID;
@@ -132,7 +142,7 @@ int TSaveData::AddItems(const std::shared_ptr<TItemDropData>& drop, int cheat, i
 	if (std::dynamic_pointer_cast<TAbility>(item) && drop->dropType == TItemDropData::TYPE_STORY)
 		AllAbilityCardsOwnedAchievement();
 	if (drop->wearing > 0) WearDroppedItem(*inventory, item, drop->wearing);
-	item->newItem = 1;
+	MarkNew(item);
 	return 1;
 }
 
@@ -163,7 +173,7 @@ int TSaveData::RollbackChapterItemDrops() {
 std::shared_ptr<TWeapon> TSaveData::AddStoryItemConsumable(int itemID) {
 	auto weapon = std::dynamic_pointer_cast<TWeapon>(inventory->AddFromTemplate(Template(itemID), 0, 1, 0, 1));
 	if (!weapon) return nullptr;
-	weapon->newItem = 1;
+	MarkNew(weapon);
 	if (const int slot = inventory->GetFreeGearSlot(1); slot > 0) {
 		if (Player && Player->combatStats) Player->combatStats->SetConsumable(weapon, slot);
 		weapon->Wear(slot);

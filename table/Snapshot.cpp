@@ -1,5 +1,6 @@
 #include "table/Snapshot.h"
 
+#include "campaign/ShopScreen.h"
 #include "duel/Ability.h"
 #include "duel/CollectibleCardList.h"
 #include "duel/Weapon.h"
@@ -83,6 +84,8 @@ int TSnapshot::ApplyToCurrentState() {
 		SaveData->subLevelsUnlocked[entry] = subLevelsUnlocked[entry] >= 0 && subLevelsUnlocked[entry] <= 2 ? subLevelsUnlocked[entry] : 0;
 	inventory.ClearNewFlags();
 	SaveData->shopItemList->ClearNewFlags();
+	// The shop's tab marks stood for the cards just put back unmarked.
+	if (ShopScreen) ShopScreen->ClearNewFlags();
 	if (Player) Player->Load();
 	return 0;
 }

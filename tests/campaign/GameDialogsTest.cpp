@@ -456,7 +456,9 @@ TEST_F(GameDialogsTest, ToolTipBuildersUseTheirPictureAndDelay) {
 	EXPECT_EQ(tip->AlwaysShowAboveMouse, 1);
 	EXPECT_EQ(tip->XOffset, 12);
 	EXPECT_EQ(tip->GapFromMouse, 7);
-	EXPECT_EQ(large->TextDrawWidth, 300);
+	// The large parchment's words run across all but its margins, on up to three lines.
+	EXPECT_EQ(large->TextDrawWidth, 330);
+	EXPECT_EQ(large->maxLines, 3);
 	EXPECT_EQ(large->LeftBorder, 45);
 	EXPECT_EQ(large->GapFromMouse, -9);
 	EXPECT_NE(tip->image, large->image);

@@ -28,6 +28,7 @@
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/GameImage.h"
 #include "shell/LoadingScreen.h"
 #include "shell/ResourceLoading.h"
 #include "table/Card.h"
@@ -329,14 +330,19 @@ TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer
 		const TCheckBox& b = *(map.*box);
 		return std::pair{b.x + b.GetWidth() / 2.0f, b.y + b.GetHeight() / 2.0f};
 	};
+	// Each mode's words are set in the large parchment at a size it has room for, not shrunk to the small tip's lines,
+	// and the parchment stands above the row of boxes, leaving the boxes and their words in view.
 	const auto shows = [&tip](const char* mode) {
-		return [&tip, mode] { return tip.Visible && tip.FadeLevel >= 1 && tip.Text == GameText->FindString(mode); };
+		return [&tip, mode] {
+			return tip.Visible && tip.FadeLevel >= 1 && tip.Text == GameText->FindString(mode) && tip.FontScale >= 0.75f &&
+			       tip.y + static_cast<float>(tip.image->h) <= TMapScreen::CHECKBOX_Y;
+		};
 	};
 	for (const int frames : {1, 12}) {
 		SCOPED_TRACE(frames == 1 ? "in one frame" : "a few pixels a frame");
 		auto [x, y] = middle(boxes[0].box);
 		PushMouse(plat::EVENT_MOUSEMOVE, 0, x, y);
-		ASSERT_TRUE(RunUntil(shows(boxes[0].mode), 400)) << tip.Text;
+		ASSERT_TRUE(RunUntil(shows(boxes[0].mode), 400)) << tip.Text << " at scale " << tip.FontScale << ", foot at " << tip.y + static_cast<float>(tip.image->h);
 		for (size_t next = 1; next < std::size(boxes); ++next) {
 			SCOPED_TRACE(boxes[next].mode);
 			const auto [toX, toY] = middle(boxes[next].box);
@@ -346,7 +352,7 @@ TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer
 				Frame();
 			}
 			x = toX, y = toY;
-			EXPECT_TRUE(RunUntil(shows(boxes[next].mode), 400)) << tip.Text;
+			EXPECT_TRUE(RunUntil(shows(boxes[next].mode), 400)) << tip.Text << " at scale " << tip.FontScale << ", foot at " << tip.y + static_cast<float>(tip.image->h);
 		}
 		if (frames > 1) Shot("map-difficulty-tool-tip");
 		PushMouse(plat::EVENT_MOUSEMOVE, 0, VirtualWidth / 2.0f, 40);

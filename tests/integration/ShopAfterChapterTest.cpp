@@ -20,11 +20,14 @@
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/Level.h"
+#include "table/SaveData.h"
 #include "table/Tutorial.h"
 #include "tests/integration/DuelPathFixture.h"
 #include "tests/support/DrawnBoxes.h"
 #include "tests/support/LeaveShop.h"
 #include "toolkit/BitmapFont.h"
+#include "toolkit/MapNodeList.h"
+#include "toolkit/ToolTip.h"
 
 #include <algorithm>
 #include <optional>
@@ -113,38 +116,45 @@ protected:
 		return fonts;
 	}
 
-	// What the tutorial's tip box stands over in a frame of the play screen: each card of the table it meets, and
-	// each letter drawn under it (a card's label, the lines of the HUD).
-	static std::vector<std::string> WhatTheTipCovers() {
+	// The box of the first of `pictures` drawn as the screen stands, and a line for each letter drawn under it.
+	static std::optional<Box> LettersUnder(const std::set<uint64_t>& pictures, std::vector<std::string>& found) {
 		const std::set<uint64_t> fonts = FontPages();
-		std::set<uint64_t> pictures;
-		for (const auto& picture : {Tutorial->TipWithCloseImage, Tutorial->TipWithNoCloseImage})
-			if (picture && picture->image) pictures.insert(picture->image->id);
 		auto& recorder = *plat::CurrentRecording();
 		recorder.KeepImages(true);
 		recorder.ClearCalls();
 		Game->ScreenDraw();
 		std::vector<Box> letters;
-		std::optional<Box> tip;
+		std::optional<Box> box;
 		for (const plat::RecordedCall& recorded : recorder.Calls()) {
 			const plat::DrawCall& call = recorded.call;
 			if (call.state.alpha <= 0.05f || recorded.vertices.empty()) continue;
 			const Box quad = QuadOf(recorded);
 			if (pictures.count(call.imageId) && call.image) {
-				tip = InkOf(recorded);
+				box = InkOf(recorded);
 				break;
 			}
 			if (call.kind == plat::DrawKind::Text || fonts.count(call.imageId)) letters.push_back(quad);
 		}
 		recorder.KeepImages(false);
-		if (!tip) return {"no tip drawn"};
+		if (box)
+			for (const Box& letter : letters)
+				if (box->Meets(letter)) {
+					std::ostringstream said;
+					said << "box " << *box << " over a letter at " << letter;
+					found.push_back(said.str());
+				}
+		return box;
+	}
+
+	// What the tutorial's tip box stands over in a frame of the play screen: each card of the table it meets, and
+	// each letter drawn under it (a card's label, the lines of the HUD).
+	static std::vector<std::string> WhatTheTipCovers() {
+		std::set<uint64_t> pictures;
+		for (const auto& picture : {Tutorial->TipWithCloseImage, Tutorial->TipWithNoCloseImage})
+			if (picture && picture->image) pictures.insert(picture->image->id);
 		std::vector<std::string> found;
-		for (const Box& letter : letters)
-			if (tip->Meets(letter)) {
-				std::ostringstream said;
-				said << "tip " << *tip << " over a letter at " << letter;
-				found.push_back(said.str());
-			}
+		const std::optional<Box> tip = LettersUnder(pictures, found);
+		if (!tip) return {"no tip drawn"};
 		for (const auto& card : *Level->cardList)
 			if (card->tableau && card->inPlay) {
 				const Box face{card->x - TCard::HALF_WIDTH, card->y - TCard::HALF_HEIGHT, card->x + TCard::HALF_WIDTH,
@@ -154,6 +164,14 @@ protected:
 				said << "tip " << *tip << " over the table card at " << face;
 				found.push_back(said.str());
 			}
+		return found;
+	}
+
+	// Each letter drawn under a tool tip's box as the screen stands.
+	static std::vector<std::string> WhatAToolTipCovers(const TToolTip& tip) {
+		if (!tip.image || !tip.image->image) return {"the tool tip has no picture"};
+		std::vector<std::string> found;
+		if (!LettersUnder({tip.image->image->id}, found)) return {"no tool tip drawn"};
 		return found;
 	}
 
@@ -214,6 +232,8 @@ TEST_F(ShopAfterChapterTest, AfterChapterOneTheShopSellsNothingAndItsMarksAndArr
 	std::sort(owned.begin(), owned.end());
 	EXPECT_EQ(owned, (std::vector<int>{10, 402})) << "the loot of hand 1-2, new";
 	ASSERT_TRUE(Tutorial->Item1TipShown) << "the arrow at the new weapon";
+	ASSERT_EQ(ShopScreen->mode, TShopScreen::MODE_WEAPONS);
+	EXPECT_EQ(ShopScreen->newAbility, 1) << "the Abilities tab tells of the looted ability waiting there";
 
 	struct Visit {
 		const char* tab;
@@ -232,6 +252,23 @@ TEST_F(ShopAfterChapterTest, AfterChapterOneTheShopSellsNothingAndItsMarksAndArr
 	}
 	EXPECT_EQ(ShopScreen->mode, TShopScreen::MODE_CHARACTER_SHEET);
 	EXPECT_EQ(ShopScreen->newLevelUp, 1) << "the level gained at the chapter's end waits to be spent";
+	EXPECT_EQ(ShopScreen->newAbility, 0) << "the Abilities tab has been seen";
+
+	// The first skill bought by a quick click, the pointer left resting on its node: the skill's tip opens and
+	// covers no word of the sheet, the points to spend that the click has just lowered above all, and its words
+	// are set at a size the parchment has room for.
+	const auto apprentice = SaveData->skillNodes->FindNodeByID(1);
+	ASSERT_TRUE(apprentice && apprentice->coords);
+	const int points = SaveData->attributePointsToSpend;
+	Click(apprentice->coords->X, apprentice->coords->Y);
+	const TToolTip& tip = *ShopScreen->toolTip;
+	ASSERT_TRUE(RunUntil([&tip] { return tip.Visible && tip.FadeLevel >= 1; }, 400));
+	EXPECT_EQ(SaveData->attributePointsToSpend, points - 1);
+	Shot("shop-skill-tip");
+	EXPECT_GE(tip.FontScale, 0.75f) << "the tip's words";
+	if (plat::CurrentRecording()) {
+		EXPECT_EQ(WhatAToolTipCovers(tip), std::vector<std::string>{}) << "the skill's tip";
+	}
 }
 
 // Chapter 2 brings the first stock: after its boss hand the shop sells the chapter's three items, marked new, and

@@ -1,14 +1,22 @@
 // The play screen's controls and messages through the real loop: the undo limit's message dialog and its one-tick
 // close, Refresh hidden in a solitaire hand, and the HUD tool tip's rest delay and target changes.
 
+#include "duel/CollectibleCardList.h"
+#include "duel/Inventory.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
+#include "shell/ImageBank.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/CardList.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "tests/support/DrawnBoxes.h"
+#include "tests/support/ItemAssets.h"
 #include "tests/table/PlayScreenFixture.h"
+#include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/Counter.h"
 #include "toolkit/DialogOK.h"
@@ -17,6 +25,7 @@
 #include "toolkit/ToolTip.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -84,6 +93,51 @@ TEST_F(PlayScreenHUDTest, TheToolTipOpensAfterItsRestOnATargetAndWaitsAgainOnThe
 	PointAt(960, 300);
 	Frame(5);
 	EXPECT_EQ(GameScreen->lastToolTip, -1);
+}
+
+// With three abilities worn, the draw pile's count stands between the last of them and the pile. The pointer resting
+// anywhere on the count's digits as they are drawn gets the stock's tool tip; resting on the worn ability's card, up
+// to its right edge, it does not.
+TEST_F(PlayScreenHUDTest, TheStockCountsToolTipAnswersOnItsDigitsAsDrawnAndNotOnTheWornAbilityBesideThem) {
+	FontButton = TBitmapFont::Create(Game->FontPath + "Button", -1, 0, 0);
+	RegisterItemAssets();
+	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
+	TCollectibleCardPtr last;
+	for (const int id : {400, 401, 402}) {
+		RegisterItemArt(id);
+		last = SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 0, 0, 0, 0);
+		ASSERT_TRUE(last);
+		last->Wear(SaveData->inventory->GetFreeActiveAbilitySlot());
+	}
+	ASSERT_EQ(last->wearing, 3);
+	GameScreen->PositionCurrentAbilities();
+	Frame(5);
+
+	auto& recorder = *plat::CurrentRecording();
+	recorder.ClearCalls();
+	GameScreen->Draw();
+	std::vector<test::Box> digits;
+	for (const plat::RecordedCall& recorded : recorder.Calls())
+		if (recorded.call.imageId == FontButton->Image->id) {
+			const test::Box glyph = test::QuadOf(recorded);
+			if (glyph.top > last->y && glyph.left > last->x + TCollectibleCard::SMALL_WIDTH / 2.0f) digits.push_back(glyph);
+		}
+	ASSERT_GE(digits.size(), 2u) << "the count of " << Level->cardList->CountStock() << " drawn";
+	for (const test::Box& digit : digits) {
+		const float middleY = (digit.top + digit.bottom) / 2;
+		for (const float x : {digit.left + 1, (digit.left + digit.right) / 2, digit.right - 1}) {
+			PointAt(x, middleY);
+			Frame(5);
+			EXPECT_EQ(GameScreen->lastToolTip, 4) << "pointer on the count's digit at " << digit << ", x " << x;
+		}
+	}
+	const float cardRight = last->x + TCollectibleCard::SMALL_WIDTH;
+	for (const float x : {last->x + TCollectibleCard::SMALL_WIDTH / 2.0f, cardRight - 4, cardRight - 1}) {
+		PointAt(x, (digits.front().top + digits.front().bottom) / 2);
+		Frame(5);
+		EXPECT_NE(GameScreen->lastToolTip, 4) << "pointer on the worn ability's card at x " << x;
+	}
+	FontButton = nullptr;
 }
 
 TEST_F(PlayScreenHUDTest, NoToolTipOpensWhileAPowerUpWorksOrUndoStillShowsItsPress) {

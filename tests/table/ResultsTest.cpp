@@ -1,23 +1,33 @@
 // The results of a hand: the figures the panel shows for a solitaire hand and a duel, the buttons waking once it has
 // slid in, and each way the hand is closed with what it keeps or undoes in the campaign progress.
 
+#include "campaign/GameState.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/MapScreen.h"
 #include "campaign/RedirectionScreen.h"
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
+#include "shell/Fonts.h"
 #include "shell/Game.h"
+#include "shell/GameImage.h"
 #include "shell/GameFade.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/table/PlayScreenFixture.h"
 #include "toolkit/Animation.h"
+#include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
 #include "toolkit/DialogYesNo.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -189,6 +199,55 @@ TEST_F(ResultsTest, ALostDuelRestartsTheChapterAfterAQuestionOnNormalAtOnceOnHar
 		RunUntil([] { return LevelCompleteScreen->Active != 1; }, 200);
 		RunUntil([] { return !Game->GameFade->Active; });
 	}
+}
+
+// A hand of a chapter of twelve hands ends: the results' strip numbers the chapter's hands above their cells, and each
+// number, "10", "11" and "12" too, is drawn inside its own cell, clear of the lines on either side, so that the
+// numbers read apart and the last keeps off the strip's frame.
+TEST_F(ResultsTest, EveryHandsNumberInTheResultsStripStandsInsideItsOwnCell) {
+	constexpr int chapter = 4;
+	const int hands = GetChapterBossHand(chapter);
+	ASSERT_EQ(hands, 12);
+	FontNumeric = TBitmapFont::Create(Game->FontPath + "NumericFont", -1, 0, 0);
+	LevelCompleteScreen->StatFont = FontNumeric;
+	StartHand(1, 1);
+	PlayThroughIntro();
+	Player->Level = chapter;
+	for (auto it = Level->cardList->begin(); it != Level->cardList->end();)
+		it = (*it)->tableau ? Level->cardList->erase(it) : std::next(it);
+	Level->CheckLevelEnd();
+	ASSERT_TRUE(RunUntil(SlidIn));
+	ASSERT_EQ(LevelCompleteScreen->MessageLevel, chapter);
+	ASSERT_TRUE(LevelCompleteScreen->levelEndGrid && LevelCompleteScreen->levelEndGrid->image);
+
+	auto& recorder = *plat::CurrentRecording();
+	recorder.KeepImages(true);
+	recorder.ClearCalls();
+	LevelCompleteScreen->Draw();
+	std::optional<test::Box> grid;
+	std::vector<test::Box> glyphs;
+	for (const plat::RecordedCall& recorded : recorder.Calls()) {
+		if (recorded.call.imageId == LevelCompleteScreen->levelEndGrid->image->id) grid = test::QuadOf(recorded);
+		if (recorded.call.imageId == FontNumeric->Image->id && recorded.call.image) glyphs.push_back(test::InkOf(recorded));
+	}
+	recorder.KeepImages(false);
+	ASSERT_TRUE(grid);
+	constexpr float gap = TLevelCompleteScreen::GRID_GAP, clear = 2;
+	const float firstCell = 842 + ((20 - hands) * TLevelCompleteScreen::GRID_GAP) / 2 - 172;
+	std::vector<int> glyphsInCell(static_cast<size_t>(hands), 0);
+	for (const test::Box& glyph : glyphs) {
+		if (glyph.top < grid->top || glyph.bottom > grid->bottom) continue;
+		const int cell = static_cast<int>(std::lround(((glyph.left + glyph.right) / 2 - firstCell) / gap));
+		ASSERT_GE(cell, 0) << glyph;
+		ASSERT_LT(cell, hands) << glyph;
+		++glyphsInCell[static_cast<size_t>(cell)];
+		const float middle = firstCell + gap * static_cast<float>(cell);
+		EXPECT_GE(glyph.left, middle - gap / 2 + clear) << "hand " << cell + 1 << "'s number reaches its left line";
+		EXPECT_LE(glyph.right, middle + gap / 2 - clear) << "hand " << cell + 1 << "'s number reaches its right line";
+	}
+	for (int cell = 0; cell < hands; ++cell)
+		EXPECT_GT(glyphsInCell[static_cast<size_t>(cell)], 0) << "hand " << cell + 1 << "'s number is drawn";
+	LevelCompleteScreen->StatFont = FontNumeric = nullptr;
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST_F(SaveDataTest, ABlockComesBackByteForByte) {
 	EXPECT_EQ(loaded.maxHealth, save.maxHealth);
 	EXPECT_EQ(loaded.chapterStars[19], save.chapterStars[19]);
 	ASSERT_EQ(loaded.shopItemList->size(), 2u);
-	EXPECT_EQ(loaded.shopItemList->front()->ID, 301);
+	EXPECT_EQ(loaded.shopItemList->front()->ID, save.shopItemList->front()->ID) << "the shop's order as saved";
 	EXPECT_EQ(loaded.chapterSnapshot->InventoryDataList->size(), 2u);
 	EXPECT_EQ(loaded.chapterSnapshot->InventoryDataList->back()->ID, 12);
 }

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -368,6 +369,64 @@ TEST_F(ShopTest, NewItemMarksFollowTheCardsAndAConsumableIsNewOnlyOnce) {
 	EXPECT_EQ(SaveData->shopItemList->back()->newItem, 0);
 }
 
+// What the results' loot, a story scene's drops and an item found on the table hand to the progress comes in marked
+// by the shop: its tab lights, and a consumable is news only the first time its kind is met, and is then remembered.
+// A hand rolled back to its snapshot, and a new profile's starting items, leave no tab lit.
+TEST_F(ShopTest, AnItemThatComesInLightsItsTabAndAConsumableMetBeforeComesInUnmarked) {
+	enum class Way { Drop, FoundOnTheTable };
+	const struct {
+		const char* what;
+		Way way;
+		int dropType, id;
+		bool metBefore;
+		int marked;
+		int TShopScreen::*tab;
+	} cases[] = {
+	    {"a looted weapon", Way::Drop, TItemDropData::TYPE_ENEMY, FIRE, false, 1, &TShopScreen::newWeapon},
+	    {"a looted ability", Way::Drop, TItemDropData::TYPE_ENEMY, ACTIVE, false, 1, &TShopScreen::newAbility},
+	    {"a story scene's ability", Way::Drop, TItemDropData::TYPE_STORY, 401, false, 1, &TShopScreen::newAbility},
+	    {"a first potion found in a hand", Way::Drop, TItemDropData::TYPE_GAME, POTION, false, 1, &TShopScreen::newGear},
+	    {"a looted bomb met before", Way::Drop, TItemDropData::TYPE_ENEMY, BOMB, true, 0, &TShopScreen::newGear},
+	    {"a first bomb found on the table", Way::FoundOnTheTable, 0, 101, false, 1, &TShopScreen::newGear},
+	    {"a bomb met before found on the table", Way::FoundOnTheTable, 0, 101, true, 0, &TShopScreen::newGear},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		shop->ClearNewFlags();
+		SaveData->consumablesSeen.fill(0);
+		if (c.metBefore) SaveData->SetConsumableSeenForID(c.id);
+		SaveData->StartItemDrop();
+		TCollectibleCardPtr item;
+		if (c.way == Way::Drop) {
+			ASSERT_EQ(SaveData->AddItems(TItemDropData::Create(c.dropType, c.id, 2, 1, 0), 0, 0), 1);
+			item = SaveData->inventory->lastItemsAdded.back();
+		} else {
+			item = SaveData->AddStoryItemConsumable(c.id);
+		}
+		ASSERT_TRUE(item);
+		ASSERT_EQ(item->ID, c.id);
+		EXPECT_EQ(item->newItem, c.marked);
+		EXPECT_EQ(shop.get()->*c.tab, c.marked) << "its tab's mark";
+		EXPECT_EQ(shop->newWeapon + shop->newGear + shop->newAbility, c.marked) << "no other tab lights";
+		if (c.id >= BOMB && c.id < ACTIVE) {
+			EXPECT_EQ(SaveData->GetConsumableSeenForID(c.id), 1) << "remembered as met";
+		}
+	}
+
+	ASSERT_EQ(SaveData->AddItems(TItemDropData::Create(TItemDropData::TYPE_ENEMY, MELEE, 2, 1, 0), 0, 0), 1);
+	ASSERT_EQ(shop->newWeapon, 1);
+	SaveData->handSnapshot->ApplyToCurrentState();
+	EXPECT_EQ(shop->newWeapon + shop->newGear + shop->newAbility, 0) << "a hand rolled back to its snapshot";
+
+	for (const auto& drop : ItemDropList->GetDropList(TItemDropData::TYPE_STORY, 0, 0))
+		RegisterItemArt(drop->cardID);
+	SaveData->Init();
+	ASSERT_GT(Player->AddDefaultItemDrops(), 0);
+	EXPECT_EQ(shop->newWeapon + shop->newGear + shop->newAbility, 0) << "a new profile's starting items";
+	for (const auto& card : *SaveData->inventory)
+		EXPECT_EQ(card->newItem, 0) << card->ID;
+}
+
 TEST_F(ShopTest, ANewCardAtRestCarriesTheSmallNewMarkInItsCorner) {
 	shop->Load();
 	Game->CurrentTScreen = shop;
@@ -415,12 +474,61 @@ TEST_F(ShopTest, ANewCardAtRestCarriesTheSmallNewMarkInItsCorner) {
 TEST_F(ShopTest, EachChaptersStockIsAddedOnce) {
 	Player->Level = 2;
 	EXPECT_EQ(shop->SpawnShopItems(), 3);
-	EXPECT_EQ(IDs(*SaveData->shopItemList), (std::vector<int>{31, 35, 400}));
+	std::vector<int> stock = IDs(*SaveData->shopItemList);
+	std::sort(stock.begin(), stock.end());
+	EXPECT_EQ(stock, (std::vector<int>{31, 35, 400}));
 	EXPECT_EQ(shop->SpawnShopItems(), 0);
 	EXPECT_EQ(shop->newAbility, 1);
 	Player->Level = 3;
 	EXPECT_GE(shop->SpawnShopItems(), 4);
 	EXPECT_EQ(SaveData->shopItemList->size(), 3u + static_cast<size_t>(ItemDropList->GetDropList(3, 3, 0).size()));
+}
+
+// The shop opened after chapter 2 and left, the game started again, and the shop opened after chapter 3: that
+// chapter's stock, all of it new, leads the sale row, where the first view of each tab finds it, and the wares seen
+// before follow in the order they were seen. Started again, the shop shows the row in the same order.
+TEST_F(ShopTest, AChaptersNewStockLeadsTheSaleRowAndASavedRowComesBackInTheOrderItWasSeen) {
+	SelectProfile("Keeper");
+	Player->ReadProfile(Game->CurrentProfile, 0);
+	SaveData->hand = 0;
+	SaveData->attributePointsToSpend = 0;
+	for (int chapter : {2, 3})
+		for (const auto& drop : ItemDropList->GetDropList(TItemDropData::TYPE_SHOP, chapter, 0))
+			RegisterItemArt(drop->cardID);
+	auto openAfterChapter = [this](int chapter) {
+		Player->Level = chapter;
+		shop->Destination = nullptr;
+		shop->showShopMessage = 1;
+		shop->Load();
+	};
+	openAfterChapter(2);
+	const std::vector<int> seenAfterTwo = IDs(*SaveData->shopItemList);
+	ASSERT_EQ(seenAfterTwo.size(), 3u);
+	shop->CloseNow();
+	RestartWithProfile();
+	EXPECT_EQ(IDs(*SaveData->shopItemList), seenAfterTwo);
+
+	openAfterChapter(3);
+	const size_t newStock = ItemDropList->GetDropList(TItemDropData::TYPE_SHOP, 3, 0).size();
+	ASSERT_GT(newStock, 1u);
+	const std::vector<int> seenAfterThree = IDs(*SaveData->shopItemList);
+	ASSERT_EQ(seenAfterThree.size(), newStock + 3);
+	EXPECT_EQ(std::vector<int>(seenAfterThree.begin() + static_cast<std::ptrdiff_t>(newStock), seenAfterThree.end()),
+	          seenAfterTwo)
+	    << "the wares seen before follow the new ones";
+	for (const int tab : {TShopScreen::MODE_WEAPONS, TShopScreen::MODE_GEAR, TShopScreen::MODE_ABILITIES}) {
+		SCOPED_TRACE(tab);
+		shop->SelectTab(tab);
+		ASSERT_EQ(shop->CurrentItem, 0);
+		bool oldSeen = false;
+		for (const auto& card : shop->filteredList) {
+			EXPECT_FALSE(oldSeen && card->newItem) << "new card " << card->ID << " after one seen before";
+			oldSeen = oldSeen || !card->newItem;
+		}
+	}
+	shop->CloseNow();
+	RestartWithProfile();
+	EXPECT_EQ(IDs(*SaveData->shopItemList), seenAfterThree);
 }
 
 TEST_F(ShopTest, AttributePointsBuyAvailableSkillsAndTwoHealthEach) {
