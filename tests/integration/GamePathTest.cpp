@@ -472,16 +472,17 @@ TEST_F(GamePathTest, AStoryItemCollectionIsToldOnceUntilAHandIsChosenOnTheMapAga
 	EXPECT_TRUE(StoryItemToldOnReveal(100));
 }
 
-// Letters typed faster than the name prompt takes them, one a frame, with Enter straight after, all make the name:
-// in the first start's prompt and in the one that Change Player's Create opens.
+// Letters typed faster than the name prompt takes them, one a frame, with Enter or a quick click on OK straight after,
+// all make the name: in the first start's prompt and in the one that Change Player's Create opens.
 TEST_F(GamePathTest, EveryLetterTypedBeforeEnterIsInTheNewPlayersName) {
 	struct Case {
 		const char* letters;
 		const char* name;
 		bool fromChangePlayer;
+		bool clickOK;
 	};
-	// Seven letters and Enter in one frame's events, as a quick typist gives them over a slow frame, Enter as the
-	// window reports it: the key and its character.
+	// The letters and Enter in one frame's events, as a quick typist gives them over a slow frame, Enter as the window
+	// reports it: the key and its character.
 	auto typeAndEnter = [](const std::string& letters) {
 		plat::PushTypedText(letters);
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
@@ -490,7 +491,8 @@ TEST_F(GamePathTest, EveryLetterTypedBeforeEnterIsInTheNewPlayersName) {
 	};
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
-	for (Case c : {Case{"qponmlk", "Qponmlk", false}, Case{"zoe", "Zoe", true}}) {
+	for (Case c : {Case{"qponmlk", "Qponmlk", false, false}, Case{"zoe", "Zoe", true, false},
+	               Case{"mab", "Mab", true, true}}) {
 		SCOPED_TRACE(c.letters);
 		std::function<std::shared_ptr<TDialogTextInput>()> prompt = [] { return TitleScreen->EnterName; };
 		if (c.fromChangePlayer) {
@@ -504,7 +506,12 @@ TEST_F(GamePathTest, EveryLetterTypedBeforeEnterIsInTheNewPlayersName) {
 			prompt = [] { return TitleScreen->PlayerManager ? TitleScreen->PlayerManager->EnterName : nullptr; };
 		}
 		ASSERT_TRUE(RunUntil([&] { return prompt() && prompt()->Active && !prompt()->Transitioning; }));
-		typeAndEnter(c.letters);
+		if (c.clickOK) {
+			plat::PushTypedText(c.letters);
+			ClickButton(*prompt()->Menu->FindButton("OK"));
+		} else {
+			typeAndEnter(c.letters);
+		}
 		ASSERT_TRUE(RunUntil([&] {
 			return prompt() && prompt()->OKClickedDialog && prompt()->OKClickedDialog->Active &&
 			       !prompt()->OKClickedDialog->Transitioning;
