@@ -364,6 +364,14 @@ TParticlePtr DropOntoCard(const std::shared_ptr<TCard>& card, const std::shared_
 	return main;
 }
 
+// The dropped picture stops above its card; the burst of its hit goes off on the card itself, taken before the hit
+// moves the card, while the after-images leave from the picture's place. Without a card the picture's place serves.
+void CardPlace(const std::shared_ptr<TCard>& card, float& x, float& y) {
+	if (!card) return;
+	x = card->x;
+	y = card->y;
+}
+
 void AfterImage(const TParticlePtr& particle, float x, float y, float dx, float spin) {
 	auto p = Add(HUDParticles, particle->image, x, y, 0);
 	p->dx = dx;
@@ -391,8 +399,10 @@ int CreateChangeSuitActivateEffect(const std::shared_ptr<TCard>& card, const std
 
 int OnRemoveStackHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
+	float x = particle->x, y = particle->y;
+	CardPlace(card, x, y);
 	if (auto power = PowerUp<TRemoveStackHUD>(10); power && card) power->ParticleHitCard(card);
-	LandingBurst(particle->x, particle->y, MagentaLanding(4.5f, 6, 0.045f, 3));
+	LandingBurst(x, y, MagentaLanding(4.5f, 6, 0.045f, 3));
 	AfterImage(particle, particle->x - 50, particle->y + 40, -2 + plat::RndFloat(-0.5f, 0.5f),
 	           plat::RndFloat(-1.5f, -0.5f));
 	AfterImage(particle, particle->x + 50, particle->y + 40, 2 + plat::RndFloat(-0.5f, 0.5f),
@@ -402,8 +412,10 @@ int OnRemoveStackHit(const TParticlePtr& particle) {
 
 int OnChangeSuitHit(const TParticlePtr& particle) {
 	auto card = TakeCard(particle);
+	float x = particle->x, y = particle->y;
+	CardPlace(card, x, y);
 	if (auto power = PowerUp<TChangeSuitHUD>(9); power && card) power->ParticleHitCard(card);
-	LandingBurst(particle->x, particle->y, MagentaLanding(4.5f, 6, 0.045f, 3));
+	LandingBurst(x, y, MagentaLanding(4.5f, 6, 0.045f, 3));
 	auto after = Add(HUDParticles, particle->image, particle->x, particle->y, 0);
 	after->SetScaleXY(1.5f, 1.5f);
 	after->SetFade(0, 0, 200, 1.0f, 1.0f);

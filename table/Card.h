@@ -214,6 +214,8 @@ public:
 	// Leaves a copy without the bow in the card's place; the card itself loses its bow.
 	int RemoveBow();
 	int MarkAsFoundation(int setTop, int toTop);
+	// The landing on the foundation; tip says where the card came from for the first lesson's tips: 1 a play from
+	// the table, 2 a turn of the stock, 0 anything else.
 	int PlaceOnFoundation(int sound, int tip);
 	int MarkAndPlaceOnFoundation();
 	int PlaceOnStock(int sound, int index);

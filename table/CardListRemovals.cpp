@@ -18,6 +18,7 @@
 #include "table/Tutorial.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/Color.h"
+#include "toolkit/DialogOK.h"
 #include "toolkit/GameText.h"
 
 #include <algorithm>
@@ -293,6 +294,9 @@ int TCardList::FlyOnCards() {
 		}
 		if (card->bow) FlyTo(card, ImageBank->Find("mask" + std::to_string(card->suit), 0), startY, !card->inPlay);
 	}
-	PlayNamedSound("shuffle", 0.8f);
+	// Under the message of the items a story scene has just given, the deal waits unseen; closing the message
+	// shuffles then, so the deal is heard once, when it shows.
+	const auto& message = GameScreen ? GameScreen->MessageDialog : nullptr;
+	if (!message || message->Tag != "storyitemdrop") PlayNamedSound("shuffle", 0.8f);
 	return 0;
 }

@@ -134,7 +134,7 @@ int TCard::MarkAndPlaceOnFoundation() {
 	return 1;
 }
 
-int TCard::PlaceOnFoundation(int sound, int) {
+int TCard::PlaceOnFoundation(int sound, int tip) {
 	x = static_cast<float>(FoundationX);
 	y = static_cast<float>(FoundationY);
 	StopMoving();
@@ -157,8 +157,11 @@ int TCard::PlaceOnFoundation(int sound, int) {
 		SoundTriggers->TriggerCardLand = 1;
 		SoundTriggers->TriggerCardLandPan = 0;
 	}
-	if (Tutorial && Player && SaveData && Player->Level == 1 && SaveData->hand == 1 && Tutorial->CurrentTip > 0) {
-		if (list.CountValidPlays(0, -1) == 0 && list.CountMoving(1, 0) == 0)
+	// The first lesson points at the stock only when a play from the table leaves nothing to play (tip 1); a card
+	// turned from the stock (tip 2) shows the player has found the stock already. A joker from the fan and the hand's
+	// first card (tip 0) open no tip at all.
+	if (tip != 0 && Tutorial && Player && SaveData && Player->Level == 1 && SaveData->hand == 1) {
+		if (tip == 1 && list.CountValidPlays(0, -1) == 0 && list.CountMoving(1, 0) == 0)
 			Tutorial->ShowStockTip();
 		else if (value == 9 || value == 10)
 			Tutorial->ShowZeroTip();

@@ -212,10 +212,15 @@ int TDialogTextInput::Manage() {
 		return CancelClick();
 	}
 	Menu->Manage(0, 0);
-	if (Menu->Clicked("OK") && OKClickTest()) {
-		TextInput->Finish();
-		if (ProcessOKClickedFunc()) return OKClick();
-		return 0;
+	if (Menu->Clicked("OK")) {
+		// The editor takes one character a tick, so letters typed in the frame of the click, or of the Enter that
+		// clicked OK, still wait; they are the end of the text.
+		TextInput->TakeWaitingChars();
+		if (OKClickTest()) {
+			TextInput->Finish();
+			if (ProcessOKClickedFunc()) return OKClick();
+			return 0;
+		}
 	}
 	auto cancel = Menu->FindButton("Cancel");
 	if (cancel) {

@@ -113,7 +113,9 @@ int TLabel::Draw(float offsetX, float offsetY, int applyColor) {
 		alpha *= Color->Alpha;
 	}
 	if (alpha != 1) plat::SetAlpha(alpha);
-	const bool rotated = Rotation != 0 && BitmapFont;
+	// A label given a handle is drawn about it whether it is turned or not, so that a label turned by a hair stands
+	// where the straight one does.
+	const bool rotated = BitmapFont && (Rotation != 0 || BitmapFontHandleX != 0 || BitmapFontHandleY != 0);
 	if (rotated) {
 		plat::SetRotation(Rotation);
 		BitmapFont->ChangeHandle = 1;

@@ -32,6 +32,8 @@ public:
 	float W = 0;
 	// 0 left, 1 centred, 2 right, 3 centred both ways (bitmap font only).
 	int Alignment = 0;
+	// The point of a bitmap-font label that stands at (X, Y) and that it turns about: (0, 0) is where its alignment
+	// puts the text, (16, 3) puts it 16 pixels left and 3 up.
 	float BitmapFontHandleX = 0, BitmapFontHandleY = 0;
 	float CurvatureHeight = 0, CurvatureWidth = 0;
 	std::string Text;

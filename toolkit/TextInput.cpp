@@ -91,7 +91,26 @@ int TTextInput::GetWidth(const std::string& more) const { return RoundToInt(Text
 
 int TTextInput::Manage() {
 	if (!Active) return 0;
-	int c = GameGetChar();
+	const int result = TakeChar(GameGetChar());
+	if (result != 0) return result;
+	CursorFlashCounter += LogicDelta;
+	if (CursorFlashCounter >= static_cast<float>(CursorFlashSpeed)) {
+		CursorOn = CursorOn ? 0 : 1;
+		CursorFlashCounter = 0;
+	}
+	return 0;
+}
+
+void TTextInput::TakeWaitingChars() {
+	// Letters typed quickly come in faster than one a tick; those typed before the line was accepted belong to it.
+	while (Active) {
+		const int c = GameGetChar();
+		if (c == 0 || c == plat::VK_RETURN || c == plat::VK_ESCAPE) break;
+		TakeChar(c);
+	}
+}
+
+int TTextInput::TakeChar(int c) {
 	if (c > 0 && c < 128 && BannedChars.find(static_cast<char>(c)) != std::string::npos) c = 0;
 	if (c > 127 && BannedChars.find(plat::Utf8OfChar(c)) != std::string::npos) c = 0;
 	if (c == plat::VK_BACK && CurrentChar > 1) {
@@ -126,11 +145,6 @@ int TTextInput::Manage() {
 		}
 		Finish();
 		return -1;
-	}
-	CursorFlashCounter += LogicDelta;
-	if (CursorFlashCounter >= static_cast<float>(CursorFlashSpeed)) {
-		CursorOn = CursorOn ? 0 : 1;
-		CursorFlashCounter = 0;
 	}
 	return 0;
 }

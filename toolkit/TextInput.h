@@ -56,8 +56,11 @@ public:
 	// Takes keys again, from an empty key table.
 	int Reset();
 	int SetCursorFlashSpeed(int ms);
-	// 1 when Enter finished the line, -1 when Esc aborted it, else 0.
+	// Takes one typed character a tick: 1 when Enter finished the line, -1 when Esc aborted it, else 0.
 	int Manage();
+	// Takes every character still waiting, up to an Enter or Esc (left for Finish to flush), for a line accepted from
+	// outside, by a click on OK or the Enter that OK answers.
+	void TakeWaitingChars();
 	int PlayTypingSound();
 	// Bans the characters a file name may not hold; owners may append more.
 	int MakeCharsFileNameSafe();
@@ -67,6 +70,8 @@ public:
 	int Draw();
 
 private:
+	// One typed character: as Manage answers.
+	int TakeChar(int c);
 	void DrawPiece(const std::string& text, float left, float top, const TColorPtr& colour) const;
 	float TextWidth(const std::string& text) const;
 };

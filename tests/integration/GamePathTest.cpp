@@ -1,8 +1,10 @@
 // The way a player goes into the game, headless on the real data folder: the loading sequence, a new player on the
 // title, the map and the chapter's hands, hand 1-1 played to its end by clicks, the results and the map again; and a
-// story-item collection's message told again once a hand is chosen on the map anew.
+// story-item collection's message told again once a hand is chosen on the map anew; the deal heard once after a story
+// that gives an item.
 
 #include "campaign/LevelCompleteScreen.h"
+#include "campaign/LevelDialogs.h"
 #include "campaign/DialogMiniMap.h"
 #include "campaign/DialogMoreGames.h"
 #include "campaign/InGameMenu.h"
@@ -21,6 +23,7 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/Menu.h"
+#include "toolkit/PlayerManager.h"
 #include "toolkit/ToolTip.h"
 #include "toolkit/Vector.h"
 #include "platform/Audio.h"
@@ -31,6 +34,8 @@
 #include "shell/GameImage.h"
 #include "shell/LoadingScreen.h"
 #include "shell/ResourceLoading.h"
+#include "shell/GameSound.h"
+#include "shell/SoundBank.h"
 #include "table/Card.h"
 #include "table/CardList.h"
 #include "table/GameScreen.h"
@@ -42,6 +47,7 @@
 #include "tests/support/LeaveShop.h"
 #include "tests/support/StartedGame.h"
 #include "tests/support/World.h"
+#include "duel/ItemDropList.h"
 #include "effects/Particle.h"
 #include "toolkit/Animation.h"
 #include "toolkit/BitmapFont.h"
@@ -52,6 +58,7 @@
 #include "toolkit/Label.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -469,6 +476,100 @@ TEST_F(GamePathTest, AStoryItemCollectionIsToldOnceUntilAHandIsChosenOnTheMapAga
 	ChooseFirstHandOnTheMap(2);
 	if (HasFatalFailure()) return;
 	EXPECT_TRUE(StoryItemToldOnReveal(100));
+}
+
+// Letters typed faster than the name prompt takes them, one a frame, with Enter or a quick click on OK straight after,
+// all make the name: in the first start's prompt and in the one that Change Player's Create opens.
+TEST_F(GamePathTest, EveryLetterTypedBeforeEnterIsInTheNewPlayersName) {
+	struct Case {
+		const char* letters;
+		const char* name;
+		bool fromChangePlayer;
+		bool clickOK;
+	};
+	// The letters and Enter in one frame's events, as a quick typist gives them over a slow frame, Enter as the window
+	// reports it: the key and its character.
+	auto typeAndEnter = [](const std::string& letters) {
+		plat::PushTypedText(letters);
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_RETURN, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_RETURN, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYCHAR, plat::VK_RETURN, 0, 0});
+	};
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	for (Case c : {Case{"qponmlk", "Qponmlk", false, false}, Case{"zoe", "Zoe", true, false},
+	               Case{"mab", "Mab", true, true}}) {
+		SCOPED_TRACE(c.letters);
+		std::function<std::shared_ptr<TDialogTextInput>()> prompt = [] { return TitleScreen->EnterName; };
+		if (c.fromChangePlayer) {
+			RunUntil([] { return false; }, 30);
+			ClickButton(*TitleScreen->Menu->FindButton("changeplayer"));
+			ASSERT_TRUE(RunUntil([] {
+				return TitleScreen->PlayerManager && TitleScreen->PlayerManager->Active &&
+				       !TitleScreen->PlayerManager->Transitioning;
+			}));
+			ClickButton(*TitleScreen->PlayerManager->Menu->FindButton("Create"));
+			prompt = [] { return TitleScreen->PlayerManager ? TitleScreen->PlayerManager->EnterName : nullptr; };
+		}
+		ASSERT_TRUE(RunUntil([&] { return prompt() && prompt()->Active && !prompt()->Transitioning; }));
+		if (c.clickOK) {
+			plat::PushTypedText(c.letters);
+			ClickButton(*prompt()->Menu->FindButton("OK"));
+		} else {
+			typeAndEnter(c.letters);
+		}
+		ASSERT_TRUE(RunUntil([&] {
+			return prompt() && prompt()->OKClickedDialog && prompt()->OKClickedDialog->Active &&
+			       !prompt()->OKClickedDialog->Transitioning;
+		}));
+		ClickButton(*prompt()->OKClickedDialog->Menu->FindButton("Yes"));
+		ASSERT_TRUE(RunUntil([&] { return !prompt() && Game->CurrentProfile; }));
+		EXPECT_EQ(Game->CurrentProfile->Name, c.name);
+		EXPECT_FALSE(ReadUserFile(std::string("profiles/") + c.name + ".dat").empty());
+	}
+}
+
+// A hand whose opening story gives an item deals its cards in unheard under the message that tells of the item; the
+// shuffle is heard once, as the message is closed and the deal shows.
+TEST_F(GamePathTest, AStoryThatGivesAnItemShufflesTheDealOnceAsItsMessageCloses) {
+	// Here the story of the first hand gives the loot of the second.
+	ItemDropList->AddDrop(3, TItemDropData::Create(TItemDropData::TYPE_STORY, 10, 1, 1, 0));
+	LevelDialogs::AddDialog("Item Drop Header", "", 1, 1, LevelDialogInfo::POST_HAND_START_STORY, -1, "");
+	const auto shuffle = SoundBank->Find("shuffle")->sound;
+	auto shuffles = [&shuffle] {
+		int count = 0;
+		for (const auto& start : plat::TakeSoundStarts())
+			if (start.sound == shuffle) ++count;
+		return count;
+	};
+	ANewPlayerOnTheMap();
+	if (HasFatalFailure()) return;
+	RunUntil([] { return false; }, 60);
+	auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
+	Click(chapter1->coords->X, chapter1->coords->Y);
+	ASSERT_TRUE(RunUntil([] {
+		return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active && !MapScreen->miniMapDialog->Transitioning;
+	}));
+	auto& mini = *MapScreen->miniMapDialog;
+	auto hand1 = mini.mapNodes->FindNodeByID(1);
+	Click(hand1->coords->X + mini.mapNodes->offsetX, hand1->coords->Y + mini.mapNodes->offsetY);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen && StoryMode->enabled; }));
+	RunUntil([] { return false; }, 400);
+	plat::RecordSoundStarts(true);
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return !StoryMode->enabled; }));
+	ASSERT_TRUE(GameScreen->MessageDialog);
+	ASSERT_EQ(GameScreen->MessageDialog->Tag, "storyitemdrop");
+	RunUntil([] { return false; }, 60);
+	EXPECT_EQ(shuffles(), 0) << "the deal is not heard under the message";
+	for (int frame = 0; frame < 2000 && GameScreen->MessageDialog; frame += 10) {
+		ReadMessage();
+		RunUntil([] { return false; }, 10);
+	}
+	ASSERT_FALSE(GameScreen->MessageDialog);
+	ASSERT_TRUE(RunUntil([] { return GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active; }));
+	EXPECT_EQ(shuffles(), 1) << "heard once as the deal shows";
+	plat::RecordSoundStarts(false);
 }
 
 // The title's two buttons on its top edge: the newsletter always, left of where more games would stand; more games

@@ -1,7 +1,7 @@
 // The tutorial on the play screen: what the first hand's lesson holds back while its tips show, how the stock tip
-// leaves, Undo in the first hand, the fan joker's tips, where the suit-lock lesson stands, the tips that leave as the
-// player takes cards, and how the tip of every card that explains itself under the pointer lays out its words at the
-// game's own fonts.
+// opens and leaves, Undo in the first hand, the fan joker's tips, where the suit-lock lesson and its counters stand, the
+// tips that leave as the player takes cards, and how the tip of every card that explains itself under the pointer lays
+// out its words at the game's own fonts.
 
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -219,6 +219,59 @@ TEST_F(PlayScreenTutorialTest, TheStockTipHoldsUndoUntilTheStockIsTurnedAndThenL
 	EXPECT_EQ(Tutorial->HoldsBackButtons(), 0);
 }
 
+// The first lesson points at the stock when a play from the table leaves nothing to play. A card turned from the
+// stock that leaves nothing to play opens no tip: the player has just found the stock, and Undo stays free for the
+// turn. Both after the lesson's first tips have left, the table kept playable on the way.
+TEST_F(PlayScreenTutorialTest, OnlyAPlayFromTheTableThatLeavesNothingToPlayOpensTheStockTip) {
+	struct Case {
+		const char* landing;
+		bool fromStock;
+		bool opensTip;
+	};
+	for (Case c : {Case{"a play from the table", false, true}, Case{"a turn of the stock", true, false}}) {
+		SCOPED_TRACE(c.landing);
+		StartWithTips(1, 1);
+		// Every card of the table, the covered ones too, made a plain card of one value.
+		auto dealAll = [](int value) {
+			for (const auto& card : *Level->cardList) {
+				if (!card->tableau) continue;
+				card->normal = 1, card->specialType = 0, card->wildcard = 0, card->bow = 0, card->lockCounter = 0;
+				card->value = value;
+				card->CalcImage();
+			}
+		};
+		// Each card of the lesson lands beside cards of the foundation's old value, so a play is always left.
+		for (int card = 0; card < 6 && Tutorial->ShowsTableLesson(); ++card) {
+			dealAll(Level->cardList->GetTopFoundationCard()->value);
+			PlayNextInRun();
+			if (HasFatalFailure()) return;
+		}
+		ASSERT_TRUE(RunUntil([] { return !Tutorial->ShowsTableLesson(); }, 400));
+		ASSERT_FALSE(Tutorial->FindTag("stock"));
+		const int foundation = Level->cardList->GetTopFoundationCard()->value;
+		const int next = foundation % 10 + 1;
+		// The table plays once more on the foundation; the landing card leaves the rest of the table without a play.
+		dealAll(next);
+		ASSERT_GT(Level->cardList->CountValidPlays(0, -1), 0);
+		if (c.fromStock) {
+			auto& top = *Level->topStockCard;
+			top.value = next;
+			top.CalcImage();
+			ClickStock();
+		} else {
+			const auto card = FreeCard();
+			ASSERT_TRUE(card);
+			Click(card->x, card->y);
+			Frame(5);
+		}
+		Settle();
+		ASSERT_EQ(Level->cardList->GetTopFoundationCard()->value, next);
+		ASSERT_EQ(Level->cardList->CountValidPlays(0, -1), 0);
+		EXPECT_EQ(static_cast<bool>(Tutorial->FindTag("stock")), c.opensTip);
+		EXPECT_EQ(Tutorial->HoldsBackButtons(), c.opensTip ? 1 : 0);
+	}
+}
+
 TEST_F(PlayScreenTutorialTest, TheTipsLeaveAsTheHandEnds) {
 	StartWithTips(1, 1);
 	ASSERT_TRUE(Tutorial->FindTag("basics"));
@@ -345,6 +398,76 @@ TEST_F(PlayScreenTutorialTest, TheSuitLockTipCoversNoCardAndItsArrowEndsOnACardO
 	ASSERT_FALSE(locks->empty());
 	for (const auto& lock : *locks)
 		EXPECT_EQ(lock->lockSuit, target->suit);
+}
+
+// The suit-lock lesson deals straight and turned suit-locked cards side by side. On every one the counter stands at
+// one place on the card, over the padlock left of the card's middle, turned with the card: on the straight cards as on
+// the turned ones, on a card turned by half a degree as on one turned by forty-five.
+TEST_F(PlayScreenTutorialTest, ASuitLockCounterStandsAtOnePlaceOnItsCardWhateverTheCardsTurn) {
+	// The hero of a solitaire hand stands in the frame.
+	ImageBank->Load("Player/StoryStance/PlayerReady1", "", -1, 0);
+	FontMediumStat = TBitmapFont::Create(Game->FontPath + "mediumstatfont", -1, 0, 0);
+	StartWithTips(3, 2);
+	auto* recorder = plat::CurrentRecording();
+	ASSERT_TRUE(recorder);
+	std::vector<uint64_t> padlocks;
+	for (int suit = 0; suit < 3; ++suit)
+		padlocks.push_back(ImageBank->Find("suitlock" + std::to_string(suit), 0)->image->id);
+	// The middle of a call's quad on the logical screen.
+	auto middle = [](const plat::RecordedCall& call, float& x, float& y) {
+		const test::Box quad = test::QuadOf(call);
+		x = (quad.left + quad.right) / 2 * Game->VirtualRatioX - Game->vxOff;
+		y = (quad.top + quad.bottom) / 2 * Game->VirtualRatioY - Game->vyOff;
+	};
+	struct Counter {
+		float rotation, x, y;
+	};
+	// Every counter of the frame, where its digit stands in its card's own frame: from the padlock's middle, which is the
+	// card's, turned back by the card's turn.
+	auto counters = [&] {
+		recorder->ClearCalls();
+		GameScreen->Draw();
+		std::vector<Counter> found;
+		const auto& calls = recorder->Calls();
+		for (size_t i = 0; i + 1 < calls.size(); ++i) {
+			if (!std::count(padlocks.begin(), padlocks.end(), calls[i].call.imageId)) continue;
+			if (calls[i + 1].call.imageId != FontMediumStat->Image->id) continue;
+			float cardX = 0, cardY = 0, digitX = 0, digitY = 0;
+			middle(calls[i], cardX, cardY);
+			middle(calls[i + 1], digitX, digitY);
+			const float turn = calls[i].call.state.rotation * 3.14159265f / 180.0f;
+			const float dx = digitX - cardX, dy = digitY - cardY;
+			found.push_back({calls[i].call.state.rotation, dx * std::cos(turn) + dy * std::sin(turn),
+			                 -dx * std::sin(turn) + dy * std::cos(turn)});
+		}
+		return found;
+	};
+	const auto dealt = counters();
+	ASSERT_GE(dealt.size(), 3u);
+	ASSERT_TRUE(std::any_of(dealt.begin(), dealt.end(), [](const Counter& c) { return c.rotation == 0; }));
+	ASSERT_TRUE(std::any_of(dealt.begin(), dealt.end(), [](const Counter& c) { return c.rotation != 0; }));
+	const Counter place = dealt.front();
+	// 16 pixels left of the card's middle and 3 up, give or take the digit's place in its cell; and the same on every
+	// card, give or take the pixel to which a straight card's letters are rounded.
+	EXPECT_NEAR(place.x, -16, 1.5f);
+	EXPECT_NEAR(place.y, -3, 1.5f);
+	for (const Counter& c : dealt) {
+		EXPECT_NEAR(c.x, place.x, 1.0f) << "as dealt, turned " << c.rotation;
+		EXPECT_NEAR(c.y, place.y, 1.0f) << "as dealt, turned " << c.rotation;
+	}
+	const auto locked = Level->cardList->GetRegalList()->front();
+	for (float turn : {0.0f, 0.5f, -0.5f, 20.0f, -45.0f}) {
+		locked->Rotation = turn;
+		int seen = 0;
+		for (const Counter& c : counters()) {
+			if (c.rotation != turn) continue;
+			++seen;
+			EXPECT_NEAR(c.x, place.x, 1.0f) << "turned " << turn;
+			EXPECT_NEAR(c.y, place.y, 1.0f) << "turned " << turn;
+		}
+		EXPECT_GE(seen, 1) << "turned " << turn;
+	}
+	FontMediumStat = nullptr;
 }
 
 // Taking a card off the table is the player acting: a closable tip and its arrow give way to a skull, a shield, a

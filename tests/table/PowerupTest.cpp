@@ -1,6 +1,6 @@
 // The HUD power-ups on a dealt hand through the real loop: arming by a worn ability's click, the targets they take,
-// what they do to the table once their effects land, cancelling that returns the charge, the refusals, and the
-// invariants of the change of number and the shuffle.
+// what they do to the table once their effects land and where their landings burst, cancelling that returns the
+// charge, the refusals, and the invariants of the change of number and the shuffle.
 
 #include "duel/Ability.h"
 #include "duel/Inventory.h"
@@ -37,6 +37,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -467,6 +468,63 @@ TEST_F(PowerupTest, AShuffleThatFindsNoAcceptableLayoutLeavesTheTableAsItWas) {
 	EXPECT_EQ(shuffle.Randomize(), 0);
 	for (const auto& [card, identity] : before)
 		EXPECT_EQ(std::make_tuple(card->value, card->suit, card->specialType), identity);
+}
+
+// The pictures that the change of suit and the removal of a stack drop onto their cards stop above them; the burst of
+// each hit goes off on the card it strikes: one ring of a landing on the middle of every card that changed its suit or
+// left the table, and none elsewhere.
+TEST_F(PowerupTest, TheDroppedPicturesBurstOnTheCardsTheyStrike) {
+	const auto ring = ImageBank->Find("ParticleRingWhite", 0);
+	for (auto [id, index] : {std::pair{410, size_t{9}}, {409, size_t{10}}}) {
+		SCOPED_TRACE(id);
+		Redeal();
+		Wear(id);
+		auto free = Free();
+		ASSERT_GE(free.size(), 2u);
+		if (index == 9) free[1]->suit = (free[0]->suit + 1) % 3, free[1]->CalcImage();
+		struct Place {
+			TCardPtr card;
+			float x, y;
+			int suit;
+		};
+		std::vector<Place> before;
+		for (const auto& card : *Level->cardList)
+			if (card->tableau) before.push_back({card, card->x, card->y, card->suit});
+		ClickSlot();
+		ASSERT_EQ(HUDPowerups[index]->isActive, 1);
+		Click(free[0]->x, free[0]->y);
+		Frame(5);
+		// The rings alive at the last frame, held so that a new one is never taken for an old one.
+		std::set<TParticlePtr> alive;
+		std::vector<std::pair<float, float>> rings;
+		// The last picture of a stack lands after the power-up has let the table go: a second more is watched.
+		int after = 200;
+		for (int tick = 0; tick < 4000 && after > 0; ++tick) {
+			Frame(5);
+			if (!HUDPowerups[index]->isActive && !GameScreen->HUDPowerupBlockInput) --after;
+			std::set<TParticlePtr> now;
+			for (const auto& particle : EffectParticles->Items()) {
+				// The landing's ring is tinted magenta; rings of other effects are not the hit's.
+				const auto& tint = particle->Color;
+				if (particle->image != ring || !tint || tint->R != 255 || tint->G != 150 || tint->B != 255) continue;
+				now.insert(particle);
+				if (!alive.count(particle)) rings.emplace_back(particle->x, particle->y);
+			}
+			alive = std::move(now);
+		}
+		ASSERT_EQ(after, 0);
+		std::vector<std::pair<float, float>> struck;
+		for (const Place& place : before)
+			if (!OnTable(place.card) || place.card->suit != place.suit) struck.emplace_back(place.x, place.y);
+		ASSERT_FALSE(struck.empty());
+		EXPECT_EQ(rings.size(), struck.size());
+		for (auto [x, y] : rings) {
+			float nearest = 1e9f;
+			for (auto [cardX, cardY] : struck)
+				nearest = std::min(nearest, std::hypot(x - cardX, y - cardY));
+			EXPECT_LT(nearest, 1.0f) << "a ring at " << x << ", " << y;
+		}
+	}
 }
 
 TEST_F(PowerupTest, TheArrowsFlightAndTheMasksThrowFollowThePlaceOfTheClick) {
