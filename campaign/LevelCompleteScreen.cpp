@@ -94,6 +94,7 @@ int TLevelCompleteScreen::Kill() {
 	YesNoDialog = nullptr;
 	NextButton = RetryButton = nullptr;
 	Active = 0;
+	DecideHand();
 	return 1;
 }
 
@@ -105,6 +106,8 @@ int TLevelCompleteScreen::SetCaption(const std::shared_ptr<TButton>& button, con
 
 int TLevelCompleteScreen::Show() {
 	if (!Menu) return 0;
+	// The hand has ended: from here until it is kept or undone, the file holds the progress from before it.
+	HoldHandUndecided();
 	Active = 1;
 	Menu->ClearStates();
 	Menu->ManageNoSound(0, 0);

@@ -2,8 +2,9 @@
 // TLevelCompleteScreen: the results overlay of a finished hand, loaded, run and drawn by the play screen inside its
 // own tick (never a target of the screen switch). A panel slides up with the hand's title, the chapter's grid of
 // hands and stars and a column of statistics; opening it records the hand's stars, gold and health bonus, and once
-// it has slid in the hand is banked and the profile saved. Its two buttons close the hand: on to the next hand or
-// the chapter's end (after the loot), the same hand again, or the whole chapter again after a lost duel.
+// it has slid in the hand is banked. Its two buttons close the hand: on to the next hand or the chapter's end
+// (after the loot), the same hand again, or the whole chapter again after a lost duel. Only a hand kept that way
+// reaches the profile's file; until then the file holds the progress from before the hand.
 // Opening, figures and the tick live in LevelCompleteScreen.cpp, the drawing in LevelCompleteScreenDraw.cpp and
 // the ways a hand is closed in LevelCompleteScreenClose.cpp.
 
@@ -14,6 +15,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace plat {
+class WriteStream;
+} // namespace plat
 
 class TAnimation;
 class TBitmapFont;
@@ -74,6 +79,11 @@ public:
 	int oldHealth = 0;
 	// The chapter map's states before this hand's unlocks.
 	std::shared_ptr<TMapNodeList> backupMapNodes;
+	// The campaign block as it stood before this hand, taken when the results open. Until the hand is kept or
+	// undone every save of the profile stores it, so that a program killed while the results show comes back
+	// where a window close would have left it: the hand to be played again and its loot still to be won.
+	std::string blockBeforeHand;
+	int handUndecided = 0;
 	// The drops that this hand's loot marked as taken, freed again when the hand is undone.
 	std::vector<int> lootDropIDs;
 	// The main button ("ok": Next, Loot, Skip or Restart Chapter) and Retry, both in the menu.
@@ -126,6 +136,11 @@ public:
 	int ShowNextScreen();
 	int ResetHand();
 	int ResetChapter();
+	// The hand held open in the file from the results' start (HoldHandUndecided) until it is kept or undone
+	// (DecideHand); meanwhile WriteBlockBeforeHand writes the held block.
+	int HoldHandUndecided();
+	int DecideHand();
+	int WriteBlockBeforeHand(plat::WriteStream& stream) const;
 	int RestoreBackupMapNodes();
 	int TriggerSteamAchievements();
 

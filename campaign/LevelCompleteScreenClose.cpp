@@ -18,6 +18,7 @@
 #include "duel/Inventory.h"
 #include "duel/ItemDropList.h"
 #include "effects/ParticleList.h"
+#include "platform/Files.h"
 #include "shell/Achievements.h"
 #include "shell/ChannelArray.h"
 #include "shell/Game.h"
@@ -81,11 +82,9 @@ int TLevelCompleteScreen::SaveProfile() {
 	backupMapNodes->Init(0, 0);
 	backupMapNodes->Load("chapters.txt");
 	SaveData->ApplyToChapterNodes(*backupMapNodes);
+	// The win is banked here but reaches the file only when the hand is kept, on the way to the next hand or the
+	// chapter's end: the results can still undo it.
 	Player->UnlockMapNodes();
-	if (CampaignFinishedFlag)
-		Player->ProfileGameOver(Game->CurrentProfile, 1);
-	else
-		Player->WriteProfile(Game->CurrentProfile);
 
 	const int stars = SaveData->CountChapterStars();
 	const struct {
@@ -225,7 +224,8 @@ int TLevelCompleteScreen::ShowNextHand(int retry) {
 	SaveData->handSnapshot->FillFromCurrentState();
 	// From here the hand is part of the chapter: closing the window while the screen fades keeps it.
 	SaveData->BackupChapterStats();
-	if (Game->CurrentProfile) Game->CurrentProfile->Save();
+	DecideHand();
+	Player->WriteProfile(Game->CurrentProfile);
 	reopenMiniMap = ShowMiniMapFlag;
 	return FadeTo(MapScreen, static_cast<float>(DefaultFadeMs));
 }
@@ -234,7 +234,11 @@ int TLevelCompleteScreen::ShowNextScreen() {
 	SaveData->FinaliseChapterItemDrops();
 	SaveData->chapterSnapshot->FillFromCurrentState();
 	SaveData->handSnapshot->FillFromCurrentState();
-	if (Game->CurrentProfile) Game->CurrentProfile->Save();
+	DecideHand();
+	if (CampaignFinishedFlag)
+		Player->ProfileGameOver(Game->CurrentProfile, 1);
+	else
+		Player->WriteProfile(Game->CurrentProfile);
 	reopenMiniMap = ShowMiniMapFlag = 0;
 	ChapterCompletedFlag = 0;
 	if (CampaignFinishedFlag) return FadeTo(GameFinishedScreen, static_cast<float>(DefaultFadeMs * 3));
@@ -252,8 +256,12 @@ int TLevelCompleteScreen::ResetHand() {
 	Player->Level = MessageLevel;
 	SaveData->hand = MessageHand;
 	Player->Unlocked = Player->UnlockedBackup;
-	RestoreBackupMapNodes();
-	SaveData->SpendGold(HandGoldTotal);
+	// Before the panel has slid in nothing was banked: the gold is not yet the hero's and the map states kept
+	// aside are an earlier hand's.
+	if (saved) {
+		RestoreBackupMapNodes();
+		SaveData->SpendGold(HandGoldTotal);
+	}
 	SaveData->RollbackHandItemDrops();
 	// The loot goes with the hand it came from: the inventory goes back to the hand's start just below, so the
 	// drops are free to be won with the hand again. Only the game's closing undoes a hand after its loot.
@@ -261,6 +269,7 @@ int TLevelCompleteScreen::ResetHand() {
 		if (SaveData->GetItemDropState(dropID) == 2) SaveData->itemDrops[static_cast<size_t>(dropID)] = 0;
 	lootDropIDs.clear();
 	SaveData->handSnapshot->ApplyToCurrentState();
+	DecideHand();
 	Player->WriteProfile(Game->CurrentProfile);
 	return 0;
 }
@@ -271,15 +280,37 @@ int TLevelCompleteScreen::ResetChapter() {
 	Player->Level = MessageLevel;
 	SaveData->hand = 0;
 	Player->Unlocked = Player->UnlockedBackup;
-	RestoreBackupMapNodes();
+	if (saved) RestoreBackupMapNodes();
 	SaveData->chapterHealth = SaveData->maxHealth;
-	SaveData->SpendGold(SaveData->chapterGold);
+	// The chapter's gold counts this hand's from the results' start, but the bank has it only once the panel has
+	// slid in.
+	SaveData->SpendGold(SaveData->chapterGold - (saved ? 0 : HandGoldTotal));
 	SaveData->characterLevel = oldCharacterLevel;
 	SaveData->attributePointsToSpend = oldAttributePointsToSpend;
 	SaveData->RollbackChapterItemDrops();
 	SaveData->chapterSnapshot->ApplyToCurrentState();
 	SaveData->handSnapshot->FillFromCurrentState();
+	DecideHand();
 	Player->WriteProfile(Game->CurrentProfile);
+	return 0;
+}
+
+int TLevelCompleteScreen::HoldHandUndecided() {
+	plat::WriteStream block("");
+	SaveData->ProgressBeforeHand().Save(block);
+	blockBeforeHand.assign(block.Bytes().begin(), block.Bytes().end());
+	handUndecided = 1;
+	return 1;
+}
+
+int TLevelCompleteScreen::DecideHand() {
+	handUndecided = 0;
+	blockBeforeHand.clear();
+	return 1;
+}
+
+int TLevelCompleteScreen::WriteBlockBeforeHand(plat::WriteStream& stream) const {
+	stream.WriteBytes(blockBeforeHand);
 	return 0;
 }
 

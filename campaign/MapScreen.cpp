@@ -228,8 +228,12 @@ int TMapScreen::RecoverDamagedProfile() {
 		                             plat::StripDir(kept) + ", and " + goesOn,
 		          0, 1);
 	}
-	if (!ChapterOnMap(Player->Level)) Player->Level = 1;
+	const bool mended = !ChapterOnMap(Player->Level);
+	if (mended) Player->Level = 1;
 	FixPlayerLevel();
+	// The mended chapter is stored at once: until then every start would find the damage again, and a close on the
+	// map does not save.
+	if (mended) Player->WriteProfile(profile);
 	ShowProgress();
 	return SetClampAndPosition();
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,30 @@ std::function<void(const std::string&, int)> TestHook;
 
 // The box waits on the wall clock between frames rather than spinning when the flip does not wait.
 constexpr int MESSAGE_POLL_MS = 10;
+
+// Lines still wider than the box after wrapping at spaces (a long path, a long name) are broken between letters,
+// never inside a letter's UTF-8 bytes, so that no line runs past the box's sides.
+std::vector<std::string> BreakOverlongLines(const std::vector<std::string>& lines, int width) {
+	std::vector<std::string> out;
+	for (const std::string& line : lines) {
+		std::string current;
+		size_t pos = 0;
+		while (pos < line.size()) {
+			size_t end = pos + 1;
+			while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+				++end;
+			const std::string letter = line.substr(pos, end - pos);
+			if (!current.empty() && plat::TextWidth(current + letter) > width) {
+				out.push_back(current);
+				current.clear();
+			}
+			current += letter;
+			pos = end;
+		}
+		out.push_back(current);
+	}
+	return out;
+}
 
 } // namespace
 
@@ -75,7 +100,9 @@ void ShowGraphicsMessage(const std::string& message, int width, int height) {
 	const float m = 10;
 	ResetDrawState();
 	plat::SetImageFont(nullptr);
-	std::vector<std::string> lines = WordWrapLines(SplitLines(message), width - 2 * static_cast<int>(m), nullptr, 1.0f);
+	const int lineWidth = width - 2 * static_cast<int>(m);
+	std::vector<std::string> lines =
+	    BreakOverlongLines(WordWrapLines(SplitLines(message), lineWidth, nullptr, 1.0f), lineWidth);
 	float fontHeight = static_cast<float>(plat::TextHeight("ABCXYZ"));
 	// A message of more lines than the box holds above its "<press any key>" line makes the box taller, so that the
 	// prompt never covers the message's last lines.

@@ -104,9 +104,13 @@ int TGame::Init(int driverChoice, int) {
 	std::string defaults = DataPrefix + "data/Default.ini";
 	if (!FileExists(settings) && FileExists(defaults)) {
 		ProgressMarker = 5001;
-		if (!plat::CopyFile(plat::ResolvePath(defaults), settings))
-			ShowError("Cannot copy default.ini file to " + settings, 1, 0);
-		AfterFileWrite(settings);
+		if (plat::CopyFile(plat::ResolvePath(defaults), settings)) {
+			AfterFileWrite(settings);
+		} else {
+			// A per-user folder that cannot be written (read-only, or a full disk) keeps no settings file: the game
+			// goes on with the defaults in memory, and the load's save below tells the player once why.
+			Ini->LoadFrom(plat::ResolvePath(defaults));
+		}
 	}
 	ProgressMarker = 5002;
 	Ini->Load();

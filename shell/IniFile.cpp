@@ -65,8 +65,12 @@ int TIniFile::Load() {
 }
 
 int TIniFile::LoadAttempt() {
+	return LoadFrom(Path());
+}
+
+int TIniFile::LoadFrom(const std::string& path) {
 	std::vector<std::string> lines;
-	if (!plat::LoadTextLines(Path(), lines)) return 0;
+	if (!plat::LoadTextLines(path, lines)) return 0;
 	for (const std::string& text : lines) {
 		std::string key = UpperCase(TextBefore(text, "="));
 		std::string value = TextAfter(text, "=");

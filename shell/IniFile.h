@@ -29,5 +29,7 @@ public:
 	int SaveAttempt();
 	int Load();
 	int LoadAttempt();
+	// Fills the values of the keys present from the settings file at `path`: 1 read, 0 when it cannot be opened.
+	int LoadFrom(const std::string& path);
 	std::string Path() const { return FileName + ".ini"; }
 };

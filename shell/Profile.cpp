@@ -214,6 +214,16 @@ int TProfile::LoadAttempt() {
 		loadingError = 1;
 		return 0;
 	}
+	decltype(HintsShown) hints{};
+	for (int& flag : hints) {
+		const int32_t value = in->ReadInt();
+		if (in->Failed()) break;
+		flag = value;
+	}
+	// A file that ends with its header has no campaign block: the progress keeps its fresh values. A block that
+	// starts but is cut short or damaged fails the attempt, and the header read with it is not taken either, so
+	// that a profile that fails to load leaves nothing of itself behind.
+	if (LoadUserFunction && !in->Failed() && !in->Eof() && LoadUserFunction(*in) < 0) return 0;
 	CurrentLevel = Reveal(stored[0], 0);
 	LockedLevel = Reveal(stored[1], 1);
 	Score = Reveal(stored[2], 2);
@@ -223,15 +233,7 @@ int TProfile::LoadAttempt() {
 	Difficulty = difficulty;
 	TipsFlag = tips;
 	InstructionsFlag = instructions;
-	ClearHints();
-	for (int& flag : HintsShown) {
-		const int32_t value = in->ReadInt();
-		if (in->Failed()) break;
-		flag = value;
-	}
-	// A file that ends with its header has no campaign block: the progress keeps its fresh values. A block that
-	// starts but is cut short or damaged fails the attempt.
-	if (LoadUserFunction && !in->Failed() && !in->Eof() && LoadUserFunction(*in) < 0) return 0;
+	HintsShown = hints;
 	return 1;
 }
 

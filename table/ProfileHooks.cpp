@@ -79,6 +79,9 @@ int SaveDataSaveHook(plat::WriteStream& stream) {
 	// A save in the middle of a hand stores the progress from before that hand, so a program killed during play
 	// loses at most the hand in progress and never keeps its drops without their items.
 	if (HandInProgress()) return SaveData->ProgressBeforeHand().Save(stream);
+	// While a hand's results show, the hand is neither kept nor undone: the file keeps the progress from before it.
+	if (LevelCompleteScreen && LevelCompleteScreen->Active && LevelCompleteScreen->handUndecided)
+		return LevelCompleteScreen->WriteBlockBeforeHand(stream);
 	// Every other save point stores what the hero owns now: the inventory reaches the file only through the hand
 	// snapshot, so a save after a purchase or a sale can never come back with the gold spent and the item lost, or
 	// duplicated. The live snapshot keeps marking where a retry goes back to.

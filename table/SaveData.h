@@ -97,7 +97,7 @@ public:
 	int ClearWildcards();
 
 	// The campaign block (SaveDataBlock.cpp). Load answers 0 for a block read whole and -1 for one that ended
-	// early or is damaged (a chapter or item count out of range); the fields read before that keep their values.
+	// early or is damaged (a chapter or item count out of range); a block that fails changes nothing.
 	int Save(plat::WriteStream& stream) const;
 	int Load(plat::ReadStream& stream);
 
@@ -204,6 +204,10 @@ public:
 	// Takes the slot out of the fan and closes the gap.
 	int RemoveWildcard(int slot);
 	int GetGoldBasedOnMode(int gold) const { return gold; }
+
+private:
+	// Reads the block into this progress, field by field; Load reads into a copy with it.
+	int ReadBlock(plat::ReadStream& stream);
 };
 
 inline std::shared_ptr<TSaveData> SaveData;

@@ -54,6 +54,31 @@ int TSaveData::Save(plat::WriteStream& stream) const {
 
 int TSaveData::Load(plat::ReadStream& stream) {
 	PrintDebugLine("SaveData.Load");
+	// The block is read into a copy and taken over only when it was read whole: a file cut short or damaged
+	// leaves nothing of itself in the hero, so a profile that fails to load never carries on half read.
+	TSaveData read = *this;
+	read.chapterSnapshot = std::make_shared<TSnapshot>();
+	read.chapterSnapshot->name = chapterSnapshot->name;
+	read.handSnapshot = std::make_shared<TSnapshot>();
+	read.handSnapshot->name = handSnapshot->name;
+	read.shopItemList = std::make_shared<TShopItemList>();
+	if (read.ReadBlock(stream) != 0) {
+		read.shopItemList->Clear();
+		return -1;
+	}
+	// The lists and snapshots keep their identity, so whatever holds them sees the loaded ones.
+	shopItemList->Clear();
+	shopItemList->splice(shopItemList->end(), *read.shopItemList);
+	read.shopItemList = shopItemList;
+	*chapterSnapshot = *read.chapterSnapshot;
+	read.chapterSnapshot = chapterSnapshot;
+	*handSnapshot = *read.handSnapshot;
+	read.handSnapshot = handSnapshot;
+	*this = read;
+	return 0;
+}
+
+int TSaveData::ReadBlock(plat::ReadStream& stream) {
 	std::cout << "SavaData Version=" << stream.ReadLine() << std::endl;
 	TBlockReader block(stream);
 	int chapters = 0;

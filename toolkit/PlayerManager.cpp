@@ -133,8 +133,9 @@ int TPlayerManager::CreateProfile() {
 	auto& input = *EnterName->TextInput;
 	input.UppercaseFirstCharAsTyped = UpperFirstChar;
 	input.MakeCharsFileNameSafe();
-	for (char c : ExtraBannedChars)
-		if (input.BannedChars.find(c) == std::string::npos) input.BannedChars += c;
+	// Whole characters: the extra set holds UTF-8 letters of two and three bytes, which byte by byte would be
+	// broken up and no longer found.
+	input.BannedChars += ExtraBannedChars;
 	if (!EnterName->Active) EnterName->Start();
 	return 1;
 }

@@ -255,6 +255,33 @@ TEST_F(PlayerManagerTest, CreatingAPlayerMakesItsFileAndSelectsIt) {
 	manager->Kill();
 }
 
+// The manager's New prompt refuses every character the first start's prompt refuses, those of two and three bytes
+// in UTF-8 as well as the plain ones: each typed after a letter into both prompts leaves the letter alone.
+TEST_F(PlayerManagerTest, TheNewPromptRefusesWhatTheFirstStartsPromptRefuses) {
+	UsePlayers({"Ada"});
+	auto manager = CreatePlayerManager();
+	ClickButton(*manager, "Create");
+	for (int i = 0; i < 5 && !manager->EnterName; i++)
+		EXPECT_EQ(manager->Manage(), 0);
+	ASSERT_TRUE(manager->EnterName);
+	Arrive(*manager->EnterName);
+	auto title = CreateEnterNameDialog(0);
+	Arrive(*title);
+	// "[", "#", "_", "£", "€", "Ÿ", "ÿ", "Ý", "ý" as the keyboard hands them over, one character each.
+	for (int character : {0x5B, 0x23, 0x5F, 0xA3, 0x20AC, 0x178, 0xFF, 0xDD, 0xFD}) {
+		for (TDialog* prompt : {static_cast<TDialog*>(manager.get()), static_cast<TDialog*>(title.get())}) {
+			for (int typed : {static_cast<int>('\b'), static_cast<int>('\b'), static_cast<int>('X'), character})
+				TypedChars[static_cast<size_t>(TypedCharsWritten++ % 256)] = typed;
+			for (int i = 0; i < 4 || TypedCharsRead != TypedCharsWritten; i++)
+				prompt->Manage();
+		}
+		EXPECT_EQ(manager->EnterName->TextInput->Text, "X") << "the manager's prompt, character " << character;
+		EXPECT_EQ(title->TextInput->Text, "X") << "the first start's prompt, character " << character;
+	}
+	title->Kill();
+	manager->Kill();
+}
+
 TEST_F(PlayerManagerTest, OKSwitchesToTheHighlightedPlayerWithItsProgress) {
 	UsePlayers({"Bea", "Ada"});
 	SaveData->goldCollected = 321;

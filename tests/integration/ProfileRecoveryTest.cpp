@@ -6,6 +6,9 @@
 
 #include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
+#include "duel/CollectibleCard.h"
+#include "duel/CollectibleCardList.h"
+#include "duel/Inventory.h"
 #include "platform/Input.h"
 #include "shell/FileHelpers.h"
 #include "shell/Game.h"
@@ -13,6 +16,7 @@
 #include "shell/Profile.h"
 #include "shell/ResourceLoading.h"
 #include "table/Player.h"
+#include "table/SaveData.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ProfileRestart.h"
 #include "tests/support/StartedGame.h"
@@ -101,6 +105,14 @@ protected:
 		for (const std::string& message : messages)
 			text += "\n" + message;
 		return text;
+	}
+	// The IDs of the items the hero owns, in ascending order.
+	static std::vector<int> InventoryIDs() {
+		std::vector<int> ids;
+		for (const auto& item : *SaveData->inventory)
+			ids.push_back(item->ID);
+		std::sort(ids.begin(), ids.end());
+		return ids;
 	}
 	std::vector<std::string> KeptDamagedFiles() const {
 		std::vector<std::string> kept;
@@ -221,14 +233,56 @@ TEST_F(ProfileRecoveryTest, WithoutABackupTheHeroGoesOnFromTheFirstChapterWithWh
 		EXPECT_EQ(Player->TotalTimeTaken, 777);
 		EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), damaged);
 		EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), messages);
-		// Leaving the map stores the mended chapter with what was read.
-		EscapeToTheTitle();
-		auto reread = TProfile::Create("Tester");
-		ASSERT_EQ(reread->Load(), 1);
-		EXPECT_EQ(reread->CurrentLevel, 1);
-		EXPECT_EQ(reread->TimeTaken, 777);
+		// The mended chapter is stored with what was read as soon as it is mended, so that a close on the map,
+		// which saves nothing, does not leave the damage for the next start to find again; leaving the map keeps it.
+		for (const char* when : {"on the map", "after leaving it"}) {
+			auto reread = TProfile::Create("Tester");
+			ASSERT_EQ(reread->Load(), 1) << when;
+			EXPECT_EQ(reread->CurrentLevel, 1) << when;
+			EXPECT_EQ(reread->TimeTaken, 777) << when;
+			if (Game->CurrentTScreen == MapScreen) EscapeToTheTitle();
+		}
 		std::filesystem::remove(userFolder + "ErrorLog.txt");
 	}
+}
+
+// A profile cut in half with no backup: the player is told it could not be read and was kept aside, and the hero
+// starts afresh, as that says: nothing of the cut file is carried on (its chapter, its gold, its items), and the
+// starting weapon and potion are given once, in the game and in the file the map saves.
+TEST_F(ProfileRecoveryTest, AProfileCutShortWithoutABackupLeavesNothingOfItselfInTheHero) {
+	WriteProfile(1, 0, false);
+	PlayFromTheTitle();
+	// The hero in the second chapter with gold banked, the starting gear and two items of his own, saved as the map
+	// saves him when it is left.
+	const std::vector<int> starting = InventoryIDs();
+	ASSERT_EQ(starting, (std::vector<int>{1, 60})) << "the starting potion and weapon";
+	Player->Level = 2;
+	Player->Unlocked = 2;
+	for (int id : {206, 50})
+		ASSERT_TRUE(SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1), 0, 0, 0, 0));
+	SaveData->goldCollected = 120;
+	EscapeToTheTitle();
+	const std::string whole = ReadUserFile("profiles/Tester.dat");
+	ASSERT_GT(whole.size(), 2000u) << "the campaign block saved with the header";
+	const std::string cut = whole.substr(0, whole.size() / 2);
+	WriteUserFile("profiles/Tester.dat", cut);
+
+	PlayAgainInANewSession();
+	EXPECT_EQ(messages, (std::vector<std::string>{"Profile Tester failed to load",
+	                                              "Profile Tester could not be read; it was kept as Tester.bad"}));
+	EXPECT_EQ(ReadUserFile("profiles/Tester.bad"), cut);
+	const auto afresh = [&](const char* when) {
+		EXPECT_EQ(Player->Level, 1) << when;
+		EXPECT_EQ(Player->Unlocked, 1) << when;
+		EXPECT_EQ(SaveData->goldCollected, 0) << when;
+		EXPECT_EQ(InventoryIDs(), starting) << when;
+	};
+	afresh("on the map");
+	EscapeToTheTitle();
+	messages.clear();
+	RestartGameWithProfile();
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+	afresh("read back from the file the map saved");
 }
 
 // A damaged profile without a usable backup stays in place until a save replaces it, so every start finds it again
@@ -321,6 +375,25 @@ TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGo
 	EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
 	                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
 	EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
+}
+
+// A true first start, with no settings file yet, in a per-user folder the player may not write to (as a full disk
+// would have it): the game goes on to the title with the default settings, and says once why they are not saved.
+TEST_F(ProfileRecoveryTest, AFirstStartThatCannotWriteItsSettingsGoesOnWithTheDefaults) {
+	WriteProfile(1, 0, false);
+	test::OpenFoldersToAll(home, userFolder + "profiles");
+	WriteUserFile("GoodExit.dat", "");
+	std::filesystem::remove(userFolder + "karnwyth.ini");
+	ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
+	const std::string report = ReportAfter(
+	    [this] {
+		    StartTheProgramAgain();
+		    ToTheTitle();
+	    },
+	    test::ChildRuns::Unprivileged);
+	EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
+	                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
+	EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
 }
 
 // The settings file was lost and is made anew from the defaults, which remember no player, while players are there:

@@ -1,7 +1,7 @@
 // The results of a duel on the real data folder, played by pushed clicks on a fixed seed: the health the panel shows
-// while it slides in after a lost duel, the joker card of a won duel's loot, and that loot when the game is closed at
-// each moment between Loot and the screen after the results. With KARNWYTH_SHOTS naming a folder the screens are
-// kept there as pictures.
+// while it slides in after a lost duel, the joker card of a won duel's loot, and the hand and its loot when the game
+// is closed or killed at each moment from the results' slide-in to the screen after them. With KARNWYTH_SHOTS naming a
+// folder the screens are kept there as pictures.
 
 #include "campaign/DialogLoot.h"
 #include "campaign/LevelCompleteScreen.h"
@@ -10,6 +10,7 @@
 #include "campaign/StoryMode.h"
 #include "duel/CollectibleCard.h"
 #include "duel/ItemDropList.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
 #include "shell/Fonts.h"
@@ -33,16 +34,26 @@
 
 namespace {
 
-// Where the game stands between Loot and the screen after the results when it is closed.
-enum class Moment { LootShown, PanelRollingAway, ChapterEndStory, FadingToTheShop };
-enum class Closing { Window, ExitKey };
+// Where the game stands from the results' slide-in to the screen after them when it is closed or killed.
+enum class Moment {
+	PanelSlidingIn,
+	PanelStanding,
+	RestartChapterAsked,
+	LootShown,
+	PanelRollingAway,
+	ChapterEndStory,
+	FadingToTheShop
+};
+// The window closed, the desktop's quit keys, or the program killed where it stands (nothing more runs).
+enum class Closing { Window, ExitKey, Killed };
 
 struct LootClose {
 	const char* name;
 	Moment moment;
 	Closing closing;
-	bool heldClick; // Loot pressed and released a moment later, or tapped within one frame
+	bool heldClick; // the results' buttons pressed and released a moment later, or tapped within one frame
 	bool kept;      // the chapter was already closed with its loot when the game was
+	bool lost = false; // the duel lost rather than won
 	friend void PrintTo(const LootClose& way, std::ostream* out) { *out << way.name; }
 };
 
@@ -73,13 +84,17 @@ protected:
 	// The letters that the font draws where `inside` holds when the screen is drawn as it stands, in the order
 	// drawn: its black shadow pass left out, and spaces, which draw nothing, not read.
 	static std::string LettersDrawn(const TBitmapFont& font, const std::function<bool(float, float)>& inside) {
-		// The real renderer that draws the shots keeps no calls to read.
+		// The real renderer that draws the shots keeps no calls to read: the frame is drawn once more on a
+		// recording one, and the real one taken back afterwards.
+		const bool shots = plat::CurrentRecording() == nullptr;
+		if (shots) plat::UseRecordingBackend();
 		plat::RecordingRenderer* recording = plat::CurrentRecording();
-		if (!recording) return "";
 		recording->ClearCalls();
 		Game->ScreenDraw();
+		const std::vector<plat::RecordedCall> calls = recording->Calls();
+		if (shots) plat::UseSdlBackend();
 		std::string letters;
-		for (const plat::RecordedCall& recorded : recording->Calls()) {
+		for (const plat::RecordedCall& recorded : calls) {
 			const plat::DrawCall& call = recorded.call;
 			if (call.imageId != font.Image->id || !inside(call.x, call.y)) continue;
 			if (call.state.red == 0 && call.state.green == 0 && call.state.blue == 0) continue;
@@ -200,6 +215,57 @@ TEST_F(ResultsPathTest, TheLootsJokerCardSaysWhatItDoesInItsTextBox) {
 	EXPECT_EQ(LettersDrawn(*FontCardItalic, inTheBox), WithoutSpaces(lore)) << "its lore, in italics";
 }
 
+struct KeyPress {
+	const char* name;
+	int key;
+	bool held; // held down across the slide's end, or tapped within one frame
+	friend void PrintTo(const KeyPress& press, std::ostream* out) { *out << press.name; }
+};
+
+class KeyDuringTheSlideTest : public ResultsPathTest, public ::testing::WithParamInterface<KeyPress> {};
+
+// Hand 1-2 won, its panel sliding in: Esc (which stands for the main button, here Loot) or Enter pressed during the
+// slide is dropped and opens no loot, tapped or held across the slide's end; the same key pressed once the panel
+// stands opens it.
+TEST_P(KeyDuringTheSlideTest, AKeyPressedWhileAWonDuelsPanelSlidesInOpensNoLoot) {
+	const KeyPress& press = GetParam();
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	// The enemy already worn down to its last point of health, so that the first blow wins.
+	auto& enemy = *GameScreen->enemy->combatStats;
+	enemy.ApplyDamage(enemy.health - 1);
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(true, enemyTurns));
+	ASSERT_EQ(GameScreen->DuelModeGetPlayerWon(), 1);
+	auto& results = *LevelCompleteScreen;
+	RunUntil([] { return false; }, 5);
+	ASSERT_TRUE(results.Unroll->Active && results.saved == 0) << "the panel slides in";
+	plat::PushEvent({plat::EVENT_KEYDOWN, press.key, 0, 0});
+	if (!press.held) plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	RunUntil([] { return false; }, 50);
+	if (press.held) plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+	RunUntil([] { return false; }, 10);
+	EXPECT_FALSE(results.CurrentMessage) << "the key pressed during the slide opened the loot afterwards";
+	EXPECT_EQ(results.RollingAway, 0);
+	EXPECT_EQ(SaveData->GetItemDropState(ItemDropList->GetDropList(TItemDropData::TYPE_ENEMY, 1, 2).front()->dropID), 0)
+	    << "no loot given";
+
+	plat::PushEvent({plat::EVENT_KEYDOWN, press.key, 0, 0});
+	plat::PushEvent({plat::EVENT_KEYUP, press.key, 0, 0});
+	EXPECT_TRUE(RunUntil(LootReadable, 300)) << "the key pressed on the standing panel opens the loot";
+}
+
+const KeyPress KeysDuringTheSlide[] = {
+    {"EscTapped", plat::VK_ESCAPE, false},
+    {"EscHeld", plat::VK_ESCAPE, true},
+    {"EnterTapped", plat::VK_RETURN, false},
+    {"EnterHeld", plat::VK_RETURN, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(WonDuel, KeyDuringTheSlideTest, ::testing::ValuesIn(KeysDuringTheSlide),
+                         [](const ::testing::TestParamInfo<KeyPress>& info) { return std::string(info.param.name); });
+
 class LootOnCloseTest : public ResultsPathTest, public ::testing::WithParamInterface<LootClose> {
 protected:
 	static void ReadTheLoot() {
@@ -214,15 +280,23 @@ protected:
 	}
 };
 
-// Hand 1-2 won and Loot pressed: the hero owns Pyre and the first ability, and their drops are marked taken. The game
-// closed before the chapter is done undoes the hand, and the loot with it: the next start finds the hero as he
-// entered the hand and the drops free, so that winning the hand again gives them. Once the chapter is done (the
-// screen fading to the shop) the loot is the hero's for good.
+// Hand 1-2 played from the results' slide-in to the screen after them. Won and Loot pressed: the hero owns Pyre and
+// the first ability, and their drops are marked taken. The game closed, or killed, before the chapter is done undoes
+// the hand, and the loot with it: the next start finds the hero as he entered the hand, his banked gold whole, and
+// the drops free, so that winning the hand again gives them; a lost duel is undone the same way, never kept as won.
+// Once the chapter is done (the screen fading to the shop) the loot is the hero's for good.
 TEST_P(LootOnCloseTest, TheLootIsStillToBeWonOrKeptOnTheNextStart) {
 	const LootClose& way = GetParam();
-	EnterDuel();
+	ReachPreDuelPanel(1, 2, [] {
+		// The remembered player as Start Game reads him, with gold banked in earlier play, and the profile as the
+		// map saves it when the hand is chosen.
+		Player->ReadProfile(Game->CurrentProfile, 0);
+		SaveData->goldCollected = 300;
+		Player->WriteProfile(Game->CurrentProfile);
+	});
 	if (HasFatalFailure()) return;
-	Player->ReadProfile(Game->CurrentProfile, 0);
+	PressDuel();
+	if (HasFatalFailure()) return;
 	const Standing start = Standing::Now();
 	const auto drops = ItemDropList->GetDropList(TItemDropData::TYPE_ENEMY, 1, 2);
 	std::vector<int> lootItems;
@@ -230,14 +304,31 @@ TEST_P(LootOnCloseTest, TheLootIsStillToBeWonOrKeptOnTheNextStart) {
 		if (drop->cardID != TCollectibleCard::getGoldCardID()) lootItems.push_back(drop->cardID);
 	ASSERT_EQ(lootItems, (std::vector<int>{10, 402}));
 
-	WinTheDuel();
-	if (HasFatalFailure()) return;
-	Press(*LevelCompleteScreen->NextButton, way.heldClick);
-	ASSERT_TRUE(RunUntil(LootReadable, 300));
-	for (const auto& drop : drops)
-		EXPECT_GT(SaveData->GetItemDropState(drop->dropID), 0) << "drop " << drop->dropID << " given";
+	int enemyTurns = 0;
+	ASSERT_TRUE(PlayDuel(!way.lost, enemyTurns));
+	ASSERT_EQ(GameScreen->DuelModeGetPlayerWon() == 1, !way.lost);
+	if (way.moment == Moment::PanelSlidingIn) {
+		RunUntil([] { return false; }, 5);
+		ASSERT_EQ(LevelCompleteScreen->saved, 0) << "still sliding in";
+	} else {
+		ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+		RunUntil([] { return false; }, 30);
+	}
+	if (way.moment == Moment::RestartChapterAsked) {
+		Press(*LevelCompleteScreen->NextButton, way.heldClick);
+		ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->YesNoDialog != nullptr; }, 300));
+	}
+	if (way.moment >= Moment::LootShown) {
+		Press(*LevelCompleteScreen->NextButton, way.heldClick);
+		ASSERT_TRUE(RunUntil(LootReadable, 300));
+		for (const auto& drop : drops)
+			EXPECT_GT(SaveData->GetItemDropState(drop->dropID), 0) << "drop " << drop->dropID << " given";
+	}
 
 	switch (way.moment) {
+	case Moment::PanelSlidingIn:
+	case Moment::PanelStanding:
+	case Moment::RestartChapterAsked:
 	case Moment::LootShown:
 		break;
 	case Moment::PanelRollingAway:
@@ -260,11 +351,14 @@ TEST_P(LootOnCloseTest, TheLootIsStillToBeWonOrKeptOnTheNextStart) {
 	}
 
 	Shot(std::string("closed-at-") + way.name);
-	Close(way.closing);
-	int loop = 0;
-	for (int frame = 0; frame < 500 && loop != -1; ++frame)
-		loop = Frame();
-	ASSERT_EQ(loop, -1) << "the game ends";
+	if (way.closing != Closing::Killed) {
+		Close(way.closing);
+		int loop = 0;
+		for (int frame = 0; frame < 500 && loop != -1; ++frame)
+			loop = Frame();
+		ASSERT_EQ(loop, -1) << "the game ends";
+	}
+	// The next start reads the file as the game left it.
 	RestartGameWithProfile();
 	const Standing next = Standing::Now();
 	if (!way.kept) {
@@ -282,15 +376,25 @@ TEST_P(LootOnCloseTest, TheLootIsStillToBeWonOrKeptOnTheNextStart) {
 }
 
 const LootClose LootCloses[] = {
+    {"PanelSlidingInWindowClosed", Moment::PanelSlidingIn, Closing::Window, false, false},
+    {"PanelSlidingInKilled", Moment::PanelSlidingIn, Closing::Killed, false, false},
+    {"PanelStandingKilled", Moment::PanelStanding, Closing::Killed, false, false},
     {"LootShownWindowClosed", Moment::LootShown, Closing::Window, false, false},
     {"LootShownExitKey", Moment::LootShown, Closing::ExitKey, true, false},
+    {"LootShownKilled", Moment::LootShown, Closing::Killed, true, false},
     {"PanelRollingAwayWindowClosed", Moment::PanelRollingAway, Closing::Window, true, false},
+    {"PanelRollingAwayKilled", Moment::PanelRollingAway, Closing::Killed, false, false},
     {"ChapterEndStoryExitKey", Moment::ChapterEndStory, Closing::ExitKey, false, false},
     {"ChapterEndStoryWindowClosed", Moment::ChapterEndStory, Closing::Window, true, false},
+    {"ChapterEndStoryKilled", Moment::ChapterEndStory, Closing::Killed, false, false},
     {"FadingToTheShopWindowClosed", Moment::FadingToTheShop, Closing::Window, false, true},
+    {"FadingToTheShopKilled", Moment::FadingToTheShop, Closing::Killed, true, true},
+    {"LostDuelPanelStandingKilled", Moment::PanelStanding, Closing::Killed, false, false, true},
+    {"LostDuelRestartChapterAskedKilled", Moment::RestartChapterAsked, Closing::Killed, true, false, true},
+    {"LostDuelRestartChapterAskedWindowClosed", Moment::RestartChapterAsked, Closing::Window, false, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(BetweenLootAndTheNextScreen, LootOnCloseTest, ::testing::ValuesIn(LootCloses),
+INSTANTIATE_TEST_SUITE_P(FromTheResultsToTheNextScreen, LootOnCloseTest, ::testing::ValuesIn(LootCloses),
                          [](const ::testing::TestParamInfo<LootClose>& info) { return std::string(info.param.name); });
 
 } // namespace

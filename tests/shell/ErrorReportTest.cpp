@@ -187,4 +187,54 @@ TEST_F(ErrorReportTest, TheMessageBoxKeepsItsLinesClearOfThePrompt) {
 	}
 }
 
+// A message with words wider than its box, as a failed save's is with a name at the 200-byte limit and its path, is
+// broken between letters where it cannot be broken at a space: every line stands inside the box, and every letter of
+// the message is drawn, in order.
+TEST_F(ErrorReportTest, AMessageWiderThanItsBoxStaysInsideIt) {
+	SetErrorTestHook({});
+	GraphicsActive = 1;
+	const std::string name(200, 'N');
+	for (const std::string& message :
+	     {"Could not save profile " + name + ": could not write '" + userFolder + "profiles/" + name +
+	          ".dat' (Permission denied)",
+	      "Could not save profile " + std::string(100, 'a') + "\xC3\xA9" + std::string(100, 'b') + ": disk full"}) {
+		KeyPressingClock keyClock;
+		plat::SetClock(&keyClock);
+		plat::CurrentRecording()->ClearCalls();
+		ShowError(message, 0, 0);
+		plat::SetClock(&clock);
+		const auto extent = [](const plat::RecordedCall& recorded) {
+			float left = 1e9f, right = -1e9f;
+			for (const plat::Vertex& vertex : recorded.vertices) {
+				left = std::min(left, vertex.x);
+				right = std::max(right, vertex.x);
+			}
+			return std::make_pair(left, right);
+		};
+		float boxLeft = 0, boxRight = 0;
+		int rects = 0;
+		std::string drawn;
+		std::vector<std::pair<float, float>> lines;
+		for (const plat::RecordedCall& recorded : plat::CurrentRecording()->Calls()) {
+			if (recorded.call.kind == plat::DrawKind::Rect && ++rects == 2)
+				std::tie(boxLeft, boxRight) = extent(recorded);
+			// The message's lines themselves: not their shadows, nor the prompt.
+			if (recorded.call.kind != plat::DrawKind::Text || recorded.call.state.green == 0 ||
+			    recorded.call.text == "<press any key>")
+				continue;
+			drawn += recorded.call.text;
+			lines.push_back(extent(recorded));
+		}
+		std::string letters = message;
+		std::erase(letters, ' ');
+		std::erase(drawn, ' ');
+		EXPECT_EQ(drawn, letters);
+		ASSERT_GT(lines.size(), 2u);
+		for (size_t line = 0; line < lines.size(); ++line) {
+			EXPECT_GE(lines[line].first, boxLeft) << "line " << line;
+			EXPECT_LE(lines[line].second, boxRight) << "line " << line;
+		}
+	}
+}
+
 } // namespace

@@ -161,10 +161,23 @@ TEST_F(ProfileProgressTest, ANewNameMustBeFreeIgnoringCaseAndAFileName) {
 	}
 	EXPECT_EQ(CheckNewProfileName("a/b", message), -1);
 	EXPECT_EQ(message, GameText->FindString("Profile Name Invalid"));
-	// A name whose files could not all be written is refused for what it is.
-	EXPECT_EQ(CheckNewProfileName(std::string(MaxProfileNameBytes, 'n'), message), 1);
-	EXPECT_EQ(CheckNewProfileName(std::string(MaxProfileNameBytes + 1, 'n'), message), -1);
-	EXPECT_EQ(message, "That name is too long. Please choose a shorter name.");
+	// A name is at most 200 bytes, whatever its letters take; a longer one, whose files could not all be written,
+	// is refused for what it is.
+	struct Length {
+		std::string name;
+		int answer;
+		const char* message;
+	};
+	std::string twoByteLetters;
+	for (int i = 0; i < 100; ++i)
+		twoByteLetters += "\xC3\xA9";
+	for (const Length& length :
+	     {Length{std::string(200, 'n'), 1, ""}, Length{twoByteLetters, 1, ""},
+	      Length{std::string(201, 'n'), -1, "That name is too long. Please choose a shorter name."},
+	      Length{twoByteLetters + "n", -1, "That name is too long. Please choose a shorter name."}}) {
+		EXPECT_EQ(CheckNewProfileName(length.name, message), length.answer) << length.name.size() << " bytes";
+		EXPECT_EQ(message, length.message) << length.name.size() << " bytes";
+	}
 	DeleteProfileFile("Gil");
 	EXPECT_EQ(CheckNewProfileName("Gil", message), 1);
 }

@@ -24,6 +24,7 @@
 #include "table/ProfileHooks.h"
 #include "table/SaveData.h"
 #include "table/Tutorial.h"
+#include "toolkit/Button.h"
 #include "toolkit/MapNodeList.h"
 #include "toolkit/TipArrow.h"
 #include "tests/support/ChildProcess.h"
@@ -220,8 +221,9 @@ TEST_F(ProgressLastsTest, AHandRestartedOrLeftMidWayRollsBackExactly) {
 }
 
 // A kill -9 at each save point of a hand, then a new start: the profile loads whole, without a word of damage, and
-// holds what that save point keeps. Only the action in progress is lost: a hand killed mid-way or while being
-// quit counts as not played, a hand killed once its results were saved counts as won.
+// holds what that save point keeps. Only the action in progress is lost: a hand killed mid-way, while being quit or
+// while its results show counts as not played, as a window closed then would leave it; a hand killed once its
+// results were left for the next hand counts as won.
 TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgress) {
 	NewPlayer("Dee");
 	EnterAChaptersLaterHand();
@@ -247,10 +249,22 @@ TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgr
 		     GameScreen->PostFadeOut();
 	     },
 	     false},
-	    {"the hand's end, its results saved",
+	    {"the hand's end, its results standing",
 	     [this] {
 		     ASSERT_TRUE(PlayToResults());
 		     ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+		     // A tip saved while the results show.
+		     Game->CurrentProfile->ShowHint(6, 1);
+	     },
+	     false},
+	    {"the results left with Next, the hand kept",
+	     [this] {
+		     ASSERT_TRUE(PlayToResults());
+		     ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+		     RunUntil([] { return false; }, 30);
+		     const TButton& next = *LevelCompleteScreen->NextButton;
+		     Click(next.x + next.w / 2.0f, next.y + next.h / 2.0f);
+		     ASSERT_TRUE(RunUntil([] { return Game->DestinationTScreen == MapScreen && Game->GameFade->Active; }));
 	     },
 	     true},
 	};

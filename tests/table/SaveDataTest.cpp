@@ -234,16 +234,23 @@ TEST_F(SaveDataTest, ADamagedBlockIsRefusedWithoutWritingPastItsArrays) {
 	}
 }
 
-TEST_F(SaveDataTest, AShortBlockKeepsWhatWasReadBeforeItEnded) {
+// A block cut short, before or after its snapshots, is not half taken: the progress it was read into stays as it
+// was, the gold read before the cut included.
+TEST_F(SaveDataTest, AShortBlockChangesNothing) {
 	SaveData->goldCollected = 1234;
 	SaveData->maxHealth = 55;
-	std::vector<uint8_t> block = SaveBlock(*SaveData);
-	block.resize(7 + 40 * 4 + 2);
-	TSaveData save;
-	save.Init();
-	EXPECT_EQ(LoadBlock(save, block), -1);
-	EXPECT_EQ(save.goldCollected, 1234);
-	EXPECT_EQ(save.maxHealth, 20);
+	const std::vector<uint8_t> whole = SaveBlock(*SaveData);
+	for (size_t length : {size_t{7 + 40 * 4 + 2}, whole.size() / 2, whole.size() - 4}) {
+		std::vector<uint8_t> block = whole;
+		block.resize(length);
+		TSaveData save;
+		save.Init();
+		save.goldCollected = 77;
+		EXPECT_EQ(LoadBlock(save, block), -1) << length;
+		EXPECT_EQ(save.goldCollected, 77) << length;
+		EXPECT_EQ(save.maxHealth, 20) << length;
+		EXPECT_TRUE(save.shopItemList->empty()) << length;
+	}
 }
 
 TEST_F(SaveDataTest, AShopItemTheCatalogueDoesNotKnowIsSkippedWithAWarning) {
