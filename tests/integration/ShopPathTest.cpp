@@ -128,8 +128,8 @@ protected:
 TEST_F(ShopPathTest, TheWheelScrollsTheInventoryByTheNotchesTurnedInTheShop) {
 	RememberedPlayerWithGold();
 	if (HasFatalFailure()) return;
-	// Six rows of weapons, two of them below the four the grid shows.
-	for (int i = 0; i < 36; ++i)
+	// Ten rows of weapons, six of them below the four the grid shows.
+	for (int i = 0; i < 60; ++i)
 		SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(SWORD, 1), 0, 0, 0, 0);
 	const auto turnWheel = [](int notches) { plat::PushEvent({plat::EVENT_MOUSEWHEEL, notches, 0, 0}); };
 	OpenTheShop([&] {
@@ -144,19 +144,22 @@ TEST_F(ShopPathTest, TheWheelScrollsTheInventoryByTheNotchesTurnedInTheShop) {
 	struct Spin {
 		const char* what;
 		std::vector<int> notches; // the wheel's events within one frame
-		int row;                  // the grid's first row after it
+		int rows;                 // how far the grid moves down
 	};
 	const Spin spins[] = {
 	    {"two notches towards the player in one frame", {-1, -1}, 2},
-	    {"one notch away", {1}, 1},
-	    {"three notches away in one frame, one more than the grid has above", {1, 1, 1}, 0},
+	    {"one notch away", {1}, -1},
+	    {"three notches towards the player in one frame", {-1, -1, -1}, 3},
+	    {"six notches away in one frame, with four rows above", {1, 1, 1, 1, 1, 1}, -4},
 	};
 	for (const Spin& spin : spins) {
+		const int before = ShopScreen->scrollBarIndex;
 		for (int notches : spin.notches)
 			turnWheel(notches);
 		RunUntil([] { return false; }, 5);
-		EXPECT_EQ(ShopScreen->scrollBarIndex, spin.row) << spin.what;
+		EXPECT_EQ(ShopScreen->scrollBarIndex - before, spin.rows) << spin.what;
 	}
+	EXPECT_EQ(ShopScreen->scrollBarIndex, 0);
 }
 
 TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame) {
