@@ -13,6 +13,10 @@ class RealClock final : public Clock {
 	int64_t Millisecs() override {
 		return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
 	}
+	int64_t SystemMillisecs() override {
+		return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+		    .count();
+	}
 	void Delay(int ms) override {
 		if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 	}
@@ -36,6 +40,10 @@ Clock& Current() {
 
 int64_t Millisecs() {
 	return Current().Millisecs();
+}
+
+int64_t SystemMillisecs() {
+	return Current().SystemMillisecs();
 }
 
 void Delay(int ms) {

@@ -9,6 +9,9 @@ class Clock {
 public:
 	virtual ~Clock() = default;
 	virtual int64_t Millisecs() = 0;
+	// The system's own millisecond count, which runs on from one launch of the game to the next; a clock that knows
+	// no system beyond itself gives its own count.
+	virtual int64_t SystemMillisecs() { return Millisecs(); }
 	virtual void Delay(int ms) = 0;
 };
 
@@ -27,6 +30,8 @@ private:
 
 // The real clock (monotonic, from the start of the process) unless a clock was installed.
 int64_t Millisecs();
+// The system's count (the real clock's is the time since the machine started), so that launches differ.
+int64_t SystemMillisecs();
 void Delay(int ms);
 void SetClock(Clock* clock); // null restores the real clock; the caller keeps ownership
 

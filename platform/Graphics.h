@@ -54,6 +54,9 @@ int GraphicsWidth(); // real pixels of the opened mode or window
 int GraphicsHeight();
 int GraphicsDepth();
 void SetWindowTitle(const std::string& title);
+// The picture the desktop shows for the game's window (taskbar, window switcher), given to the open window and to
+// every window opened after it (a switch to full screen opens a new one).
+void SetWindowIcon(const PixmapPtr& icon);
 void CentreWindow();
 void MinimiseWindow();
 bool WindowHasFocus();

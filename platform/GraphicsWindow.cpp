@@ -119,6 +119,7 @@ bool Graphics(int width, int height, int depth, int hertz, int flags) {
 	spec.hertz = hertz;
 	spec.flags = flags;
 	spec.title = g.title;
+	spec.icon = g.icon;
 	if (!sdl.Open(spec)) {
 		g.displayW = g.displayH = g.displayDepth = 0;
 		return false;
@@ -157,6 +158,12 @@ int GraphicsDepth() {
 void SetWindowTitle(const std::string& title) {
 	Gfx().title = title;
 	if (SDL_Window* w = OpenWindow()) SDL_SetWindowTitle(w, title.c_str());
+}
+
+void SetWindowIcon(const PixmapPtr& icon) {
+	auto& g = Gfx();
+	g.icon = icon;
+	if (OpenWindow()) g.sdl->SetIcon(icon);
 }
 
 void CentreWindow() {

@@ -35,6 +35,7 @@ struct GraphicsContext {
 	ImageFontPtr font;
 	Driver driver = Driver::OpenGL;
 	std::string title = "Karnwyth";
+	PixmapPtr icon; // every window opened shows it in the taskbar and the window switcher
 
 	std::unique_ptr<SdlRenderer> sdl;
 	std::unique_ptr<RecordingRenderer> recording;

@@ -226,6 +226,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	s_->window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
 	                              spec.height, flags);
 	if (!s_->window) return false;
+	SetIcon(spec.icon);
 	detail::GuardAgainstDisplayLoss();
 	if (spec.depth != 0 && !OpenFullScreen(s_->window, spec)) {
 		Close();
@@ -300,6 +301,7 @@ void SdlRenderer::Close() {
 	if (s_->window) {
 		SDL_DestroyWindow(s_->window);
 		s_->window = nullptr;
+		s_->icon = nullptr;
 	}
 	if (gLive == this) {
 		gLive = nullptr;
@@ -317,6 +319,17 @@ bool SdlRenderer::IsOpen() const {
 }
 SDL_Window* SdlRenderer::Window() const {
 	return s_->window;
+}
+void SdlRenderer::SetIcon(const PixmapPtr& icon) {
+	if (!s_->window || !icon || icon->width <= 0 || icon->height <= 0) return;
+	// SDL copies the pixels into the window's own icon, so the surface only lends them for the call.
+	SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+	    const_cast<uint32_t*>(icon->pixels.data()), icon->width, icon->height, 32, icon->width * 4,
+	    icon->redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
+	if (!surface) return;
+	SDL_SetWindowIcon(s_->window, surface);
+	SDL_FreeSurface(surface);
+	s_->icon = icon;
 }
 bool SdlRenderer::Accelerated() const {
 	return s_->accelerated;

@@ -20,6 +20,7 @@ struct WindowSpec {
 	int hertz = 60;
 	int flags = 0; // GraphicsFlags
 	std::string title;
+	PixmapPtr icon; // null: the desktop's own
 };
 
 class SdlRenderer final : public Renderer {
@@ -34,6 +35,8 @@ public:
 	void Close();
 	bool IsOpen() const;
 	SDL_Window* Window() const;
+	// Gives the open window the picture as its icon; Open gives each new window the spec's.
+	void SetIcon(const PixmapPtr& icon);
 	bool Accelerated() const;
 	// False on renderers that refuse the source x destination x 2 blend (the software one); see PlanFor in
 	// SdlRenderer.cpp.

@@ -48,6 +48,7 @@ enum class TextureVariant { Plain, Mask, Neutral, Premultiplied };
 
 struct SdlRenderer::State {
 	SDL_Window* window = nullptr;
+	PixmapPtr icon; // the picture given to the window as its icon
 	SDL_Renderer* renderer = nullptr;
 	uint64_t generation = 0;
 	bool accelerated = false;

@@ -1,5 +1,7 @@
 #include "platform/WindowProbe.h"
 
+#include "platform/RecordingRenderer.h"
+#include "platform/RendererContext.h"
 #include "platform/SdlRendererState.h"
 
 #include <SDL.h>
@@ -33,6 +35,12 @@ PixmapPtr ShownPixels() {
 	                                   SDL_PIXELFORMAT_ARGB8888, pixmap->pixels.data(), surface->w * 4);
 	if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 	return read == 0 ? pixmap : nullptr;
+}
+
+PixmapPtr ShownIcon() {
+	if (CurrentRecording()) return GraphicsOpen() ? Gfx().icon : nullptr;
+	SdlRenderer::State* s = LiveSdlState();
+	return s && s->window ? s->icon : nullptr;
 }
 
 } // namespace plat::detail

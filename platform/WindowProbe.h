@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop does to the game's window and what it shows of it, for tests that check the window as a player
 // sees it: a resize made from outside (by the window manager or the player dragging a border), and the pixels the
-// window shows now, the frame last presented, as the rasteriser put them in the window's own surface, and whether
-// OpenGL has a part in it.
+// window shows now, the frame last presented, as the rasteriser put them in the window's own surface, whether
+// OpenGL has a part in it, and its icon.
 
 #include "platform/Image.h"
 
@@ -18,5 +18,8 @@ bool ShownThroughOpenGl();
 bool OpenGlLoaded();
 // The pixels the window shows (0xAARRGGBB), where the rasteriser draws it; null where a GL draws it, or none is open.
 PixmapPtr ShownPixels();
+// The icon the desktop shows for the open window: the picture given to it (on the recording backend, the one it
+// would have been given); null when none was, or no display is open.
+PixmapPtr ShownIcon();
 
 } // namespace plat::detail

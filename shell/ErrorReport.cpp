@@ -79,7 +79,7 @@ void ShowError(const std::string& message, int fatal, int log) {
 		if (TestHook) throw TFatalError(message);
 		EndProcess(1);
 	}
-	if (systemBox && plat::CloseRequested() && !ExitStarted) EndGame(true);
+	if (systemBox && plat::CloseRequested() && !ExitStarted) EndGame();
 	if (wasPolled)
 		UsePolledInput();
 	else

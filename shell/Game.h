@@ -111,6 +111,9 @@ public:
 	plat::ChannelPtr MusicChannel;
 	std::string MusicFileName = "none", MusicName = "none";
 	int MusicLooped = 1, MusicRestart = 1, MusicStopped = 0;
+	// 1 once a screen has asked for the track to play (MusicPlay), also while music was off; a track that was only
+	// loaded, or was stopped, waits for its screen, so switching music on does not start it.
+	int MusicAsked = 0;
 	float MusicFadeIn = 50.0f, MusicFadeInCounter = 0, MusicFadeInDelay = 0, MusicFadeOut = 1000.0f,
 	      MusicFadeOutCounter = 0;
 	float PauseFadeLength = 100.0f, PauseFadeCounter = 0;

@@ -59,6 +59,9 @@ int TGame::LogicWrapper() {
 }
 
 int TGame::DoPeekEvent() {
+	// The wheel's movement is that of this tick, every notch of it: a turn made where nothing reads it must not
+	// scroll a list that opens later.
+	Mouse->zSpeed = 0;
 	plat::Event event;
 	while (plat::PollEvent(event)) {
 		switch (event.id) {
@@ -112,7 +115,7 @@ int TGame::DoPeekEvent() {
 			Mouse->CalcButtonTotals();
 			break;
 		case plat::EVENT_MOUSEWHEEL:
-			Mouse->zSpeed = event.data;
+			Mouse->zSpeed += event.data;
 			Mouse->z += event.data;
 			break;
 		case plat::EVENT_KEYDOWN:

@@ -39,6 +39,7 @@ int TGame::MusicLoad(const std::string& name, int looped) {
 	}
 	MusicLooped = looped;
 	MusicRestart = 1;
+	MusicAsked = 0;
 	MusicFileName = name;
 	return 0;
 }
@@ -50,6 +51,7 @@ int TGame::MusicSet(const plat::SoundPtr& sound, const std::string& name, int lo
 	}
 	MusicLooped = looped;
 	MusicRestart = 1;
+	MusicAsked = 0;
 	MusicFileName = name;
 	return 0;
 }
@@ -68,11 +70,13 @@ int TGame::MusicStop() {
 		MusicChannel = plat::AllocChannel();
 	}
 	MusicRestart = 1;
+	MusicAsked = 0;
 	return 0;
 }
 
 int TGame::MusicPlay(int fadeIn, int customVolume, int silent) {
 	CustomMusicVolume = customVolume;
+	MusicAsked = 1;
 	if (!Music) {
 		MusicRestart = 1;
 	} else if (MusicChannel && MusicSample) {
@@ -91,6 +95,7 @@ int TGame::MusicPlay(int fadeIn, int customVolume, int silent) {
 int TGame::MusicNone() {
 	MusicFileName = MusicName = "none";
 	MusicRestart = 1;
+	MusicAsked = 0;
 	MusicSample = nullptr;
 	return 0;
 }
@@ -166,8 +171,9 @@ int TGame::ToggleMusic() {
 	return 0;
 }
 
-// Music is switched off also while a track waits to be started, so that the setting follows the player's choice;
-// switching it on again starts that track.
+// Music is switched off also while a track waits to be started, so that the setting follows the player's choice.
+// Switching it on again gives back what was there: a track its screen had asked to play starts, while one that was
+// only loaded keeps waiting for its screen. The pause and a return of the focus switch music on the same way.
 int TGame::MusicOff() {
 	if (SpecialChannel) SpecialChannel->SetPaused(true);
 	if (!Music) return 0;
@@ -181,8 +187,9 @@ int TGame::MusicOn() {
 	if (Music == 1) return 0;
 	Music = 1;
 	if (MusicRestart == 1 || !MusicChannel) {
+		const int asked = MusicAsked;
 		MusicLoad(MusicFileName, MusicLooped);
-		if (MusicName != "none") MusicPlay(1, 0, 0);
+		if (asked && MusicName != "none") MusicPlay(1, 0, 0);
 	} else if (MusicLooped || !MusicStopped) {
 		MusicChannel->SetPaused(false);
 	}

@@ -78,7 +78,7 @@ std::string TGame::MarkerPath(const std::string& name) const {
 
 int TGame::Init(int driverChoice, int) {
 	ProgressMarker = 1;
-	plat::SeedRndFloat(static_cast<uint32_t>(plat::Millisecs()));
+	plat::SeedRndFloat(static_cast<uint32_t>(plat::SystemMillisecs()));
 	FixedRateLogic->Label = "Ticks   ";
 	LogicTime->Label = "Logic   ";
 	DrawTime->Label = "Draw    ";

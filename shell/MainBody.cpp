@@ -212,7 +212,9 @@ void CreateGame() {
 	Game->SetEscapeSound("buttonclick");
 
 	ProgressMarker = 920;
-	uint32_t seed = static_cast<uint32_t>(plat::Millisecs());
+	// The system's count, not the game's own: the game's starts at 0 with each launch, and the few milliseconds a
+	// start-up takes would give the same deals and rolls launch after launch.
+	uint32_t seed = static_cast<uint32_t>(plat::SystemMillisecs());
 	plat::SeedRndFloat(seed);
 	SeedRandomInt(seed);
 	Game->IgnoreFrameworkKeys = 1;
@@ -259,7 +261,7 @@ int MainBody() {
 	// The workers decode the start-up's pictures while the graphics mode opens, which takes a good while.
 	PrefetchStartUpMedia();
 
-	try {
+	RunGuarded([] {
 		ProgressMarker = 930;
 		plat::SetDisplayLostHandler(OnDisplayLost);
 		plat::SetRendererNoteHandler([](const std::string& line) { AppendErrorLog(line); });
@@ -276,13 +278,20 @@ int MainBody() {
 		Game->FixedRateLogic->Init();
 		Game->NoTimingTicks = 3;
 		RunFrameLoop();
+	});
+}
+
+void RunGuarded(const std::function<void()>& body) {
+	try {
+		body();
 	} catch (const TCloseRequested&) {
 		// The clean exit below, as when the frame loop answers a close.
 	} catch (const std::exception& error) {
+		// Reported and logged, then the one exit sequence with its clean-exit marker: the game ended on its own terms,
+		// so the next start keeps full screen and the settings instead of taking this for a crash.
 		ShowUncaughtError(error);
-		EndGame(false);
 	}
-	EndGame(true);
+	EndGame();
 }
 
 void LeaveIfCloseRequested() {
@@ -312,19 +321,19 @@ void RunFrameLoop() {
 	}
 }
 
-void ExitSequence(bool clean) {
+void ExitSequence() {
 	ExitStarted = true;
 	// A termination request during the start-up's first boxes ends the game before the play log exists.
 	if (LogFile) LogFile->Log(2, 0, 0, nullptr, "", -1);
-	if (clean) TGame::MakeGoodExit();
+	TGame::MakeGoodExit();
 	plat::ShowMouse();
 	KillGame();
 	if (SteamEnabled) SteamClose();
 	if (!ExitURL.empty()) OpenExitURL();
 }
 
-void EndGame(bool clean) {
-	ExitSequence(clean);
+void EndGame() {
+	ExitSequence();
 	EndProcess(0);
 }
 

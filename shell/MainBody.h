@@ -5,6 +5,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <string>
 
 inline int ProgressMarker = 0;
@@ -59,10 +60,12 @@ void CreateGame();
 void RunFrameLoop();
 // Set once the exit sequence has begun: a report made on the way out must not start it again.
 inline bool ExitStarted = false;
-// The exit sequence without ending the process. After an error that nothing caught the clean-exit marker is not
-// written, so that the next start is treated as an incorrect shutdown.
-void ExitSequence(bool clean);
-[[noreturn]] void EndGame(bool clean = true);
+// The exit sequence without ending the process; it writes the clean-exit marker.
+void ExitSequence();
+[[noreturn]] void EndGame();
+// Runs `body` (the graphics, the start-up and the frame loop) and ends the game through EndGame: also after a close
+// asked for before the loop ran, and after an error that nothing caught, once it has been reported.
+[[noreturn]] void RunGuarded(const std::function<void()>& body);
 void KillGame();
 void SetupGame();
 void CheckOldVersionData();

@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/ErrorReport.h"
+#include "shell/Game.h"
 #include "shell/TextHelpers.h"
 
 #include <cstdio>
@@ -50,8 +51,17 @@ bool LockMadeUserFolder() {
 	return MadeUserFolder;
 }
 
-// The window takes the icon the desktop's launcher gives it; an executable file carries none on Linux.
-void SetWindowIcon() {}
+// An executable file carries no icon on Linux: the game's mark is a picture of its data folder like every other, and
+// the platform gives it to each window it opens. Without it the desktop shows its own, which costs a log line only.
+void SetWindowIcon() {
+	const std::string path = Game->ImagePath + WINDOW_ICON_FILE;
+	plat::PixmapPtr icon = plat::LoadPixmap(path);
+	if (!icon) {
+		AppendErrorLog("Cannot read the window's icon " + path);
+		return;
+	}
+	plat::SetWindowIcon(icon);
+}
 
 void CentreWindow() {
 	plat::CentreWindow();

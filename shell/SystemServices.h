@@ -23,6 +23,8 @@ void ReleaseSingleInstance();
 // True when taking the lock made the per-user folder, which therefore did not exist before this run.
 bool LockMadeUserFolder();
 
+// The game's mark, under the image folder, shown by the desktop for the game's window.
+inline constexpr const char* WINDOW_ICON_FILE = "WindowIcon.png";
 void SetWindowIcon();
 void CentreWindow();
 void EnableMinimizeBox();

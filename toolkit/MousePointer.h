@@ -5,7 +5,8 @@
 // clearing, so that one click acts on one thing.
 //
 // The shell's event pump fills it: a move sets x and y; a press first clears every hit count, then sets the
-// button's held flag and adds one hit; a release clears the held flag; the wheel sets zSpeed and adds to z.
+// button's held flag and adds one hit; a release clears the held flag; the wheel adds to zSpeed, which the pump
+// clears at the start of each tick, and to z.
 
 #include "toolkit/Shadow.h"
 
@@ -35,7 +36,7 @@ public:
 	float Image2Scale = 1;
 	TShadowPtr Image2Shadow;
 	int x = 0, y = 0;
-	// Wheel position, and the movement since it was last read.
+	// Wheel position, and its movement in this tick (0 again once read).
 	int z = 0;
 	int zSpeed = 0;
 	// Picture size.

@@ -81,7 +81,7 @@ TEST_F(OptionsScreenTest, VolumesFollowTheSlidersAndClosingWritesThemWithTheirSw
 	EXPECT_TRUE(SettingsHave("SOUND VOLUME=0"));
 	OptionsScreen->Kill();
 
-	ExitSequence(true);
+	ExitSequence();
 	StartGame();
 	EXPECT_EQ(Game->MusicVolume, 30);
 	EXPECT_EQ(Game->SoundVolume, 0);

@@ -297,7 +297,7 @@ TEST_F(DuelPathTest, AnEndAskedForWhileAFailedSaveIsShownEndsTheGameCleanly) {
 			    loop = Frame();
 		    if (loop != -1) return "the game goes on after the box said: " + clock.boxSaid;
 		    const size_t shownAgain = TextsDrawn("<press any key>").size();
-		    ExitSequence(true);
+		    ExitSequence();
 		    return "box: " + clock.boxSaid + "; boxes after the request: " + std::to_string(shownAgain);
 	    },
 	    test::ChildRuns::Unprivileged);

@@ -23,10 +23,12 @@
 #include "toolkit/Button.h"
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/Menu.h"
+#include "toolkit/ScrollBar.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,11 +85,12 @@ protected:
 			SaveData->shopItemList->AddFromTemplate(CollectibleCardList->GetTemplate(id, 1));
 		Player->WriteProfile(Game->CurrentProfile);
 	}
-	// From the title to the map, then the map's "shop".
-	void OpenTheShop() {
+	// From the title to the map, then the map's "shop"; `onTheMap` is what the player does on the map before.
+	void OpenTheShop(const std::function<void()>& onTheMap = nullptr) {
 		Game->DestinationTScreen = MapScreen;
 		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 1, nullptr, 0, 0, nullptr);
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+		if (onTheMap) onTheMap();
 		auto shopButton = MapScreen->Menu->FindButton("shop");
 		ASSERT_TRUE(shopButton);
 		Click(shopButton->x + shopButton->w / 2.0f, shopButton->y + shopButton->h / 2.0f);
@@ -119,6 +122,45 @@ protected:
 		return nullptr;
 	}
 };
+
+// The wheel scrolls a long inventory by what it turned in the shop, every notch of a quick spin counted. A turn made
+// on another screen before the shop opened, where nothing scrolls, leaves the grid at its first row.
+TEST_F(ShopPathTest, TheWheelScrollsTheInventoryByTheNotchesTurnedInTheShop) {
+	RememberedPlayerWithGold();
+	if (HasFatalFailure()) return;
+	// Ten rows of weapons, six of them below the four the grid shows.
+	for (int i = 0; i < 60; ++i)
+		SaveData->inventory->AddFromTemplate(CollectibleCardList->GetTemplate(SWORD, 1), 0, 0, 0, 0);
+	const auto turnWheel = [](int notches) { plat::PushEvent({plat::EVENT_MOUSEWHEEL, notches, 0, 0}); };
+	OpenTheShop([&] {
+		turnWheel(-1);
+		RunUntil([] { return false; }, 5);
+	});
+	if (HasFatalFailure()) return;
+	RunUntil([] { return false; }, 20);
+	ASSERT_TRUE(ShopScreen->scrollBar && ShopScreen->scrollBar->visible);
+	EXPECT_EQ(ShopScreen->scrollBarIndex, 0) << "a turn on the map scrolled the shop's grid";
+
+	struct Spin {
+		const char* what;
+		std::vector<int> notches; // the wheel's events within one frame
+		int rows;                 // how far the grid moves down
+	};
+	const Spin spins[] = {
+	    {"two notches towards the player in one frame", {-1, -1}, 2},
+	    {"one notch away", {1}, -1},
+	    {"three notches towards the player in one frame", {-1, -1, -1}, 3},
+	    {"six notches away in one frame, with four rows above", {1, 1, 1, 1, 1, 1}, -4},
+	};
+	for (const Spin& spin : spins) {
+		const int before = ShopScreen->scrollBarIndex;
+		for (int notches : spin.notches)
+			turnWheel(notches);
+		RunUntil([] { return false; }, 5);
+		EXPECT_EQ(ShopScreen->scrollBarIndex - before, spin.rows) << spin.what;
+	}
+	EXPECT_EQ(ShopScreen->scrollBarIndex, 0);
+}
 
 TEST_F(ShopPathTest, WhatIsBoughtWornSoldAndLearnedInTheShopLastsIntoTheNextGame) {
 	RememberedPlayerWithGold();

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
+#include "platform/WindowProbe.h"
 #include "shell/ErrorReport.h"
 #include "shell/GameImage.h"
 #include "shell/InputHelpers.h"
@@ -12,6 +13,7 @@
 #include "shell/MainBody.h"
 #include "shell/ResourceLoading.h"
 #include "shell/Screen.h"
+#include "shell/SystemServices.h"
 #include "tests/support/DisplayFixture.h"
 #include "toolkit/Sprite.h"
 
@@ -164,7 +166,7 @@ TEST_F(GraphicsModeTest, TheModeSwitchesReopenTheDisplayAndSurviveARestart) {
 	Game->ToggleWideScreen();
 	EXPECT_TRUE(SettingsHave("WIDESCREEN=0"));
 
-	ExitSequence(true);
+	ExitSequence();
 	StartGame();
 	EXPECT_EQ(Game->FullScreen, 0);
 	EXPECT_EQ(Game->BorderlessWindow, 1);
@@ -173,6 +175,29 @@ TEST_F(GraphicsModeTest, TheModeSwitchesReopenTheDisplayAndSurviveARestart) {
 	EXPECT_EQ(Game->screenShake, 40);
 	EXPECT_EQ(Game->Driver, 1);
 	EXPECT_EQ(Game->WideScreen, 1); // the start-up always keeps the picture undistorted
+}
+
+// The desktop shows the game's own mark for its window, drawn as every picture of the data folder is: in full screen
+// and in a window, and after each switch between the modes, which opens a new window.
+TEST_F(GraphicsModeTest, EveryWindowOfTheGameShowsItsMark) {
+	const plat::PixmapPtr mark = plat::LoadPixmap(Game->ImagePath + WINDOW_ICON_FILE);
+	ASSERT_TRUE(mark);
+	EXPECT_EQ(mark->width, 128);
+	EXPECT_EQ(mark->height, 128);
+	const auto showsTheMark = [&mark] {
+		const plat::PixmapPtr icon = plat::detail::ShownIcon();
+		return icon && icon->width == mark->width && icon->height == mark->height && icon->pixels == mark->pixels;
+	};
+	OpenOn(1280, 1024);
+	ASSERT_EQ(Game->FullScreen, 1);
+	EXPECT_TRUE(showsTheMark()) << "full screen";
+	Game->ToggleFullScreen();
+	EXPECT_TRUE(showsTheMark()) << "a window";
+	Game->ToggleBorderless();
+	EXPECT_TRUE(showsTheMark()) << "a window without borders";
+	Game->ToggleFullScreen();
+	EXPECT_TRUE(showsTheMark()) << "full screen again";
+	EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(GraphicsModeTest, AltEnterAndWindowsShiftFLeaveFullScreen) {

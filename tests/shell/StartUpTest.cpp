@@ -15,6 +15,7 @@
 #include "table/GameScreen.h"
 #include "table/Goal.h"
 #include "table/HUDPowerup.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/World.h"
 
 #include <filesystem>
@@ -109,20 +110,36 @@ TEST_F(OldVersionTest, AMalformedVersionKeepsTheProfiles) {
 
 TEST_F(WorldTest, TheExitSequenceWritesTheCleanExitMarker) {
 	StartGame();
-	ExitSequence(true);
+	ExitSequence();
 	EXPECT_TRUE(UserFileExists("GoodExit.dat"));
 	EXPECT_FALSE(Game->Channels);
 	EXPECT_FALSE(Game->MusicChannel);
 }
 
-TEST_F(WorldTest, AnErrorNothingCaughtIsReportedAndLeavesNoCleanExitMarker) {
+// An error that nothing caught is reported and logged, and the game still ends through its one exit sequence: the
+// next start keeps full screen and the settings changed in that run, and says nothing of an incorrect shutdown.
+TEST_F(WorldTest, AnErrorNothingCaughtIsReportedAndTheNextStartIsNoCrash) {
+	WriteUserFile("karnwyth.ini", "Full Screen=1\r\nMusic Volume=30\r\n");
+	WriteUserFile("GoodExit.dat", "");
 	StartGame();
-	ProgressMarker = 932;
-	ShowUncaughtError(std::runtime_error("boom"));
-	ExitSequence(false);
-	EXPECT_EQ(messages, (std::vector<std::string>{"(932) boom"}));
-	EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), (std::vector<std::string>{"(932) boom"}));
-	EXPECT_FALSE(UserFileExists("GoodExit.dat"));
+	Game->MusicSetVolume(40, 1);
+	const std::string run = test::InChild([this] {
+		RunGuarded([] {
+			ProgressMarker = 950;
+			throw std::runtime_error("boom");
+		});
+		return std::string("the game went on");
+	});
+	EXPECT_EQ(run, "");
+	EXPECT_TRUE(UserFileExists("GoodExit.dat"));
+
+	Game = nullptr;
+	messages.clear();
+	StartGame();
+	EXPECT_EQ(Game->FullScreen, 1);
+	EXPECT_EQ(Game->MusicVolume, 40);
+	EXPECT_TRUE(messages.empty());
+	EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), (std::vector<std::string>{"(950) boom"}));
 }
 
 TEST(StartUp, UncaughtErrorTexts) {

@@ -53,6 +53,71 @@ TEST_F(WindowTickTest, ATrackThatRanOutIsNotResumed) {
 	EXPECT_FALSE(Game->MusicChannel->Playing());
 }
 
+// The game loses the focus to another program and gets it back, in full screen or in a window.
+void LoseFocusAndRegainIt(int fullScreen) {
+	Game->FullScreen = fullScreen;
+	Game->SuspendedEvent = 1;
+	Game->CheckWindow();
+	Game->SuspendedEvent = 0;
+	Game->CheckWindow();
+}
+
+// A pause, or a switch to another program and back, gives back the music that was heard before it and no more: a
+// track that played plays on, while one its screen has loaded but not started yet, or has stopped, stays silent until
+// the screen starts it.
+TEST_F(WindowTickTest, AnInterruptionGivesBackTheMusicThatWasThereAndNoMore) {
+	struct Interruption {
+		const char* what;
+		void (*run)();
+	};
+	const Interruption interruptions[] = {
+	    {"P twice",
+	     [] {
+		     Game->TogglePause();
+		     Game->TogglePause();
+	     }},
+	    {"a window losing the focus and regaining it", [] { LoseFocusAndRegainIt(0); }},
+	    {"full screen losing the focus and regaining it, then P",
+	     [] {
+		     LoseFocusAndRegainIt(1);
+		     Game->TogglePause();
+	     }},
+	};
+	struct Before {
+		const char* what;
+		void (*set)();
+		bool playing;
+	};
+	const Before befores[] = {
+	    {"a track playing",
+	     [] {
+		     Game->MusicLoad("youwon.ogg", 1);
+		     Game->MusicPlay(0, 0, 0);
+	     },
+	     true},
+	    {"a track loaded for a screen that has not started it", [] { Game->MusicLoad("youwon.ogg", 1); }, false},
+	    {"a track stopped",
+	     [] {
+		     Game->MusicLoad("youwon.ogg", 1);
+		     Game->MusicPlay(0, 0, 0);
+		     Game->MusicStop();
+	     },
+	     false},
+	};
+	for (const Before& before : befores)
+		for (const Interruption& interruption : interruptions) {
+			before.set();
+			ASSERT_EQ(Game->MusicIsPlaying() == 1, before.playing) << before.what;
+			interruption.run();
+			ASSERT_EQ(Game->Paused, 0) << interruption.what;
+			EXPECT_EQ(Game->Music, 1) << before.what << ", then " << interruption.what;
+			EXPECT_EQ(Game->MusicIsPlaying() == 1, before.playing) << before.what << ", then " << interruption.what;
+			Game->MusicPlay(0, 0, 0);
+			EXPECT_TRUE(Game->MusicIsPlaying()) << "its screen starts it after " << interruption.what;
+			Game->MusicStop();
+		}
+}
+
 // The user callbacks are plain functions; these count their calls.
 int SuspendCalls = 0, ResumeCalls = 0;
 
