@@ -118,10 +118,12 @@ int TInGameMenu::Show(int sound) {
 int TInGameMenu::Hide() {
 	PlaySoundAtFullVolume(DeactivateSound);
 	PlaySoundAtFullVolume(SoundBank->Find("SlideOut"));
-	// An opening cut short closes as quickly as it had opened.
-	const int ranMs = Running(FadeIn) ? static_cast<int>(std::lround(200 * (1 - FadeIn->GetRatio()))) : 200;
-	FadeOut = TAnimation::Create(std::max(1, ranMs), 0, 0, 0, 0);
+	// An opening cut short closes from where the panel stands, as quickly as it had opened: the slide-out starts at
+	// the share of the way the slide-in had come.
+	const float opened = Running(FadeIn) ? 1 - FadeIn->GetRatio() : 1;
+	FadeOut = TAnimation::Create(200, 0, 0, 0, 0);
 	FadeOut->Start();
+	FadeOut->Counter *= opened;
 	FadeIn->Stop();
 	FadeIn->Active = 0;
 	FlushInput();

@@ -121,7 +121,11 @@ int TMapScreen::Load() {
 	Scale = 1;
 	fadeOutUI = 0;
 	CreateLargeToolTip(toolTip, 0);
-	if (toolTip) toolTip->lastToolTip = -1;
+	if (toolTip) {
+		toolTip->lastToolTip = -1;
+		// Each mode is told in three written lines: the parchment holds four at full size, where two would shrink them.
+		toolTip->maxLines = 4;
+	}
 	TGameScreen::ClearParticles();
 	return 1;
 }
@@ -133,9 +137,11 @@ int TMapScreen::ShowProgress() {
 	HardCheckBox->state = timer == 1 ? 1 : 0;
 	SetCheckboxDisabledState();
 	Level = Player->Level;
-	// A chapter read from a damaged profile may be any number; Start finds it out.
+	LoadMapNodes();
+	// The title under the map names the chapter the map works on, once the dots have said whether there is one: a new
+	// campaign has none yet. A chapter read from a damaged profile may be any number; Start finds it out.
 	LastMOIndex = ChapterOnMap(Level) ? Level - 1 : -1;
-	return LoadMapNodes();
+	return 0;
 }
 
 int TMapScreen::ChapterOnMap(int chapter) const {
@@ -156,6 +162,12 @@ int TMapScreen::LoadMapNodes() {
 	mapNodes->unlockedNodeCurrent = ImageBank->Find("MapDot_orange_glow", 0);
 	mapNodes->completedNode = ImageBank->Find("MapDot_blue", 0);
 	mapNodes->completedNodeCurrent = ImageBank->Find("MapDot_blue_glow", 0);
+	// Each chapter's gem carries its number in white, a little below the middle; the last chapter's own pictures
+	// need none.
+	auto number = TLabel::CreateSpecial("", 0, 0, 3, 0, 0);
+	number->BitmapFont = FontMediumStat;
+	mapNodes->drawNodeIDLabel = number;
+	mapNodes->drawNodeIDOffset = TPoint::Create(0, 2);
 	// Without the chapter map the map is empty and a later save could lose the chapters' states.
 	mapNodes->LoadRequired("Chapters.txt");
 	SaveData->ApplyToChapterNodes(*mapNodes);

@@ -38,6 +38,7 @@
 #include "toolkit/DialogYesNo.h"
 #include "toolkit/ToolTip.h"
 #include "toolkit/MapNodeList.h"
+#include "toolkit/Menu.h"
 #include "toolkit/SineCounter.h"
 #include "toolkit/Sprite.h"
 
@@ -167,6 +168,8 @@ int TGameScreen::CoreStart() {
 	TScreen::CoreStart();
 	Game->IgnoreEscapeKey = 1;
 	ResetStops();
+	// The pause menu's button that led away (Options) would come back still pressed: its press stood still meanwhile.
+	if (InGameMenu && InGameMenu->Menu) InGameMenu->Menu->ClearStates();
 	const bool fromInstructions = InstructionsScreen && Game->LastTScreen == InstructionsScreen;
 	if ((InGameMenu && InGameMenu->Active) || fromInstructions)
 		Game->GameFade->Init(static_cast<float>(DefaultFadeMs), 0, Game->MusicChannel, 1, 0, nullptr);

@@ -110,6 +110,8 @@ int TGameScreen::Logic() {
 		lastRatio = newRatio;
 		ManageEndComboAnim();
 	} else {
+		// Under the pause the Menu button takes no clicks, but the press and glow that Esc gave it run their course.
+		if (menu && MenuButton) MenuButton->ManageIdle();
 		ManageToolTip(0);
 	}
 

@@ -137,6 +137,9 @@ public:
 	// Per tick.
 	virtual int Manage();
 	virtual int ManageNoSound();
+	// A tick for a button whose owner takes no input now: the pointer is not read, but its glow and its press picture
+	// run on to their end.
+	virtual int ManageIdle();
 	virtual int ManageDrag();
 	virtual int ManageMouseOverScale();
 	virtual int ManageScaleOnMO();
@@ -157,6 +160,8 @@ public:
 protected:
 	// 1 when the pointer is over the button at its current position.
 	int PointerInside();
+	// The press picture's time runs down by one tick, unless the button stays down.
+	void RunDownPress();
 	int PlaySound(const std::shared_ptr<TGameSound>& sound, plat::ChannelPtr& channel);
 	// The caption drawn with the press's shift and scale, inside DrawCaption.
 	void DrawCaptionShifted(float shiftX, float shiftY, float scale);

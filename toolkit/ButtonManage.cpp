@@ -80,10 +80,20 @@ int TButton::Manage() {
 		ManageScaleOnMO();
 		if (Dragging) ManageScaleOnMO();
 	}
+	RunDownPress();
+	return 0;
+}
+
+void TButton::RunDownPress() {
 	if (MouseClickCounter > 0 && !StayDown) {
 		MouseClickCounter -= LogicDelta;
 		if (MouseClickCounter < 0) MouseClickCounter = 0;
 	}
+}
+
+int TButton::ManageIdle() {
+	if (GlowMode > 0) ManageGlow();
+	RunDownPress();
 	return 0;
 }
 

@@ -1,7 +1,7 @@
 // A story scene drawn on the headless SDL renderer after the real start-up: the two figures standing, the
 // speaker's bubble with name and text, the black bars. The picture is kept beside the tests' build for a look.
-// Every scene of the script played through: each speaker stands clear of the bubble it speaks from, and the skip
-// button clear of every bubble.
+// Every scene of the script played through: each speaker stands over the bubble it speaks from, clear of it, and the
+// skip button clear of every bubble.
 
 #include "campaign/StoryCharacter.h"
 #include "campaign/StoryData.h"
@@ -19,6 +19,7 @@
 #include "shell/ResourceLoading.h"
 #include "tests/support/SdlPicture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -51,8 +52,13 @@ TEST_F(StoryScenePictureTest, AStandingSceneShowsFiguresBubbleAndBars) {
 	StoryMode->Clear();
 }
 
-// The lowest row of the screen in which the figure, drawn alone over magenta, shows; -1 when it shows nowhere.
-int LowestRowOf(TStoryCharacter& figure) {
+// Where the figure, drawn alone over magenta, shows on the screen: its leftmost and rightmost columns and its lowest
+// row; a bottom of -1 when it shows nowhere.
+struct Drawn {
+	int left = -1, right = -1, bottom = -1;
+};
+
+Drawn DrawnPlaceOf(TStoryCharacter& figure) {
 	auto bubble = figure.dialog;
 	figure.dialog = nullptr;
 	plat::SetClsColor(255, 0, 255);
@@ -60,21 +66,25 @@ int LowestRowOf(TStoryCharacter& figure) {
 	figure.Draw();
 	figure.dialog = bubble;
 	auto picture = plat::GrabBackBuffer();
-	if (!picture) return -1;
-	for (int y = picture->height - 1; y >= 0; y--)
+	Drawn drawn;
+	if (!picture) return drawn;
+	for (int y = 0; y < picture->height; y += 2)
 		for (int x = 0; x < picture->width; x += 2) {
 			const uint32_t p = picture->Get(x, y);
 			const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-			if (std::abs(r - 255) + g + std::abs(b - 255) > 60) return y;
+			if (std::abs(r - 255) + g + std::abs(b - 255) <= 60) continue;
+			drawn.left = drawn.left < 0 ? x : std::min(drawn.left, x);
+			drawn.right = std::max(drawn.right, x);
+			drawn.bottom = std::max(drawn.bottom, y);
 		}
-	return -1;
+	return drawn;
 }
 
 bool Overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
 	return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
-TEST_F(StoryScenePictureTest, EverySpeakerStandsClearOfItsBubbleAndTheSkipButtonOfEveryBubble) {
+TEST_F(StoryScenePictureTest, EverySpeakerStandsOverItsBubbleClearOfItAndTheSkipButtonOfEveryBubble) {
 	// The play screen makes its buttons when it loads, before any scene plays on it.
 	ASSERT_TRUE(GameScreen);
 	GameScreen->LoadButtons();
@@ -98,10 +108,14 @@ TEST_F(StoryScenePictureTest, EverySpeakerStandsClearOfItsBubbleAndTheSkipButton
 				checked = speaker->dialog;
 				const auto& bubble = *speaker->dialog;
 				const float left = bubble.x - bubble.w / 2.0f, top = bubble.y - bubble.h / 2.0f;
-				const int lowest = LowestRowOf(*speaker);
-				EXPECT_GE(lowest, 0) << speaker->fileName << " is drawn";
-				EXPECT_LT(lowest, top) << speaker->fileName << " stands in its own bubble, scene " << chapter << "-"
-				                       << start;
+				const Drawn drawn = DrawnPlaceOf(*speaker);
+				EXPECT_GE(drawn.bottom, 0) << speaker->fileName << " is drawn";
+				EXPECT_LT(drawn.bottom, top) << speaker->fileName << " stands in its own bubble, scene " << chapter
+				                             << "-" << start;
+				const int middle = (drawn.left + drawn.right) / 2;
+				EXPECT_TRUE(middle >= left && middle <= left + bubble.w)
+				    << speaker->fileName << " stands at " << drawn.left << ".." << drawn.right << ", not over its bubble at "
+				    << left << ".." << left + bubble.w << ", scene " << chapter << "-" << start;
 				EXPECT_FALSE(Overlap(skip.x, skip.y, skip.w, skip.h, left, top, bubble.w, bubble.h))
 				    << "the skip button lies on a bubble";
 				speakers.insert(speaker->fileName);

@@ -57,6 +57,9 @@
 #include "toolkit/GameText.h"
 #include "toolkit/Label.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -174,6 +177,37 @@ protected:
 		if (Level->topStockCard && Level->topStockCard->inPlay)
 			return Click(Level->topStockCard->x, Level->topStockCard->y + Level->topStockCard->offy);
 		if (screen.EndHandButton->Active) ClickButton(*screen.EndHandButton);
+	}
+	// A rectangle of the current screen as it draws itself, without the fade over it or the pointer, row by row.
+	static std::vector<uint32_t> Drawn(float x, float y, float w, float h) {
+		plat::Cls();
+		Game->CurrentTScreen->Draw();
+		const auto picture = plat::GrabBackBuffer();
+		if (!picture) return {};
+		return picture
+		    ->Window(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
+		             static_cast<int>(std::lround(h)))
+		    .pixels;
+	}
+	static std::vector<uint32_t> Drawn(const TButton& button) {
+		return Drawn(button.x, button.y, static_cast<float>(button.w), static_cast<float>(button.h));
+	}
+	// How many pixels of two drawn rectangles differ in colour; every pixel when they differ in size.
+	static int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+		if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
+		int differing = 0;
+		for (size_t i = 0; i < a.size(); ++i)
+			for (int shift : {0, 8, 16})
+				if (std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)) > 8) {
+					++differing;
+					break;
+				}
+		return differing;
+	}
+	// The pointer moved to an empty place of the screen, away from every button.
+	void PointerAside() {
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, 120, 560);
+		Frame();
 	}
 };
 
@@ -318,7 +352,7 @@ TEST_F(GamePathTest, TheMapsDifficultyBoxesKeepOneTickedAndHardWaitsForTheChapte
 // Each difficulty box on the map tells its own mode in the tool tip. The pointer rests on a box until its tip shows,
 // then goes straight on to the next box as a player's hand takes it: in one frame, over the gap between the boxes, as
 // a brisk move does, or a few pixels a frame through the gap. The tip that stands there once the pointer rests reads
-// the mode of the box under it.
+// the mode of the box under it, in letters of full size.
 TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer) {
 	ANewPlayerOnTheMap();
 	if (HasFatalFailure()) return;
@@ -345,11 +379,18 @@ TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer
 			       tip.y + static_cast<float>(tip.image->h) <= TMapScreen::CHECKBOX_Y;
 		};
 	};
+	// Each mode's written lines stand on the parchment as written, at the font's full size.
+	const auto fullSize = [&tip] {
+		const auto written = static_cast<size_t>(std::count(tip.Text.begin(), tip.Text.end(), '\n') + 1);
+		EXPECT_EQ(tip.FontScale, 1.0f) << "drawn at " << tip.FontScale << " in " << tip.TextWrapped.size() << " lines";
+		EXPECT_EQ(tip.TextWrapped.size(), written) << "a written line is broken in two";
+	};
 	for (const int frames : {1, 12}) {
 		SCOPED_TRACE(frames == 1 ? "in one frame" : "a few pixels a frame");
 		auto [x, y] = middle(boxes[0].box);
 		PushMouse(plat::EVENT_MOUSEMOVE, 0, x, y);
 		ASSERT_TRUE(RunUntil(shows(boxes[0].mode), 400)) << tip.Text << " at scale " << tip.FontScale << ", foot at " << tip.y + static_cast<float>(tip.image->h);
+		fullSize();
 		for (size_t next = 1; next < std::size(boxes); ++next) {
 			SCOPED_TRACE(boxes[next].mode);
 			const auto [toX, toY] = middle(boxes[next].box);
@@ -360,10 +401,141 @@ TEST_F(GamePathTest, TheMapsDifficultyToolTipTellsTheModeOfTheBoxUnderThePointer
 			}
 			x = toX, y = toY;
 			EXPECT_TRUE(RunUntil(shows(boxes[next].mode), 400)) << tip.Text << " at scale " << tip.FontScale << ", foot at " << tip.y + static_cast<float>(tip.image->h);
+			fullSize();
 		}
 		if (frames > 1) Shot("map-difficulty-tool-tip");
 		PushMouse(plat::EVENT_MOUSEMOVE, 0, VirtualWidth / 2.0f, 40);
 		ASSERT_TRUE(RunUntil([&tip] { return !tip.Visible; }, 400));
+	}
+}
+
+// A new campaign has no chapter yet: the panel under the map names none, neither while the map fades in nor once it
+// stands. A chapter's name shows there once the pointer rests on its dot.
+TEST_F(GamePathTest, ANewCampaignsMapNamesNoChapterWhileItFadesIn) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Eve");
+	if (HasFatalFailure()) return;
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	Frame();
+	PointerAside();
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen; }));
+	// The title's line on the bottom panel.
+	const auto title = [] { return Drawn(VirtualWidth / 2.0f - 300, VirtualHeight - 97.0f, 600, 60); };
+	std::vector<std::vector<uint32_t>> fadingIn;
+	for (int frame = 0; frame < 200 && Game->Fading(); ++frame) {
+		fadingIn.push_back(title());
+		Frame();
+	}
+	ASSERT_FALSE(fadingIn.empty());
+	RunUntil([] { return false; }, 30);
+	ASSERT_EQ(MapScreen->Level, -1) << "a new campaign";
+	const auto standing = title();
+	for (size_t frame = 0; frame < fadingIn.size(); ++frame)
+		EXPECT_EQ(Differing(fadingIn[frame], standing), 0) << "frame " << frame << " of the fade-in names a chapter";
+	const auto chapter1 = MapScreen->mapNodes->FindNodeByID(1);
+	PushMouse(plat::EVENT_MOUSEMOVE, 0, chapter1->coords->X, chapter1->coords->Y);
+	RunUntil([] { return false; }, 5);
+	EXPECT_GT(Differing(title(), standing), 100) << "the pointer on chapter 1 names it";
+}
+
+// Each chapter's dot carries its number in white. Two finished chapters, drawn with the same gem, tell themselves
+// apart by it, and so does the chapter in progress.
+TEST_F(GamePathTest, EachChapterDotCarriesItsNumber) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	NewPlayer("Fay");
+	if (HasFatalFailure()) return;
+	SaveData->chaptersUnlocked[0] = SaveData->chaptersUnlocked[1] = 2;
+	SaveData->chaptersUnlocked[2] = 1;
+	// The title reads the hero's chapter from the profile as Play is clicked.
+	Player->Level = 3;
+	Player->WriteProfile(Game->CurrentProfile);
+	ClickButton(*TitleScreen->Menu->FindButton("play"));
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == MapScreen && !Game->Fading(); }));
+	PointerAside();
+	RunUntil([] { return false; }, 30);
+	Shot("map-chapter-numbers");
+	// The middle of a dot, where its number stands.
+	const auto middle = [](int chapter) {
+		const auto node = MapScreen->mapNodes->FindNodeByID(chapter);
+		return Drawn(node->coords->X - 9, node->coords->Y - 9, 18, 18);
+	};
+	const auto white = [](const std::vector<uint32_t>& pixels) {
+		return std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
+			return ((p >> 16) & 255) > 235 && ((p >> 8) & 255) > 235 && (p & 255) > 235;
+		});
+	};
+	const auto first = middle(1), second = middle(2), third = middle(3);
+	ASSERT_EQ(MapScreen->Level, 3) << "chapter 3 in progress";
+	EXPECT_GT(Differing(first, second), 10) << "chapters 1 and 2 look alike";
+	for (const auto& [chapter, pixels] : {std::pair{1, first}, std::pair{2, second}, std::pair{3, third}})
+		EXPECT_GT(white(pixels), 6) << "no white number on chapter " << chapter;
+}
+
+// However the pause is opened, by a quick or a held click on the Menu button or by Esc, once it stands the Menu
+// button behind it looks the same: the press that Esc shows on it passes as a click's would.
+TEST_F(GamePathTest, TheMenuButtonBehindThePauseLooksTheSameHoweverThePauseWasOpened) {
+	ANewPlayerOnTheMap();
+	if (HasFatalFailure()) return;
+	ChooseFirstHandOnTheMap(1);
+	if (HasFatalFailure()) return;
+	const TButton& menu = *GameScreen->MenuButton;
+	enum class Opening { QuickClick, HeldClick, Esc };
+	std::vector<uint32_t> clicked;
+	for (const auto& [opening, name] : {std::pair{Opening::QuickClick, "quick click"},
+	                                    std::pair{Opening::HeldClick, "held click"}, std::pair{Opening::Esc, "Esc"}}) {
+		SCOPED_TRACE(name);
+		const float x = menu.x + menu.w / 2.0f, y = menu.y + menu.h / 2.0f;
+		if (opening == Opening::QuickClick) Click(x, y);
+		if (opening == Opening::HeldClick) HeldClick(x, y);
+		if (opening == Opening::Esc) {
+			plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+			plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+		}
+		ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
+		PointerAside();
+		RunUntil([] { return false; }, 100);
+		const auto paused = Drawn(menu);
+		if (clicked.empty())
+			clicked = paused;
+		else
+			EXPECT_EQ(Differing(paused, clicked), 0) << "the Menu button behind the pause differs from a clicked one's";
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+		ASSERT_TRUE(RunUntil([] { return !InGameMenu->Active; }, 100));
+		RunUntil([] { return false; }, 100);
+	}
+}
+
+// Back from the options the pause menu stands as it was left, and its Options button is no longer pressed, whether
+// it was taken with a quick click or a held one.
+TEST_F(GamePathTest, BackFromTheOptionsThePauseMenusOptionsButtonIsNotPressed) {
+	ANewPlayerOnTheMap();
+	if (HasFatalFailure()) return;
+	ChooseFirstHandOnTheMap(1);
+	if (HasFatalFailure()) return;
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return InGameMenu->Active && !InGameMenu->FadeIn->Active; }, 100));
+	for (const bool held : {false, true}) {
+		SCOPED_TRACE(held ? "held click" : "quick click");
+		const TButton& options = *InGameMenu->Menu->FindButton("options");
+		const float x = options.x + options.w / 2.0f, y = options.y + options.h / 2.0f;
+		if (held)
+			HeldClick(x, y);
+		else
+			Click(x, y);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+		ClickButton(*OptionsScreen->Menu->FindButton("OK"));
+		ASSERT_TRUE(RunUntil([] { return Game->Fading(); }));
+		PointerAside();
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
+		ASSERT_TRUE(InGameMenu->Active);
+		const auto back = Drawn(options);
+		ASSERT_TRUE(RunUntil([] { return !Game->Fading(); }));
+		RunUntil([] { return false; }, 60);
+		EXPECT_EQ(Differing(back, Drawn(options)), 0) << "the Options button comes back pressed";
 	}
 }
 
