@@ -358,42 +358,32 @@ TEST_F(ProfileRecoveryTest, AProfileSaveThatFailsSaysWhy) {
 
 // A per-user folder the player may not write to (as a full disk would): the start-up saves the settings several
 // times, each with five tries, and none can be written. The player is told once, with the reason and what the game
-// does, and the game goes on to the title with the settings it read.
+// does, and the game goes on to the title: with the settings it read, or, on a true first start with no settings file
+// yet, with the defaults, which are then not saved either.
 TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGoesOn) {
-	WriteProfile(1, 0, false);
-	Game->IniUpdate(1);
-	const std::string settings = ReadUserFile("karnwyth.ini");
-	test::OpenFoldersToAll(home, userFolder + "profiles");
-	WriteUserFile("GoodExit.dat", "");
-	ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
-	const std::string report = ReportAfter(
-	    [this] {
-		    StartTheProgramAgain();
-		    ToTheTitle();
-	    },
-	    test::ChildRuns::Unprivileged);
-	EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
-	                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
-	EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
-}
-
-// A true first start, with no settings file yet, in a per-user folder the player may not write to (as a full disk
-// would have it): the game goes on to the title with the default settings, and says once why they are not saved.
-TEST_F(ProfileRecoveryTest, AFirstStartThatCannotWriteItsSettingsGoesOnWithTheDefaults) {
-	WriteProfile(1, 0, false);
-	test::OpenFoldersToAll(home, userFolder + "profiles");
-	WriteUserFile("GoodExit.dat", "");
-	std::filesystem::remove(userFolder + "karnwyth.ini");
-	ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
-	const std::string report = ReportAfter(
-	    [this] {
-		    StartTheProgramAgain();
-		    ToTheTitle();
-	    },
-	    test::ChildRuns::Unprivileged);
-	EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
-	                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
-	EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
+	for (const bool firstStart : {false, true}) {
+		SCOPED_TRACE(firstStart ? "a first start, no settings file yet" : "a settings file read");
+		WriteProfile(1, 0, false);
+		Game->IniUpdate(1);
+		const std::string settings = ReadUserFile("karnwyth.ini");
+		test::OpenFoldersToAll(home, userFolder + "profiles");
+		WriteUserFile("GoodExit.dat", "");
+		if (firstStart) std::filesystem::remove(userFolder + "karnwyth.ini");
+		ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
+		const std::string report = ReportAfter(
+		    [this] {
+			    StartTheProgramAgain();
+			    ToTheTitle();
+		    },
+		    test::ChildRuns::Unprivileged);
+		ASSERT_EQ(chmod(userFolder.c_str(), 0755), 0);
+		EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
+		                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
+		if (firstStart)
+			EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
+		else
+			EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
+	}
 }
 
 // The settings file was lost and is made anew from the defaults, which remember no player, while players are there:
