@@ -86,14 +86,21 @@ int DesktopHertz() {
 	return DesktopMode(mode) && mode.refresh_rate > 0 ? mode.refresh_rate : FALLBACK_HERTZ;
 }
 
-// The box takes the title of the window that has the focus, else the program's name.
+// The box takes the title of the window that has the focus, else the program's name. The box opens a display
+// connection of its own, which the display server may hang up on at once (seen while the server resets itself as
+// another client leaves) even though the display shows windows a moment later: a box that could not be shown is
+// tried again before the text goes to standard error instead.
+constexpr int BOX_ATTEMPTS = 3;
+
 void Notify(const std::string& text, bool serious) {
 	if (DisplayAvailable()) {
 		SDL_Window* window = SDL_GetKeyboardFocus();
 		const char* title = window ? SDL_GetWindowTitle(window) : nullptr;
 		if (!title || !*title) title = program_invocation_short_name;
 		Uint32 flags = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-		if (ShowBoxUntilAnsweredOrClosed(flags, title, text, window)) return;
+		for (int attempt = 0; attempt < BOX_ATTEMPTS && !CloseRequested(); ++attempt)
+			if (ShowBoxUntilAnsweredOrClosed(flags, title, text, window)) return;
+		if (CloseRequested()) return;
 	}
 	std::cerr << text << std::endl;
 }
