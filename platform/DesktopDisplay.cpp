@@ -87,9 +87,9 @@ int DesktopHertz() {
 }
 
 // The box takes the title of the window that has the focus, else the program's name. The box opens a display
-// connection of its own, which the display server may hang up on at once (seen while the server resets itself as
-// another client leaves) even though the display shows windows a moment later: a box that could not be shown is
-// tried again before the text goes to standard error instead.
+// connection of its own, which the display server has been seen to hang up on at once even though it showed the
+// game's window a moment later: a box that could not be shown is tried again before the text goes to standard error
+// instead.
 constexpr int BOX_ATTEMPTS = 3;
 
 void Notify(const std::string& text, bool serious) {

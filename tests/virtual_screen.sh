@@ -2,14 +2,9 @@
 # Runs a command on a virtual X server of its own: virtual_screen.sh [-s "server arguments"] command [arguments...]
 # Exits with the command's status, after the server has gone.
 #
-# The server never resets: by default an X server closes every connection and starts afresh each time its last client
-# leaves, and a test that polls the screen with short-lived clients (xwininfo) makes that happen ten times a second.
-# A connection that arrives during such a reset (the system's message box opens one of its own) is hung up on at once,
-# and the box never shows while the game's own connection, a moment later, opens its window.
-#
-# The server also picks its display number itself (-displayfd): it takes the first number whose lock file and sockets
-# it can all have, where a wrapper that chooses from the lock files alone can choose the number of a server that is
-# still closing. And it is waited for at the end, so that the next test never meets it.
+# The server picks its display number itself (-displayfd): it takes the first number whose lock file and sockets it
+# can all have, where a wrapper that chooses from the lock files alone can choose the number of a server that is still
+# closing. And it is waited for at the end, so that the next test never meets it.
 server_args="-screen 0 1280x1024x24"
 if [[ "${1:-}" == "-s" ]]; then
 	server_args="$2"
@@ -35,7 +30,7 @@ trap 'exit 130' INT
 
 mkfifo "$work/display" || exit 1
 # shellcheck disable=SC2086 # the server's arguments are words
-Xvfb -displayfd 3 -nolisten tcp -noreset $server_args 3>"$work/display" >"$work/server.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 display=
 read -r display <"$work/display"
