@@ -4,7 +4,7 @@
 // hands and stars and a column of statistics; opening it records the hand's stars, gold and health bonus, and once
 // it has slid in the hand is banked. Its two buttons close the hand: on to the next hand or the chapter's end
 // (after the loot), the same hand again, or the whole chapter again after a lost duel. Only a hand kept that way
-// reaches the profile's file; until then the file holds the progress from before the hand.
+// reaches the profile's file; while the results stand, the file holds the progress from before the hand.
 // Opening, figures and the tick live in LevelCompleteScreen.cpp, the drawing in LevelCompleteScreenDraw.cpp and
 // the ways a hand is closed in LevelCompleteScreenClose.cpp.
 

@@ -243,8 +243,8 @@ int TMapScreen::RecoverDamagedProfile() {
 	const bool mended = !ChapterOnMap(Player->Level);
 	if (mended) Player->Level = 1;
 	FixPlayerLevel();
-	// The mended chapter is stored at once: until then every start would find the damage again, and a close on the
-	// map does not save.
+	// The mended chapter is stored at once, since a close on the map does not save and every later start would
+	// otherwise find the damage again.
 	if (mended) Player->WriteProfile(profile);
 	ShowProgress();
 	return SetClampAndPosition();

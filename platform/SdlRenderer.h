@@ -35,7 +35,7 @@ public:
 	void Close();
 	bool IsOpen() const;
 	SDL_Window* Window() const;
-	// Gives the open window the picture as its icon; Open gives each new window the spec's.
+	// Gives the open window the picture as its icon; Open gives each new window the one its WindowSpec holds.
 	void SetIcon(const PixmapPtr& icon);
 	bool Accelerated() const;
 	// False on renderers that refuse the source x destination x 2 blend (the software one); see PlanFor in
