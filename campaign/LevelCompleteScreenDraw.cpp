@@ -33,9 +33,10 @@ constexpr float HalfPi = 1.57079632679f;
 
 constexpr float LabelScale = TLevelCompleteScreen::LABEL_SCALE, StatScale = TLevelCompleteScreen::STAT_SCALE;
 
-// Room between a row's label and the middle of a line drawn under it, so that the line's ornament, which reaches
-// 11 px above its middle, keeps clear of the letters and their shadows. The lower pair of lines stands at least
-// that far apart; the record sits between them, clear of the ornament above it.
+// A line drawn under a row stands LineClearance below the foot of the row's label (its top plus the label's height),
+// so that the line's ornament, which reaches 11 px above the line's middle, keeps clear of the letters and their
+// shadows. The record sits RecordBelowLine under the upper of the two lower lines, clear of its ornament, and the
+// lowest line stands under the record by the same rule, never nearer the upper one than LowerLinePair.
 constexpr int LineClearance = 16, LowerLinePair = 46, RecordBelowLine = 11;
 
 void TextColour() {
