@@ -33,9 +33,11 @@ constexpr float HalfPi = 1.57079632679f;
 
 constexpr float LabelScale = TLevelCompleteScreen::LABEL_SCALE, StatScale = TLevelCompleteScreen::STAT_SCALE;
 
-// Room between the last figure's label and the lower lines' ornament; the two lower lines stand far enough apart
-// for the record's label to clear both ornaments, and the record sits in the middle.
-constexpr int LowerLineClearance = 16, LowerLinePair = 46, RecordBelowLine = 9;
+// A line drawn under a row stands LineClearance below the foot of the row's label (its top plus the label's height),
+// so that the line's ornament, which reaches 11 px above the line's middle, keeps clear of the letters and their
+// shadows. The record sits RecordBelowLine under the upper of the two lower lines, clear of its ornament, and the
+// lowest line stands under the record by the same rule, never nearer the upper one than LowerLinePair.
+constexpr int LineClearance = 16, LowerLinePair = 46, RecordBelowLine = 11;
 
 void TextColour() {
 	plat::SetColor(220, 220, 220);
@@ -130,9 +132,11 @@ int TLevelCompleteScreen::Draw() {
 	const int aboveRecord = static_cast<int>(StatRowTop(s0, recordRow - 1));
 	const int labelHeight =
 	    LabelFont ? static_cast<int>(std::ceil(LabelFont->StringHeightAccurate("ABC123") * LabelScale)) : 0;
-	const int lower = std::max(r + 264, aboveRecord + labelHeight + LowerLineClearance);
+	const int lower = std::max(r + 264, aboveRecord + labelHeight + LineClearance);
+	const int lowest = std::max(lower + LowerLinePair, lower + RecordBelowLine + labelHeight + LineClearance);
 	DrawHandGrid(g);
-	for (int lineY : {s0 - 7, lower, lower + LowerLinePair}) DrawBankImage("LevelEndSingleLine", 960, static_cast<float>(lineY) + top);
+	for (int lineY : {s0 - 7, lower, lowest})
+		DrawBankImage("LevelEndSingleLine", 960, static_cast<float>(lineY) + top);
 
 	SetTextShadow(1, 1, 0.6f);
 	for (int i = 0; i < totalStats; ++i) {
@@ -194,7 +198,11 @@ int TLevelCompleteScreen::Draw() {
 			LabelFont->DrawAlignedWithShadow(note, valueEnd + 15, rowY + 3, 0, 1, 1);
 			plat::SetScale(1, 1);
 		}
-		if ((!duel && i == 0) || (duel && i == 1)) DrawBankImage("LevelEndSingleLine", 960, y + 33 + top);
+		// The line under the first figures stands 33 px below the row, or, where its ornament would reach the row's
+		// letters from there, as far below the row as the lower lines stand below theirs.
+		if ((!duel && i == 0) || (duel && i == 1))
+			DrawBankImage("LevelEndSingleLine", 960,
+			              std::max(y + 33, y + static_cast<float>(labelHeight + LineClearance)) + top);
 	}
 
 	const char* titleKey = !duel ? "Hand XX Complete" : duelModeWinState == 1 ? "Hand XX Won" : "Hand XX Lost";

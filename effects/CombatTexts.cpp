@@ -8,6 +8,10 @@
 #include "toolkit/Color.h"
 #include "toolkit/Label.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 // One text particle at (x, y): no picture, the label rising with it.
@@ -24,11 +28,64 @@ std::shared_ptr<TParticle> TextParticle(const std::shared_ptr<TParticleList>& la
 	return particle;
 }
 
+// Where a text particle's letters stand on the screen, by its font's measures: centred both ways on its label's
+// point. False for a particle that is no text or has nothing to draw.
+struct Letters {
+	float left, top, right, bottom;
+};
+bool LettersOf(const TParticle& text, Letters& box) {
+	const std::shared_ptr<TLabel>& label = text.Label;
+	if (text.image || !label || !label->BitmapFont) return false;
+	double up = 0, down = 0;
+	label->BitmapFont->LetterSpanCentred(label->Text, up, down);
+	if (down <= up) return false;
+	const float sx = text.BaseScaleX * text.ScaleX * label->Scale, sy = text.BaseScaleY * text.ScaleY * label->Scale;
+	const float half = static_cast<float>(label->BitmapFont->StringWidth(label->Text)) * sx / 2;
+	box = {label->X - half, label->Y + static_cast<float>(up) * sy, label->X + half,
+	       label->Y + static_cast<float>(down) * sy};
+	return true;
+}
+
+// A text that starts where texts already on its layer stand is moved up or down, by the shortest step that clears them
+// all (upward when two are alike), so that texts that start together read apart. A text alone keeps its spot, and the
+// texts already there keep theirs.
+void StandClear(TParticleList& layer, TParticle& text) {
+	constexpr float Gap = 2;
+	Letters mine{};
+	if (!LettersOf(text, mine)) return;
+	std::vector<Letters> others;
+	for (const std::shared_ptr<TParticle>& other : layer.Items()) {
+		Letters box{};
+		if (other.get() != &text && LettersOf(*other, box) && box.left < mine.right + Gap &&
+		    mine.left < box.right + Gap)
+			others.push_back(box);
+	}
+	const auto clearAt = [&](float step) {
+		return std::none_of(others.begin(), others.end(), [&](const Letters& box) {
+			return box.top < mine.bottom + step + Gap && mine.top + step < box.bottom + Gap;
+		});
+	};
+	std::vector<float> steps{0};
+	for (const Letters& box : others) {
+		steps.push_back(box.top - Gap - mine.bottom);
+		steps.push_back(box.bottom + Gap - mine.top);
+	}
+	std::sort(steps.begin(), steps.end(),
+	          [](float a, float b) { return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a < b; });
+	for (const float step : steps)
+		if (clearAt(step)) {
+			text.y += step;
+			text.Label->Y += step;
+			return;
+		}
+}
+
 std::shared_ptr<TParticle> RisingText(const std::shared_ptr<TParticleList>& layer, float x, float y,
                                       const std::string& text, const std::shared_ptr<TBitmapFont>& font,
                                       std::shared_ptr<TColor> color, float rise, int holdMs, int fadeMs) {
 	auto particle = TextParticle(layer, x, y, text, font, std::move(color), rise, 1.0f);
 	particle->SetFade(0, holdMs, fadeMs, 1.0f, 1.0f);
+	StandClear(*layer, *particle);
 	return particle;
 }
 
@@ -40,6 +97,7 @@ int CreateDamageNumberParticle(int x, int y, int value, float scale, int white, 
 	                             FontDamage, std::move(color), -0.5f, scale);
 	particle->SetDelay(delayMs);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+	StandClear(*HUDParticles, *particle);
 	return 0;
 }
 
@@ -56,6 +114,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	particle->SetDelay(delayMs);
 	if (!popIn) {
 		particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+		StandClear(*HUDParticles, *particle);
 		return 0;
 	}
 	particle->y -= 20;
@@ -73,6 +132,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	fade->dy = -0.5f;
 	fade->SetFade(0, 0, 500);
 	particle->StartPhases();
+	StandClear(*HUDParticles, *particle);
 	return 0;
 }
 
@@ -85,6 +145,7 @@ int CreateShieldTextParticle(int x, int y, const std::string& text, const std::s
 	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
 	                             -0.5f, scale);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
+	StandClear(*HUDParticles, *particle);
 	return 0;
 }
 

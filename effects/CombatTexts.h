@@ -1,7 +1,8 @@
 #pragma once
 // Floating words and numbers: what a card, a hit, a potion or a buff just did. Each is one particle without a
 // picture whose label holds the text; it rises, holds and fades. Damage, healing and combat words go on the HUD
-// layer in the damage font, gold and story-item messages on the main layer in the stat fonts.
+// layer in the damage font, gold and story-item messages on the main layer in the stat fonts. A text that starts where
+// texts of its layer already stand is moved up or down just clear of them.
 
 #include <memory>
 #include <string>

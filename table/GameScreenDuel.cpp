@@ -247,11 +247,13 @@ int TGameScreen::EndTurnPart2() {
 	ManageDuelModeBuffs();
 	const std::shared_ptr<TCombatStats> mover = GetCurrentCombatStats();
 	int passes = 1;
-	if (mover && mover->hasted > 0) {
+	// A free Refresh keeps the turn without using up one of haste's extra actions: the count stays as it was.
+	if (RefreshKeepsTurn()) {
+		passes = 0;
+	} else if (mover && mover->hasted > 0) {
 		mover->hasted--;
 		if (mover->IsHastedNow()) passes = 0;
 	}
-	if (RefreshKeepsTurn()) passes = 0;
 	if (!duelModePlayersTurn && enemy && enemy->ai) enemy->ai->PlanNextTurn();
 	oldDuelModePlayersTurn = duelModePlayersTurn;
 	if (passes) {

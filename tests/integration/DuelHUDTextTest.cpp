@@ -1,5 +1,6 @@
-// The duel's numbers where they crowd in the last chapter: the top line's turn count and star goals, and the two
-// shields' changes rising side by side, each read whole beside its neighbour.
+// The duel's numbers where they crowd: the last chapter's top line with its turn count and star goals, the two
+// shields' changes rising side by side, and texts that start together at one spot, each read whole beside its
+// neighbour.
 
 #include "duel/CombatStats.h"
 #include "duel/Enemy.h"
@@ -11,7 +12,9 @@
 #include "table/CardList.h"
 #include "table/GameScreen.h"
 #include "table/Level.h"
+#include "table/SaveData.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/DrawnBoxes.h"
 #include "toolkit/BitmapFont.h"
 
 #include <algorithm>
@@ -29,6 +32,43 @@ protected:
 			AnswerDialogs();
 			return HerosMoveAwaited();
 		}));
+	}
+	// Two free cards of the table side by side in one row, the left one first; empty when there are none.
+	static std::vector<TCardPtr> TwoFreeCardsSideBySide() {
+		std::vector<TCardPtr> free;
+		for (const auto& card : *Level->cardList)
+			if (card->tableau && card->inPlay && card->faceUp && card->normal && card->IsUnblocked(nullptr))
+				free.push_back(card);
+		for (const auto& left : free)
+			for (const auto& right : free)
+				if (right->y == left->y && right->x > left->x && right->x - left->x < 1.5f * TCard::WIDTH)
+					return {left, right};
+		return {};
+	}
+	// Each rising text as drawn now, on the HUD layer and the main one: its words and the box its letters cover on the
+	// screen. Each text is drawn alone on the recording backend, which keeps the glyphs' pictures.
+	static std::vector<std::pair<std::string, test::Box>> DrawnTexts() {
+		std::vector<std::pair<std::string, test::Box>> texts;
+		auto* recording = plat::CurrentRecording();
+		if (!recording) return texts;
+		recording->KeepImages(true);
+		for (const auto& layer : {HUDParticles, EffectParticles})
+			for (const auto& particle : layer->Items()) {
+				if (!particle->Label || particle->image || particle->Hidden) continue;
+				recording->ClearCalls();
+				particle->Draw();
+				test::Box box{1e9f, 1e9f, -1e9f, -1e9f};
+				for (const plat::RecordedCall& call : recording->Calls()) {
+					if (!call.call.image) continue;
+					const test::Box ink = test::InkOf(call);
+					if (ink.right <= ink.left) continue;
+					box = {std::min(box.left, ink.left), std::min(box.top, ink.top), std::max(box.right, ink.right),
+					       std::max(box.bottom, ink.bottom)};
+				}
+				if (box.right > box.left) texts.emplace_back(particle->Label->Text, box);
+			}
+		recording->KeepImages(false);
+		return texts;
 	}
 	// The left and right ends, on the screen, of what a draw call put there.
 	static std::pair<float, float> Extent(const plat::RecordedCall& recorded) {
@@ -107,6 +147,64 @@ TEST_F(DuelHUDTextTest, TwoDigitShieldGainsRiseSideBySideWithoutMeeting) {
 	ASSERT_EQ(gains.size(), 2u);
 	EXPECT_LT(gains[0].second, gains[1].first);
 	EXPECT_GE(gains[0].first, 0.0f);
+}
+
+// Two texts that start together at one spot stand apart, each read whole: two shield cards taken one straight after
+// the other raise each shield twice, and two gold cards side by side played one straight after the other pay gold
+// whose texts would meet across the narrow gap between the cards. The first card is clicked quickly or held, the
+// second quickly the moment the first has gone.
+TEST_F(DuelHUDTextTest, TextsThatStartTogetherStandApart) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 0;
+	struct Case {
+		const char* name;
+		bool gold, held;
+		size_t texts;
+	};
+	const Case cases[] = {{"two shield cards, quick", false, false, 4},
+	                      {"two gold cards, quick", true, false, 2},
+	                      {"two shield cards, the first held", false, true, 4},
+	                      {"two gold cards, the first held", true, true, 2}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		RunUntil([] { return HUDParticles->Count() == 0 && EffectParticles->Count() == 0; }, 2000);
+		const std::vector<TCardPtr> pair = TwoFreeCardsSideBySide();
+		ASSERT_EQ(pair.size(), 2u) << "two free cards side by side";
+		const int top = Level->topFoundationCard->value;
+		for (size_t i = 0; i < 2; ++i) {
+			const TCardPtr& card = pair[i];
+			if (c.gold) {
+				ASSERT_GT(card->goldAward, 0) << "a card that pays gold";
+				card->value = (top + static_cast<int>(i)) % 10 + 1;
+			} else {
+				card->normal = 0;
+				card->specialType = TCard::SPECIAL_SHIELD;
+				card->value = 3;
+			}
+			card->CalcImage();
+		}
+		if (c.held)
+			HeldClick(pair[0]->x, pair[0]->y);
+		else
+			Click(pair[0]->x, pair[0]->y);
+		ASSERT_TRUE(RunUntil([&pair] { return !pair[0]->tableau || !pair[0]->inPlay; }, 60)) << "the first card taken";
+		Click(pair[1]->x, pair[1]->y);
+		ASSERT_TRUE(RunUntil([&pair] { return !pair[1]->tableau || !pair[1]->inPlay; }, 60)) << "the second card taken";
+		RunUntil([] { return false; }, 5);
+		Shot(std::string("duel-texts-") + (c.gold ? "gold" : "shields") + (c.held ? "-held" : "-quick"));
+		if (!plat::CurrentRecording()) continue; // the shots are drawn by the real renderer, which keeps no calls
+		const auto texts = DrawnTexts();
+		ASSERT_GE(texts.size(), c.texts);
+		for (size_t i = 0; i < texts.size(); ++i)
+			for (size_t j = i + 1; j < texts.size(); ++j)
+				EXPECT_FALSE(texts[i].second.Meets(texts[j].second))
+				    << "\"" << texts[i].first << "\" at " << texts[i].second << " meets \"" << texts[j].first
+				    << "\" at " << texts[j].second;
+	}
 }
 
 } // namespace

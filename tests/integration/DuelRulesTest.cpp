@@ -1,9 +1,10 @@
 // The duel's rules as a player meets them on the real data folder, each driven by clicks through the play screen's
 // turn cycle on the stepping clock: skull and shield cards, Undo of a combo's start, a free Refresh that keeps the
-// combo, haste and the shield raised in its last action, the chapter-opening duel's music and ambience, the re-deal
-// of an emptied table, a story consumable found mid-duel, the counter-attack's word, the sides' sounds and a delayed
-// blow's accent, a worn ability ready again in the next hand, the tips the Duel button leaves, the enemy's info
-// button on the table and on the shop, and the enemy leaving with the screen.
+// combo, haste with the free Refresh that uses none of its actions and the shield raised in its last action, the
+// chapter-opening duel's music and ambience, the re-deal of an emptied table, a story consumable found mid-duel, the
+// counter-attack's word, the sides' sounds and a delayed blow's accent, a worn ability ready again in the next hand,
+// the tips the Duel button leaves, the enemy's info button on the table and on the shop, and the enemy leaving with
+// the screen.
 
 #include "campaign/LevelDialogs.h"
 #include "campaign/MapScreen.h"
@@ -79,6 +80,32 @@ protected:
 	}
 	static bool OnTable(const TCardPtr& card) {
 		return std::find(Level->cardList->begin(), Level->cardList->end(), card) != Level->cardList->end();
+	}
+	// Into duel 1-2 with the free-refresh skill learned and tips off, up to the hero's first move, with that many
+	// refreshes in hand.
+	void EnterDuelWithFreeRefreshes(int refreshes) {
+		ReachPreDuelPanel(1, 2, [] {
+			SaveData->skillsUnlocked[16 - 1] = 2;
+			SaveData->showTips = 0;
+		});
+		if (HasFatalFailure()) return;
+		PressDuel();
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		Player->RefreshesLeft = refreshes;
+		GameScreen->SetRefreshButtonCaption();
+		GameScreen->SetRefreshButtonState(1);
+	}
+	// A haste potion worn and drunk with a click, up to the first of the two extra actions it gives.
+	void DrinkHaste() {
+		const auto potion = WearConsumable(TWeapon::ID_HASTE);
+		ASSERT_TRUE(potion);
+		RunUntil([] { return false; }, 5);
+		Click(potion->x + 53, potion->y + 80);
+		ASSERT_TRUE(RunUntil([] {
+			AnswerDialogs();
+			return Hero().hasted == 2 && HerosMoveAwaited();
+		}));
 	}
 	static TCombatStats& Hero() { return *Player->combatStats; }
 	static TCombatStats& Foe() { return *GameScreen->enemy->combatStats; }
@@ -277,17 +304,8 @@ TEST_F(DuelRulesTest, UndoOfTheCardThatStartedACombosTakesBackEveryChargeItsPlay
 // change breaks a combo. The combo the hero started goes on, its panel up and its attack bonus in force, through a
 // quick and a held free Refresh; a Refresh without the skill passes the turn and the combo is gone.
 TEST_F(DuelRulesTest, AFreeRefreshKeepsTheComboThatOnlyATurnChangeBreaks) {
-	ReachPreDuelPanel(1, 2, [] {
-		SaveData->skillsUnlocked[16 - 1] = 2;
-		SaveData->showTips = 0;
-	});
+	EnterDuelWithFreeRefreshes(3);
 	if (HasFatalFailure()) return;
-	PressDuel();
-	AwaitHerosMove();
-	if (HasFatalFailure()) return;
-	Player->RefreshesLeft = 3;
-	GameScreen->SetRefreshButtonCaption();
-	GameScreen->SetRefreshButtonState(1);
 	Player->Combo = Player->lastCombo = Player->ComboMin - 1;
 	const TCardPtr card = PlayableCard(TWeapon::SUIT_MAGIC_DEFENSE);
 	ASSERT_TRUE(card);
@@ -366,6 +384,65 @@ TEST_F(DuelRulesTest, AHastePotionGivesTwoMoreActionsAtOnce) {
 	EXPECT_EQ(Hero().hasted, 0);
 }
 
+// With the free-refresh skill a Refresh in a hasted action keeps the turn and uses up no action: the haste icon still
+// says two actions after a quick and a held Refresh, and only the second End Turn after them passes the turn.
+TEST_F(DuelRulesTest, AFreeRefreshInAHastedActionLeavesTheHasteAsItWas) {
+	EnterDuelWithFreeRefreshes(2);
+	if (HasFatalFailure()) return;
+	DrinkHaste();
+	if (HasFatalFailure()) return;
+	// What the haste icon's tool tip says with the pointer on the icon. The frames here run the logic alone; the
+	// screen is drawn with them, as the game's loop does, for the drawing shows and places the status icons.
+	const auto hasteTip = [this] {
+		Game->ScreenDraw();
+		const auto& icon = Hero().buffIcons[2];
+		if (!icon || !icon->visible) return std::string("no haste icon");
+		PointAt(icon->x, icon->y);
+		const TToolTip& tip = *GameScreen->toolTip;
+		RunUntil(
+		    [&tip] {
+			    Game->ScreenDraw();
+			    return tip.Visible == 1;
+		    },
+		    600);
+		return tip.Visible ? tip.Text : std::string("no tool tip");
+	};
+	const auto actions = [](int n) {
+		return GameText->FindString("Tooltip Haste") + ": " + std::to_string(n) + " " +
+		       GameText->FindString(n == 1 ? "Tooltip Action" : "Tooltip Actions");
+	};
+	EXPECT_EQ(hasteTip(), actions(2));
+	const TButton& refresh = *GameScreen->RefreshButton;
+	for (const bool held : {false, true}) {
+		SCOPED_TRACE(held ? "held" : "quick");
+		if (held)
+			HeldClick(refresh.x + refresh.w / 2.0f, refresh.y + refresh.h / 2.0f);
+		else
+			ClickButton(refresh);
+		ASSERT_TRUE(RunUntil([] { return GameScreen->duelModeRefreshingLayout == 1; }, 60)) << "Refresh was pressed";
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		EXPECT_EQ(GameScreen->duelModePlayersTurn, 1);
+		EXPECT_EQ(Hero().hasted, 2);
+		EXPECT_EQ(hasteTip(), actions(2));
+	}
+	Shot("duel-haste-after-free-refresh");
+
+	// The two actions are both still there: End Turn keeps the turn once, then passes it.
+	ClickButton(*GameScreen->EndTurnButton);
+	bool passed = false;
+	ASSERT_TRUE(RunUntil([&passed] {
+		AnswerDialogs();
+		passed = passed || !GameScreen->duelModePlayersTurn;
+		return Hero().hasted < 2 && HerosMoveAwaited();
+	}));
+	EXPECT_FALSE(passed) << "the first End Turn after the Refreshes passed the turn";
+	EXPECT_EQ(hasteTip(), actions(1));
+	ClickButton(*GameScreen->EndTurnButton);
+	EXPECT_TRUE(RunUntil([] { return !GameScreen->duelModePlayersTurn; }, 600));
+	EXPECT_EQ(Hero().hasted, 0);
+}
+
 // The shield the hero raises with his defence card in the last of his hasted actions guards him through the enemy's
 // turn that follows and falls as his own next turn starts, as any shield does; the card clicked quickly, then, after a
 // second potion, held.
@@ -380,14 +457,8 @@ TEST_F(DuelRulesTest, AShieldRaisedInTheLastHastedActionFallsAsTheHerosNextTurnS
 		SCOPED_TRACE(held ? "held" : "quick");
 		AwaitHerosMove();
 		if (HasFatalFailure()) return;
-		const auto potion = WearConsumable(TWeapon::ID_HASTE);
-		ASSERT_TRUE(potion);
-		RunUntil([] { return false; }, 5);
-		Click(potion->x + 53, potion->y + 80);
-		ASSERT_TRUE(RunUntil([] {
-			AnswerDialogs();
-			return Hero().hasted == 2 && HerosMoveAwaited();
-		}));
+		DrinkHaste();
+		if (HasFatalFailure()) return;
 		ClickButton(*GameScreen->EndTurnButton);
 		ASSERT_TRUE(RunUntil([] {
 			AnswerDialogs();

@@ -16,9 +16,12 @@
 #include "shell/Fonts.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/GameImage.h"
+#include "shell/ImageBank.h"
 #include "table/GameScreen.h"
 #include "table/SaveData.h"
 #include "tests/integration/DuelPathFixture.h"
+#include "tests/support/DrawnBoxes.h"
 #include "tests/support/ProfileRestart.h"
 #include "toolkit/Animation.h"
 #include "toolkit/BitmapFont.h"
@@ -29,7 +32,9 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +171,73 @@ TEST_F(ResultsPathTest, ALostDuelsPanelShowsTheHealthTheHeroEndedWithFromItsFirs
 	for (size_t frame = 0; frame < columns.size(); ++frame)
 		EXPECT_EQ(columns[frame], WithoutSpaces(standsWith)) << "frame " << frame << " of the slide; the won duel "
 		                                                     << "ended with " << wonWith;
+}
+
+// Hand 1-2 lost by a hero who never strikes, then, after Retry Hand, won: on each panel, slid in, no divider's line or
+// ornament as drawn meets or borders on a drawn letter (its shadow too) or the heart of a row; the one under Health
+// stands clear of "Health", its figure and its note, and the lower one clear of the record's row above it.
+TEST_F(ResultsPathTest, TheResultsDividersStandClearOfTheRowsInALostAndAWonDuel) {
+	EnterDuel();
+	if (HasFatalFailure()) return;
+	for (const bool won : {false, true}) {
+		SCOPED_TRACE(won ? "won" : "lost");
+		if (won) {
+			Press(*LevelCompleteScreen->RetryButton, false);
+			ASSERT_TRUE(RunUntil([] {
+				AnswerDialogs();
+				return Game->CurrentTScreen == GameScreen && GameScreen->PreDuelDialogShowing &&
+				       !GameScreen->IntroAnim->Active;
+			}));
+			Frame();
+			PressDuel();
+			if (HasFatalFailure()) return;
+			WinTheDuel();
+		} else {
+			int enemyTurns = 0;
+			ASSERT_TRUE(PlayDuel(false, enemyTurns));
+			ASSERT_NE(GameScreen->DuelModeGetPlayerWon(), 1);
+			ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+			RunUntil([] { return false; }, 30);
+		}
+		if (HasFatalFailure()) return;
+		Shot(won ? "results-won" : "results-lost");
+		auto* recording = plat::CurrentRecording();
+		if (!recording) continue; // the shots are drawn by the real renderer, which keeps no calls
+		const auto& results = *LevelCompleteScreen;
+		const auto divider = ImageBank->Find("LevelEndSingleLine", 0);
+		ASSERT_TRUE(divider && divider->image && results.smallHeart && results.LabelFont && results.StatFont);
+		recording->KeepImages(true);
+		recording->ClearCalls();
+		Game->ScreenDraw();
+		// The dividers' pixels, and each letter's and the heart's.
+		std::set<std::pair<int, int>> lines;
+		std::vector<std::set<std::pair<int, int>>> marks;
+		int dividers = 0;
+		for (const plat::RecordedCall& recorded : recording->Calls()) {
+			const uint64_t id = recorded.call.imageId;
+			if (!recorded.call.image) continue;
+			if (id == divider->image->id) {
+				lines.merge(test::InkPixelsOf(recorded));
+				++dividers;
+			} else if (id == results.LabelFont->Image->id || id == results.StatFont->Image->id ||
+			           id == results.smallHeart->image->id) {
+				marks.push_back(test::InkPixelsOf(recorded));
+			}
+		}
+		recording->KeepImages(false);
+		ASSERT_EQ(dividers, 4);
+		for (const auto& mark : marks) {
+			int touching = 0, top = VirtualHeight, bottom = 0;
+			for (const auto& [x, y] : mark) {
+				top = std::min(top, y), bottom = std::max(bottom, y);
+				for (int dy = -1; dy <= 1; ++dy)
+					for (int dx = -1; dx <= 1; ++dx)
+						touching += static_cast<int>(lines.count({x + dx, y + dy}));
+			}
+			EXPECT_EQ(touching, 0) << "the mark from x " << mark.begin()->first << " to " << mark.rbegin()->first
+			                       << ", y " << top << " to " << bottom << ", on or beside a divider";
+		}
+	}
 }
 
 // Hand 2-2 won: its loot holds a joker, whose card says in its text box what it does, as every item card does, and

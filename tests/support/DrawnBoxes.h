@@ -1,12 +1,15 @@
 #pragma once
 // Rectangles of the screen that a frame's recorded drawing calls cover, for tests that look at what stands over what:
-// the quad a call's triangles cover, and the part of it where the call's picture can be seen.
+// the quad a call's triangles cover, the part of it where the call's picture can be seen, and those very pixels.
 
 #include "platform/Image.h"
 #include "platform/RecordingRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <set>
+#include <utility>
 
 namespace test {
 
@@ -59,6 +62,29 @@ inline Box InkOf(const plat::RecordedCall& recorded) {
 	const float sy = (quad.bottom - quad.top) / static_cast<float>(h);
 	return {quad.left + static_cast<float>(left) * sx, quad.top + static_cast<float>(top) * sy,
 	        quad.left + static_cast<float>(right + 1) * sx, quad.top + static_cast<float>(bottom + 1) * sy};
+}
+
+// The pixels of the screen whose middles fall on a part more than a quarter opaque of what a call drew, for telling
+// whether two drawn things touch where a rectangle around each would say too much (a thin line with a tall ornament
+// in its middle, say). The call must be unturned, and the recorder must have kept its image.
+inline std::set<std::pair<int, int>> InkPixelsOf(const plat::RecordedCall& recorded) {
+	const plat::DrawCall& call = recorded.call;
+	const Box quad = QuadOf(recorded);
+	const plat::Pixmap& pixels = plat::FramePixels(*call.image, call.frame);
+	const bool cut = call.srcW > 0 && call.srcH > 0;
+	const float fromX = cut ? call.srcX : 0, fromY = cut ? call.srcY : 0;
+	const float w = cut ? call.srcW : static_cast<float>(pixels.width);
+	const float h = cut ? call.srcH : static_cast<float>(pixels.height);
+	std::set<std::pair<int, int>> ink;
+	if (quad.right <= quad.left || quad.bottom <= quad.top) return ink;
+	for (int y = static_cast<int>(std::floor(quad.top)); y < static_cast<int>(std::ceil(quad.bottom)); ++y)
+		for (int x = static_cast<int>(std::floor(quad.left)); x < static_cast<int>(std::ceil(quad.right)); ++x) {
+			const float u = (static_cast<float>(x) + 0.5f - quad.left) / (quad.right - quad.left) * w;
+			const float v = (static_cast<float>(y) + 0.5f - quad.top) / (quad.bottom - quad.top) * h;
+			if (u < 0 || v < 0 || u >= w || v >= h) continue;
+			if ((pixels.Get(static_cast<int>(fromX + u), static_cast<int>(fromY + v)) >> 24) > 64) ink.emplace(x, y);
+		}
+	return ink;
 }
 
 } // namespace test
