@@ -374,17 +374,29 @@ TEST_F(ProfileRecoveryTest, AProfileSaveThatFailsSaysWhy) {
 
 // A per-user folder the player may not write to (as a full disk would): the start-up saves the settings several
 // times, each with five tries, and none can be written. The player is told once, with the reason and what the game
-// does, and the game goes on to the title: with the settings it read, or, on a true first start with no settings file
-// yet, with the defaults, which are then not saved either.
+// does, and the game goes on to the title: with the settings it read, or, with no settings file, with the defaults,
+// which are then not saved either. A folder that no run could ever write a file to (read-only from the start, or a
+// first start on a full disk that made the folders and nothing else) has no settings file and no clean-exit marker:
+// starting there is a first start, not a start after a crash, and the title asks the first player's name.
 TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGoesOn) {
-	for (const bool firstStart : {false, true}) {
-		SCOPED_TRACE(firstStart ? "a first start, no settings file yet" : "a settings file read");
-		WriteProfile(1, 0, false);
-		Game->IniUpdate(1);
-		const std::string settings = ReadUserFile("karnwyth.ini");
+	struct Case {
+		const char* folder;
+		bool ranBefore; // a player's profile and a clean-exit marker are there
+		bool settings;
+	};
+	for (const Case& c : {Case{"a settings file read", true, true}, Case{"no settings file yet", true, false},
+	                      Case{"nothing ever written there", false, false}}) {
+		SCOPED_TRACE(c.folder);
+		std::filesystem::remove_all(userFolder);
+		std::filesystem::create_directories(userFolder + "profiles");
+		if (c.ranBefore) {
+			WriteProfile(1, 0, false);
+			Game->IniUpdate(1);
+			WriteUserFile("GoodExit.dat", "");
+			if (!c.settings) std::filesystem::remove(userFolder + "karnwyth.ini");
+		}
+		const std::string settings = c.settings ? ReadUserFile("karnwyth.ini") : "";
 		test::OpenFoldersToAll(home, userFolder + "profiles");
-		WriteUserFile("GoodExit.dat", "");
-		if (firstStart) std::filesystem::remove(userFolder + "karnwyth.ini");
 		ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
 		const std::string report = ReportAfter(
 		    [this] {
@@ -393,12 +405,13 @@ TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGo
 		    },
 		    test::ChildRuns::Unprivileged);
 		ASSERT_EQ(chmod(userFolder.c_str(), 0755), 0);
-		EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
+		EXPECT_EQ(report, std::string(c.ranBefore ? "title of Tester" : "title of nobody") + "\nFailed to save file " +
+		                      userFolder +
 		                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
-		if (firstStart)
-			EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
-		else
+		if (c.settings)
 			EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
+		else
+			EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
 	}
 }
 
