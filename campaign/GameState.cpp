@@ -73,10 +73,8 @@ int OnGameTerminated() {
 	if (LevelCompleteScreen && LevelCompleteScreen->Active == 3 && !ChapterCompletedFlag) return 0;
 	if (!LevelCompleteScreen || !LevelCompleteScreen->Active)
 		RollBackCurrentHand();
-	else if (LevelCompleteScreen->MessageHand == 1)
-		LevelCompleteScreen->ResetChapter();
 	else
-		LevelCompleteScreen->ResetHand();
+		LevelCompleteScreen->UndoOnClose();
 	return 0;
 }
 

@@ -188,6 +188,7 @@ int TLevelCompleteScreen::CalcStars() {
 		if (Stars == 3) SaveData->chapterPerfects[index] = 1;
 		SaveData->chapterStars[index] = Stars;
 	}
+	recordStarsBefore = SaveData->GetRecordStars(MessageLevel, MessageHand);
 	SaveData->UpdateRecordStars(MessageLevel, MessageHand, Stars);
 	return Stars;
 }

@@ -72,8 +72,9 @@ public:
 	int ShowShopMessage = 0;
 	int BonusGold = 0;
 	int HandGoldTotal = 0;
-	// The stars of the finished hand (0 to 3).
+	// The stars of the finished hand (0 to 3), and the hand's best stars on its difficulty before it.
 	int Stars = 0;
+	int recordStarsBefore = 0;
 	std::array<std::string, MAX_STATS> statStrings;
 	int oldCharacterLevel = 0, oldAttributePointsToSpend = 0;
 	int oldHealth = 0;
@@ -136,6 +137,8 @@ public:
 	int ShowNextScreen();
 	int ResetHand();
 	int ResetChapter();
+	// The hand undone as the game is closed while its results show (the whole chapter when it was the first hand).
+	int UndoOnClose();
 	// The hand held open in the file from the results' start (HoldHandUndecided) until it is kept or undone
 	// (DecideHand); meanwhile WriteBlockBeforeHand writes the held block.
 	int HoldHandUndecided();

@@ -295,6 +295,13 @@ int TLevelCompleteScreen::ResetChapter() {
 	return 0;
 }
 
+// A close counts the hand as not played, as a program killed at the same moment leaves it: its stars go out of the
+// record too. Retry keeps them, since the player chose to play again after seeing them.
+int TLevelCompleteScreen::UndoOnClose() {
+	SaveData->RestoreRecordStars(MessageLevel, MessageHand, recordStarsBefore);
+	return MessageHand == 1 ? ResetChapter() : ResetHand();
+}
+
 int TLevelCompleteScreen::HoldHandUndecided() {
 	plat::WriteStream block("");
 	SaveData->ProgressBeforeHand().Save(block);

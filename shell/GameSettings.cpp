@@ -117,6 +117,10 @@ int TGame::Init(int driverChoice, int) {
 
 	ProgressMarker = 6;
 	IniExtract();
+	// A per-user folder that refuses this run's settings refuses its clean-exit marker too, so a marker missing there
+	// is no sign of a crash (on a first start there never was one): the start keeps the mode the settings give, and
+	// the player is told only why nothing is saved.
+	if (UseWindowedModeAfterCrash == 2 && Ini->Unwritten) UseWindowedModeAfterCrash = 1;
 	if (UseWindowedModeAfterCrash == 2) {
 		FullScreen = 0;
 		BorderlessWindow = 0;

@@ -23,12 +23,16 @@ int TIniFile::Add(const std::string& name, const std::string& value) {
 int TIniFile::Save() {
 	if (ReadFailed) return 0;
 	for (int attempt = 0; attempt < TRIES; attempt++) {
-		if (SaveAttempt()) return 0;
+		if (SaveAttempt()) {
+			Unwritten = 0;
+			return 0;
+		}
 		// The player asked the game to end while the failure was shown: the game ends now, without showing it again
 		// for each further try.
 		if (plat::CloseRequested()) break;
 		plat::Delay(RETRY_PAUSE_MS);
 	}
+	Unwritten = 1;
 	if (ShowRetryErrors) ShowError("Could not save ini file!", 0, 0);
 	return 0;
 }

@@ -23,6 +23,8 @@ public:
 	// Set once a failed save has been shown: a file that cannot be written is reported once a run, not at every
 	// try of every save.
 	int SaveFailureShown = 0;
+	// Set while the last save could not write the file at all: the folder refuses this run's files.
+	int Unwritten = 0;
 
 	int Add(const std::string& name, const std::string& value);
 	int Save();

@@ -258,10 +258,15 @@ int TProfile::Load() {
 		          0, 1);
 		return 0;
 	}
-	if (const std::string kept = KeepDamagedFile(); !kept.empty())
+	// With its bytes kept aside, the player goes on as a new profile and the file is written as a new profile's is at
+	// once: a run that ends before any save of its own (a close on the title or the map) would otherwise leave the
+	// damage in place, for every later start to find and report again.
+	if (const std::string kept = KeepDamagedFile(); !kept.empty()) {
 		ShowError("Profile " + Name + " could not be read" + (hadBackup ? ", nor its backup" : "") +
 		              "; it was kept as " + plat::StripDir(kept),
 		          0, 1);
+		Save();
+	}
 	return 0;
 }
 

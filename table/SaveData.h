@@ -133,6 +133,8 @@ public:
 	// The best stars of a hand on the current difficulty.
 	int GetRecordStars(int chapter, int hand) const;
 	int UpdateRecordStars(int chapter, int hand, int stars);
+	// Puts a hand's best stars on the current difficulty back to what they were before a hand that is undone.
+	int RestoreRecordStars(int chapter, int hand, int stars);
 	int UpdateRecordOverkill(int value);
 	int GetComboGoalIndex() const;
 	int GetMultiplierGoalIndex() const;

@@ -111,6 +111,12 @@ int TSaveData::UpdateRecordStars(int chapter, int hand, int stars) {
 	return 1;
 }
 
+int TSaveData::RestoreRecordStars(int chapter, int hand, int stars) {
+	if (!HandInRecord(chapter, hand)) return 0;
+	StarsOfDifficulty(*this)[HandIndex(chapter, hand)] = stars;
+	return 1;
+}
+
 int TSaveData::UpdateRecordOverkill(int value) {
 	if (value > recordOverkill) recordOverkill = value;
 	if (DuelTestRunOn()) {

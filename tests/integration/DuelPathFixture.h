@@ -48,6 +48,9 @@ struct Standing {
 	int chapter = 0, hand = 0, health = 0, chapterGold = 0, gold = 0;
 	std::array<int, TSaveData::MAX_CHAPTERS> chapters{};
 	std::array<int, TSaveData::MAX_HANDS> hands{};
+	// The stars of the chapter's hands, and each hand's best stars on Normal.
+	std::array<int, TSaveData::HANDS_PER_CHAPTER_ENTRIES> stars{};
+	std::array<int, TSaveData::MAX_HANDS> records{};
 	std::vector<int> items;
 
 	static Standing Now() {
@@ -58,6 +61,8 @@ struct Standing {
 		             SaveData->goldCollected,
 		             SaveData->chaptersUnlocked,
 		             SaveData->subLevelsUnlocked,
+		             SaveData->chapterStars,
+		             SaveData->recordStars,
 		             {}};
 		for (const auto& item : *SaveData->inventory)
 			now.items.push_back(item->ID);
@@ -67,7 +72,8 @@ struct Standing {
 	friend void PrintTo(const Standing& s, std::ostream* out) {
 		*out << "chapter " << s.chapter << " hand " << s.hand << " health " << s.health << " chapter gold "
 		     << s.chapterGold << " gold " << s.gold << " chapters " << ::testing::PrintToString(s.chapters)
-		     << " hands of chapter 1 " << s.hands[0] << s.hands[1] << " items " << ::testing::PrintToString(s.items);
+		     << " hands of chapter 1 " << s.hands[0] << s.hands[1] << " their stars " << s.stars[0] << s.stars[1]
+		     << " and best stars " << s.records[0] << s.records[1] << " items " << ::testing::PrintToString(s.items);
 	}
 };
 

@@ -1,8 +1,8 @@
 // Profiles that the start-up and the map find in a bad way, met as a player meets them: a header that names no
 // chapter of the campaign (the map tells the player the profile is corrupt and carries on from its backup, keeping
-// every damaged file), a damaged file found again at every start, a count of chapters reached that is no count, a
-// name too long for its files, settings that were lost while players are there or cannot be saved, a save that
-// fails, and a chapter map that is missing.
+// every damaged file), a damaged file without a backup replaced by a fresh profile at once, a count of chapters
+// reached that is no count, a name too long for its files, settings that were lost while players are there or cannot
+// be saved, a save that fails, and a chapter map that is missing.
 
 #include "campaign/MapScreen.h"
 #include "campaign/TitleScreen.h"
@@ -285,29 +285,45 @@ TEST_F(ProfileRecoveryTest, AProfileCutShortWithoutABackupLeavesNothingOfItselfI
 	afresh("read back from the file the map saved");
 }
 
-// A damaged profile without a usable backup stays in place until a save replaces it, so every start finds it again
-// (here the player quits at the title each time): its bytes are kept aside once and the player is told where each
-// time, and a file damaged in another way is kept beside them.
-TEST_F(ProfileRecoveryTest, ADamagedProfileFoundAtEveryStartIsKeptOnce) {
+// A damaged profile without a usable backup, found by a start that the player ends on the title, where nothing of that
+// run saves: the player is told once and the damaged bytes are kept aside, and the fresh profile the hero goes on with
+// takes the file's place at once, so that the next start loads it and plays without a word. A file damaged again
+// later is kept beside the first.
+TEST_F(ProfileRecoveryTest, ADamagedProfileWithoutABackupIsReportedOnceAndReplacedByAFreshOne) {
+	// The player's file as the game writes it, its campaign block and all: the map saves it when it is left. Its time
+	// played tells it from a new player's.
 	WriteProfile(1, 555, false);
+	ReportAfter([this] {
+		PlayFromTheTitle();
+		EscapeToTheTitle();
+	});
+	const std::string whole = ReadUserFile("profiles/Tester.dat");
+	ASSERT_GT(whole.size(), 2000u) << "the campaign block saved with the header";
 	struct Damage {
 		std::string bytes;
 		const char* found;
 		const char* keptAs;
 	};
 	for (const Damage& damage :
-	     {Damage{std::string(40, 'x'), "Profile Tester is corrupt: Checksum Error.", "Tester.bad"},
-	      Damage{std::string(40, '\0'), "Profile Tester is corrupt: First int was 0.", "Tester.1.bad"}}) {
+	     {Damage{whole.substr(0, whole.size() / 2), "Profile Tester failed to load", "Tester.bad"},
+	      Damage{std::string(40, 'x'), "Profile Tester is corrupt: Checksum Error.", "Tester.1.bad"},
+	      Damage{std::string(40, '\0'), "Profile Tester is corrupt: First int was 0.", "Tester.2.bad"}}) {
+		SCOPED_TRACE(damage.found);
 		WriteUserFile("profiles/Tester.dat", damage.bytes);
-		for (int start = 1; start <= 2; ++start) {
-			const std::string report = ReportAfter([this] { ToTheTitle(); });
-			EXPECT_EQ(report, std::string("title of Tester\n") + damage.found +
-			                      "\nProfile Tester could not be read; it was kept as " + damage.keptAs)
-			    << "start " << start;
-		}
+		EXPECT_EQ(ReportAfter([this] { ToTheTitle(); }), std::string("title of Tester\n") + damage.found +
+		                                                     "\nProfile Tester could not be read; it was kept as " +
+		                                                     damage.keptAs);
 		EXPECT_EQ(ReadUserFile(std::string("profiles/") + damage.keptAs), damage.bytes);
+		EXPECT_EQ(ReportAfter([this] { PlayFromTheTitle(); }), "map of Tester");
+		const auto created = ProfileCreatedHook;
+		ProfileCreatedHook = nullptr;
+		auto reread = TProfile::Create("Tester");
+		ProfileCreatedHook = created;
+		ASSERT_EQ(reread->Load(), 1);
+		EXPECT_EQ(reread->TimeTaken, 0) << "a new player's profile";
 	}
-	EXPECT_EQ(KeptDamagedFiles(), (std::vector<std::string>{"Tester.1.bad", "Tester.bad"}));
+	EXPECT_EQ(KeptDamagedFiles(), (std::vector<std::string>{"Tester.1.bad", "Tester.2.bad", "Tester.bad"}));
+	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
 // A count of chapters reached that decodes to the smallest number there is, or to any count beyond the campaign,
@@ -358,17 +374,29 @@ TEST_F(ProfileRecoveryTest, AProfileSaveThatFailsSaysWhy) {
 
 // A per-user folder the player may not write to (as a full disk would): the start-up saves the settings several
 // times, each with five tries, and none can be written. The player is told once, with the reason and what the game
-// does, and the game goes on to the title: with the settings it read, or, on a true first start with no settings file
-// yet, with the defaults, which are then not saved either.
+// does, and the game goes on to the title: with the settings it read, or, with no settings file, with the defaults,
+// which are then not saved either. A folder that no run could ever write a file to (read-only from the start, or a
+// first start on a full disk that made the folders and nothing else) has no settings file and no clean-exit marker:
+// starting there is a first start, not a start after a crash, and the title asks the first player's name.
 TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGoesOn) {
-	for (const bool firstStart : {false, true}) {
-		SCOPED_TRACE(firstStart ? "a first start, no settings file yet" : "a settings file read");
-		WriteProfile(1, 0, false);
-		Game->IniUpdate(1);
-		const std::string settings = ReadUserFile("karnwyth.ini");
+	struct Case {
+		const char* folder;
+		bool ranBefore; // a player's profile and a clean-exit marker are there
+		bool settings;
+	};
+	for (const Case& c : {Case{"a settings file read", true, true}, Case{"no settings file yet", true, false},
+	                      Case{"nothing ever written there", false, false}}) {
+		SCOPED_TRACE(c.folder);
+		std::filesystem::remove_all(userFolder);
+		std::filesystem::create_directories(userFolder + "profiles");
+		if (c.ranBefore) {
+			WriteProfile(1, 0, false);
+			Game->IniUpdate(1);
+			WriteUserFile("GoodExit.dat", "");
+			if (!c.settings) std::filesystem::remove(userFolder + "karnwyth.ini");
+		}
+		const std::string settings = c.settings ? ReadUserFile("karnwyth.ini") : "";
 		test::OpenFoldersToAll(home, userFolder + "profiles");
-		WriteUserFile("GoodExit.dat", "");
-		if (firstStart) std::filesystem::remove(userFolder + "karnwyth.ini");
 		ASSERT_EQ(chmod(userFolder.c_str(), 0555), 0);
 		const std::string report = ReportAfter(
 		    [this] {
@@ -377,12 +405,13 @@ TEST_F(ProfileRecoveryTest, SettingsThatCannotBeSavedAreReportedOnceAndTheGameGo
 		    },
 		    test::ChildRuns::Unprivileged);
 		ASSERT_EQ(chmod(userFolder.c_str(), 0755), 0);
-		EXPECT_EQ(report, "title of Tester\nFailed to save file " + userFolder +
+		EXPECT_EQ(report, std::string(c.ranBefore ? "title of Tester" : "title of nobody") + "\nFailed to save file " +
+		                      userFolder +
 		                      "karnwyth.ini (Permission denied). The game goes on without saving its settings.");
-		if (firstStart)
-			EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
-		else
+		if (c.settings)
 			EXPECT_EQ(ReadUserFile("karnwyth.ini"), settings);
+		else
+			EXPECT_FALSE(std::filesystem::exists(userFolder + "karnwyth.ini"));
 	}
 }
 

@@ -89,17 +89,8 @@ protected:
 	// The letters that the font draws where `inside` holds when the screen is drawn as it stands, in the order
 	// drawn: its black shadow pass left out, and spaces, which draw nothing, not read.
 	static std::string LettersDrawn(const TBitmapFont& font, const std::function<bool(float, float)>& inside) {
-		// The real renderer that draws the shots keeps no calls to read: the frame is drawn once more on a
-		// recording one, and the real one taken back afterwards.
-		const bool shots = plat::CurrentRecording() == nullptr;
-		if (shots) plat::UseRecordingBackend();
-		plat::RecordingRenderer* recording = plat::CurrentRecording();
-		recording->ClearCalls();
-		Game->ScreenDraw();
-		const std::vector<plat::RecordedCall> calls = recording->Calls();
-		if (shots) plat::UseSdlBackend();
 		std::string letters;
-		for (const plat::RecordedCall& recorded : calls) {
+		for (const plat::RecordedCall& recorded : CallsDrawnNow()) {
 			const plat::DrawCall& call = recorded.call;
 			if (call.imageId != font.Image->id || !inside(call.x, call.y)) continue;
 			if (call.state.red == 0 && call.state.green == 0 && call.state.blue == 0) continue;

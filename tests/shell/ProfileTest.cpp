@@ -123,15 +123,21 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 	EXPECT_FALSE(UserFileExists(ProfileFile("Cy.3.bad")));
 }
 
-TEST_F(ProfileTest, ADamagedProfileWithoutBackupIsKeptAsideAndNeverOverwritten) {
+// Without a backup the damaged bytes are kept aside before anything is written, and the new profile the player goes
+// on with takes the file's place.
+TEST_F(ProfileTest, ADamagedProfileWithoutBackupIsKeptAsideAndANewOneWrittenInItsPlace) {
 	const std::string damaged(40, 'x');
 	WriteUserFile(ProfileFile("Dot.dat"), damaged);
 	auto loaded = TProfile::Create("Dot");
 	EXPECT_EQ(loaded->Load(), 0);
 	EXPECT_EQ(ReadUserFile(ProfileFile("Dot.bad")), damaged);
-	EXPECT_EQ(ReadUserFile(ProfileFile("Dot.dat")), damaged);
 	ASSERT_EQ(messages.size(), 2u);
 	EXPECT_EQ(messages[1], "Profile Dot could not be read; it was kept as Dot.bad");
+	messages.clear();
+	auto again = TProfile::Create("Dot");
+	EXPECT_EQ(again->Load(), 1);
+	EXPECT_EQ(again->CurrentLevel, 1);
+	EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ProfileTest, AFileThatIsThereButUnreadableIsNotReplacedByANewProfile) {

@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
 #include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/Profile.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameOnScreenTest : public WorldTest {
 protected:
@@ -80,6 +82,18 @@ protected:
 		const int realX = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
 		const int realY = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
 		plat::PushEvent({type, button, realX, realY});
+	}
+	// The drawing calls of a frame of the screen as it stands. The real renderer that draws the shots keeps no calls to
+	// read: the frame is then drawn once more on a recording one, and the real one taken back afterwards.
+	static std::vector<plat::RecordedCall> CallsDrawnNow() {
+		const bool shots = plat::CurrentRecording() == nullptr;
+		if (shots) plat::UseRecordingBackend();
+		plat::RecordingRenderer* recording = plat::CurrentRecording();
+		recording->ClearCalls();
+		Game->ScreenDraw();
+		std::vector<plat::RecordedCall> calls = recording->Calls();
+		if (shots) plat::UseSdlBackend();
+		return calls;
 	}
 	// With KARNWYTH_SHOTS naming a folder, the screen as it stands is kept there as a PNG to look at.
 	void Shot(const std::string& name) {

@@ -292,6 +292,24 @@ TEST_F(ProgressLastsTest, AKillAtEachSavePointOfAHandLosesAtMostTheActionInProgr
 	}
 }
 
+// The game closed while the results of a chapter's first hand show undoes the whole chapter, that hand's stars
+// included: the record of its best stars goes back to what it was, as a program killed at that moment leaves it, and
+// the hand is open again, so that nothing shows stars for it.
+TEST_F(ProgressLastsTest, AWindowClosedOnTheFirstHandsResultsTakesItsStarsOutOfTheRecord) {
+	NewPlayer("Eli");
+	Player->Level = 1;
+	SaveData->hand = 1;
+	StartHand(1, 1);
+	ASSERT_TRUE(PlayToResults());
+	ASSERT_TRUE(RunUntil([] { return LevelCompleteScreen->saved == 1; }));
+	ASSERT_GT(SaveData->GetRecordStars(1, 1), 0);
+	CloseWindow();
+	StartAgain();
+	EXPECT_EQ(SaveData->GetRecordStars(1, 1), 0);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 1);
+	EXPECT_EQ(SaveData->hand, 0);
+}
+
 TEST_F(ProgressLastsTest, AHandWonRingsTheHandItOpensOnTheMiniMapWithAnArrowInTheFirstChapter) {
 	UseTutorial();
 	NewPlayer("Di");

@@ -92,6 +92,7 @@ TEST_F(ResultsTest, TheNextHandKeepsTheHandAndRetryUndoesIt) {
 		std::shared_ptr<TScreen> (*destination)();
 	} ways[] = {{false, 40, 2, 0, 3, [] { return std::static_pointer_cast<TScreen>(MapScreen); }},
 	            {true, 0, 1, 1, 0, [] { return std::static_pointer_cast<TScreen>(RedirectionScreen); }}};
+	// Either way the hand's best stars stay on record: a Retry is played again by choice, after they were seen.
 	for (const auto& way : ways) {
 		SCOPED_TRACE(way.retry ? "retry" : "next");
 		SaveData->Init();
@@ -110,6 +111,7 @@ TEST_F(ResultsTest, TheNextHandKeepsTheHandAndRetryUndoesIt) {
 		EXPECT_EQ(SaveData->goldCollected, way.gold);
 		EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), way.handState);
 		EXPECT_EQ(SaveData->chapterStars[0], way.stars);
+		EXPECT_EQ(SaveData->GetRecordStars(1, 1), 3);
 		EXPECT_EQ(HandResetCounter, way.retries);
 		EXPECT_EQ(SaveData->hand, 1);
 		RunUntil([] { return !Game->GameFade->Active; });
