@@ -7,6 +7,7 @@
 
 #include "devtools/LevelEditor.h"
 
+#include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/AI.h"
@@ -532,6 +533,45 @@ TEST_F(TestRunTest, TheEditorStopsAtTheLastLayout) {
 		EXPECT_GT(Level->cardList->CountTableau(), 0);
 	}
 	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// Esc leaves the editor and deals the hand afresh, and that is all it does: the pause menu stays shut, whether the key
+// is tapped within a frame or held down over several, also when the system repeats it while it is held (the first
+// repeat used to open the menu over the hand).
+TEST_F(TestRunTest, EscLeavesTheEditorWithoutReachingTheHand) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	GoToFirstDuelHand();
+	if (HasFatalFailure()) return;
+	EnableLevelEditor = 1;
+	struct TPress {
+		const char* name;
+		int framesHeld, repeats;
+	};
+	for (const TPress& press : {TPress{"tapped", 0, 0}, TPress{"held", 9, 0}, TPress{"held and repeated", 45, 3}}) {
+		SCOPED_TRACE(press.name);
+		Key(Letter('E'));
+		ASSERT_EQ(GameScreen->EditorMode, 1);
+		// Down, held for its frames (the system's repeats coming in its last ones), then up.
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		for (int frame = 0; frame < press.framesHeld; ++frame) {
+			if (frame >= press.framesHeld - press.repeats)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+			Frame();
+		}
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+		Frame();
+		EXPECT_EQ(GameScreen->EditorMode, 0);
+		// The hand dealt afresh comes to its panel, and nothing opens over it.
+		ASSERT_TRUE(RunUntil(
+		    [] { return InGameMenu->Active || (GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active); }));
+		for (int frame = 0; frame < 10; ++frame)
+			Frame();
+		ASSERT_FALSE(InGameMenu->Active) << "the pause menu opened";
+	}
+	// Once let go, Esc is Esc again: on the panel it opens the pause menu.
+	Key(plat::VK_ESCAPE);
+	EXPECT_TRUE(RunUntil([] { return InGameMenu->Active == 1; }, 10));
 }
 
 // The hit-box view that X switched on in the editor stays on when S saves the layout and deals the hand to try it;
