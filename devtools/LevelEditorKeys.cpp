@@ -112,6 +112,9 @@ int TLevelEditor::CheckKeys() {
 	// are still walked, on the table as it now stands.
 	if (Hit(Letter('S'))) SaveAndTest();
 	if (Hit(plat::VK_ESCAPE)) {
+		// Leaving is all this Esc does: held on, the repeats the system sends for it would reach the hand dealt afresh
+		// and open its pause menu.
+		GameHoldKeyUntilReleased(plat::VK_ESCAPE);
 		GameFlushKeys();
 		ExitWithoutSaving();
 	}

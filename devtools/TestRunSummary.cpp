@@ -117,12 +117,12 @@ int TTestRun::PrintTestRunDuelSummary() {
 	    << "Average Player Instant Charges=" << FD(Ratio(DuelTotalPlayerInstantCharges, n)) << '\n'
 	    << "Average Player Instant Charge Points Saved="
 	    << FD(Ratio(DuelTotalPlayerInstantChargePointsSaved, DuelTotalPlayerInstantCharges)) << '\n';
-	if (Game) {
-		Game->ClearScreenshake();
-		Game->RestoreVRViewPort();
-	}
-	ShowError("Test Run Duel Player Won = " + std::to_string(wonPercent) + "%\r\nAverage Turns Taken = " +
-	              FD(Ratio(DuelTotalTurnsTakenWhenWon, won)),
+	// The box is drawn from inside the tick that ended the duel, over the frame last shown. A shake still running is
+	// ended, its origin and view port put back, so that the box and the frames after it stand still. Nothing else of
+	// the view changes: the view port that full screen keeps while it draws its bars is never kept in a window.
+	if (Game) Game->EndScreenShake();
+	ShowError("Test Run Duel Player Won = " + std::to_string(wonPercent) +
+	              "%\r\nAverage Turns Taken per win = " + FD(Ratio(DuelTotalTurnsTakenWhenWon, won)),
 	          0, 1);
 	return 0;
 }

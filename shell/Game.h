@@ -193,6 +193,7 @@ public:
 	int OffsetOrigin(float x, float y);
 	int RestoreOrigin();
 	int ClearScreenshake();
+	int EndScreenShake();
 	int SetScreenShake(float range, float delta, float counter);
 	int DoScreenShake();
 	int ScreenShakeSetIniValue(int percent, int save);

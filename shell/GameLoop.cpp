@@ -120,12 +120,14 @@ int TGame::DoPeekEvent() {
 			break;
 		case plat::EVENT_KEYDOWN:
 			if (event.data >= 0 && event.data < 256) {
-				KeyDownStates[static_cast<size_t>(event.data)] = 1;
-				KeyHitCounts[static_cast<size_t>(event.data)]++;
+				const auto key = static_cast<size_t>(event.data);
+				KeyDownStates[key] = 1;
+				if (!KeyHeldOver[key]) KeyHitCounts[key]++;
 			}
 			break;
 		case plat::EVENT_KEYUP:
-			if (event.data >= 0 && event.data < 256) KeyDownStates[static_cast<size_t>(event.data)] = 0;
+			if (event.data >= 0 && event.data < 256)
+				KeyDownStates[static_cast<size_t>(event.data)] = KeyHeldOver[static_cast<size_t>(event.data)] = 0;
 			break;
 		case plat::EVENT_KEYCHAR:
 			if (TypedCharsWritten - TypedCharsRead < 256) {

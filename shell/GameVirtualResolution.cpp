@@ -52,7 +52,7 @@ int TGame::DisableVirtualResolution() {
 // A shake running while the mapping changes is ended first: its saved viewport belongs to the old mapping and
 // would otherwise be put back over the new one when the shake ends.
 int TGame::DoSetVirtualResolution(int clear) {
-	if (ShakeRunning(*this)) RestoreOrigin();
+	EndScreenShake();
 	vxOff = vyOff = 0;
 	// The DirectX 7 driver draws in real pixels.
 	if (!DriverDX9 && Driver != 1) {
@@ -174,10 +174,17 @@ int TGame::ClearScreenshake() {
 	return 0;
 }
 
+// A running shake ends with its origin and view port put back; with none running nothing changes, for the saved view
+// port belongs to a running shake alone.
+int TGame::EndScreenShake() {
+	if (ShakeRunning(*this)) RestoreOrigin();
+	return 0;
+}
+
 // The strength is a percentage like the volumes: a settings file holding more than 100 shakes no harder.
 int TGame::SetScreenShake(float range, float delta, float counter) {
 	if (screenShake <= 0) return 0;
-	if (ShakeRunning(*this)) RestoreOrigin();
+	EndScreenShake();
 	float strength = static_cast<float>(std::min(screenShake, 100)) / 100.0f;
 	screenShakeRange = range * strength;
 	screenShakeDelta = delta * strength;

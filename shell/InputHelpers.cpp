@@ -47,6 +47,11 @@ int GameFlushKeys() {
 	return 0;
 }
 
+int GameHoldKeyUntilReleased(int key) {
+	if (ValidKey(key) && KeyDownStates[key]) KeyHeldOver[key] = 1;
+	return 0;
+}
+
 int GameDropKeyHits() {
 	KeyHitCounts.fill(0);
 	TypedCharsRead = TypedCharsWritten;

@@ -13,6 +13,9 @@ int GameGetChar();
 // The first key code whose hit entry is exactly 1, else -1; nothing is consumed.
 int GetKeyHit();
 int GameFlushKeys();
+// The key's press has done its work while the key is still held: until it is let go, the repeats the system sends
+// for it are no hits. A key already let go holds nothing back.
+int GameHoldKeyUntilReleased(int key);
 // Forgets the key hits and typed characters of the framework's tables that nobody has read; keys held stay held.
 int GameDropKeyHits();
 int GameFlushMouse();

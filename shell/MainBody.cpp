@@ -97,6 +97,7 @@ int MainInit(const char* argv0) {
 void ClearInputTables() {
 	KeyHitCounts.fill(0);
 	KeyDownStates.fill(0);
+	KeyHeldOver.fill(0);
 	TypedChars.fill(0);
 	TypedCharsRead = 0;
 	TypedCharsWritten = 0;

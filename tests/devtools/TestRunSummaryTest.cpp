@@ -2,6 +2,7 @@
 
 #include "devtools/TestRun.h"
 
+#include "platform/Graphics.h"
 #include "shell/Game.h"
 #include "tests/support/World.h"
 
@@ -50,7 +51,36 @@ TEST_F(TestRunSummaryTest, ADuelSummaryWithNoLossLeavesOutTheEnemysStrikes) {
 	EXPECT_NE(out.find("Average Player Slot 2 Strikes (per win)=2.0\n"), std::string::npos);
 	EXPECT_NE(out.find("Average Player Total Strikes (per win)=3.0\n"), std::string::npos);
 	ASSERT_FALSE(messages.empty());
-	EXPECT_EQ(messages.back(), "Test Run Duel Player Won = 100%\r\nAverage Turns Taken = 6.7");
+	EXPECT_EQ(messages.back(), "Test Run Duel Player Won = 100%\r\nAverage Turns Taken per win = 6.7");
+}
+
+// A shake still running when the duel ends, as a killing blow leaves one, ends before the summary's box: the box and
+// the frames after it are drawn through the whole screen, standing still.
+TEST_F(TestRunSummaryTest, TheDuelSummaryEndsARunningShake) {
+	ASSERT_TRUE(plat::Graphics(1920, 1080, 0, 60, 0));
+	Game->screenShake = 100;
+	Game->SetScreenShake(10, -0.1f, 0);
+	float x = 0, y = 0;
+	for (int tick = 0; tick < 10 && x == 0 && y == 0; ++tick) {
+		Game->DoScreenShake();
+		plat::GetOrigin(x, y);
+	}
+	ASSERT_TRUE(x != 0 || y != 0) << "the screen never shook";
+	run.testRunTotal = 1;
+	run.PrintTestRunDuelSummary();
+	for (int tick = 0; tick < 2; ++tick) {
+		SCOPED_TRACE(tick ? "a tick later" : "at the box");
+		plat::GetOrigin(x, y);
+		EXPECT_EQ(x, 0);
+		EXPECT_EQ(y, 0);
+		int vx = -1, vy = -1, vw = 0, vh = 0;
+		plat::GetViewport(vx, vy, vw, vh);
+		EXPECT_EQ(vx, 0);
+		EXPECT_EQ(vy, 0);
+		EXPECT_EQ(vw, 1920);
+		EXPECT_EQ(vh, 1080);
+		Game->DoScreenShake();
+	}
 }
 
 // No stock card drawn in any run: the cards per stock card read 0.0 rather than a division by zero.

@@ -7,6 +7,7 @@
 
 #include "devtools/LevelEditor.h"
 
+#include "campaign/InGameMenu.h"
 #include "campaign/LevelCompleteScreen.h"
 #include "campaign/TitleScreen.h"
 #include "duel/AI.h"
@@ -16,10 +17,15 @@
 #include "duel/Inventory.h"
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
+#include "platform/SdlRenderer.h"
+#include "platform/WindowProbe.h"
+#include "shell/DrawHelpers.h"
+#include "shell/ErrorReport.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
 #include "shell/GameImage.h"
 #include "shell/ImageBank.h"
+#include "shell/InputHelpers.h"
 #include "shell/MainBody.h"
 #include "shell/NumberHelpers.h"
 #include "shell/ResourceLoading.h"
@@ -32,6 +38,7 @@
 #include "toolkit/Animation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -278,6 +285,128 @@ TEST_F(TestRunTest, ASingleDuelRunEndsTheHandAsUsual) {
 	EXPECT_EQ(boxes, 1) << ::testing::PrintToString(messages);
 }
 
+// What the flips showed, kept by the flip hook, which can hold no state of its own: the frame as it went to the
+// screen (for OpenGL, which keeps the window's pixels to itself), the box as the player saw it, and how many frames
+// the box stood.
+struct TFlips {
+	static inline bool grabEach = false;
+	static inline plat::PixmapPtr presented, box;
+	static inline int boxFrames = 0;
+};
+
+class TestRunWindowTest : public TestRunTest, public ::testing::WithParamInterface<plat::RendererKind> {
+protected:
+	void TearDown() override {
+		TFlips::presented = TFlips::box = nullptr;
+		plat::EndGraphics();
+		plat::detail::PreferRenderer(plat::RendererKind::Best);
+		TestRunTest::TearDown();
+	}
+	// One frame of the program: the tick, then the screen drawn and flipped.
+	void DrawnFrame() {
+		Frame();
+		Game->ScreenDraw();
+	}
+	// What the window shows: the rasteriser's window pixels, or OpenGL's frame as it was presented.
+	static plat::PixmapPtr Shown() {
+		if (plat::PixmapPtr pixels = plat::detail::ShownPixels()) return pixels;
+		return TFlips::presented;
+	}
+	// The colour at a point of the logical screen, in the window; 0xDEAD when nothing was shown.
+	static uint32_t At(const plat::PixmapPtr& picture, float x, float y) {
+		const int px = static_cast<int>((x + Game->vxOff) / Game->VirtualRatioX);
+		const int py = static_cast<int>((y + Game->vyOff) / Game->VirtualRatioY);
+		if (!picture || px >= picture->width || py >= picture->height) return 0xDEAD;
+		return picture->Get(px, py) & 0xFFFFFFu;
+	}
+	// The box's grey face, left and right of its centred lines and beside its prompt.
+	static bool BoxShown(const plat::PixmapPtr& picture) {
+		for (const auto& [x, y] : {std::pair{390.0f, 540.0f}, {1530.0f, 540.0f}, {1300.0f, 615.0f}}) {
+			const uint32_t colour = At(picture, x, y);
+			for (int shift : {16, 8, 0})
+				if (std::abs(static_cast<int>((colour >> shift) & 255) - 150) > 2) return false;
+		}
+		return true;
+	}
+	static int PixelsApart(const plat::Pixmap& a, const plat::Pixmap& b) {
+		if (a.pixels.size() != b.pixels.size()) return -1;
+		int apart = 0;
+		for (size_t i = 0; i < a.pixels.size(); ++i)
+			apart += (a.pixels[i] & 0xFFFFFFu) != (b.pixels[i] & 0xFFFFFFu);
+		return apart;
+	}
+};
+
+// The single run in the game's own window, drawn by each of the real renderers: at the duel's end the summary's box
+// stands in the window until a key closes it, and the window then goes on showing the game as the results come in.
+// The box used to be drawn through a view port of nothing (one that only full screen ever keeps), so it never
+// showed, and every frame after it was clipped away as well: the window stood still on the duel's last frame until
+// the display mode next changed.
+TEST_P(TestRunWindowTest, ASingleDuelRunsSummaryShowsAndTheWindowGoesOn) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	// The game's window on a small desktop, opened as the game opens it there, by the renderer under test.
+	plat::detail::PreferRenderer(GetParam());
+	plat::UseSdlBackend();
+	Game->FirstTime = 0;
+	Game->DesktopWidth = 800;
+	Game->DesktopHeight = 600;
+	Game->DesktopRefreshRate = 60;
+	Game->WindowedAspectRatio = 1;
+	Game->FullScreen = Game->BorderlessWindow = 0;
+	Game->GraphicsCreate(0);
+	ASSERT_STREQ(plat::CurrentRenderer().Name(), GetParam() == plat::RendererKind::Raster ? "raster" : "sdl-opengl");
+	GraphicsActive = 1;
+	MessageScale = 2.0f;
+	FlipSync = 0;
+	// Every box is drawn in the window and waits for a key, as in the game.
+	SetErrorTestHook({});
+	GoToFirstDuelHand();
+	if (HasFatalFailure()) return;
+
+	// The box's frames are looked at as the player sees them, and on its fourth a key is pressed.
+	TFlips::boxFrames = 0;
+	TFlips::grabEach = GetParam() != plat::RendererKind::Raster;
+	BeforeFlipHook = [] {
+		if (TFlips::grabEach && (PolledInput == 1 || TFlips::boxFrames > 0)) TFlips::presented = plat::GrabBackBuffer();
+		if (PolledInput != 1 || ++TFlips::boxFrames != 4) return;
+		TFlips::box = Shown();
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_SPACE, 0, 0});
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_SPACE, 0, 0});
+	};
+	plat::PushEvent({plat::EVENT_KEYDOWN, TTestRun::KEY_DUEL_RUN, 0, 0});
+	plat::PushEvent({plat::EVENT_KEYUP, TTestRun::KEY_DUEL_RUN, 0, 0});
+	DrawnFrame();
+	ASSERT_EQ(TestRun->testRunTotal, 1);
+	for (int frame = 0; frame < 200000 && TFlips::boxFrames == 0; ++frame)
+		DrawnFrame();
+	EXPECT_EQ(TFlips::boxFrames, 4) << "the key did not close the box at once";
+	EXPECT_TRUE(BoxShown(TFlips::box)) << "no box in the window";
+
+	// Then the game is drawn again: the box is gone, and the results come in over the table.
+	for (int frame = 0; frame < 3; ++frame)
+		DrawnFrame();
+	const plat::PixmapPtr after = Shown();
+	ASSERT_TRUE(after);
+	EXPECT_FALSE(BoxShown(after)) << "the box still stands in the window";
+	for (int frame = 0; frame < 3000 && !LevelCompleteScreen->Active; ++frame)
+		DrawnFrame();
+	ASSERT_TRUE(LevelCompleteScreen->Active);
+	for (int frame = 0; frame < 60; ++frame)
+		DrawnFrame();
+	const plat::PixmapPtr results = Shown();
+	ASSERT_TRUE(results);
+	EXPECT_GT(PixelsApart(*after, *results), static_cast<int>(after->pixels.size() / 10))
+	    << "the window stood still after the box";
+	BeforeFlipHook = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, TestRunWindowTest,
+                         ::testing::Values(plat::RendererKind::Raster, plat::RendererKind::SdlOpenGl),
+                         [](const ::testing::TestParamInfo<plat::RendererKind>& info) {
+	                         return info.param == plat::RendererKind::Raster ? "Rasteriser" : "OpenGL";
+                         });
+
 // A fast duel test run draws nothing until it ends. A solitaire run's key pressed meanwhile dealt the hand again
 // under it, so that the run never ended and the screen stayed on the pre-duel panel whatever was pressed. The duel
 // run now stops first (its file written), the solitaire run is made, and Space on the panel starts the player's own
@@ -404,6 +533,45 @@ TEST_F(TestRunTest, TheEditorStopsAtTheLastLayout) {
 		EXPECT_GT(Level->cardList->CountTableau(), 0);
 	}
 	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
+// Esc leaves the editor and deals the hand afresh, and that is all it does: the pause menu stays shut, whether the key
+// is tapped within a frame or held down over several, also when the system repeats it while it is held (the first
+// repeat used to open the menu over the hand).
+TEST_F(TestRunTest, EscLeavesTheEditorWithoutReachingTheHand) {
+	EnterPlayScreen();
+	if (HasFatalFailure()) return;
+	GoToFirstDuelHand();
+	if (HasFatalFailure()) return;
+	EnableLevelEditor = 1;
+	struct TPress {
+		const char* name;
+		int framesHeld, repeats;
+	};
+	for (const TPress& press : {TPress{"tapped", 0, 0}, TPress{"held", 9, 0}, TPress{"held and repeated", 45, 3}}) {
+		SCOPED_TRACE(press.name);
+		Key(Letter('E'));
+		ASSERT_EQ(GameScreen->EditorMode, 1);
+		// Down, held for its frames (the system's repeats coming in its last ones), then up.
+		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+		for (int frame = 0; frame < press.framesHeld; ++frame) {
+			if (frame >= press.framesHeld - press.repeats)
+				plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+			Frame();
+		}
+		plat::PushEvent({plat::EVENT_KEYUP, plat::VK_ESCAPE, 0, 0});
+		Frame();
+		EXPECT_EQ(GameScreen->EditorMode, 0);
+		// The hand dealt afresh comes to its panel, and nothing opens over it.
+		ASSERT_TRUE(RunUntil(
+		    [] { return InGameMenu->Active || (GameScreen->PreDuelDialogShowing && !GameScreen->IntroAnim->Active); }));
+		for (int frame = 0; frame < 10; ++frame)
+			Frame();
+		ASSERT_FALSE(InGameMenu->Active) << "the pause menu opened";
+	}
+	// Once let go, Esc is Esc again: on the panel it opens the pause menu.
+	Key(plat::VK_ESCAPE);
+	EXPECT_TRUE(RunUntil([] { return InGameMenu->Active == 1; }, 10));
 }
 
 // The hit-box view that X switched on in the editor stays on when S saves the layout and deals the hand to try it;

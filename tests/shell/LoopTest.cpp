@@ -214,6 +214,34 @@ TEST_F(LoopTest, WithEscTakenByTheScreenItSeesTheHit) {
 	EXPECT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
 }
 
+// A key whose press has done its work while the key is still held: the repeats the system sends for it are no hits,
+// also after the tables are flushed, until it is let go; its next press is a hit again. A key tapped within the tick
+// is already let go and holds nothing back.
+TEST_F(LoopTest, AKeyHeldBackGivesNoHitsUntilItIsLetGo) {
+	const auto tick = [](std::initializer_list<int> events) {
+		for (int id : events)
+			plat::PushEvent({id, plat::VK_ESCAPE, 0, 0});
+		Game->DoPeekEvent();
+	};
+	tick({plat::EVENT_KEYDOWN});
+	ASSERT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
+	GameHoldKeyUntilReleased(plat::VK_ESCAPE);
+	GameFlushKeys();
+	for (int repeat = 0; repeat < 3; ++repeat) {
+		tick({plat::EVENT_KEYDOWN});
+		EXPECT_EQ(GameKeyHit(plat::VK_ESCAPE), 0);
+		EXPECT_EQ(GameKeyDown(plat::VK_ESCAPE), 1);
+	}
+	tick({plat::EVENT_KEYUP, plat::EVENT_KEYDOWN});
+	EXPECT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
+
+	tick({plat::EVENT_KEYUP, plat::EVENT_KEYDOWN, plat::EVENT_KEYUP});
+	ASSERT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
+	GameHoldKeyUntilReleased(plat::VK_ESCAPE);
+	tick({plat::EVENT_KEYDOWN});
+	EXPECT_EQ(GameKeyHit(plat::VK_ESCAPE), 1);
+}
+
 TEST_F(LoopTest, TheTimeMetersShowTheirNumbersPadded) {
 	Game->FixedRateLogic->Init();
 	Frame(12);
