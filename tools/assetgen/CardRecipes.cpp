@@ -272,28 +272,24 @@ void AddCardRecipes(std::vector<Recipe>& book) {
 	         {"emblemcolour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the emblem's colour"},
 	     },
 	     CardBack});
-	book.push_back({"specialcard",
-	                Family::Picture,
-	                2,
-	                "a special card: a large symbol and an optional title ribbon",
-	                {
-	                    {"symbol", ParamType::Choice, "key", Symbols(), -1e9, 1e9, "the card's symbol"},
-	                    {"title", ParamType::Text, "", {}, -1e9, 1e9, "the ribbon's caption; empty for none"},
-	                    {"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the symbol's main colour"},
-	                    {"card", ParamType::Colour, "ivory", {}, -1e9, 1e9, "the card's paper"},
-	                    {"frame", ParamType::Colour, "gold", {}, -1e9, 1e9, "the inner frames"},
-	                    {"glow", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the halo behind the symbol"},
-	                    {"ribbon", ParamType::Colour, "night", {}, -1e9, 1e9, "the title ribbon"},
-	                    {"badge",
-	                     ParamType::Choice,
-	                     "none",
-	                     SymbolsOrNone(),
-	                     -1e9,
-	                     1e9,
-	                     "a small symbol on a medal at the big one's lower right (the key of a lock); none for none"},
-	                    {"badgecolour", ParamType::Colour, "ember", {}, -1e9, 1e9, "the badge symbol's main colour"},
-	                },
-	                SpecialCard});
+	book.push_back(
+	    {"specialcard",
+	     Family::Picture,
+	     2,
+	     "a special card: a large symbol, an optional title ribbon and an optional badge",
+	     {
+	         {"symbol", ParamType::Choice, "key", Symbols(), -1e9, 1e9, "the card's symbol"},
+	         {"title", ParamType::Text, "", {}, -1e9, 1e9, "the ribbon's caption; empty for none"},
+	         {"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the symbol's main colour"},
+	         {"card", ParamType::Colour, "ivory", {}, -1e9, 1e9, "the card's paper"},
+	         {"frame", ParamType::Colour, "gold", {}, -1e9, 1e9, "the inner frames"},
+	         {"glow", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the halo behind the symbol"},
+	         {"ribbon", ParamType::Colour, "night", {}, -1e9, 1e9, "the title ribbon"},
+	         {"badge", ParamType::Choice, "none", SymbolsOrNone(), -1e9, 1e9,
+	          "a small symbol on a medal at the lower right of the big one: the key that opens a lock of another kind"},
+	         {"badgecolour", ParamType::Colour, "ember", {}, -1e9, 1e9, "the badge symbol's main colour"},
+	     },
+	     SpecialCard});
 }
 
 } // namespace assetgen
