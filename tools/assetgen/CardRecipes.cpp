@@ -209,11 +209,33 @@ void SpecialCard(PictureJob& job) {
 	SetColour(cr, {0, 0, 0, 0.18});
 	cairo_fill(cr);
 	DrawSymbol(cr, job.palette, p.Text("symbol"), w / 2, cy, size, {SymbolLook::Material, colour, 0.06});
+	// A lock opened by a key of another kind carries that key on a medal at its lower right corner.
+	if (p.Choice("badge") != "none") {
+		const double bx = w / 2 + size * 0.34, by = cy + size * 0.3, radius = size * 0.22;
+		cairo_new_path(cr);
+		cairo_arc(cr, bx, by, radius, 0, 2 * M_PI);
+		SoftShadow(cr, {0, 0, 0, 0.45}, radius * 0.15, 0, radius * 0.08);
+		cairo_new_path(cr);
+		cairo_arc(cr, bx, by, radius, 0, 2 * M_PI);
+		SetRadialGradient(cr, bx, by - radius * 0.4, radius * 1.5, card.Shade(0.1), card.Shade(-0.25));
+		cairo_fill_preserve(cr);
+		SetColour(cr, frame);
+		cairo_set_line_width(cr, std::max(1.0, radius * 0.12));
+		cairo_stroke(cr);
+		DrawSymbol(cr, job.palette, p.Choice("badge"), bx, by, radius * 1.55,
+		           {SymbolLook::Material, p.Colour("badgecolour"), 0.06});
+	}
 	TitleRibbon(job, p.Text("title"), p.Colour("ribbon"), h * 0.8);
 }
 
 std::vector<std::string> Symbols() {
 	return SymbolNames();
+}
+
+std::vector<std::string> SymbolsOrNone() {
+	std::vector<std::string> names = SymbolNames();
+	names.insert(names.begin(), "none");
+	return names;
 }
 
 } // namespace
@@ -250,20 +272,24 @@ void AddCardRecipes(std::vector<Recipe>& book) {
 	         {"emblemcolour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the emblem's colour"},
 	     },
 	     CardBack});
-	book.push_back({"specialcard",
-	                Family::Picture,
-	                1,
-	                "a special card: a large symbol and an optional title ribbon",
-	                {
-	                    {"symbol", ParamType::Choice, "key", Symbols(), -1e9, 1e9, "the card's symbol"},
-	                    {"title", ParamType::Text, "", {}, -1e9, 1e9, "the ribbon's caption; empty for none"},
-	                    {"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the symbol's main colour"},
-	                    {"card", ParamType::Colour, "ivory", {}, -1e9, 1e9, "the card's paper"},
-	                    {"frame", ParamType::Colour, "gold", {}, -1e9, 1e9, "the inner frames"},
-	                    {"glow", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the halo behind the symbol"},
-	                    {"ribbon", ParamType::Colour, "night", {}, -1e9, 1e9, "the title ribbon"},
-	                },
-	                SpecialCard});
+	book.push_back(
+	    {"specialcard",
+	     Family::Picture,
+	     2,
+	     "a special card: a large symbol, an optional title ribbon and an optional badge",
+	     {
+	         {"symbol", ParamType::Choice, "key", Symbols(), -1e9, 1e9, "the card's symbol"},
+	         {"title", ParamType::Text, "", {}, -1e9, 1e9, "the ribbon's caption; empty for none"},
+	         {"colour", ParamType::Colour, "gold", {}, -1e9, 1e9, "the symbol's main colour"},
+	         {"card", ParamType::Colour, "ivory", {}, -1e9, 1e9, "the card's paper"},
+	         {"frame", ParamType::Colour, "gold", {}, -1e9, 1e9, "the inner frames"},
+	         {"glow", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the halo behind the symbol"},
+	         {"ribbon", ParamType::Colour, "night", {}, -1e9, 1e9, "the title ribbon"},
+	         {"badge", ParamType::Choice, "none", SymbolsOrNone(), -1e9, 1e9,
+	          "a small symbol on a medal at the lower right of the big one: the key that opens a lock of another kind"},
+	         {"badgecolour", ParamType::Colour, "ember", {}, -1e9, 1e9, "the badge symbol's main colour"},
+	     },
+	     SpecialCard});
 }
 
 } // namespace assetgen

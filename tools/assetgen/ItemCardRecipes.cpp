@@ -39,7 +39,18 @@ void Banner(cairo_t* cr, double x, double y, double w, double h, const Rgba& fil
 	cairo_stroke(cr);
 }
 
-void Frame(PictureJob& job, const Rgba& kind) {
+// What the game writes on a card of each kind: a type under the art on every kind but gold and the joker, and the
+// labels and the stat circle along the foot only on weapons, bombs and potions. A frame draws only the places its
+// kind fills, so no card shows an empty ribbon, bar or circle.
+bool HasType(const std::string& kind) {
+	return kind != "gold" && kind != "joker";
+}
+
+bool HasStat(const std::string& kind) {
+	return kind == "melee" || kind == "magicattack" || kind == "magicdefence" || kind == "bomb" || kind == "potion";
+}
+
+void Frame(PictureJob& job, const std::string& kindName, const Rgba& kind) {
 	cairo_t* cr = job.cr;
 	const Palette& pal = job.palette;
 	Rgba gold = pal.Get("gold"), ink = pal.Get("ink-deep");
@@ -69,13 +80,17 @@ void Frame(PictureJob& job, const Rgba& kind) {
 	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
 	SetVerticalGradient(cr, kWinY, kWinY + kWinH, ink.Shade(0.1), ink.Shade(-0.3));
 	cairo_fill(cr);
-	Banner(cr, 52, 327, kCardW - 104, 38, kind.Shade(-0.1), gold);
-	RoundedRect(cr, 30, 372, kCardW - 60, 158, 12);
-	SetVerticalGradient(cr, 372, 530, ink.WithAlpha(0.85), ink.Shade(-0.3).WithAlpha(0.9));
+	if (HasType(kindName)) Banner(cr, 52, 327, kCardW - 104, 38, kind.Shade(-0.1), gold);
+	// Without the stat row the text box reaches down to where the row would end.
+	const bool stat = HasStat(kindName);
+	const double textBottom = stat ? 530 : 584;
+	RoundedRect(cr, 30, 372, kCardW - 60, textBottom - 372, 12);
+	SetVerticalGradient(cr, 372, textBottom, ink.WithAlpha(0.85), ink.Shade(-0.3).WithAlpha(0.9));
 	cairo_fill_preserve(cr);
 	SetColour(cr, gold.WithAlpha(0.5));
 	cairo_set_line_width(cr, 2);
 	cairo_stroke(cr);
+	if (!stat) return;
 	RoundedRect(cr, 22, 540, kCardW - 120, 44, 12);
 	SetColour(cr, ink.WithAlpha(0.8));
 	cairo_fill(cr);
@@ -129,13 +144,14 @@ void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop) {
 void ItemCard(PictureJob& job) {
 	const Params& p = job.params;
 	cairo_t* cr = job.cr;
-	Rgba kind = job.palette.Get(KindColour(p.Choice("kind")));
+	const std::string& kindName = p.Choice("kind");
+	Rgba kind = job.palette.Get(KindColour(kindName));
 	Rgba colour = p.Given("colour") ? p.Colour("colour") : kind.Shade(0.3);
 	Rgba backdrop = p.Given("backdrop") ? p.Colour("backdrop") : kind.Shade(-0.45);
 	const std::string& part = p.Choice("part");
 	cairo_save(cr);
 	cairo_scale(cr, job.width / kCardW, job.height / kCardH);
-	if (part != "art") Frame(job, kind);
+	if (part != "art") Frame(job, kindName, kind);
 	if (part != "frame") Art(job, colour, backdrop);
 	cairo_restore(cr);
 }
@@ -146,7 +162,7 @@ void AddItemCardRecipes(std::vector<Recipe>& book) {
 	book.push_back(
 	    {"itemcard",
 	     Family::Picture,
-	     1,
+	     2,
 	     "a gear card in full-size card units (400 x 608): its frame, the art of its window alone, or the whole card",
 	     {
 	         {"part",
