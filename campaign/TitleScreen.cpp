@@ -204,7 +204,7 @@ int TTitleScreen::SetupWelcome() {
 	Welcome->Scale = WelcomeFontScale;
 	Welcome->Color = TColor::Create(220, 220, 220, 1);
 	Welcome->BitmapFont = WelcomeFont;
-	Welcome->AutoScale(280);
+	Welcome->FitToWidth(280);
 	Welcome->CalcSize();
 	return 1;
 }

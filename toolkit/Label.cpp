@@ -4,6 +4,7 @@
 #include "shell/DrawHelpers.h"
 #include "shell/NumberHelpers.h"
 #include "shell/TextHelpers.h"
+#include "toolkit/FitText.h"
 
 #include <cmath>
 
@@ -22,6 +23,15 @@ std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, float x, 
 
 void TLabel::AutoScale(float maxWidth) {
 	if (CalcWidth() > maxWidth && W > 0) Scale = maxWidth / W;
+}
+
+void TLabel::FitToWidth(float maxWidth) {
+	const FittedText fitted = FitTextToWidth(
+	    Text, maxWidth / Scale, BitmapFont ? EllipsisIn(*BitmapFont) : "...", [this](const std::string& part) {
+		    return BitmapFont ? BitmapFont->StringWidth(part) : static_cast<double>(ImageFontWidth(part));
+	    });
+	Text = fitted.text;
+	Scale *= static_cast<float>(fitted.scale);
 }
 
 void TLabel::CalcSize() {

@@ -47,6 +47,9 @@ public:
 	                                             int centreVertically);
 	// Shrinks the scale so that the text fits maxWidth; a text that fits keeps its scale.
 	void AutoScale(float maxWidth);
+	// AutoScale for a text of any length, a player's name in it: the scale shrinks no further than the smallest a
+	// fitted line is read at, and what still does not fit is cut off the text's end (FitText).
+	void FitToWidth(float maxWidth);
 	void CalcSize();
 	// The scaled width; the unscaled one is kept in W.
 	float CalcWidth();

@@ -1,6 +1,5 @@
 #include "toolkit/ListBox.h"
 
-#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/ChannelArray.h"
@@ -12,51 +11,13 @@
 #include "shell/NumberHelpers.h"
 #include "toolkit/BitmapFont.h"
 #include "toolkit/Button.h"
+#include "toolkit/FitText.h"
 #include "toolkit/Menu.h"
 #include "toolkit/MousePointer.h"
 #include "toolkit/ScrollBar.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-// A row wider than its list is drawn smaller, down to this part of its size, and what still does not fit is cut.
-constexpr double SMALLEST_ROW_SCALE = 0.75;
-constexpr int ELLIPSIS = 0x2026;
-
-struct FittedRow {
-	std::string text;
-	double scale = 1;
-};
-
-// The row as it fits `room` when `widthOf` measures text at the row's full size: whole when it fits; else smaller,
-// down to the floor; else at the floor, cut after the last whole character that leaves room for the ellipsis.
-FittedRow FitRow(const std::string& text, double room, const std::string& ellipsis,
-                 const std::function<double(const std::string&)>& widthOf) {
-	const double width = widthOf(text);
-	if (width <= room) return {text, 1};
-	const double scale = std::max(SMALLEST_ROW_SCALE, room / width);
-	if (width * scale <= room) return {text, scale};
-	std::vector<size_t> ends;
-	for (size_t pos = 0; pos < text.size();) {
-		plat::NextUtf8Char(text, pos);
-		ends.push_back(pos);
-	}
-	// Widths grow with every character, so the longest prefix that fits is found by halving.
-	size_t fits = 0, tooMany = ends.size();
-	while (tooMany - fits > 1) {
-		const size_t count = (fits + tooMany) / 2;
-		if (widthOf(text.substr(0, ends[count - 1]) + ellipsis) * scale <= room)
-			fits = count;
-		else
-			tooMany = count;
-	}
-	return {(fits > 0 ? text.substr(0, ends[fits - 1]) : std::string()) + ellipsis, scale};
-}
-
-} // namespace
 
 std::shared_ptr<TListBox> TListBox::Create(int, int gap, int centred, int drawBox, int doubleClickMs) {
 	auto list = std::make_shared<TListBox>();
@@ -243,8 +204,8 @@ void TListBox::DrawEntry(int i, float textX, float textY) {
 		TBitmapFont& font = *Font->BitmapFont;
 		float sx = 1, sy = 1;
 		plat::GetScale(sx, sy);
-		const FittedRow row = FitRow(text, room, font.Slot(ELLIPSIS) != 0 ? "\u2026" : "...",
-		                             [&font, sx](const std::string& part) { return font.StringWidth(part) * sx; });
+		const FittedText row = FitTextToWidth(
+		    text, room, EllipsisIn(font), [&font, sx](const std::string& part) { return font.StringWidth(part) * sx; });
 		const double fullHeight = font.StringHeight(font.TestString) * sy;
 		const double fullScale = font.ScaleFactor;
 		font.ScaleFactor = fullScale * row.scale;
@@ -260,7 +221,7 @@ void TListBox::DrawEntry(int i, float textX, float textY) {
 		TextAlpha = 1;
 		font.ScaleFactor = fullScale;
 	} else {
-		const FittedRow row = FitRow(text, room, "...", [this](const std::string& part) {
+		const FittedText row = FitTextToWidth(text, room, "...", [this](const std::string& part) {
 			return static_cast<double>(plat::TextWidth(part)) * Scale;
 		});
 		const double fullHeight = static_cast<double>(plat::TextHeight(text)) * Scale;
