@@ -60,7 +60,8 @@ void PushEvent(const Event& event);
 // Empties the queue but for close requests (application-terminate and window-close events), which still have to
 // reach the loop that ends the game; the polled state stays.
 void FlushEvents();
-// Whether the system has asked the program to end (the window closed, a terminating signal) since it started.
+// Whether the system has asked the program to end (the window closed or destroyed from outside, a terminating
+// signal) since it started.
 bool CloseRequested();
 // Forgets that a close was asked for: for tests that start many games in one process.
 void ForgetCloseRequest();

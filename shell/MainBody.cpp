@@ -77,6 +77,12 @@ void OnDisplayLost() {
 	AppendErrorLog("The connection to the display was lost.");
 }
 
+// The game's window was destroyed from outside while the display stayed: the game ends as a close ends it, and the
+// log says why the window went.
+void OnWindowLost() {
+	AppendErrorLog("The game's window was closed from outside.");
+}
+
 } // namespace
 
 int MainInit(const char* argv0) {
@@ -264,6 +270,7 @@ int MainBody() {
 	RunGuarded([] {
 		ProgressMarker = 930;
 		plat::SetDisplayLostHandler(OnDisplayLost);
+		plat::SetWindowLostHandler(OnWindowLost);
 		plat::SetRendererNoteHandler([](const std::string& line) { AppendErrorLog(line); });
 		Game->UseDesktopResolution = 1;
 		Game->WindowedAspectRatio = 1;
