@@ -172,15 +172,15 @@ wait $game)";
 
 // The game's window destroyed from outside while the display stays, as another program or a desktop that fails does
 // it: on the title, in a window and in full screen, drawn by either renderer, the game ends as a close ends it, its log
-// says why, and a second start is not kept out. A game that hangs is found by a wait of a minute, which a working game
-// never comes near: it ends within the next frame.
+// says why, and a second start gets past the single-copy lock to its first picture. A game that hangs is found by a
+// wait of a minute, which a working game never comes near: it ends within the next frame.
 TEST_F(DisplayProgramTest, AWindowDestroyedFromOutsideEndsTheGameAsACloseAndASecondStartRuns) {
 	if (!HaveVirtualScreen() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
 		GTEST_SKIP() << "Xvfb or xdotool is not installed";
-	// A process that has ended but is not yet waited for still answers kill -0: only a live one has a state other
-	// than Z.
+	// A process that has ended but is not yet waited for still answers kill -0: a live one has a state other than Z.
+	// The shell may reap it at any moment, after which it has no state at all.
 	const std::string destroyTheWindow =
-	    R"(live() { [ -e /proc/$1 ] && ! grep -q '^State:[[:space:]]*Z' /proc/$1/status; }
+	    R"(live() { state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' /proc/$1/status 2>/dev/null); [ -n "$state" ] && [ "$state" != Z ]; }
 "$@" & game=$!
 while [ ! -f "$HOME/title.png" ]; do
 	live $game || { echo "the game ended before the title"; exit 0; }
@@ -192,8 +192,11 @@ tenths=0
 while live $game && [ $tenths -lt 600 ]; do sleep 0.1; tenths=$((tenths + 1)); done
 if live $game; then echo "the game hung"; else wait $game; echo "the game ended with $?"; fi
 [ -f "$HOME/Documents/Brimhallow/Karnwyth/GoodExit.dat" ] && echo "it ended cleanly"
-"$1" --no-splashes --screenshot-at 3 "$HOME/second.png" --frames 5 >/dev/null 2>&1
+"$1" --no-splashes --screenshot-at flip:1 "$HOME/second.png" >/dev/null 2>&1 & second=$!
+while live $second && [ ! -f "$HOME/second.png" ]; do sleep 0.1; done
 [ -f "$HOME/second.png" ] && echo "the second start ran"
+kill $second 2>/dev/null
+wait $second
 kill -9 $game 2>/dev/null
 exit 0)";
 	struct Case {
