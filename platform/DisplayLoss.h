@@ -1,16 +1,18 @@
 #pragma once
-// A display that goes away under the running game (the X server ends) cannot be talked to again: the process ends
-// at once with status 1, after the game's own handler has written what it must. The usual way out would run the
-// exit handlers, which close the window on the dead display and never return.
+// The display, or the game's window on it, taken away under the running game.
+// - The display goes (the X server ends): it cannot be talked to again, so the process ends at once with status 1,
+//   after the game's own handler has written what it must. The usual way out would run the exit handlers, which
+//   close the window on the dead display and never return.
+// - The window is destroyed from outside while the display stays (another program closes it, a desktop that failed):
+//   the game is told once, on its own thread, the next time it reads the system's events, and the loss reaches it as
+//   a close request, so that it saves and ends as a close does. Nothing is drawn in the window or done to it after.
 
 namespace plat {
 
-// The handler runs on the game's thread when the display is found lost; it must not draw or touch the window.
+// Each handler runs on the game's thread; it must not draw or touch the window.
 void SetDisplayLostHandler(void (*handler)());
-
-namespace detail {
-// Called once the video subsystem is up: under X11, the connection's fatal-error handler becomes ours.
-void GuardAgainstDisplayLoss();
-} // namespace detail
+void SetWindowLostHandler(void (*handler)());
+// Whether the game's window was destroyed from outside.
+bool WindowLost();
 
 } // namespace plat

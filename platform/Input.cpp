@@ -39,6 +39,9 @@ bool IsCloseEvent(const Event& e) {
 bool IsButton(int button) {
 	return button >= 1 && button <= MOUSE_BUTTONS;
 }
+bool AltHeld(const InputState& s) {
+	return s.keyDown[VK_LMENU] || s.keyDown[VK_RMENU];
+}
 
 void Feed(InputState& s, const Event& e) {
 	switch (e.id) {
@@ -80,9 +83,11 @@ void Feed(InputState& s, const Event& e) {
 
 void PushEvent(const Event& event) {
 	InputState& s = State();
-	Feed(s, event);
+	Event stamped = event;
+	if (stamped.id == EVENT_KEYDOWN) stamped.altHeld = AltHeld(s);
+	Feed(s, stamped);
 	if (s.queue.size() >= MAX_QUEUED_EVENTS) s.queue.pop_front();
-	s.queue.push_back(event);
+	s.queue.push_back(stamped);
 }
 
 bool PeekEvent(Event& event) {
@@ -108,7 +113,9 @@ void PushSystemKey(int scancode, bool down) {
 	int vk = VirtualKeyFromScancode(scancode);
 	if (vk == 0) return;
 	PushEvent({down ? EVENT_KEYDOWN : EVENT_KEYUP, vk, State().mouseX, State().mouseY});
-	if (down && (vk == VK_BACK || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB))
+	// Alt with Enter switches the display; it is no line typed into a name.
+	const bool typesLine = vk == VK_RETURN && !AltHeld(State());
+	if (down && (vk == VK_BACK || typesLine || vk == VK_ESCAPE || vk == VK_TAB))
 		PushEvent({EVENT_KEYCHAR, vk, State().mouseX, State().mouseY});
 }
 

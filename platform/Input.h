@@ -36,6 +36,9 @@ struct Event {
 	int data = 0;
 	int x = 0;
 	int y = 0;
+	// Key-down events: whether an Alt key was held when the key went down. The queue sets it as each event comes in,
+	// from the keys before it, so that it holds even when the game reads the event after Alt was let go.
+	bool altHeld = false;
 };
 
 // Moves what the system has into the queue (and the polled state). Cheap when there is nothing; starts SDL's event
@@ -44,8 +47,9 @@ struct Event {
 void PollSystem();
 // The translation of system input, used by PollSystem and open to tests with our own values. A key by its scancode
 // (USB usage id) goes in as a key-down or key-up event with its virtual-key code; a key-down of Backspace, Enter,
-// Esc or Tab is followed by its control character (8, 13, 27, 9). Typed UTF-8 text becomes one character event per
-// Latin-1 character; characters beyond Latin-1, control characters and malformed bytes are left out.
+// Esc or Tab is followed by its control character (8, 13, 27, 9), except an Enter pressed with Alt, which types no
+// line. Typed UTF-8 text becomes one character event per Latin-1 character; characters beyond Latin-1, control
+// characters and malformed bytes are left out.
 void PushSystemKey(int scancode, bool down);
 void PushTypedText(const std::string& utf8);
 // Takes the next event; false when the queue is empty. PollEvent polls the system first when the queue is empty.
@@ -56,7 +60,8 @@ void PushEvent(const Event& event);
 // Empties the queue but for close requests (application-terminate and window-close events), which still have to
 // reach the loop that ends the game; the polled state stays.
 void FlushEvents();
-// Whether the system has asked the program to end (the window closed, a terminating signal) since it started.
+// Whether the system has asked the program to end (the window closed or destroyed from outside, a terminating
+// signal) since it started.
 bool CloseRequested();
 // Forgets that a close was asked for: for tests that start many games in one process.
 void ForgetCloseRequest();

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include "platform/DisplayLossGuard.h"
 #include "platform/SdlContext.h"
 
 #include <SDL.h>
@@ -25,6 +26,13 @@ void TakeTerminationRequest() {
 	TerminationTaken = true;
 	CloseWanted = true;
 	PushEvent({EVENT_APPTERMINATE});
+}
+
+// A window destroyed from outside is closed for good: the game ends as it does when the window is closed.
+void TakeWindowLoss() {
+	if (!detail::TakeWindowLoss()) return;
+	CloseWanted = true;
+	PushEvent({EVENT_WINDOWCLOSE});
 }
 
 int ButtonNumber(uint8_t sdlButton) {
@@ -111,6 +119,7 @@ void Translate(const SDL_Event& e) {
 
 void PollSystem() {
 	TakeTerminationRequest();
+	TakeWindowLoss();
 	if (!detail::EnsureSdlSubsystem(SDL_INIT_EVENTS)) return;
 	SDL_Event event;
 	while (SDL_PollEvent(&event))
@@ -119,6 +128,7 @@ void PollSystem() {
 
 bool CloseRequested() {
 	TakeTerminationRequest();
+	TakeWindowLoss();
 	return CloseWanted;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/SdlRenderer.h"
 
 #include "platform/DisplayLoss.h"
+#include "platform/DisplayLossGuard.h"
 #include "platform/RendererChoice.h"
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
@@ -138,12 +139,17 @@ void CloseAtExit() {
 }
 
 bool OpenFullScreen(SDL_Window* window, const WindowSpec& spec) {
+	const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+	// At the desktop's own size the desktop's mode is kept as it is: the display is not switched, so nothing has to
+	// set it back when the game ends or its window is lost.
+	SDL_DisplayMode desktop{};
+	if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w == spec.width && desktop.h == spec.height)
+		return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 	SDL_DisplayMode wanted{};
 	wanted.w = spec.width;
 	wanted.h = spec.height;
 	wanted.refresh_rate = spec.hertz;
 	SDL_DisplayMode closest{};
-	const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
 	if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
 	if (closest.w != spec.width || closest.h != spec.height) return false;
 	return SDL_SetWindowDisplayMode(window, &closest) == 0 &&
@@ -227,7 +233,7 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 	                              spec.height, flags);
 	if (!s_->window) return false;
 	SetIcon(spec.icon);
-	detail::GuardAgainstDisplayLoss();
+	detail::GuardAgainstDisplayLoss(s_->window);
 	if (spec.depth != 0 && !OpenFullScreen(s_->window, spec)) {
 		Close();
 		return false;
@@ -279,6 +285,13 @@ bool SdlRenderer::Open(const WindowSpec& spec) {
 }
 
 void SdlRenderer::Close() {
+	// A window destroyed from outside takes no more calls, nor does its renderer: the library would ask the display
+	// about the window and wait for answers that never come. The process is ending; what they hold goes with it.
+	if (s_->window && WindowLost()) {
+		s_->renderer = nullptr;
+		s_->window = nullptr;
+	}
+	detail::ForgetGuardedWindow();
 	if (s_->raster) {
 		FinishDrawing(*s_);
 		if (s_->target) SetTarget(nullptr);
@@ -577,7 +590,7 @@ void SdlRenderer::Draw(const DrawCall& call, const Mesh& mesh) {
 
 void SdlRenderer::Present(int sync) {
 	State& s = *s_;
-	if (!IsOpen()) return;
+	if (!IsOpen() || WindowLost()) return;
 	const int want = sync == 0 ? 0 : 1;
 	if (s.raster) {
 		if (s.target) {

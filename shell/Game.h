@@ -140,6 +140,9 @@ public:
 	int PausedMusicState = 1, PausedSpeechState = 1;
 	int Suspended = 0, SuspendOnLossOfFocus = 1;
 	int BlockKeys = 0;
+	// An Enter that went down while an Alt key was held, since ReadKeys last looked: it is the full-screen switch's and
+	// counts as no Enter for the screens, however short the press was.
+	int FullScreenKeyed = 0;
 	int MaxLevels = 10;
 	int TerminatedEvent = 0;
 	TUserFunction TerminatedUserFunction = nullptr, UserExitKeyFunction = nullptr;

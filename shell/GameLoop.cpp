@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 int TGame::MainLogicLoop() {
 	FixedRateLogic->Calc();
@@ -119,6 +120,12 @@ int TGame::DoPeekEvent() {
 			Mouse->z += event.data;
 			break;
 		case plat::EVENT_KEYDOWN:
+			// Alt held and Enter pressed is the full-screen switch, even when both were let go before this tick: the
+			// Enter is the switch's alone, so no screen sees it as a hit or as held.
+			if (event.data == plat::VK_RETURN && event.altHeld) {
+				FullScreenKeyed = 1;
+				break;
+			}
 			if (event.data >= 0 && event.data < 256) {
 				const auto key = static_cast<size_t>(event.data);
 				KeyDownStates[key] = 1;
@@ -169,6 +176,8 @@ bool WindowsKeyDown() {
 } // namespace
 
 int TGame::ReadKeys() {
+	// Taken at once, so that a switch asked for while the keys are blocked is dropped rather than made later.
+	const int fullScreenKeyed = std::exchange(FullScreenKeyed, 0);
 	if (CheckWindow() == -1) {
 		if (!FadeOnExit) return -1;
 		InstantExit = 0;
@@ -202,7 +211,8 @@ int TGame::ReadKeys() {
 		}
 	}
 
-	if ((AltDown() && GameKeyDown(plat::VK_RETURN)) || (WindowsKeyDown() && ShiftDown() && GameKeyDown('F'))) {
+	if (fullScreenKeyed || (AltDown() && GameKeyDown(plat::VK_RETURN)) ||
+	    (WindowsKeyDown() && ShiftDown() && GameKeyDown('F'))) {
 		ToggleFullScreen();
 		GameFlushKeys();
 	}

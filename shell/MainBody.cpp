@@ -77,6 +77,28 @@ void OnDisplayLost() {
 	AppendErrorLog("The connection to the display was lost.");
 }
 
+// The per-user folder, known from the start; the game object learns it only in CreateGame.
+std::string UserFolder() {
+	return AddSlash(GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+}
+
+// An error thrown where no exit sequence can follow it: before the loop, when the game is not yet made whole, or in the
+// exit sequence itself. It is shown and logged as the loop's errors are (in the per-user folder even before the game
+// object knows it); then the process ends with status 1 and no clean-exit marker, the one the exit sequence may have
+// written taken away, so that the next start knows this run did not end well.
+[[noreturn]] void EndAfterError(const std::exception& error) {
+	if (ErrorLogFolder.empty() && plat::FileType(UserFolder()) == plat::FILETYPE_DIR) ErrorLogFolder = UserFolder();
+	ShowUncaughtError(error);
+	plat::DeleteFile(Game ? Game->MarkerPath("GoodExit.dat") : UserFolder() + "GoodExit.dat");
+	EndProcess(1);
+}
+
+// The game's window was destroyed from outside while the display stayed: the game ends as a close ends it, and the
+// log says why the window went.
+void OnWindowLost() {
+	AppendErrorLog("The game's window was closed from outside.");
+}
+
 } // namespace
 
 int MainInit(const char* argv0) {
@@ -243,28 +265,33 @@ void CreateGame() {
 }
 
 int MainBody() {
-	plat::CatchTerminationSignals();
-	// Before the decoders, the audio and the GL driver start their threads.
-	plat::KeepFreedBlocksForReuse();
-	// The desktop compositor's flush is a Windows service; Linux compositors need none.
-	CompositionEnabled = 0;
-	ClearInputTables();
-	FillHandsPerChapter();
-	CreateLongLivedObjects();
+	try {
+		plat::CatchTerminationSignals();
+		// Before the decoders, the audio and the GL driver start their threads.
+		plat::KeepFreedBlocksForReuse();
+		// The desktop compositor's flush is a Windows service; Linux compositors need none.
+		CompositionEnabled = 0;
+		ClearInputTables();
+		FillHandsPerChapter();
+		CreateLongLivedObjects();
 
-	CheckSingleCopy();
-	GameVersion = "1.00";
-	VersionLabel = "V" + GameVersion;
-	GraphicsActive = 0;
-	if (SteamEnabled) SteamOpen(SteamAppId);
+		CheckSingleCopy();
+		GameVersion = "1.00";
+		VersionLabel = "V" + GameVersion;
+		GraphicsActive = 0;
+		if (SteamEnabled) SteamOpen(SteamAppId);
 
-	CreateGame();
-	// The workers decode the start-up's pictures while the graphics mode opens, which takes a good while.
-	PrefetchStartUpMedia();
+		CreateGame();
+		// The workers decode the start-up's pictures while the graphics mode opens, which takes a good while.
+		PrefetchStartUpMedia();
+	} catch (const std::exception& error) {
+		EndAfterError(error);
+	}
 
 	RunGuarded([] {
 		ProgressMarker = 930;
 		plat::SetDisplayLostHandler(OnDisplayLost);
+		plat::SetWindowLostHandler(OnWindowLost);
 		plat::SetRendererNoteHandler([](const std::string& line) { AppendErrorLog(line); });
 		Game->UseDesktopResolution = 1;
 		Game->WindowedAspectRatio = 1;
@@ -334,7 +361,11 @@ void ExitSequence() {
 }
 
 void EndGame() {
-	ExitSequence();
+	try {
+		ExitSequence();
+	} catch (const std::exception& error) {
+		EndAfterError(error);
+	}
 	EndProcess(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "tests/integration/ProgramFixture.h"
+#include "tests/support/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,6 +168,62 @@ wait $game)";
 	ASSERT_TRUE(shot);
 	EXPECT_EQ(shot->width, 1600);
 	EXPECT_EQ(shot->height, 900);
+}
+
+// The game's window destroyed from outside while the display stays, as another program or a desktop that fails does
+// it: on the title, in a window and in full screen, drawn by either renderer, the game ends as a close ends it, its log
+// says why, and a second start gets past the single-copy lock to its first picture. A game that hangs is found by a
+// wait of a minute, which a working game never comes near: it ends within the next frame.
+TEST_F(DisplayProgramTest, AWindowDestroyedFromOutsideEndsTheGameAsACloseAndASecondStartRuns) {
+	if (!HaveVirtualScreen() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+		GTEST_SKIP() << "Xvfb or xdotool is not installed";
+	// A process that has ended but is not yet waited for still answers kill -0: a live one has a state other than Z.
+	// The shell may reap it at any moment, after which it has no state at all.
+	const std::string destroyTheWindow =
+	    R"(live() { state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' /proc/$1/status 2>/dev/null); [ -n "$state" ] && [ "$state" != Z ]; }
+"$@" & game=$!
+while [ ! -f "$HOME/title.png" ]; do
+	live $game || { echo "the game ended before the title"; exit 0; }
+	sleep 0.1
+done
+window=$(xdotool search --name '^Karnwyth V' | head -n 1)
+xdotool windowclose "$window" && echo "window destroyed"
+tenths=0
+while live $game && [ $tenths -lt 600 ]; do sleep 0.1; tenths=$((tenths + 1)); done
+if live $game; then echo "the game hung"; else wait $game; echo "the game ended with $?"; fi
+[ -f "$HOME/Documents/Brimhallow/Karnwyth/GoodExit.dat" ] && echo "it ended cleanly"
+"$1" --no-splashes --screenshot-at flip:1 "$HOME/second.png" >/dev/null 2>&1 & second=$!
+while live $second && [ ! -f "$HOME/second.png" ]; do sleep 0.1; done
+[ -f "$HOME/second.png" ] && echo "the second start ran"
+kill $second 2>/dev/null
+wait $second
+kill -9 $game 2>/dev/null
+exit 0)";
+	struct Case {
+		const char* renderer;
+		const char* settings;
+	};
+	for (const Case& c : {Case{"opengl", "Full Screen=1\r\n"}, Case{"opengl", "Full Screen=0\r\n"},
+	                      Case{"raster", "Full Screen=1\r\n"}, Case{"raster", "Full Screen=0\r\n"}}) {
+		SCOPED_TRACE(std::string(c.renderer) + ", " + c.settings);
+		RememberedPlayer(c.settings);
+		extraEnvironment = {std::string("KARNWYTH_RENDERER=") + c.renderer};
+		auto wrapper = VirtualScreen(1920, 1080);
+		wrapper.insert(wrapper.end(), {"sh", "-c", destroyTheWindow, "sh"});
+		// Esc leaves the loading screen, which waits for its "Continue", for the title.
+		const int status = RunRetryingTheVirtualScreen(
+		    {"--no-splashes", "--escape-after", "100", "--screenshot-at", "screen:title:5", home + "/title.png"}, "x11",
+		    wrapper);
+		const std::string output = Read(lastOutput);
+		EXPECT_EQ(status, 0) << output;
+		EXPECT_NE(output.find("window destroyed"), std::string::npos) << output;
+		EXPECT_NE(output.find("the game ended with 0"), std::string::npos) << output;
+		EXPECT_NE(output.find("it ended cleanly"), std::string::npos) << output;
+		EXPECT_NE(output.find("the second start ran"), std::string::npos) << output;
+		EXPECT_EQ(ErrorLogMessages(Read(userFolder + "ErrorLog.txt")),
+		          std::vector<std::string>{"The game's window was closed from outside."});
+		std::filesystem::remove_all(home);
+	}
 }
 
 } // namespace

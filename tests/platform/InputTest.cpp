@@ -160,6 +160,34 @@ TEST_F(InputTest, SystemKeysBecomeVirtualKeysAndControlCharacters) {
 	EXPECT_EQ(GetChar(), 0);
 }
 
+// Each key-down says whether Alt was held as it went down, in the order the keys came, however late it is read; Enter
+// with either Alt types no line.
+TEST_F(InputTest, AKeyDownTellsWhetherAltWasHeldAndAltEnterTypesNothing) {
+	constexpr int SC_LALT = 226, SC_RALT = 230;
+	for (int alt : {SC_LALT, SC_RALT}) {
+		SCOPED_TRACE(alt);
+		PushSystemKey(SC_ENTER, true);
+		PushSystemKey(SC_ENTER, false);
+		PushSystemKey(alt, true);
+		PushSystemKey(SC_ENTER, true);
+		PushSystemKey(SC_ENTER, false);
+		PushSystemKey(alt, false);
+		PushSystemKey(SC_A, true);
+		auto events = Drain();
+		ASSERT_EQ(events.size(), 8u);
+		EXPECT_EQ(events[0].data, VK_RETURN);
+		EXPECT_FALSE(events[0].altHeld);
+		EXPECT_EQ(events[1].id, EVENT_KEYCHAR);
+		EXPECT_EQ(events[4].id, EVENT_KEYDOWN);
+		EXPECT_EQ(events[4].data, VK_RETURN);
+		EXPECT_TRUE(events[4].altHeld);
+		EXPECT_EQ(events[5].id, EVENT_KEYUP);
+		EXPECT_EQ(events[7].data, VK_A);
+		EXPECT_FALSE(events[7].altHeld);
+		EXPECT_EQ(TypedChars(), std::vector<int>{13});
+	}
+}
+
 TEST_F(InputTest, TypedTextBecomesLatin1Characters) {
 	PushTypedText("a\xC3\xA9\xE2\x82\xAC\x01\xC3\xBF\x7F\xC3 Z");
 	auto events = Drain();

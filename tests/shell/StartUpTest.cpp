@@ -5,6 +5,8 @@
 #include "devtools/TestRun.h"
 #include "duel/EnemySpawnList.h"
 #include "effects/ParticleList.h"
+#include "platform/SteamService.h"
+#include "shell/Achievements.h"
 #include "shell/ChannelArray.h"
 #include "shell/ErrorReport.h"
 #include "shell/FixedRateLogic.h"
@@ -19,6 +21,7 @@
 #include "tests/support/World.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -140,6 +143,68 @@ TEST_F(WorldTest, AnErrorNothingCaughtIsReportedAndTheNextStartIsNoCrash) {
 	EXPECT_EQ(Game->MusicVolume, 40);
 	EXPECT_TRUE(messages.empty());
 	EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), (std::vector<std::string>{"(950) boom"}));
+}
+
+// The achievement service is the one part from outside that both the start-up and the exit call: this one fails at
+// the call the test names, as a library that lost its client could.
+class FailingService final : public plat::SteamServiceDouble {
+public:
+	explicit FailingService(bool failToOpen) : failToOpen_(failToOpen) {}
+	int Open(int) override {
+		if (failToOpen_) throw std::runtime_error("the service went away");
+		return 1;
+	}
+	std::string Read() override { return ""; }
+	int GetAchievement(const std::string&) override { return 0; }
+	void SetAchievement(const std::string&) override {}
+	void StoreStats() override {}
+	void Close() override { throw std::runtime_error("the service went away"); }
+
+private:
+	bool failToOpen_;
+};
+
+// An error thrown outside the guarded loop, in the start-up before it or in the exit sequence, is shown and logged as
+// the loop's errors are; then the process ends with status 1 and leaves no clean-exit marker (the exit's own taken
+// away again), so that the next start knows this run did not end well.
+TEST_F(WorldTest, AnErrorBeforeTheLoopOrInTheExitIsShownLoggedAndEndsTheRunAsNoCleanOne) {
+	struct Case {
+		const char* where;
+		bool failToOpen;
+		const char* report;
+	};
+	for (const Case& c :
+	     {Case{"start-up", true, "(900) the service went away"}, Case{"exit", false, "(922) the service went away"}}) {
+		SCOPED_TRACE(c.where);
+		WriteUserFile("GoodExit.dat", "");
+		const std::string boxes = home + "/boxes.txt";
+		const std::string run = test::InChild(
+		    [&] {
+			    SetErrorTestHook([&](const std::string& message, int) { std::ofstream(boxes) << message; });
+			    FailingService service(c.failToOpen);
+			    plat::SetSteamServiceDouble(&service);
+			    if (c.failToOpen) {
+				    // As in a fresh process: no folder for the error log yet.
+				    ErrorLogFolder.clear();
+				    MainBody();
+			    } else {
+				    StartGame();
+				    SteamOpen(SteamAppId);
+				    EndGame();
+			    }
+			    return std::string("the game went on");
+		    },
+		    test::ChildRuns::AsItself, test::ChildEnds::InError);
+		EXPECT_EQ(run, "");
+		std::ifstream shown(boxes);
+		std::string box;
+		std::getline(shown, box);
+		EXPECT_EQ(box, c.report);
+		EXPECT_EQ(ErrorLogMessages(ReadUserFile("ErrorLog.txt")), std::vector<std::string>{c.report});
+		EXPECT_FALSE(UserFileExists("GoodExit.dat"));
+		std::filesystem::remove_all(userFolder);
+		std::filesystem::remove(boxes);
+	}
 }
 
 TEST(StartUp, UncaughtErrorTexts) {

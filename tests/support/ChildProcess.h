@@ -1,11 +1,13 @@
 #pragma once
 // A copy of the game in a child process that reports back through a pipe. It can end as a killed program ends
-// (SIGKILL, so that nothing of the exit runs), or run as an unprivileged user: file permissions do not stop the
-// superuser, and tests may run as one, so a file the game cannot read needs a child that they bind.
+// (SIGKILL, so that nothing of the exit runs), or end itself as the game does after an error it reported (status 1,
+// reporting nothing), or run as an unprivileged user: file permissions do not stop the superuser, and tests may run as
+// one, so a file the game cannot read needs a child that they bind.
 
 #include "platform/Audio.h"
 
 #include <csignal>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,7 +33,7 @@ inline void ShutOut(const std::string& path) {
 }
 
 enum class ChildRuns { AsItself, Unprivileged };
-enum class ChildEnds { Normally, Killed };
+enum class ChildEnds { Normally, Killed, InError };
 
 // Runs `body` in a child process and returns the text it reported, or "<the child failed>" when it did not end as
 // asked. An unprivileged child is the user "nobody" when the tests run as the superuser.
@@ -49,7 +51,14 @@ inline std::string InChild(const std::function<std::string()>& body, ChildRuns r
 		if (runs == ChildRuns::Unprivileged && ::geteuid() == 0 &&
 		    (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
 			_exit(1);
-		const std::string report = body();
+		// An error that escapes the body ends the child as one that escapes the program ends it, not in the test
+		// framework's hands, which would go on with the test in the child.
+		std::string report;
+		try {
+			report = body();
+		} catch (...) {
+			std::terminate();
+		}
 		size_t written = 0;
 		while (written < report.size()) {
 			const ssize_t n = ::write(fds[1], report.data() + written, report.size() - written);
@@ -68,8 +77,9 @@ inline std::string InChild(const std::function<std::string()>& body, ChildRuns r
 	::close(fds[0]);
 	int status = 0;
 	::waitpid(child, &status, 0);
-	const bool asAsked = ends == ChildEnds::Killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
-	                                               : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+	const bool asAsked = ends == ChildEnds::Killed    ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+	                     : ends == ChildEnds::InError ? WIFEXITED(status) && WEXITSTATUS(status) == 1
+	                                                  : WIFEXITED(status) && WEXITSTATUS(status) == 0;
 	return asAsked ? report : "<the child failed>";
 }
 
