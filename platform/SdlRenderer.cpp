@@ -1,5 +1,6 @@
 #include "platform/SdlRenderer.h"
 
+#include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/RendererChoice.h"
 #include "platform/SdlContext.h"
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 namespace plat {
 
@@ -604,7 +604,7 @@ void SdlRenderer::Present(int sync) {
 	}
 	SDL_DisplayMode mode{};
 	const int refresh = SDL_GetWindowDisplayMode(s.window, &mode) == 0 ? mode.refresh_rate : 0;
-	std::this_thread::sleep_until(s.pacer.AfterPresent(FramePacer::Clock::now(), refresh));
+	WaitUntil(s.pacer.AfterPresent(FramePacer::Clock::now(), refresh));
 }
 
 PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {
