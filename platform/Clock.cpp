@@ -20,6 +20,7 @@ class RealClock final : public Clock {
 	void Delay(int ms) override {
 		if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 	}
+	void WaitUntil(std::chrono::steady_clock::time_point moment) override { std::this_thread::sleep_until(moment); }
 
   private:
 	std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -48,6 +49,10 @@ int64_t SystemMillisecs() {
 
 void Delay(int ms) {
 	Current().Delay(ms);
+}
+
+void WaitUntil(std::chrono::steady_clock::time_point moment) {
+	Current().WaitUntil(moment);
 }
 
 void SetClock(Clock* clock) {

@@ -1,6 +1,7 @@
 #pragma once
 // The millisecond clock and sleeping, injectable so that tests run the fixed-rate loop on a fake clock.
 
+#include <chrono>
 #include <cstdint>
 
 namespace plat {
@@ -13,6 +14,9 @@ public:
 	// no system beyond itself gives its own count.
 	virtual int64_t SystemMillisecs() { return Millisecs(); }
 	virtual void Delay(int ms) = 0;
+	// Waits for a moment of the system's steady clock, by which the renderer keeps frames a refresh apart where the
+	// display does not; a clock that knows no system beyond itself has no reason to wait for it.
+	virtual void WaitUntil(std::chrono::steady_clock::time_point) {}
 };
 
 // A clock that moves only when told; Delay advances it.
@@ -33,6 +37,7 @@ int64_t Millisecs();
 // The system's count (the real clock's is the time since the machine started), so that launches differ.
 int64_t SystemMillisecs();
 void Delay(int ms);
+void WaitUntil(std::chrono::steady_clock::time_point moment);
 void SetClock(Clock* clock); // null restores the real clock; the caller keeps ownership
 
 } // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/SdlRenderer.h"
 
+#include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/DisplayLossGuard.h"
 #include "platform/RendererChoice.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 namespace plat {
 
@@ -617,7 +617,7 @@ void SdlRenderer::Present(int sync) {
 	}
 	SDL_DisplayMode mode{};
 	const int refresh = SDL_GetWindowDisplayMode(s.window, &mode) == 0 ? mode.refresh_rate : 0;
-	std::this_thread::sleep_until(s.pacer.AfterPresent(FramePacer::Clock::now(), refresh));
+	WaitUntil(s.pacer.AfterPresent(FramePacer::Clock::now(), refresh));
 }
 
 PixmapPtr SdlRenderer::ReadPixels(int x, int y, int w, int h) {

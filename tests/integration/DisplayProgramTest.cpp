@@ -12,13 +12,13 @@
 namespace {
 
 // The area of the pixels at least this bright; a lone pixel (the pointer's) does not count.
-struct Box {
+struct LitArea {
 	int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 constexpr int LIT = 48;
 
-Box LitBox(const plat::Pixmap& p, bool premultiply) {
+LitArea LitBox(const plat::Pixmap& p, bool premultiply) {
 	auto lit = [&](int x, int y) {
 		uint32_t c = p.Get(x, y);
 		int brightest = std::max({(c >> 16) & 255, (c >> 8) & 255, c & 255});
@@ -31,7 +31,7 @@ Box LitBox(const plat::Pixmap& p, bool premultiply) {
 				rows[static_cast<size_t>(y)]++;
 				columns[static_cast<size_t>(x)]++;
 			}
-	Box box{p.width, p.height, -1, -1};
+	LitArea box{p.width, p.height, -1, -1};
 	for (int y = 0; y < p.height; y++)
 		for (int x = 0; x < p.width; x++)
 			if (lit(x, y) && rows[static_cast<size_t>(y)] > 2 && columns[static_cast<size_t>(x)] > 2) {
@@ -86,7 +86,7 @@ protected:
 		ASSERT_EQ(shot.height, height);
 		auto source = plat::LoadPixmap(KARNWYTH_GAME_DIR "/data/graphics/BigText/paused.png");
 		ASSERT_TRUE(source);
-		Box picture = LitBox(*source, true), shown = LitBox(shot, false);
+		LitArea picture = LitBox(*source, true), shown = LitBox(shot, false);
 		const double scale = width / 1920.0;
 		auto expect = [&](int pictureEdge, int pictureSize, int screenCentre) {
 			return screenCentre + (pictureEdge - pictureSize / 2.0) * scale;

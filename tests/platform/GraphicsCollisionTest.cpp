@@ -14,7 +14,7 @@ plat::ImagePtr Square(int size) {
 }
 
 // A 20 x 20 frame whose only solid pixels are a one-pixel border.
-plat::ImagePtr Ring() {
+plat::ImagePtr Border() {
 	const plat::ImagePtr image = plat::CreateImage(20, 20, 1, 0);
 	for (int i = 0; i < 20; ++i)
 		for (int j : {0, 19}) {
@@ -39,7 +39,7 @@ class GraphicsCollisionTest : public ::testing::Test {
 } // namespace
 
 TEST_F(GraphicsCollisionTest, ImagesCollideWhereSolidPixelsMeet) {
-	const plat::ImagePtr square = Square(10), ring = Ring();
+	const plat::ImagePtr square = Square(10), ring = Border();
 	// The first image stands at the origin; the second at (x, y).
 	const struct {
 		const char* name;

@@ -2,6 +2,7 @@
 // type with stored (uncompressed) deflate blocks, and baseline JPEGs whose blocks carry only their mean colour.
 
 #include "platform/Image.h"
+#include "tests/platform/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -144,23 +145,7 @@ class DcJpeg {
 	int fill_ = 0;
 };
 
-// A folder of its own under the system's temporary folder, removed afterwards.
-class TempDir {
-  public:
-	TempDir() {
-		std::string pattern = (std::filesystem::temp_directory_path() / "karnwyth-image-XXXXXX").string();
-		path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-	}
-	~TempDir() {
-		std::error_code ec;
-		std::filesystem::remove_all(path_, ec);
-	}
-	std::string File(const std::string& name) const { return path_ + "/" + name; }
-	const std::string& Path() const { return path_; }
-
-  private:
-	std::string path_;
-};
+using plat::test::TempDir;
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
 	std::ofstream(path, std::ios::binary)

@@ -18,7 +18,7 @@ using plat::Vertex;
 namespace soft = plat::soft;
 
 constexpr int kWidth = 203, kHeight = 131; // odd, so that rows end part way through eight pixels
-constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kQuadTriangles[6] = {0, 1, 2, 0, 2, 3};
 
 // Pictures as the game's are: opaque, with soft alpha at the edge (a spark), mostly transparent, and random.
 std::vector<soft::TexelsPtr> Pictures(std::mt19937& random) {
@@ -86,7 +86,7 @@ void AddRandomDraw(soft::Frame& frame, std::mt19937& random, const std::vector<s
 	if (random() % 4 == 0)
 		clip = {static_cast<int>(random() % kWidth) - 20, static_cast<int>(random() % kHeight) - 20,
 		        static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight)};
-	frame.Add(texels, random() % 2 == 0, blend, colour, clip, v, kQuad, 6, way != 0);
+	frame.Add(texels, random() % 2 == 0, blend, colour, clip, v, kQuadTriangles, 6, way != 0);
 }
 
 class SoftRasterPathsTest : public ::testing::Test {
@@ -174,7 +174,7 @@ TEST_F(SoftRasterPathsTest, TextureCoordinatesFarOffOrNotFiniteDrawTheSameOnBoth
 							soft::AllowAvx2Fills(avx2);
 							soft::Frame frame;
 							frame.Add(picture, linear, static_cast<soft::Blend>(blend), colour, {0, 0, kWidth, kHeight},
-							          v, kQuad, 6);
+							          v, kQuadTriangles, 6);
 							frame.Draw({drawn[avx2].data(), kWidth, kHeight}, nullptr);
 						}
 						ASSERT_EQ(drawn[true], drawn[false])

@@ -188,19 +188,21 @@ std::vector<uint32_t> CodePoints(const std::string& utf8) {
 	return codes;
 }
 
+// The build's data folder is one run of the generator on every core (in a working tree often several incremental
+// runs); a fresh run on two threads has to write the very same files with the same bytes, stamps included. The
+// stamps list every file a row wrote, so the two folders' stamps being alike covers the files as well.
 TEST(Assetgen, GivesTheSameBytesOnEveryRunAndThreadCount) {
-	TempDir one, two;
-	Outcome a = Assetgen({"--manifest", kManifest.string(), "--out", one.path.string(), "--jobs", "2"});
-	Outcome b = Assetgen({"--manifest", kManifest.string(), "--out", two.path.string()});
-	ASSERT_EQ(a.status, 0) << a.output;
-	ASSERT_EQ(b.status, 0) << b.output;
-	auto first = Tree(one.path), second = Tree(two.path);
-	ASSERT_EQ(first.size(), second.size());
-	for (const auto& [rel, bytes] : first) {
-		ASSERT_TRUE(second.count(rel)) << rel;
-		EXPECT_TRUE(bytes == second[rel]) << rel << " differs between runs";
-	}
-	Outcome again = Assetgen({"--manifest", kManifest.string(), "--out", one.path.string()});
+	TempDir fresh;
+	Outcome run = Assetgen({"--manifest", kManifest.string(), "--out", fresh.path.string(), "--jobs", "2"});
+	ASSERT_EQ(run.status, 0) << run.output;
+	const fs::path& built = Generated();
+	auto made = Tree(fresh.path), stamps = Tree(built / ".assetgen");
+	ASSERT_FALSE(made.empty());
+	for (const auto& [rel, bytes] : made)
+		EXPECT_TRUE(bytes == ReadFile(built / rel)) << rel << " differs from the build's " << (built / rel);
+	for (const auto& [rel, bytes] : stamps)
+		EXPECT_TRUE(made.count(".assetgen/" + rel)) << "the build made " << rel << ", this run did not";
+	Outcome again = Assetgen({"--manifest", kManifest.string(), "--out", fresh.path.string()});
 	EXPECT_EQ(again.status, 0);
 	EXPECT_NE(again.output.find(" 0 made,"), std::string::npos) << again.output;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace assetgen {
@@ -80,8 +82,11 @@ void RowPass(unsigned char* data, int w, int h, int stride, int radius, const Bo
 
 void ColumnPass(unsigned char* data, int w, int h, int stride, int radius, const BoxMean& mean) {
 	const size_t rowBytes = static_cast<size_t>(w) * 4;
-	const std::vector<unsigned char> before(data, data + static_cast<size_t>(stride) * h);
-	auto rowOf = [&](int y) { return &before[static_cast<size_t>(y) * stride]; };
+	std::vector<unsigned char> before(rowBytes * h);
+	for (int y = 0; y < h; ++y)
+		std::copy(data + static_cast<size_t>(y) * stride, data + static_cast<size_t>(y) * stride + rowBytes,
+		          before.begin() + static_cast<std::ptrdiff_t>(rowBytes * y));
+	auto rowOf = [&](int y) { return &before[rowBytes * y]; };
 	std::vector<uint32_t> sum(rowBytes, 0);
 	for (int y = 0; y <= radius && y < h; ++y)
 		for (size_t k = 0; k < rowBytes; ++k)
@@ -100,8 +105,34 @@ void ColumnPass(unsigned char* data, int w, int h, int stride, int radius, const
 	}
 }
 
+// The smallest box holding every pixel that is not wholly transparent black; false when there is none.
+bool DrawnBox(const unsigned char* data, int w, int h, int stride, int& left, int& top, int& right, int& bottom) {
+	left = w;
+	top = h;
+	right = bottom = -1;
+	for (int y = 0; y < h; ++y) {
+		const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+		int first = 0;
+		while (first < w && row[first] == 0)
+			++first;
+		if (first == w) continue;
+		int last = w - 1;
+		while (row[last] == 0)
+			--last;
+		left = std::min(left, first);
+		right = std::max(right, last);
+		top = std::min(top, y);
+		bottom = y;
+	}
+	return right >= 0;
+}
+
 } // namespace
 
+// Most blurred surfaces are a shadow or a rim on an otherwise empty picture. A mean of nothing but transparent
+// black is transparent black, so the passes run only over the drawn box, grown by the radius along each pass's
+// direction: outside it they would write the zeros that are there already, and the box's edge reads as the
+// transparent edge of the whole picture does.
 void BlurSurface(cairo_surface_t* surface, double radius) {
 	int r = static_cast<int>(std::lround(radius / 1.7));
 	if (r < 1) return;
@@ -109,10 +140,17 @@ void BlurSurface(cairo_surface_t* surface, double radius) {
 	int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
 	int stride = cairo_image_surface_get_stride(surface);
 	unsigned char* pixels = cairo_image_surface_get_data(surface);
+	int left, top, right, bottom;
+	if (!DrawnBox(pixels, w, h, stride, left, top, right, bottom)) return;
+	auto at = [&] { return pixels + static_cast<size_t>(top) * stride + static_cast<size_t>(left) * 4; };
 	const BoxMean mean(r);
 	for (int pass = 0; pass < 3; ++pass) {
-		RowPass(pixels, w, h, stride, r, mean);
-		ColumnPass(pixels, w, h, stride, r, mean);
+		left = std::max(0, left - r);
+		right = std::min(w - 1, right + r);
+		RowPass(at(), right - left + 1, bottom - top + 1, stride, r, mean);
+		top = std::max(0, top - r);
+		bottom = std::min(h - 1, bottom + r);
+		ColumnPass(at(), right - left + 1, bottom - top + 1, stride, r, mean);
 	}
 	cairo_surface_mark_dirty(surface);
 }
