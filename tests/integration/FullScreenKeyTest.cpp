@@ -39,7 +39,7 @@ Step Wait(int frames) {
 	return {0, 0, frames};
 }
 
-struct Press {
+struct AltEnterPress {
 	const char* name;
 	std::vector<Step> steps;
 	int switches;
@@ -49,7 +49,7 @@ const int LeftAlt = plat::VK_LMENU, RightAlt = plat::VK_RMENU, Enter = plat::VK_
 
 // Pressed and let go within one frame, as a quick tap under a loaded machine arrives; held over frames; and Alt kept
 // down through two presses of Enter.
-const std::vector<Press> Presses = {
+const std::vector<AltEnterPress> Presses = {
     {"quick", {Down(LeftAlt), Down(Enter), Up(Enter), Up(LeftAlt)}, 1},
     {"held", {Down(RightAlt), Wait(3), Down(Enter), Wait(20), Up(Enter), Wait(3), Up(RightAlt)}, 1},
     {"twice with Alt held",
@@ -80,7 +80,7 @@ protected:
 
 	// Plays the press, then lets a second pass: the number of times the display switched between full screen and a
 	// window, counted frame by frame.
-	int Switches(const Press& press) {
+	int Switches(const AltEnterPress& press) {
 		int switches = 0, fullScreen = Game->FullScreen;
 		auto frame = [&] {
 			Frame();
@@ -100,7 +100,7 @@ protected:
 	// Every press on the screen that shows now: the display switches as often as Enter went down, and the screen
 	// stays as it was, with no fade begun towards another.
 	void EachPressSwitchesAndPressesNothing(const std::string& where, const std::function<bool()>& unchanged) {
-		for (const Press& press : Presses) {
+		for (const AltEnterPress& press : Presses) {
 			EXPECT_EQ(Switches(press), press.switches) << where << ", " << press.name;
 			EXPECT_TRUE(unchanged()) << where << ", " << press.name;
 		}
