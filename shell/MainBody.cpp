@@ -79,7 +79,7 @@ void OnDisplayLost() {
 
 // The per-user folder, known from the start; the game object learns it only in CreateGame.
 std::string UserFolder() {
-	return AddSlash(GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+	return GetFolderPath(CSIDL_PERSONAL) + UserFolderName;
 }
 
 // An error thrown where no exit sequence can follow it: before the loop, when the game is not yet made whole, or in the
@@ -87,9 +87,10 @@ std::string UserFolder() {
 // object knows it); then the process ends with status 1 and no clean-exit marker, the one the exit sequence may have
 // written taken away, so that the next start knows this run did not end well.
 [[noreturn]] void EndAfterError(const std::exception& error) {
-	if (ErrorLogFolder.empty() && plat::FileType(UserFolder()) == plat::FILETYPE_DIR) ErrorLogFolder = UserFolder();
+	const std::string folder = AddSlash(UserFolder());
+	if (ErrorLogFolder.empty() && plat::FileType(folder) == plat::FILETYPE_DIR) ErrorLogFolder = folder;
 	ShowUncaughtError(error);
-	plat::DeleteFile(Game ? Game->MarkerPath("GoodExit.dat") : UserFolder() + "GoodExit.dat");
+	plat::DeleteFile(Game ? Game->MarkerPath("GoodExit.dat") : folder + "GoodExit.dat");
 	EndProcess(1);
 }
 
@@ -186,7 +187,7 @@ void CreateLongLivedObjects() {
 
 void CheckSingleCopy() {
 	ProgressMarker = 900;
-	CheckSingleInstance(PRODUCT_TITLE, GetFolderPath(CSIDL_PERSONAL) + UserFolderName);
+	CheckSingleInstance(PRODUCT_TITLE, UserFolder());
 }
 
 void CreateGame() {
