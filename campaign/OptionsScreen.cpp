@@ -163,6 +163,8 @@ int TOptionsScreen::Logic() {
 		return Close();
 	}
 	if (Menu->Clicked("OK")) return Close();
+	// Its keys switch the display while the screen is open too: the box shows the display as it is.
+	FullScreenCheckBox->state = Game->FullScreen ? 1 : 0;
 	if (FullScreenCheckBox->Logic()) {
 		Game->ToggleFullScreen();
 		FullScreenCheckBox->state = Game->FullScreen ? 1 : 0;
