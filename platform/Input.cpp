@@ -19,6 +19,8 @@ struct InputState {
 	std::deque<Event> queue;
 	std::array<int, KEY_CODES> keyHits{};
 	std::array<bool, KEY_CODES> keyDown{};
+	// Whether Alt was held as each key's latest press went down: its repeats belong with it.
+	std::array<bool, KEY_CODES> pressedWithAlt{};
 	std::deque<int> chars;
 	std::array<int, MOUSE_BUTTONS + 1> mouseHits{};
 	std::array<bool, MOUSE_BUTTONS + 1> mouseDown{};
@@ -84,7 +86,11 @@ void Feed(InputState& s, const Event& e) {
 void PushEvent(const Event& event) {
 	InputState& s = State();
 	Event stamped = event;
-	if (stamped.id == EVENT_KEYDOWN) stamped.altHeld = AltHeld(s);
+	if (stamped.id == EVENT_KEYDOWN) {
+		const bool known = IsKey(stamped.data);
+		stamped.altHeld = stamped.repeat && known ? s.pressedWithAlt[stamped.data] : AltHeld(s);
+		if (!stamped.repeat && known) s.pressedWithAlt[stamped.data] = stamped.altHeld;
+	}
 	Feed(s, stamped);
 	if (s.queue.size() >= MAX_QUEUED_EVENTS) s.queue.pop_front();
 	s.queue.push_back(stamped);
@@ -109,12 +115,14 @@ void FlushEvents() {
 	std::erase_if(State().queue, [](const Event& e) { return !IsCloseEvent(e); });
 }
 
-void PushSystemKey(int scancode, bool down) {
+void PushSystemKey(int scancode, bool down, bool repeat) {
 	int vk = VirtualKeyFromScancode(scancode);
 	if (vk == 0) return;
-	PushEvent({down ? EVENT_KEYDOWN : EVENT_KEYUP, vk, State().mouseX, State().mouseY});
-	// Alt with Enter switches the display; it is no line typed into a name.
-	const bool typesLine = vk == VK_RETURN && !AltHeld(State());
+	Event key{down ? EVENT_KEYDOWN : EVENT_KEYUP, vk, State().mouseX, State().mouseY};
+	key.repeat = down && repeat;
+	PushEvent(key);
+	// Alt with Enter switches the display; it is no line typed into a name, nor are the repeats of that press.
+	const bool typesLine = vk == VK_RETURN && !State().pressedWithAlt[VK_RETURN];
 	if (down && (vk == VK_BACK || typesLine || vk == VK_ESCAPE || vk == VK_TAB))
 		PushEvent({EVENT_KEYCHAR, vk, State().mouseX, State().mouseY});
 }

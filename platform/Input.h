@@ -37,21 +37,28 @@ struct Event {
 	int x = 0;
 	int y = 0;
 	// Key-down events: whether an Alt key was held when the key went down. The queue sets it as each event comes in,
-	// from the keys before it, so that it holds even when the game reads the event after Alt was let go.
+	// from the keys before it, so that it holds even when the game reads the event after Alt was let go. A repeat
+	// carries the mark of the press it repeats.
 	bool altHeld = false;
+	// Key-down events: the system repeating a key that is still held, not a new press.
+	bool repeat = false;
 };
 
 // Moves what the system has into the queue (and the polled state). Cheap when there is nothing; starts SDL's event
 // subsystem itself when nothing else has. Held keys repeat as further key-down events (and control characters), as
-// the game's Windows-style tables expect.
+// the game's Windows-style tables expect, each marked as a repeat. A key held while the game replaces its window
+// stays one press: it is not let go with the old window, and its repeats in the new one are repeats still.
 void PollSystem();
 // The translation of system input, used by PollSystem and open to tests with our own values. A key by its scancode
 // (USB usage id) goes in as a key-down or key-up event with its virtual-key code; a key-down of Backspace, Enter,
 // Esc or Tab is followed by its control character (8, 13, 27, 9), except an Enter pressed with Alt, which types no
 // line. Typed UTF-8 text becomes one character event per Latin-1 character; characters beyond Latin-1, control
 // characters and malformed bytes are left out.
-void PushSystemKey(int scancode, bool down);
+void PushSystemKey(int scancode, bool down, bool repeat = false);
 void PushTypedText(const std::string& utf8);
+// Puts a key event into the system's own queue, as the window hands it over (repeat set on the key-downs the system
+// sends while a key stays held): for tests, which see it come through PollSystem as any key the player presses.
+void PostSystemKey(int scancode, bool down, bool repeat = false);
 // Takes the next event; false when the queue is empty. PollEvent polls the system first when the queue is empty.
 bool PollEvent(Event& event);
 bool PeekEvent(Event& event);

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/DisplayLossGuard.h"
+#include "platform/HeldKeys.h"
 #include "platform/SdlContext.h"
 
 #include <SDL.h>
@@ -89,9 +90,16 @@ void Translate(const SDL_Event& e) {
 		TranslateWindowEvent(e.window);
 		break;
 	case SDL_KEYDOWN:
-	case SDL_KEYUP:
-		PushSystemKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+	case SDL_KEYUP: {
+		const int scancode = e.key.keysym.scancode;
+		const bool down = e.type == SDL_KEYDOWN;
+		// A key held over a change of window is still the press it was.
+		if (!down && detail::IsCarried(scancode)) break;
+		const bool repeat = down && (e.key.repeat != 0 || detail::ContinueCarried(scancode));
+		detail::NoteSystemKey(scancode, down);
+		PushSystemKey(scancode, down, repeat);
 		break;
+	}
 	case SDL_TEXTINPUT:
 		PushTypedText(e.text.text);
 		break;
@@ -124,6 +132,20 @@ void PollSystem() {
 	SDL_Event event;
 	while (SDL_PollEvent(&event))
 		Translate(event);
+	for (const int scancode : detail::TakeCarriedKeysLetGo()) {
+		detail::NoteSystemKey(scancode, false);
+		PushSystemKey(scancode, false);
+	}
+}
+
+void PostSystemKey(int scancode, bool down, bool repeat) {
+	if (!detail::EnsureSdlSubsystem(SDL_INIT_EVENTS)) return;
+	SDL_Event event{};
+	event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+	event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+	event.key.repeat = repeat ? 1 : 0;
+	event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+	SDL_PushEvent(&event);
 }
 
 bool CloseRequested() {

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DisplayLoss.h"
 #include "platform/DisplayLossGuard.h"
+#include "platform/HeldKeys.h"
 #include "platform/RendererChoice.h"
 #include "platform/SdlContext.h"
 #include "platform/SdlRendererState.h"
@@ -312,6 +313,7 @@ void SdlRenderer::Close() {
 		s_->glFlush = nullptr;
 	}
 	if (s_->window) {
+		detail::CarryHeldKeys(s_->window);
 		SDL_DestroyWindow(s_->window);
 		s_->window = nullptr;
 		s_->icon = nullptr;

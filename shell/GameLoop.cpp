@@ -59,6 +59,23 @@ int TGame::LogicWrapper() {
 	return 1;
 }
 
+namespace {
+
+bool WindowsKeyDown() {
+	return GameKeyDown(plat::VK_LWIN) || GameKeyDown(plat::VK_RWIN);
+}
+
+// Whether the key just pressed is the last of the switch's keys to go down, Enter being held when Alt goes down, or
+// Windows, Shift and F all held with this one.
+bool CompletesFullScreenKeys(int key) {
+	if (key == plat::VK_LMENU || key == plat::VK_RMENU) return GameKeyDown(plat::VK_RETURN);
+	const bool windowsKeys =
+	    key == plat::VK_LWIN || key == plat::VK_RWIN || key == plat::VK_LSHIFT || key == plat::VK_RSHIFT || key == 'F';
+	return windowsKeys && WindowsKeyDown() && ShiftDown() && GameKeyDown('F');
+}
+
+} // namespace
+
 int TGame::DoPeekEvent() {
 	// The wheel's movement is that of this tick, every notch of it: a turn made where nothing reads it must not
 	// scroll a list that opens later.
@@ -121,9 +138,10 @@ int TGame::DoPeekEvent() {
 			break;
 		case plat::EVENT_KEYDOWN:
 			// Alt held and Enter pressed is the full-screen switch, even when both were let go before this tick: the
-			// Enter is the switch's alone, so no screen sees it as a hit or as held.
+			// Enter is the switch's alone, so no screen sees it as a hit or as held, and what the system repeats of
+			// it while it stays held is the same press, which switches once.
 			if (event.data == plat::VK_RETURN && event.altHeld) {
-				FullScreenKeyed = 1;
+				if (!event.repeat) FullScreenKeyed = 1;
 				break;
 			}
 			if (event.data >= 0 && event.data < 256) {
@@ -131,6 +149,8 @@ int TGame::DoPeekEvent() {
 				KeyDownStates[key] = 1;
 				if (!KeyHeldOver[key]) KeyHitCounts[key]++;
 			}
+			// The switch's other keys switch on the press that completes them, never again while they stay held.
+			if (!event.repeat && CompletesFullScreenKeys(event.data)) FullScreenKeyed = 1;
 			break;
 		case plat::EVENT_KEYUP:
 			if (event.data >= 0 && event.data < 256)
@@ -167,10 +187,6 @@ void ExitKeyPressed(TGame& game) {
 	game.InstantExit = 1;
 	if (game.UserExitKeyFunction) game.UserExitKeyFunction();
 	if (game.CurrentProfile && game.CurrentTScreen && game.CurrentTScreen->name == "game") game.CurrentProfile->Save();
-}
-
-bool WindowsKeyDown() {
-	return GameKeyDown(plat::VK_LWIN) || GameKeyDown(plat::VK_RWIN);
 }
 
 } // namespace
@@ -211,8 +227,10 @@ int TGame::ReadKeys() {
 		}
 	}
 
-	if (fullScreenKeyed || (AltDown() && GameKeyDown(plat::VK_RETURN)) ||
-	    (WindowsKeyDown() && ShiftDown() && GameKeyDown('F'))) {
+	if (fullScreenKeyed) {
+		// A key of the switch still held presses nothing on the screen that follows: its repeats are the switch's.
+		GameHoldKeyUntilReleased(plat::VK_RETURN);
+		GameHoldKeyUntilReleased('F');
 		ToggleFullScreen();
 		GameFlushKeys();
 	}

@@ -4,6 +4,7 @@
 
 #include "campaign/DialogMiniMap.h"
 #include "campaign/MapScreen.h"
+#include "campaign/OptionsScreen.h"
 #include "campaign/TitleScreen.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -14,19 +15,36 @@
 #include "table/Player.h"
 #include "table/SaveData.h"
 #include "tests/support/StartedGame.h"
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/DialogTextInput.h"
 #include "toolkit/MapNodeList.h"
+#include "toolkit/TextInput.h"
+#include "toolkit/Menu.h"
 #include "toolkit/Vector.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-// The keys as the window reports them: a key id, or a number of frames that pass before the next key.
+// The keys as the window reports them: a key id, or a number of frames that pass before the next key. A system step
+// goes through the system's own queue by its scancode, as the window hands the key over, a held key's repeats with
+// their repeat mark.
 struct Step {
 	int event = 0;
 	int key = 0;
 	int frames = 0;
+	bool system = false;
+	bool repeat = false;
 };
 
 Step Down(int key) {
@@ -37,6 +55,15 @@ Step Up(int key) {
 }
 Step Wait(int frames) {
 	return {0, 0, frames};
+}
+Step SystemDown(int scancode) {
+	return {plat::EVENT_KEYDOWN, scancode, 0, true};
+}
+Step SystemRepeat(int scancode) {
+	return {plat::EVENT_KEYDOWN, scancode, 0, true, true};
+}
+Step SystemUp(int scancode) {
+	return {plat::EVENT_KEYUP, scancode, 0, true};
 }
 
 struct AltEnterPress {
@@ -54,6 +81,50 @@ const std::vector<AltEnterPress> Presses = {
     {"held", {Down(RightAlt), Wait(3), Down(Enter), Wait(20), Up(Enter), Wait(3), Up(RightAlt)}, 1},
     {"twice with Alt held",
      {Down(LeftAlt), Down(Enter), Wait(5), Up(Enter), Wait(5), Down(Enter), Up(Enter), Wait(5), Up(LeftAlt)},
+     2},
+};
+
+// The same keys held past the system's repeat delay, as the window sends them: Enter goes on going down, marked as a
+// repeat, until it is let go. However long it is held, and whether Alt is let go first, it is one press.
+const int SystemEnter = 40, SystemLeftAlt = 226, SystemRightAlt = 230;
+std::vector<Step> EnterRepeats(int count, int framesApart) {
+	std::vector<Step> steps;
+	for (int i = 0; i < count; ++i) {
+		steps.push_back(SystemRepeat(SystemEnter));
+		steps.push_back(Wait(framesApart));
+	}
+	return steps;
+}
+std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts) {
+	std::vector<Step> steps;
+	for (const auto& part : parts)
+		steps.insert(steps.end(), part.begin(), part.end());
+	return steps;
+}
+const std::vector<AltEnterPress> HeldPresses = {
+    {"held past the repeat delay",
+     Joined({{SystemDown(SystemLeftAlt), SystemDown(SystemEnter), Wait(40)},
+             EnterRepeats(8, 2),
+             {SystemUp(SystemEnter), SystemUp(SystemLeftAlt)}}),
+     1},
+    {"Alt let go while Enter repeats",
+     Joined({{SystemDown(SystemRightAlt), SystemDown(SystemEnter), Wait(40)},
+             EnterRepeats(2, 2),
+             {SystemUp(SystemRightAlt)},
+             EnterRepeats(4, 2),
+             {SystemUp(SystemEnter)}}),
+     1},
+    {"repeats read in one frame",
+     Joined({{SystemDown(SystemLeftAlt), SystemDown(SystemEnter)},
+             EnterRepeats(3, 0),
+             {SystemUp(SystemEnter), SystemUp(SystemLeftAlt)}}),
+     1},
+    {"twice, each held",
+     Joined({{SystemDown(SystemLeftAlt), SystemDown(SystemEnter), Wait(30)},
+             EnterRepeats(3, 2),
+             {SystemUp(SystemEnter), Wait(5), SystemDown(SystemEnter), Wait(30)},
+             EnterRepeats(3, 2),
+             {SystemUp(SystemEnter), SystemUp(SystemLeftAlt)}}),
      2},
 };
 
@@ -88,7 +159,10 @@ protected:
 			fullScreen = Game->FullScreen;
 		};
 		for (const Step& step : press.steps) {
-			if (step.event) plat::PushEvent({step.event, step.key, 0, 0});
+			if (step.system)
+				plat::PostSystemKey(step.key, step.event == plat::EVENT_KEYDOWN, step.repeat);
+			else if (step.event)
+				plat::PushEvent({step.event, step.key, 0, 0});
 			for (int i = 0; i < step.frames; ++i)
 				frame();
 		}
@@ -99,8 +173,9 @@ protected:
 
 	// Every press on the screen that shows now: the display switches as often as Enter went down, and the screen
 	// stays as it was, with no fade begun towards another.
-	void EachPressSwitchesAndPressesNothing(const std::string& where, const std::function<bool()>& unchanged) {
-		for (const AltEnterPress& press : Presses) {
+	void EachPressSwitchesAndPressesNothing(const std::string& where, const std::function<bool()>& unchanged,
+	                                        const std::vector<AltEnterPress>& presses = Presses) {
+		for (const AltEnterPress& press : presses) {
 			EXPECT_EQ(Switches(press), press.switches) << where << ", " << press.name;
 			EXPECT_TRUE(unchanged()) << where << ", " << press.name;
 		}
@@ -144,6 +219,209 @@ TEST_F(FullScreenKeyTest, AltEnterSwitchesTheDisplayAndPressesNothingOnTheScreen
 	PlainEnter();
 	EXPECT_TRUE(RunUntil([] { return Game->CurrentTScreen == GameScreen; }));
 	EXPECT_EQ(SaveData->hand, 2);
+}
+
+// Alt+Enter held past the key-repeat delay, on the loading screen and the title, where Enter presses what they show:
+// the display switches once for each time Enter went down, and neither the press nor its repeats press anything.
+TEST_F(FullScreenKeyTest, AltEnterHeldPastTheRepeatDelaySwitchesOnceAndPressesNothing) {
+	const auto& loading = Game->LoadingScreen;
+	ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
+	EachPressSwitchesAndPressesNothing(
+	    "loading", [&] { return Game->CurrentTScreen == loading && !Game->Fading(); }, HeldPresses);
+	PlainEnter();
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	RunUntil([] { return false; }, 60);
+	EachPressSwitchesAndPressesNothing(
+	    "title", [] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }, HeldPresses);
+}
+
+// The Options screen's Full Screen box after Alt+Enter pressed there: it shows the display as it is, so that a click on
+// it, quick or held, switches the display to what the box did not show.
+TEST_F(FullScreenKeyTest, OptionsShowsTheDisplayAsAltEnterLeftIt) {
+	const auto& loading = Game->LoadingScreen;
+	ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
+	PlainEnter();
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	RunUntil([] { return false; }, 60);
+	const TButton& options = *TitleScreen->Menu->FindButton("titleoptions");
+	Click(options.x + options.w / 2, options.y + options.h / 2);
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == OptionsScreen && !Game->Fading(); }));
+	const auto box = OptionsScreen->FullScreenCheckBox;
+	ASSERT_EQ(Game->FullScreen, 0);
+	ASSERT_EQ(box->state, 0);
+	for (const AltEnterPress& press : Presses) {
+		Switches(press);
+		EXPECT_EQ(box->state, Game->FullScreen) << press.name;
+	}
+	ASSERT_EQ(Game->FullScreen, 0); // four switches: back in a window
+	Switches(Presses[0]);
+	ASSERT_EQ(Game->FullScreen, 1);
+	ASSERT_EQ(box->state, 1);
+	Click(box->x + 5, box->y + 5);
+	ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 0; }, 60));
+	RunUntil([] { return false; }, 5);
+	EXPECT_EQ(box->state, 0);
+	Switches(Presses[1]);
+	EXPECT_EQ(box->state, 1);
+	HeldClick(box->x + 5, box->y + 5);
+	ASSERT_TRUE(RunUntil([] { return Game->FullScreen == 0; }, 60));
+	RunUntil([] { return false; }, 5);
+	EXPECT_EQ(box->state, 0);
+	EXPECT_EQ(Game->CurrentTScreen, OptionsScreen);
+}
+
+// A first start's name prompt, typed into with the system's own keys: Backspace held past the repeat delay goes on
+// deleting with each repeat the system sends, and Alt+Enter held there, while the prompt keeps the game's keys to
+// itself, neither switches the display nor confirms the name.
+class NamePromptKeysTest : public StartedGameTest {};
+
+TEST_F(NamePromptKeysTest, BackspaceHeldKeepsDeletingAndAltEnterHeldConfirmsNothing) {
+	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
+	ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
+	ASSERT_TRUE(RunUntil([] {
+		return TitleScreen->EnterName && TitleScreen->EnterName->Active && !TitleScreen->EnterName->Transitioning;
+	}));
+	const auto& typed = TitleScreen->EnterName->TextInput->Text;
+	plat::PushTypedText("Adamant");
+	RunUntil([] { return false; }, 10);
+	ASSERT_EQ(typed, "Adamant");
+	constexpr int SystemBackspace = 42;
+	plat::PostSystemKey(SystemBackspace, true);
+	RunUntil([] { return false; }, 40);
+	for (int i = 0; i < 3; ++i) {
+		plat::PostSystemKey(SystemBackspace, true, true);
+		RunUntil([] { return false; }, 2);
+	}
+	plat::PostSystemKey(SystemBackspace, false);
+	RunUntil([] { return false; }, 10);
+	EXPECT_EQ(typed, "Ada");
+
+	const int fullScreen = Game->FullScreen;
+	plat::PostSystemKey(SystemLeftAlt, true);
+	plat::PostSystemKey(SystemEnter, true);
+	RunUntil([] { return false; }, 40);
+	for (int i = 0; i < 3; ++i) {
+		plat::PostSystemKey(SystemEnter, true, true);
+		RunUntil([] { return false; }, 2);
+	}
+	plat::PostSystemKey(SystemEnter, false);
+	plat::PostSystemKey(SystemLeftAlt, false);
+	RunUntil([] { return false; }, 30);
+	EXPECT_EQ(Game->FullScreen, fullScreen);
+	EXPECT_FALSE(TitleScreen->EnterName->OKClickedDialog);
+	EXPECT_EQ(typed, "Ada");
+}
+
+// The game's window on a virtual X server, the keys pressed there as a player presses them (the server's own test
+// keyboard, which xdotool drives), and the key repeat of an ordinary desktop, slow to start: Enter repeats only once
+// the switch has replaced the window, so that the new window meets a key the library has let go of with the old one.
+class FullScreenKeyOnXTest : public FullScreenKeyTest {
+protected:
+	void SetUp() override {
+		if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+			GTEST_SKIP() << "Xvfb or xdotool is not installed";
+		StartServer();
+		if (HasFatalFailure()) return;
+		setenv("DISPLAY", display.c_str(), 1);
+		setenv("SDL_VIDEODRIVER", "x11", 1);
+		FullScreenKeyTest::SetUp();
+		if (HasFatalFailure()) return;
+		// The library keeps the first display a process opens: after another test of this program it is not ours.
+		if (std::system(("DISPLAY=" + display + " xdotool search --name '^Karnwyth' >/dev/null 2>&1").c_str()) != 0)
+			GTEST_SKIP() << "the game's window is not on the virtual X server: run this test in a process of its own";
+	}
+	void TearDown() override {
+		if (server > 0) {
+			FullScreenKeyTest::TearDown();
+			kill(server, SIGTERM);
+			waitpid(server, nullptr, 0);
+		}
+	}
+	// A server of its own, on the first display number it can have; Enter repeats after a second and a half.
+	void StartServer() {
+		int pipeEnds[2];
+		ASSERT_EQ(pipe(pipeEnds), 0);
+		server = fork();
+		if (server == 0) {
+			close(pipeEnds[0]);
+			const std::string fd = std::to_string(pipeEnds[1]);
+			execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
+			       "-ardelay", "1500", "-arinterval", "40", static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		close(pipeEnds[1]);
+		char number[16] = {};
+		const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+		close(pipeEnds[0]);
+		ASSERT_GT(got, 0) << "Xvfb did not start";
+		display = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+	}
+	void Keys(const std::string& xdotoolArguments) {
+		ASSERT_EQ(std::system(("DISPLAY=" + display + " xdotool " + xdotoolArguments).c_str()), 0);
+	}
+	// Frames until the condition holds, while the server's events come in at their own pace: false after a minute,
+	// which no answer of the server comes near.
+	bool RunUntilTheServerAnswers(const std::function<bool()>& condition) {
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+		while (std::chrono::steady_clock::now() < deadline) {
+			Frame();
+			if (condition()) return true;
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		return false;
+	}
+	// Whether the system has handed over a key-down of Enter since the last look: the game itself may have taken it
+	// for the switch's.
+	static bool EnterWentDown() {
+		bool any = false;
+		while (plat::KeyHit(plat::VK_RETURN))
+			any = true;
+		return any;
+	}
+
+	pid_t server = -1;
+	std::string display;
+};
+
+// Alt+Enter held until Enter repeats in the new window switches once and presses nothing; let go while the window is
+// being replaced, it leaves nothing held, and the next Alt+Enter switches again.
+TEST_F(FullScreenKeyOnXTest, AltEnterHeldOverTheNewWindowSwitchesOnceAndTheNextPressSwitchesAgain) {
+	const auto& loading = Game->LoadingScreen;
+	ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
+	auto stillLoading = [&] { return Game->CurrentTScreen == loading && !Game->Fading(); };
+	int switches = 0, fullScreen = Game->FullScreen;
+	auto switched = [&] {
+		if (Game->FullScreen == fullScreen) return false;
+		fullScreen = Game->FullScreen;
+		switches++;
+		return true;
+	};
+
+	Keys("keydown alt keydown Return");
+	ASSERT_TRUE(RunUntilTheServerAnswers(switched));
+	EnterWentDown();
+	// Enter repeats in the new window: the same press, which switches nothing more.
+	ASSERT_TRUE(RunUntilTheServerAnswers([&] { return EnterWentDown() || switched(); }));
+	RunUntil([] { return false; }, 100);
+	switched();
+	Keys("keyup Return keyup alt");
+	ASSERT_TRUE(
+	    RunUntilTheServerAnswers([] { return !plat::KeyDown(plat::VK_RETURN) && !plat::KeyDown(plat::VK_LMENU); }));
+	EXPECT_EQ(switches, 1);
+	EXPECT_TRUE(stillLoading());
+
+	// Pressed and let go before the new window is up: the keys are let go in the game as well.
+	Keys("keydown alt keydown Return");
+	ASSERT_TRUE(RunUntilTheServerAnswers(switched));
+	Keys("keyup Return keyup alt");
+	ASSERT_TRUE(
+	    RunUntilTheServerAnswers([] { return !plat::KeyDown(plat::VK_RETURN) && !plat::KeyDown(plat::VK_LMENU); }));
+	Keys("key alt+Return");
+	EXPECT_TRUE(RunUntilTheServerAnswers(switched));
+	RunUntil([] { return false; }, 100);
+	switched();
+	EXPECT_EQ(switches, 3);
+	EXPECT_TRUE(stillLoading());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -186,6 +187,32 @@ TEST_F(InputTest, AKeyDownTellsWhetherAltWasHeldAndAltEnterTypesNothing) {
 		EXPECT_FALSE(events[7].altHeld);
 		EXPECT_EQ(TypedChars(), std::vector<int>{13});
 	}
+}
+
+// A key the system repeats while it is held: each repeat is marked as one and carries the Alt mark of the press it
+// repeats, whether Alt was let go since or pressed only after; a held Backspace types its character again with each
+// repeat, and Enter pressed with Alt types no line however long it is held.
+TEST_F(InputTest, ARepeatIsMarkedAndBelongsWithItsPress) {
+	constexpr int SC_LALT = 226, SC_BACKSPACE = 42;
+	PushSystemKey(SC_LALT, true);
+	PushSystemKey(SC_ENTER, true);
+	PushSystemKey(SC_LALT, false);
+	PushSystemKey(SC_ENTER, true, true);
+	PushSystemKey(SC_ENTER, false);
+	PushSystemKey(SC_ENTER, true);
+	PushSystemKey(SC_LALT, true);
+	PushSystemKey(SC_ENTER, true, true);
+	PushSystemKey(SC_ENTER, false);
+	PushSystemKey(SC_LALT, false);
+	PushSystemKey(SC_BACKSPACE, true);
+	PushSystemKey(SC_BACKSPACE, true, true);
+	PushSystemKey(SC_BACKSPACE, true, true);
+	std::vector<std::pair<bool, bool>> enterDowns; // repeat, Alt
+	for (const Event& e : Drain())
+		if (e.id == EVENT_KEYDOWN && e.data == VK_RETURN) enterDowns.emplace_back(e.repeat, e.altHeld);
+	EXPECT_EQ(enterDowns,
+	          (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {false, false}, {true, false}}));
+	EXPECT_EQ(TypedChars(), (std::vector<int>{13, 13, 8, 8, 8}));
 }
 
 TEST_F(InputTest, TypedTextBecomesLatin1Characters) {

@@ -202,16 +202,23 @@ TEST_F(GraphicsModeTest, EveryWindowOfTheGameShowsItsMark) {
 
 TEST_F(GraphicsModeTest, AltEnterAndWindowsShiftFLeaveFullScreen) {
 	std::make_shared<TScreen>()->PreStart();
-	const std::vector<std::vector<int>> combinations = {
-	    {plat::VK_LMENU, plat::VK_RETURN}, {plat::VK_RMENU, plat::VK_RETURN}, {plat::VK_RWIN, plat::VK_LSHIFT, 'F'}};
+	const std::vector<std::vector<int>> combinations = {{plat::VK_LMENU, plat::VK_RETURN},
+	                                                    {plat::VK_RMENU, plat::VK_RETURN},
+	                                                    {plat::VK_RETURN, plat::VK_LMENU},
+	                                                    {plat::VK_RWIN, plat::VK_LSHIFT, 'F'},
+	                                                    {'F', plat::VK_LSHIFT, plat::VK_LWIN}};
 	for (const auto& keys : combinations) {
 		Game->FullScreen = 1;
 		OpenOn(1280, 1024);
 		for (int key : keys)
-			KeyDownStates[static_cast<size_t>(key)] = 1;
+			plat::PushEvent({plat::EVENT_KEYDOWN, key, 0, 0});
+		Game->DoPeekEvent();
 		Game->ReadKeys();
 		EXPECT_EQ(Game->FullScreen, 0) << keys.front();
 		EXPECT_EQ(GameKeyDown(keys.back()), 0); // the keys are flushed, so one press toggles once
+		for (int key : keys)
+			plat::PushEvent({plat::EVENT_KEYUP, key, 0, 0});
+		Game->DoPeekEvent();
 	}
 }
 
