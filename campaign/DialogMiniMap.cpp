@@ -28,7 +28,8 @@ int HandSlot(int chapter, int hand) {
 	return (chapter - 1) * TSaveData::HANDS_PER_CHAPTER_ENTRIES + hand - 1;
 }
 
-// The hands' states from the campaign record onto the dots, and back once the player has picked one.
+// The hands' states from the campaign record onto the dots, and back once the player has picked one or the designer's
+// editor has changed them.
 void ApplyProgressToNodes(int chapter, TMapNodeList& nodes) {
 	if (!SaveData) return;
 	for (const auto& node : nodes) {
@@ -127,6 +128,8 @@ int TDialogMiniMap::Manage() {
 	mapNodes->SetOffset(static_cast<float>(x) + OffsetX, static_cast<float>(y) + OffsetY);
 	if (!Active || Transitioning || CloseResult != 0) return 0;
 	const int picked = mapNodes->Manage();
+	// What the editor's keys open or complete is kept though the mini-map may close without a hand picked.
+	if (mapNodes->editorMode) StoreProgressFromNodes(chapter, *mapNodes);
 	if (picked > 0) {
 		selectedNodeID = picked;
 		if (Tutorial) Tutorial->FadeTips(0);

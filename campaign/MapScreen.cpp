@@ -171,8 +171,13 @@ int TMapScreen::LoadMapNodes() {
 	// Without the chapter map the map is empty and a later save could lose the chapters' states.
 	mapNodes->LoadRequired("Chapters.txt");
 	SaveData->ApplyToChapterNodes(*mapNodes);
-	// A new campaign has no current chapter yet: no dot is highlighted and no mini-map reopens.
-	if (mapNodes->CountUnlocked() < 2 && SaveData->CountSubLevelsUnlocked(Level) < 2) {
+	// A new campaign has no current chapter yet: no dot is highlighted and no mini-map reopens. Nor has a hero whose
+	// chapter the record holds locked (a profile edited by hand, or written while the map editor's changes stayed on
+	// screen): its dot would glow as the current chapter yet refuse every click. The player picks an open chapter
+	// instead; the file's word is not taken to open one.
+	const TMapNodePtr heroChapter = mapNodes->FindNodeByID(Level);
+	if ((mapNodes->CountUnlocked() < 2 && SaveData->CountSubLevelsUnlocked(Level) < 2) ||
+	    (heroChapter && heroChapter->unlocked == 0)) {
 		Level = -1;
 		SaveData->hand = 0;
 	}
@@ -397,6 +402,9 @@ int TMapScreen::ManageToolTip(int show) {
 
 int TMapScreen::CheckMapNodes() {
 	selectedNodeID = mapNodes->Manage();
+	// What the editor's keys open or complete is what the campaign saves: a chapter opened only on screen would let
+	// the hero into a chapter the profile still holds locked.
+	if (mapNodes->editorMode) SaveData->UpdateFromChapterNodes(*mapNodes);
 	LastMOIndex = (mapNodes->MOIndex > 0 ? mapNodes->MOIndex : Level) - 1;
 	if (selectedNodeID <= 0) return 0;
 	if (Tutorial) Tutorial->FadeTips(0);

@@ -239,7 +239,11 @@ int TShopScreen::ManageMessageDialog() {
 
 int TShopScreen::ManageSkillTree() {
 	if (!SaveData || !SaveData->skillNodes) return 0;
-	if (SaveData->skillNodes->Manage() > 0) return UseAttributePoint(SaveData->skillNodes->GetCurrentNode());
+	const int picked = SaveData->skillNodes->Manage();
+	// A skill the editor's keys learn or open counts in play and reaches the profile; left on the tree alone it would
+	// look learned and do nothing, until the next visit put the tree back.
+	if (SaveData->skillNodes->editorMode) SaveData->UpdateFromSkillNodes();
+	if (picked > 0) return UseAttributePoint(SaveData->skillNodes->GetCurrentNode());
 	return 0;
 }
 

@@ -23,8 +23,9 @@ class TLabel;
 class TPoint;
 class TIntObject;
 
-// The node editor's keys and drawing; on only in a designer's build.
-constexpr int MapEditorEnabled = DeveloperTools;
+// The node editor's keys (X switches it on and off) and drawing: on in a designer's build, off in the game (tests turn
+// it on).
+inline int MapEditorEnabled = DeveloperTools;
 
 class TMapNode final {
 public:
