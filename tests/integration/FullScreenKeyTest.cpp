@@ -273,7 +273,19 @@ TEST_F(FullScreenKeyTest, OptionsShowsTheDisplayAsAltEnterLeftIt) {
 // A first start's name prompt, typed into with the system's own keys: Backspace held past the repeat delay goes on
 // deleting with each repeat the system sends, and Alt+Enter held there, while the prompt keeps the game's keys to
 // itself, neither switches the display nor confirms the name.
-class NamePromptKeysTest : public StartedGameTest {};
+class NamePromptKeysTest : public StartedGameTest {
+protected:
+	// A key held past the repeat delay as the window sends it: down, three repeats, up.
+	void HoldWithRepeats(int scancode) {
+		plat::PostSystemKey(scancode, true);
+		RunUntil([] { return false; }, 40);
+		for (int i = 0; i < 3; ++i) {
+			plat::PostSystemKey(scancode, true, true);
+			RunUntil([] { return false; }, 2);
+		}
+		plat::PostSystemKey(scancode, false);
+	}
+};
 
 TEST_F(NamePromptKeysTest, BackspaceHeldKeepsDeletingAndAltEnterHeldConfirmsNothing) {
 	plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
@@ -286,25 +298,13 @@ TEST_F(NamePromptKeysTest, BackspaceHeldKeepsDeletingAndAltEnterHeldConfirmsNoth
 	RunUntil([] { return false; }, 10);
 	ASSERT_EQ(typed, "Adamant");
 	constexpr int SystemBackspace = 42;
-	plat::PostSystemKey(SystemBackspace, true);
-	RunUntil([] { return false; }, 40);
-	for (int i = 0; i < 3; ++i) {
-		plat::PostSystemKey(SystemBackspace, true, true);
-		RunUntil([] { return false; }, 2);
-	}
-	plat::PostSystemKey(SystemBackspace, false);
+	HoldWithRepeats(SystemBackspace);
 	RunUntil([] { return false; }, 10);
 	EXPECT_EQ(typed, "Ada");
 
 	const int fullScreen = Game->FullScreen;
 	plat::PostSystemKey(SystemLeftAlt, true);
-	plat::PostSystemKey(SystemEnter, true);
-	RunUntil([] { return false; }, 40);
-	for (int i = 0; i < 3; ++i) {
-		plat::PostSystemKey(SystemEnter, true, true);
-		RunUntil([] { return false; }, 2);
-	}
-	plat::PostSystemKey(SystemEnter, false);
+	HoldWithRepeats(SystemEnter);
 	plat::PostSystemKey(SystemLeftAlt, false);
 	RunUntil([] { return false; }, 30);
 	EXPECT_EQ(Game->FullScreen, fullScreen);
