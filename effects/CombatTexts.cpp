@@ -46,38 +46,59 @@ bool LettersOf(const TParticle& text, Letters& box) {
 	return true;
 }
 
-// A text that starts where texts already on its layer stand is moved up or down, by the shortest step that clears them
-// all (upward when two are alike), so that texts that start together read apart. A text alone keeps its spot, and the
-// texts already there keep theirs.
-void StandClear(TParticleList& layer, TParticle& text) {
+// How fast a text climbs once under way: a pop-in settles still before it climbs.
+float Climb(const TParticle& text) {
+	return text.PhaseList.empty() ? text.dy : text.PhaseList.back()->dy;
+}
+
+// A text that starts where texts already stand, on its own layer or the other text layer (both are drawn over the
+// table in one space), is moved up or down by the shortest step that clears them all (upward when two are alike), so
+// that texts that start together read apart. Damage and combat words climb faster than gold and item texts: of two
+// that met, the faster is put above the slower where it can be, or it would climb back into it. A text alone keeps its
+// spot, and the texts already there keep theirs.
+void StandClear(TParticle& text) {
 	constexpr float Gap = 2;
 	Letters mine{};
 	if (!LettersOf(text, mine)) return;
-	std::vector<Letters> others;
-	for (const std::shared_ptr<TParticle>& other : layer.Items()) {
-		Letters box{};
-		if (other.get() != &text && LettersOf(*other, box) && box.left < mine.right + Gap &&
-		    mine.left < box.right + Gap)
-			others.push_back(box);
+	const float climb = Climb(text);
+	struct Other {
+		Letters box;
+		bool met;
+		float climb;
+	};
+	std::vector<Other> others;
+	for (const auto& layer : {HUDParticles, EffectParticles}) {
+		if (!layer) continue;
+		for (const std::shared_ptr<TParticle>& other : layer->Items()) {
+			Letters box{};
+			if (other.get() != &text && LettersOf(*other, box) && box.left < mine.right + Gap &&
+			    mine.left < box.right + Gap)
+				others.push_back({box, box.top < mine.bottom + Gap && mine.top < box.bottom + Gap, Climb(*other)});
+		}
 	}
-	const auto clearAt = [&](float step) {
-		return std::none_of(others.begin(), others.end(), [&](const Letters& box) {
-			return box.top < mine.bottom + step + Gap && mine.top + step < box.bottom + Gap;
+	const auto clearAt = [&](float step, bool fasterAbove) {
+		return std::none_of(others.begin(), others.end(), [&](const Other& other) {
+			const Letters& box = other.box;
+			if (box.top < mine.bottom + step + Gap && mine.top + step < box.bottom + Gap) return true;
+			if (!fasterAbove || !other.met || other.climb == climb) return false;
+			const bool above = mine.bottom + step <= box.top;
+			return above != (climb < other.climb);
 		});
 	};
 	std::vector<float> steps{0};
-	for (const Letters& box : others) {
-		steps.push_back(box.top - Gap - mine.bottom);
-		steps.push_back(box.bottom + Gap - mine.top);
+	for (const Other& other : others) {
+		steps.push_back(other.box.top - Gap - mine.bottom);
+		steps.push_back(other.box.bottom + Gap - mine.top);
 	}
 	std::sort(steps.begin(), steps.end(),
 	          [](float a, float b) { return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a < b; });
-	for (const float step : steps)
-		if (clearAt(step)) {
-			text.y += step;
-			text.Label->Y += step;
-			return;
-		}
+	for (const bool fasterAbove : {true, false})
+		for (const float step : steps)
+			if (clearAt(step, fasterAbove)) {
+				text.y += step;
+				text.Label->Y += step;
+				return;
+			}
 }
 
 std::shared_ptr<TParticle> RisingText(const std::shared_ptr<TParticleList>& layer, float x, float y,
@@ -85,7 +106,7 @@ std::shared_ptr<TParticle> RisingText(const std::shared_ptr<TParticleList>& laye
                                       std::shared_ptr<TColor> color, float rise, int holdMs, int fadeMs) {
 	auto particle = TextParticle(layer, x, y, text, font, std::move(color), rise, 1.0f);
 	particle->SetFade(0, holdMs, fadeMs, 1.0f, 1.0f);
-	StandClear(*layer, *particle);
+	StandClear(*particle);
 	return particle;
 }
 
@@ -97,7 +118,7 @@ int CreateDamageNumberParticle(int x, int y, int value, float scale, int white, 
 	                             FontDamage, std::move(color), -0.5f, scale);
 	particle->SetDelay(delayMs);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
-	StandClear(*HUDParticles, *particle);
+	StandClear(*particle);
 	return 0;
 }
 
@@ -114,7 +135,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	particle->SetDelay(delayMs);
 	if (!popIn) {
 		particle->SetFade(0, 750, 500, 1.0f, 1.0f);
-		StandClear(*HUDParticles, *particle);
+		StandClear(*particle);
 		return 0;
 	}
 	particle->y -= 20;
@@ -132,7 +153,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	fade->dy = -0.5f;
 	fade->SetFade(0, 0, 500);
 	particle->StartPhases();
-	StandClear(*HUDParticles, *particle);
+	StandClear(*particle);
 	return 0;
 }
 
@@ -145,7 +166,7 @@ int CreateShieldTextParticle(int x, int y, const std::string& text, const std::s
 	auto particle = TextParticle(HUDParticles, static_cast<float>(x), static_cast<float>(y), text, FontDamage, color,
 	                             -0.5f, scale);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
-	StandClear(*HUDParticles, *particle);
+	StandClear(*particle);
 	return 0;
 }
 

@@ -2,7 +2,7 @@
 // Floating words and numbers: what a card, a hit, a potion or a buff just did. Each is one particle without a
 // picture whose label holds the text; it rises, holds and fades. Damage, healing and combat words go on the HUD
 // layer in the damage font, gold and story-item messages on the main layer in the stat fonts. A text that starts where
-// texts of its layer already stand is moved up or down just clear of them.
+// texts of either layer already stand is moved up or down just clear of them.
 
 #include <memory>
 #include <string>

@@ -45,6 +45,25 @@ protected:
 					return {left, right};
 		return {};
 	}
+	// The card of the table dealt at a spot, in play or not yet; null when there is none.
+	static TCardPtr TableCardAt(float x, float y) {
+		for (const auto& card : *Level->cardList)
+			if (card->tableau && card->x == x && card->y == y) return card;
+		return nullptr;
+	}
+	// A free card of the table given the value that follows the foundation's top card, taken with a quick or a held
+	// click, and the table left still again.
+	void PlayOntoTheFoundation(const TCardPtr& card, bool held) {
+		ASSERT_TRUE(card && card->inPlay && card->faceUp && card->IsUnblocked(nullptr));
+		card->value = Level->topFoundationCard->value % 10 + 1;
+		card->CalcImage();
+		if (held)
+			HeldClick(card->x, card->y);
+		else
+			Click(card->x, card->y);
+		ASSERT_TRUE(RunUntil([&card] { return !card->tableau; }, 60)) << "the card taken";
+		AwaitHerosMove();
+	}
 	// Each rising text as drawn now, on the HUD layer and the main one: its words and the box its letters cover on the
 	// screen. Each text is drawn alone on the recording backend, which keeps the glyphs' pictures.
 	static std::vector<std::pair<std::string, test::Box>> DrawnTexts() {
@@ -205,6 +224,82 @@ TEST_F(DuelHUDTextTest, TextsThatStartTogetherStandApart) {
 				    << "\"" << texts[i].first << "\" at " << texts[i].second << " meets \"" << texts[j].first
 				    << "\" at " << texts[j].second;
 	}
+}
+
+// The hero's strike puts its number, and on the closing blow its "Overkill", where gold texts rising from the cards he
+// has just taken still stand: the strike's texts on the HUD layer stand clear of the gold on the main one for as long
+// as both are seen, the number, which climbs faster, above the gold text it started on. In the seeded deal of hand 1-2
+// the strike lands over the top row's cards at x 1134 and 1250, under the three cards of the row below at 1076, 1192
+// and 1308: those are played first, and the card at 1250 is laid a row lower, into the gap they left, so that its gold
+// climbs onto the number's spot by the time the strike lands. The weapon is clicked as soon as the table is still,
+// quickly after a quick click on the gold card, held after a held one.
+TEST_F(DuelHUDTextTest, AStrikesTextsStandClearOfTheGoldRisingFromTheCards) {
+	EnterDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 0;
+	for (const float x : {1076.0f, 1192.0f, 1308.0f}) {
+		PlayOntoTheFoundation(TableCardAt(x, 445), false);
+		if (HasFatalFailure()) return;
+	}
+	// The gold card as dealt in the top row, and the row it is laid in.
+	struct Case {
+		const char* name;
+		float goldX, laidY;
+		bool closingBlow, held;
+		const char* strikeText;
+	};
+	const Case cases[] = {{"a strike on the gold's spot, quick", 1250, 445, false, false, "3"},
+	                      {"the closing blow, held", 1134, 361, true, true, "Overkill +"}};
+	const std::shared_ptr<TWeapon> weapon = Player->combatStats->weapons[0];
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		AwaitHerosMove();
+		if (HasFatalFailure()) return;
+		RunUntil([] { return HUDParticles->Count() == 0 && EffectParticles->Count() == 0; }, 2000);
+		const TCardPtr gold = TableCardAt(c.goldX, 361);
+		ASSERT_TRUE(gold && gold->goldAward > 0) << "a card of the top row that pays gold";
+		gold->y = c.laidY;
+		ASSERT_TRUE(gold->IsBottomOfStack());
+		if (c.closingBlow) {
+			Player->Combo = Player->lastCombo = Player->ComboMin - 1;
+			GameScreen->enemy->combatStats->SetCurrentHealth(1);
+		}
+		PlayOntoTheFoundation(gold, c.held);
+		if (HasFatalFailure()) return;
+		weapon->FullyCharge();
+		const float wx = weapon->x + 53, wy = weapon->y + 80;
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, wx, wy);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, wx, wy);
+		if (!c.held) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+		bool together = false, met = false;
+		for (int frame = 0; frame < 120 && !met; ++frame) {
+			if (c.held && frame == 12) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+			Frame();
+			if (!plat::CurrentRecording()) continue; // the shots are drawn by the real renderer, which keeps no calls
+			const auto texts = DrawnTexts();
+			const auto reads = [&texts](const std::string& words) {
+				return std::any_of(texts.begin(), texts.end(),
+				                   [&words](const auto& text) { return text.first.rfind(words, 0) == 0; });
+			};
+			if (!together && reads(c.strikeText) && reads("+10 Gold")) {
+				together = true;
+				Shot(std::string("duel-strike-over-gold-") + (c.closingBlow ? "closing" : "quick"));
+			}
+			for (size_t i = 0; i < texts.size() && !met; ++i)
+				for (size_t j = i + 1; j < texts.size() && !met; ++j)
+					if (texts[i].second.Meets(texts[j].second)) {
+						met = true;
+						ADD_FAILURE() << "frame " << frame << " of the strike: \"" << texts[i].first << "\" at "
+						              << texts[i].second << " meets \"" << texts[j].first << "\" at "
+						              << texts[j].second;
+					}
+		}
+		if (plat::CurrentRecording()) {
+			EXPECT_TRUE(together) << "the strike's text seen while the gold still rose";
+		}
+	}
+	EXPECT_EQ(GameScreen->enemy->combatStats->health, 0);
 }
 
 } // namespace
