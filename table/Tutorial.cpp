@@ -102,7 +102,7 @@ std::shared_ptr<TDynamicTip> TTutorial::CreateDynamicTip(const std::string& head
 	if (n <= 2) tip->_textYOffset = -17;
 	else if (n == 3) tip->_textYOffset = -33;
 	else {
-		// Long bodies move to the smaller story font and tighter lines.
+		// Long bodies move to the story font and tighter lines.
 		tip->SetFont(FontStory, 1);
 		tip->SetText(text, 30, 0);
 		const size_t m = tip->_textWrapped.size();

@@ -94,6 +94,7 @@ std::map<std::string, std::string> Tree(const fs::path& root) {
 
 struct ManifestRow {
 	std::string path, kind, size, recipe;
+	std::set<std::string> params;
 };
 
 // The committed manifest read independently of the generator: tab-separated, '#' comments.
@@ -112,7 +113,8 @@ std::vector<ManifestRow> CommittedRows() {
 			std::istringstream split(line);
 			while (std::getline(split, field, '\t'))
 				if (!field.empty()) fields.push_back(field);
-			if (fields.size() >= 4) rows.push_back({fields[0], fields[1], fields[2], fields[3]});
+			if (fields.size() >= 4)
+				rows.push_back({fields[0], fields[1], fields[2], fields[3], {fields.begin() + 4, fields.end()}});
 		}
 	}
 	return rows;
@@ -419,6 +421,20 @@ TEST(Assetgen, ManifestExercisesEveryRecipe) {
 		EXPECT_TRUE(used.count(name)) << "no manifest row uses the recipe " << name;
 	}
 	EXPECT_GT(recipes, 20);
+}
+
+// The game writes no rules text on a gear card at rest in a row of gear, nor a weapon's type
+// (duel/CollectibleCardDraw.cpp): every such card, and only such a card, is drawn without their box and ribbon.
+TEST(Assetgen, OnlyTheSmallGearCardsLeaveOutTheRulesTextBox) {
+	int small = 0;
+	for (const ManifestRow& row : CommittedRows()) {
+		if (row.recipe != "itemcard") continue;
+		SCOPED_TRACE(row.path);
+		const bool atRest = row.size == "106x160";
+		EXPECT_EQ(row.params.count("small=yes") == 1, atRest);
+		small += atRest;
+	}
+	EXPECT_GT(small, 0);
 }
 
 TEST(Assetgen, OffsetsPlaceEachTrimmedImageInItsFrame) {

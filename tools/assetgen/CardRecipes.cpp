@@ -209,7 +209,8 @@ void SpecialCard(PictureJob& job) {
 	SetColour(cr, {0, 0, 0, 0.18});
 	cairo_fill(cr);
 	DrawSymbol(cr, job.palette, p.Text("symbol"), w / 2, cy, size, {SymbolLook::Material, colour, 0.06});
-	// A lock opened by a key of another kind carries that key on a medal at its lower right corner.
+	// A large lock shows no hover, so its picture has to say which key opens it: where the title alone does not, that
+	// key's sign stands on a medal at its lower right corner.
 	if (p.Choice("badge") != "none") {
 		const double bx = w / 2 + size * 0.34, by = cy + size * 0.3, radius = size * 0.22;
 		cairo_new_path(cr);
@@ -286,7 +287,7 @@ void AddCardRecipes(std::vector<Recipe>& book) {
 	         {"glow", ParamType::Colour, "gold-light", {}, -1e9, 1e9, "the halo behind the symbol"},
 	         {"ribbon", ParamType::Colour, "night", {}, -1e9, 1e9, "the title ribbon"},
 	         {"badge", ParamType::Choice, "none", SymbolsOrNone(), -1e9, 1e9,
-	          "a small symbol on a medal at the lower right of the big one: the key that opens a lock of another kind"},
+	          "a small symbol on a medal at the lower right of the big one: the sign of the key that opens a lock"},
 	         {"badgecolour", ParamType::Colour, "ember", {}, -1e9, 1e9, "the badge symbol's main colour"},
 	     },
 	     SpecialCard});

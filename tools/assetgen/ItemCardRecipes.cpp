@@ -1,6 +1,7 @@
 // Item card recipes: the full-size frames of the gear cards (400 x 608), the art that sits in a frame's window, and
 // the small complete cards of the inventory. All three share one layout in full-size card units, so the art lands in
-// the window whatever the output size, and the small card is the large one scaled down.
+// the window whatever the output size; the small card is the large one scaled down, less the places the game leaves
+// empty on it.
 
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Recipe.h"
@@ -40,17 +41,27 @@ void Banner(cairo_t* cr, double x, double y, double w, double h, const Rgba& fil
 }
 
 // What the game writes on a card of each kind: a type under the art on every kind but gold and the joker, and the
-// labels and the stat circle along the foot only on weapons, bombs and potions. A frame draws only the places its
-// kind fills, so no card shows an empty ribbon, bar or circle.
-bool HasType(const std::string& kind) {
-	return kind != "gold" && kind != "joker";
+// labels and the stat circle along the foot only on weapons, bombs and potions. The small card at rest in a row of
+// gear gets less: no rules text at all, and no type on a weapon (duel/CollectibleCardDraw.cpp). A frame draws only
+// the places its card fills, so no card shows an empty ribbon, box, bar or circle.
+bool IsWeapon(const std::string& kind) {
+	return kind == "melee" || kind == "magicattack" || kind == "magicdefence";
+}
+
+bool HasType(const std::string& kind, bool small) {
+	return kind != "gold" && kind != "joker" && !(small && IsWeapon(kind));
 }
 
 bool HasStat(const std::string& kind) {
-	return kind == "melee" || kind == "magicattack" || kind == "magicdefence" || kind == "bomb" || kind == "potion";
+	return IsWeapon(kind) || kind == "bomb" || kind == "potion";
 }
 
-void Frame(PictureJob& job, const std::string& kindName, const Rgba& kind) {
+// A small weapon card has nothing written between its art and its stat row: the art window reaches down to the row.
+double WindowHeight(const std::string& kind, bool small) {
+	return small && IsWeapon(kind) ? 530 - kWinY : kWinH;
+}
+
+void Frame(PictureJob& job, const std::string& kindName, const Rgba& kind, bool small) {
 	cairo_t* cr = job.cr;
 	const Palette& pal = job.palette;
 	Rgba gold = pal.Get("gold"), ink = pal.Get("ink-deep");
@@ -74,22 +85,25 @@ void Frame(PictureJob& job, const std::string& kindName, const Rgba& kind) {
 
 	// The name banner, the art window, the type ribbon, the text box and the stat row.
 	Banner(cr, 36, 16, kCardW - 72, 52, ink, gold);
-	RoundedRect(cr, kWinX - 4, kWinY - 4, kWinW + 8, kWinH + 8, kWinR + 3);
+	const double winH = WindowHeight(kindName, small);
+	RoundedRect(cr, kWinX - 4, kWinY - 4, kWinW + 8, winH + 8, kWinR + 3);
 	SetColour(cr, gold.Shade(-0.2));
 	cairo_fill(cr);
-	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
-	SetVerticalGradient(cr, kWinY, kWinY + kWinH, ink.Shade(0.1), ink.Shade(-0.3));
+	RoundedRect(cr, kWinX, kWinY, kWinW, winH, kWinR);
+	SetVerticalGradient(cr, kWinY, kWinY + winH, ink.Shade(0.1), ink.Shade(-0.3));
 	cairo_fill(cr);
-	if (HasType(kindName)) Banner(cr, 52, 327, kCardW - 104, 38, kind.Shade(-0.1), gold);
+	if (HasType(kindName, small)) Banner(cr, 52, 327, kCardW - 104, 38, kind.Shade(-0.1), gold);
 	// Without the stat row the text box reaches down to where the row would end.
 	const bool stat = HasStat(kindName);
-	const double textBottom = stat ? 530 : 584;
-	RoundedRect(cr, 30, 372, kCardW - 60, textBottom - 372, 12);
-	SetVerticalGradient(cr, 372, textBottom, ink.WithAlpha(0.85), ink.Shade(-0.3).WithAlpha(0.9));
-	cairo_fill_preserve(cr);
-	SetColour(cr, gold.WithAlpha(0.5));
-	cairo_set_line_width(cr, 2);
-	cairo_stroke(cr);
+	if (!small) {
+		const double textBottom = stat ? 530 : 584;
+		RoundedRect(cr, 30, 372, kCardW - 60, textBottom - 372, 12);
+		SetVerticalGradient(cr, 372, textBottom, ink.WithAlpha(0.85), ink.Shade(-0.3).WithAlpha(0.9));
+		cairo_fill_preserve(cr);
+		SetColour(cr, gold.WithAlpha(0.5));
+		cairo_set_line_width(cr, 2);
+		cairo_stroke(cr);
+	}
 	if (!stat) return;
 	RoundedRect(cr, 22, 540, kCardW - 120, 44, 12);
 	SetColour(cr, ink.WithAlpha(0.8));
@@ -103,15 +117,16 @@ void Frame(PictureJob& job, const std::string& kindName, const Rgba& kind) {
 }
 
 // The picture in the window: a glowing backdrop in the art's colour with the symbol large over it.
-void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop) {
+void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop, double winH) {
 	const Params& p = job.params;
 	cairo_t* cr = job.cr;
 	cairo_save(cr);
-	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+	RoundedRect(cr, kWinX, kWinY, kWinW, winH, kWinR);
 	cairo_clip(cr);
-	double cx = kWinX + kWinW / 2, cy = kWinY + kWinH / 2;
-	const double scale = p.Number("scale"), shift = p.Number("shifty");
-	SetVerticalGradient(cr, kWinY, kWinY + kWinH, backdrop.Shade(0.05), backdrop.Shade(-0.55));
+	double cx = kWinX + kWinW / 2, cy = kWinY + winH / 2;
+	// A taller window holds a larger symbol, bounded by the window's width.
+	const double scale = p.Number("scale") * std::min(winH, kWinW * 0.85) / kWinH, shift = p.Number("shifty");
+	SetVerticalGradient(cr, kWinY, kWinY + winH, backdrop.Shade(0.05), backdrop.Shade(-0.55));
 	cairo_paint(cr);
 	AddGrain(cr, 0.08, 40, job.seed + 7);
 	// A symbol made smaller or moved down leaves the window's top free for a word the game writes there.
@@ -136,7 +151,7 @@ void Art(PictureJob& job, const Rgba& colour, const Rgba& backdrop) {
 	           {p.Choice("look") == "tinted" ? SymbolLook::Tinted : SymbolLook::Material, colour, 0.05});
 	cairo_restore(cr);
 	// the window's inner shadow keeps the art inside the frame
-	RoundedRect(cr, kWinX, kWinY, kWinW, kWinH, kWinR);
+	RoundedRect(cr, kWinX, kWinY, kWinW, winH, kWinR);
 	SoftGlow(cr, {0, 0, 0, 0.6}, 10, 8);
 	cairo_restore(cr);
 }
@@ -151,8 +166,9 @@ void ItemCard(PictureJob& job) {
 	const std::string& part = p.Choice("part");
 	cairo_save(cr);
 	cairo_scale(cr, job.width / kCardW, job.height / kCardH);
-	if (part != "art") Frame(job, kindName, kind);
-	if (part != "frame") Art(job, colour, backdrop);
+	const bool small = p.Flag("small");
+	if (part != "art") Frame(job, kindName, kind, small);
+	if (part != "frame") Art(job, colour, backdrop, WindowHeight(kindName, small));
 	cairo_restore(cr);
 }
 
@@ -162,7 +178,7 @@ void AddItemCardRecipes(std::vector<Recipe>& book) {
 	book.push_back(
 	    {"itemcard",
 	     Family::Picture,
-	     2,
+	     3,
 	     "a gear card in full-size card units (400 x 608): its frame, the art of its window alone, or the whole card",
 	     {
 	         {"part",
@@ -186,6 +202,14 @@ void AddItemCardRecipes(std::vector<Recipe>& book) {
 	         {"rotate", ParamType::Number, "0", {}, -360, 360, "turns the symbol, degrees clockwise"},
 	         {"scale", ParamType::Number, "1", {}, 0.2, 1.5, "the symbol's size, 1 filling the window"},
 	         {"shifty", ParamType::Number, "0", {}, -120, 120, "moves the symbol down, in full-size card pixels"},
+	         {"small",
+	          ParamType::Flag,
+	          "no",
+	          {},
+	          -1e9,
+	          1e9,
+	          "the card at rest in a row of gear, which the game writes no rules text on, nor a weapon's type: the "
+	          "frame leaves out their box and ribbon"},
 	     },
 	     ItemCard});
 }

@@ -2,10 +2,13 @@
 
 #include "tools/assetgen/Draw.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace assetgen {
 
@@ -62,8 +65,9 @@ class Painter final {
 	bool Flat() const { return style.look == SymbolLook::Flat; }
 
 	// Fills the current path, shaded from light at the top to dark at the bottom, and outlines it.
-	void Body(Mat m, double top = -1, double bottom = 1) {
-		Rgba c = Colour(m);
+	// A shade darkens (below 0) or lightens the material, for a part of the same stuff in another light.
+	void Body(Mat m, double top = -1, double bottom = 1, double shade = 0) {
+		Rgba c = shade != 0 && !Flat() ? Colour(m).Shade(shade) : Colour(m);
 		if (Flat()) {
 			SetColour(cr, c.WithAlpha(1));
 			cairo_fill(cr);
@@ -278,6 +282,22 @@ void Heart(Painter& p) {
 	p.Shine(-0.45, -0.45, 0.28, 0.2, 0.55);
 }
 
+// Fills the current path as glass, draws what the glass holds clipped to it, and outlines the glass over it.
+void GlassVessel(Painter& p, const std::function<void()>& contents) {
+	cairo_t* cr = p.cr;
+	cairo_path_t* glass = cairo_copy_path(cr);
+	p.Body(Mat::Glass);
+	cairo_save(cr);
+	cairo_append_path(cr, glass);
+	cairo_clip(cr);
+	contents();
+	cairo_restore(cr);
+	cairo_new_path(cr);
+	cairo_append_path(cr, glass);
+	cairo_path_destroy(glass);
+	p.Line(Mat::Glass, 0.07, -0.6);
+}
+
 void Potion(Painter& p) {
 	cairo_t* cr = p.cr;
 	// the glass: a round flask with a neck
@@ -286,20 +306,12 @@ void Potion(Painter& p) {
 	cairo_arc_negative(cr, 0, 0.3, 0.6, -M_PI / 2 - 0.34, -M_PI / 2 + 0.34 - 2 * M_PI);
 	cairo_line_to(cr, 0.2, -0.62);
 	cairo_close_path(cr);
-	cairo_path_t* glass = cairo_copy_path(cr);
-	p.Body(Mat::Glass);
 	// the liquid fills the lower part of the flask
-	cairo_save(cr);
-	cairo_append_path(cr, glass);
-	cairo_clip(cr);
-	cairo_rectangle(cr, -1, 0.08, 2, 1);
-	p.Body(Mat::Main, 0.08, 0.9);
-	cairo_arc(cr, 0, 0.3, 0.6, 0, 2 * M_PI);
-	cairo_restore(cr);
-	cairo_new_path(cr);
-	cairo_append_path(cr, glass);
-	cairo_path_destroy(glass);
-	p.Line(Mat::Glass, 0.07, -0.6);
+	GlassVessel(p, [&] {
+		cairo_rectangle(cr, -1, 0.08, 2, 1);
+		p.Body(Mat::Main, 0.08, 0.9);
+		cairo_arc(cr, 0, 0.3, 0.6, 0, 2 * M_PI);
+	});
 	RoundedRect(cr, -0.25, -0.95, 0.5, 0.34, 0.06);
 	p.Body(Mat::Wood, -0.95, -0.6);
 	p.Shine(-0.28, 0.1, 0.14, 0.26, 0.6);
@@ -346,6 +358,123 @@ void Key(Painter& p) {
 	p.Body(Mat::Gold);
 	cairo_set_fill_rule(cr, rule);
 	p.Shine(-0.18, -0.72, 0.14, 0.1, 0.6);
+}
+
+// A leech's spine: points along a curve from its head to its tail, with the side of the body at each, narrow at
+// the sucking head and broadest behind the middle.
+struct LeechSpine {
+	static constexpr int steps = 20;
+	double x[steps + 1], y[steps + 1], nx[steps + 1], ny[steps + 1], half[steps + 1];
+
+	// The curve runs from (xs[0], ys[0]) to (xs[3], ys[3]), bent by the two points between.
+	LeechSpine(const std::array<double, 4>& xs, const std::array<double, 4>& ys, double width) {
+		for (int i = 0; i <= steps; ++i) {
+			const double t = double(i) / steps, u = 1 - t;
+			const double b[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+			const double d[3] = {3 * u * u, 6 * u * t, 3 * t * t};
+			double dx = 0, dy = 0;
+			x[i] = y[i] = 0;
+			for (size_t k = 0; k < 4; ++k) {
+				x[i] += b[k] * xs[k];
+				y[i] += b[k] * ys[k];
+			}
+			for (size_t k = 0; k < 3; ++k) {
+				dx += d[k] * (xs[k + 1] - xs[k]);
+				dy += d[k] * (ys[k + 1] - ys[k]);
+			}
+			const double length = std::max(1e-9, std::hypot(dx, dy));
+			nx[i] = -dy / length;
+			ny[i] = dx / length;
+			half[i] = width / 2 * (0.4 + 0.6 * std::sin(M_PI * (0.08 + 0.72 * t)));
+		}
+	}
+
+	void Outline(cairo_t* cr) const {
+		cairo_new_sub_path(cr);
+		for (int i = 0; i <= steps; ++i)
+			cairo_line_to(cr, x[i] + nx[i] * half[i], y[i] + ny[i] * half[i]);
+		const double tail = std::atan2(ny[steps], nx[steps]), head = std::atan2(ny[0], nx[0]);
+		cairo_arc_negative(cr, x[steps], y[steps], half[steps], tail, tail - M_PI);
+		for (int i = steps; i >= 0; --i)
+			cairo_line_to(cr, x[i] - nx[i] * half[i], y[i] - ny[i] * half[i]);
+		cairo_arc_negative(cr, x[0], y[0], half[0], head + M_PI, head);
+		cairo_close_path(cr);
+	}
+};
+
+// One leech in the water's own colour darkened almost to black: the rings of its body and a pale stripe along its
+// back.
+void Leech(Painter& p, const std::array<double, 4>& xs, const std::array<double, 4>& ys, double width) {
+	cairo_t* cr = p.cr;
+	const LeechSpine spine(xs, ys, width);
+	spine.Outline(cr);
+	p.Body(Mat::Main, *std::min_element(ys.begin(), ys.end()) - width, *std::max_element(ys.begin(), ys.end()) + width,
+	       -0.72);
+	for (int i = 3; i < LeechSpine::steps - 1; i += 2) {
+		const double reach = spine.half[i] * 0.75;
+		cairo_move_to(cr, spine.x[i] + spine.nx[i] * reach, spine.y[i] + spine.ny[i] * reach);
+		cairo_line_to(cr, spine.x[i] - spine.nx[i] * reach, spine.y[i] - spine.ny[i] * reach);
+	}
+	p.Line(Mat::Main, width * 0.07, -0.85);
+	cairo_move_to(cr, spine.x[3], spine.y[3]);
+	for (int i = 4; i <= LeechSpine::steps - 2; ++i)
+		cairo_line_to(cr, spine.x[i], spine.y[i]);
+	p.Line(Mat::Main, width * 0.14, 0.3);
+}
+
+// A squat glass jar of leeches in murky water, its mouth tied over with a cloth, one leech climbing out over the lip.
+void LeechJar(Painter& p) {
+	cairo_t* cr = p.cr;
+	cairo_move_to(cr, -0.46, -0.5);
+	cairo_curve_to(cr, -0.72, -0.44, -0.78, -0.3, -0.78, -0.12);
+	cairo_line_to(cr, -0.78, 0.7);
+	cairo_curve_to(cr, -0.78, 0.88, -0.66, 0.95, -0.5, 0.95);
+	cairo_line_to(cr, 0.5, 0.95);
+	cairo_curve_to(cr, 0.66, 0.95, 0.78, 0.88, 0.78, 0.7);
+	cairo_line_to(cr, 0.78, -0.12);
+	cairo_curve_to(cr, 0.78, -0.3, 0.72, -0.44, 0.46, -0.5);
+	cairo_close_path(cr);
+	// the murky water, its surface a little below the shoulder, and the leeches in it
+	GlassVessel(p, [&] {
+		cairo_move_to(cr, -1, -0.16);
+		cairo_curve_to(cr, -0.5, -0.24, -0.2, -0.08, 0.2, -0.16);
+		cairo_curve_to(cr, 0.5, -0.22, 0.7, -0.12, 1, -0.18);
+		cairo_line_to(cr, 1, 1);
+		cairo_line_to(cr, -1, 1);
+		cairo_close_path(cr);
+		p.Body(Mat::Main, -0.2, 0.95);
+		Leech(p, {-0.55, -0.2, -0.62, -0.3}, {0.02, 0.12, 0.42, 0.66}, 0.24);
+		Leech(p, {0.56, 0.3, 0.62, 0.18}, {0.1, 0.3, 0.6, 0.8}, 0.27);
+		Leech(p, {-0.12, 0.2, -0.08, 0.22}, {0.82, 0.62, 0.44, 0.22}, 0.2);
+		// a few bubbles, and flecks of mud stirred up
+		for (const auto& [x, y, r] :
+		     {std::tuple{0.02, 0.02, 0.05}, std::tuple{0.58, -0.02, 0.035}, std::tuple{-0.62, 0.78, 0.04}}) {
+			Circle(cr, x, y, r);
+			p.Line(Mat::Glass, 0.025, 0.1);
+		}
+		for (const auto& [x, y] : {std::pair{-0.3, -0.02}, std::pair{0.3, 0.05}, std::pair{-0.05, 0.3},
+		                           std::pair{0.62, 0.5}, std::pair{-0.45, 0.86}, std::pair{0.05, 0.9}}) {
+			Circle(cr, x, y, 0.02);
+			p.Line(Mat::Main, 0.045, -0.55);
+		}
+	});
+	// the lip, the leech that got out from under the cloth and down over the shoulder, and the cloth tied over the
+	// mouth with a cord
+	RoundedRect(cr, -0.56, -0.62, 1.12, 0.16, 0.07);
+	p.Body(Mat::Glass, -0.62, -0.46);
+	Leech(p, {0.84, 0.98, 0.82, 0.36}, {0.22, -0.06, -0.4, -0.5}, 0.22);
+	cairo_move_to(cr, -0.6, -0.52);
+	cairo_curve_to(cr, -0.66, -0.66, -0.5, -0.92, 0, -0.92);
+	cairo_curve_to(cr, 0.5, -0.92, 0.66, -0.66, 0.6, -0.52);
+	cairo_curve_to(cr, 0.62, -0.4, 0.52, -0.36, 0.46, -0.44);
+	cairo_curve_to(cr, 0.2, -0.5, -0.2, -0.5, -0.46, -0.44);
+	cairo_curve_to(cr, -0.52, -0.36, -0.62, -0.4, -0.6, -0.52);
+	cairo_close_path(cr);
+	p.Body(Mat::Paper, -0.92, -0.36);
+	cairo_move_to(cr, -0.58, -0.6);
+	cairo_curve_to(cr, -0.2, -0.54, 0.2, -0.54, 0.58, -0.6);
+	p.Line(Mat::Wood, 0.06, 0.0);
+	p.Shine(-0.52, 0.2, 0.1, 0.34, 0.5);
 }
 
 void Lock(Painter& p) {
@@ -956,6 +1085,7 @@ const std::map<std::string, void (*)(Painter&)>& Table() {
 	    {"joker", Joker},
 	    {"key", Key},
 	    {"lantern", Lantern},
+	    {"leechjar", LeechJar},
 	    {"lock", Lock},
 	    {"moon", Moon},
 	    {"potion", Potion},
