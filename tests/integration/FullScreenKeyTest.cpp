@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -327,34 +328,52 @@ protected:
 		FullScreenKeyTest::SetUp();
 		if (HasFatalFailure()) return;
 		// The library keeps the first display a process opens: after another test of this program it is not ours.
-		if (std::system(("DISPLAY=" + display + " xdotool search --name '^Karnwyth' >/dev/null 2>&1").c_str()) != 0)
+		gameOnServer =
+		    std::system(("DISPLAY=" + display + " xdotool search --name '^Karnwyth' >/dev/null 2>&1").c_str()) == 0;
+		if (!gameOnServer)
 			GTEST_SKIP() << "the game's window is not on the virtual X server: run this test in a process of its own";
 	}
 	void TearDown() override {
-		if (server > 0) {
-			FullScreenKeyTest::TearDown();
-			kill(server, SIGTERM);
-			waitpid(server, nullptr, 0);
-		}
+		if (ServerShell <= 0) return;
+		FullScreenKeyTest::TearDown();
+		// The game's connection to the server lasts until the program ends: a server taken away before that would be
+		// a display lost, which ends the program as a failure. One the game never reached goes now.
+		if (!gameOnServer) EndServer();
 	}
-	// A server of its own, on the first display number it can have; Enter repeats after a second and a half.
+	// A server of its own, on the first display number it can have; Enter repeats after a second and a half. A shell
+	// keeps it and ends it once the end of the pipe this program holds is closed. That is done at the program's end,
+	// after the library has let go of the display (it asks for its own ending when it first starts, which is later),
+	// and waited for, so that no later test meets the server still closing on its number.
 	void StartServer() {
-		int pipeEnds[2];
+		int pipeEnds[2], lifelineEnds[2];
 		ASSERT_EQ(pipe(pipeEnds), 0);
-		server = fork();
-		if (server == 0) {
+		ASSERT_EQ(pipe2(lifelineEnds, O_CLOEXEC), 0);
+		Lifeline = lifelineEnds[1];
+		ServerShell = fork();
+		if (ServerShell == 0) {
 			close(pipeEnds[0]);
-			const std::string fd = std::to_string(pipeEnds[1]);
-			execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
-			       "-ardelay", "1500", "-arinterval", "40", static_cast<char*>(nullptr));
+			dup2(lifelineEnds[0], 0);
+			dup2(pipeEnds[1], 3);
+			const int quiet = open("/dev/null", O_WRONLY);
+			dup2(quiet, 1);
+			dup2(quiet, 2);
+			execlp("sh", "sh", "-c",
+			       "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 -ardelay 1500 -arinterval 40 </dev/null & "
+			       "x=$!; exec 3>&-; read _; kill $x; wait $x",
+			       static_cast<char*>(nullptr));
 			_exit(127);
 		}
+		std::atexit(EndServer);
+		close(lifelineEnds[0]);
 		close(pipeEnds[1]);
-		char number[16] = {};
-		const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+		// The whole line: the server ends when it cannot write its end.
+		std::string number;
+		char c = 0;
+		while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+			number += c;
 		close(pipeEnds[0]);
-		ASSERT_GT(got, 0) << "Xvfb did not start";
-		display = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+		ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+		display = ":" + number;
 	}
 	void Keys(const std::string& xdotoolArguments) {
 		ASSERT_EQ(std::system(("DISPLAY=" + display + " xdotool " + xdotoolArguments).c_str()), 0);
@@ -379,8 +398,16 @@ protected:
 		return any;
 	}
 
-	pid_t server = -1;
+	static void EndServer() {
+		if (ServerShell <= 0) return;
+		close(Lifeline);
+		waitpid(ServerShell, nullptr, 0);
+		ServerShell = -1;
+	}
+	static inline pid_t ServerShell = -1;
+	static inline int Lifeline = -1;
 	std::string display;
+	bool gameOnServer = false;
 };
 
 // Alt+Enter held until Enter repeats in the new window switches once and presses nothing; let go while the window is
