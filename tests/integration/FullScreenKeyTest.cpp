@@ -14,6 +14,7 @@
 #include "table/GameScreen.h"
 #include "table/Player.h"
 #include "table/SaveData.h"
+#include "tests/support/DisplayNumber.h"
 #include "tests/support/StartedGame.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
@@ -366,12 +367,7 @@ protected:
 		std::atexit(EndServer);
 		close(lifelineEnds[0]);
 		close(pipeEnds[1]);
-		// The whole line: the server ends when it cannot write its end.
-		std::string number;
-		char c = 0;
-		while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
-			number += c;
-		close(pipeEnds[0]);
+		const std::string number = ReadDisplayNumber(pipeEnds[0]);
 		ASSERT_FALSE(number.empty()) << "Xvfb did not start";
 		display = ":" + number;
 	}

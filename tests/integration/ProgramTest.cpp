@@ -2,6 +2,7 @@
 // loop and leaves through its exit paths; a second copy ends silently; a fatal error is shown, logged and ends it.
 
 #include "tests/integration/ProgramFixture.h"
+#include "tests/support/DisplayNumber.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -97,11 +98,7 @@ TEST_F(ProgramTest, ALostDisplayEndsTheGameAtOnceAndTheLogSaysWhy) {
 	}
 	started.push_back(server);
 	close(pipeFds[1]);
-	std::string display;
-	char c = 0;
-	while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-		display += c;
-	close(pipeFds[0]);
+	const std::string display = ReadDisplayNumber(pipeFds[0]);
 	ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 	extraEnvironment = {"DISPLAY=:" + display};
 
