@@ -1,14 +1,9 @@
 #include "platform/DisplayLoss.h"
 
 #include "platform/DisplayLossGuard.h"
+#include "platform/Xlib.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
-#include <dlfcn.h>
 #include <unistd.h>
-
-#include <cstring>
 
 namespace plat {
 
@@ -22,7 +17,7 @@ unsigned long GuardedWindow = 0;
 bool WindowGone = false;
 bool WindowLossTaken = false;
 
-// Xlib's handlers, reached through the library SDL loaded: the program is not linked against it.
+// Xlib's handlers.
 using IoErrorHandler = int (*)(Display*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
@@ -61,22 +56,20 @@ namespace detail {
 
 void GuardAgainstDisplayLoss(SDL_Window* window) {
 	static bool guarded = false;
-	const char* driver = SDL_GetCurrentVideoDriver();
-	if (!driver || std::strcmp(driver, "x11") != 0) return;
 	SDL_SysWMinfo info;
-	SDL_VERSION(&info.version);
-	GuardedWindow = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : 0;
+	if (!X11WindowInfo(window, info)) {
+		GuardedWindow = 0;
+		return;
+	}
+	GuardedWindow = info.info.x11.window;
 	if (guarded) return;
-	void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-	if (!library) return;
-	const auto setIo = reinterpret_cast<SetIoErrorHandler>(dlsym(library, "XSetIOErrorHandler"));
-	const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "XSetErrorHandler"));
+	const auto setIo = reinterpret_cast<SetIoErrorHandler>(XlibFunction("XSetIOErrorHandler"));
+	const auto set = reinterpret_cast<SetErrorHandler>(XlibFunction("XSetErrorHandler"));
 	if (setIo && set) {
 		setIo(OnConnectionLost);
 		set(OnRequestRefused);
 		guarded = true;
 	}
-	dlclose(library);
 }
 
 void ForgetGuardedWindow() {

@@ -1,21 +1,16 @@
 #include "platform/HeldKeys.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
-#include <dlfcn.h>
+#include "platform/Xlib.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cstring>
 
 namespace plat::detail {
 
 namespace {
 
-// Xlib's two calls that tell which keys are down, reached through the library SDL loaded: the program is not linked
-// against it.
+// Xlib's two calls that tell which keys are down.
 using QueryKeymap = int (*)(Display*, char*);
 using KeysymToKeycode = KeyCode (*)(Display*, KeySym);
 
@@ -81,17 +76,10 @@ std::vector<KeySym> NamesOf(int scancode) {
 
 bool OpenKeyboard(SDL_Window* window) {
 	if (Connection.display) return true;
-	const char* driver = SDL_GetCurrentVideoDriver();
-	if (!window || !driver || std::strcmp(driver, "x11") != 0) return false;
 	SDL_SysWMinfo info;
-	SDL_VERSION(&info.version);
-	if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-	void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-	if (!library) return false;
-	const auto query = reinterpret_cast<QueryKeymap>(dlsym(library, "XQueryKeymap"));
-	const auto toKeycode = reinterpret_cast<KeysymToKeycode>(dlsym(library, "XKeysymToKeycode"));
-	// The library stays loaded with SDL's connection to the display, which lasts as long as the program.
-	dlclose(library);
+	if (!X11WindowInfo(window, info)) return false;
+	const auto query = reinterpret_cast<QueryKeymap>(XlibFunction("XQueryKeymap"));
+	const auto toKeycode = reinterpret_cast<KeysymToKeycode>(XlibFunction("XKeysymToKeycode"));
 	if (!query || !toKeycode) return false;
 	Connection = {info.info.x11.display, query, toKeycode};
 	return true;
