@@ -111,8 +111,9 @@ bool PollEvent(Event& event) {
 }
 
 void FlushEvents() {
-	// A close request is not input to throw away: the loop that ends the game has yet to see it.
-	std::erase_if(State().queue, [](const Event& e) { return !IsCloseEvent(e); });
+	// A close request is not input to throw away: the loop that ends the game has yet to see it. Nor is a key let go
+	// while the window was replaced: the game saw the key go down, and would otherwise hold it down.
+	std::erase_if(State().queue, [](const Event& e) { return !IsCloseEvent(e) && !e.endsCarriedPress; });
 }
 
 void PushSystemKey(int scancode, bool down, bool repeat) {

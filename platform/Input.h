@@ -42,6 +42,9 @@ struct Event {
 	bool altHeld = false;
 	// Key-down events: the system repeating a key that is still held, not a new press.
 	bool repeat = false;
+	// Key-up events: the player letting go of a key held over a change of window, the end of a press begun before the
+	// change. A flush of the change's own events keeps it, or the game would hold the key for ever.
+	bool endsCarriedPress = false;
 };
 
 // Moves what the system has into the queue (and the polled state). Cheap when there is nothing; starts SDL's event
@@ -65,7 +68,8 @@ bool PeekEvent(Event& event);
 // Tests and the game itself put events in the queue. The queue keeps the latest 8192 events when nothing drains it.
 void PushEvent(const Event& event);
 // Empties the queue but for close requests (application-terminate and window-close events), which still have to
-// reach the loop that ends the game; the polled state stays.
+// reach the loop that ends the game, and the key-ups that end presses carried over a change of window; the polled
+// state stays.
 void FlushEvents();
 // Whether the system has asked the program to end (the window closed or destroyed from outside, a terminating
 // signal) since it started.

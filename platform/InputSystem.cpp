@@ -134,7 +134,11 @@ void PollSystem() {
 		Translate(event);
 	for (const int scancode : detail::TakeCarriedKeysLetGo()) {
 		detail::NoteSystemKey(scancode, false);
-		PushSystemKey(scancode, false);
+		if (const int vk = VirtualKeyFromScancode(scancode)) {
+			Event up{EVENT_KEYUP, vk, MouseX(), MouseY()};
+			up.endsCarriedPress = true;
+			PushEvent(up);
+		}
 	}
 }
 

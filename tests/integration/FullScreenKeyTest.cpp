@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "shell/Game.h"
 #include "shell/GameFade.h"
+#include "shell/InputTables.h"
 #include "shell/LoadingScreen.h"
 #include "table/GameScreen.h"
 #include "table/Player.h"
@@ -445,6 +446,37 @@ TEST_F(FullScreenKeyOnXTest, AltEnterHeldOverTheNewWindowSwitchesOnceAndTheNextP
 	switched();
 	EXPECT_EQ(switches, 3);
 	EXPECT_TRUE(stillLoading());
+}
+
+// Enter a hair before Alt, and Enter let go while the switch replaces the window, as a quick Alt+Enter goes on a window
+// slow to change: the switch presses nothing, and the next Enter presses Continue. The tick is read in its two halves,
+// the events and then the keys, with Enter let go between them: so its key-up meets the window being replaced.
+TEST_F(FullScreenKeyOnXTest, EnterLetGoWhileTheWindowIsReplacedLeavesTheNextEnterWhole) {
+	const auto& loading = Game->LoadingScreen;
+	ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
+	const int fullScreen = Game->FullScreen;
+
+	Keys("keydown Return keydown alt");
+	const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+	while (!Game->FullScreenKeyed && std::chrono::steady_clock::now() < deadline) {
+		Game->DoPeekEvent();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	ASSERT_TRUE(Game->FullScreenKeyed) << "the switch was never asked for";
+	Keys("keyup Return");
+	Game->ReadKeys();
+	EXPECT_NE(Game->FullScreen, fullScreen);
+	Keys("keyup alt");
+	ASSERT_TRUE(
+	    RunUntilTheServerAnswers([] { return !plat::KeyDown(plat::VK_RETURN) && !plat::KeyDown(plat::VK_LMENU); }));
+	RunUntil([] { return false; }, 60);
+	EXPECT_EQ(Game->CurrentTScreen, loading);
+	EXPECT_FALSE(Game->Fading());
+	EXPECT_EQ(KeyHeldOver[plat::VK_RETURN], 0);
+
+	Keys("key Return");
+	EXPECT_TRUE(RunUntilTheServerAnswers([&] { return Game->Fading() || Game->CurrentTScreen != loading; }))
+	    << "the first Enter after the switch pressed nothing";
 }
 
 } // namespace
