@@ -5,6 +5,7 @@
 #include "duel/EnemySpawnList.h"
 #include "effects/ParticleList.h"
 #include "effects/RecipeBlocks.h"
+#include "shell/Game.h"
 #include "shell/ImageBank.h"
 #include "shell/Records.h"
 #include "shell/SoundBank.h"
@@ -38,12 +39,18 @@ void ApplyProgressToNodes(int chapter, TMapNodeList& nodes) {
 	}
 }
 
-void StoreProgressFromNodes(int chapter, const TMapNodeList& nodes) {
-	if (!SaveData) return;
+// Whether a state changed.
+bool StoreProgressFromNodes(int chapter, const TMapNodeList& nodes) {
+	if (!SaveData) return false;
+	bool changed = false;
 	for (const auto& node : nodes) {
 		const int slot = HandSlot(chapter, node->ID);
-		if (slot >= 0) SaveData->subLevelsUnlocked[static_cast<size_t>(slot)] = node->unlocked;
+		if (slot < 0) continue;
+		auto& state = SaveData->subLevelsUnlocked[static_cast<size_t>(slot)];
+		changed = changed || state != node->unlocked;
+		state = node->unlocked;
 	}
+	return changed;
 }
 
 void SetDots(TMapNode& node, const std::string& locked, const std::string& open, const std::string& openCurrent,
@@ -128,8 +135,10 @@ int TDialogMiniMap::Manage() {
 	mapNodes->SetOffset(static_cast<float>(x) + OffsetX, static_cast<float>(y) + OffsetY);
 	if (!Active || Transitioning || CloseResult != 0) return 0;
 	const int picked = mapNodes->Manage();
-	// What the editor's keys open or complete is kept though the mini-map may close without a hand picked.
-	if (mapNodes->editorMode) StoreProgressFromNodes(chapter, *mapNodes);
+	// What the editor's keys open or complete is kept though the mini-map may close without a hand picked, or the
+	// window with it: it is saved at once.
+	if (mapNodes->editorMode && StoreProgressFromNodes(chapter, *mapNodes) && Player)
+		Player->WriteProfile(Game->CurrentProfile);
 	if (picked > 0) {
 		selectedNodeID = picked;
 		if (Tutorial) Tutorial->FadeTips(0);

@@ -402,9 +402,11 @@ int TMapScreen::ManageToolTip(int show) {
 
 int TMapScreen::CheckMapNodes() {
 	selectedNodeID = mapNodes->Manage();
-	// What the editor's keys open or complete is what the campaign saves: a chapter opened only on screen would let
-	// the hero into a chapter the profile still holds locked.
-	if (mapNodes->editorMode) SaveData->UpdateFromChapterNodes(*mapNodes);
+	// What the editor's keys open or complete is what the campaign saves, and it is saved at once, as play saves a
+	// hand's result: a chapter opened only on screen would let the hero into a chapter the profile still holds locked,
+	// and one opened only in memory would be lost to a close of the window.
+	if (mapNodes->editorMode && SaveData->UpdateFromChapterNodes(*mapNodes) > 0)
+		Player->WriteProfile(Game->CurrentProfile);
 	LastMOIndex = (mapNodes->MOIndex > 0 ? mapNodes->MOIndex : Level) - 1;
 	if (selectedNodeID <= 0) return 0;
 	if (Tutorial) Tutorial->FadeTips(0);

@@ -240,9 +240,9 @@ int TShopScreen::ManageMessageDialog() {
 int TShopScreen::ManageSkillTree() {
 	if (!SaveData || !SaveData->skillNodes) return 0;
 	const int picked = SaveData->skillNodes->Manage();
-	// A skill the editor's keys learn or open counts in play and reaches the profile; left on the tree alone it would
-	// look learned and do nothing, until the next visit put the tree back.
-	if (SaveData->skillNodes->editorMode) SaveData->UpdateFromSkillNodes();
+	// A skill the editor's keys learn or open counts in play and is saved at once, as a skill bought is; left on the
+	// tree alone it would look learned and do nothing, until the next visit put the tree back.
+	if (SaveData->skillNodes->editorMode && SaveData->UpdateFromSkillNodes() > 0) SaveProgress();
 	if (picked > 0) return UseAttributePoint(SaveData->skillNodes->GetCurrentNode());
 	return 0;
 }

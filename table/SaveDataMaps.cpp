@@ -31,10 +31,16 @@ template <typename Array> int ApplyStates(const Array& states, TMapNodeList& nod
 	return 0;
 }
 
+// The number of states that changed.
 template <typename Array> int TakeStates(Array& states, const TMapNodeList& nodes) {
+	int changed = 0;
 	for (int id = 1; id <= static_cast<int>(states.size()); ++id)
-		if (TMapNodePtr node = nodes.FindNodeByID(id)) states[static_cast<size_t>(id - 1)] = node->unlocked;
-	return 0;
+		if (TMapNodePtr node = nodes.FindNodeByID(id)) {
+			auto& state = states[static_cast<size_t>(id - 1)];
+			changed += state != node->unlocked ? 1 : 0;
+			state = node->unlocked;
+		}
+	return changed;
 }
 
 } // namespace

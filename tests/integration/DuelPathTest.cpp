@@ -292,10 +292,7 @@ TEST_F(DuelPathTest, AnEndAskedForWhileAFailedSaveIsShownEndsTheGameCleanly) {
 		    plat::SetClock(&clock);
 		    plat::CurrentRecording()->ClearCalls();
 		    ClickButton(*OptionsScreen->Menu->FindButton("OK"));
-		    int loop = 0;
-		    for (int frame = 0; frame < 500 && loop != -1; ++frame)
-			    loop = Frame();
-		    if (loop != -1) return "the game goes on after the box said: " + clock.boxSaid;
+		    if (!RunUntilTheGameEnds()) return "the game goes on after the box said: " + clock.boxSaid;
 		    const size_t shownAgain = TextsDrawn("<press any key>").size();
 		    ExitSequence();
 		    return "box: " + clock.boxSaid + "; boxes after the request: " + std::to_string(shownAgain);
@@ -323,10 +320,7 @@ TEST_F(DuelPathTest, ClosingTheWindowDuringTheChaptersEndStoryUndoesItsLastHand)
 	RunUntil([] { return false; }, 100);
 
 	plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
-	int loop = 0;
-	for (int frame = 0; frame < 500 && loop != -1; ++frame)
-		loop = Frame();
-	ASSERT_EQ(loop, -1) << "the game ends";
+	ASSERT_TRUE(RunUntilTheGameEnds());
 	RestartGameWithProfile();
 	EXPECT_EQ(Standing::Now(), start);
 	EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);

@@ -88,6 +88,13 @@ protected:
 		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == TitleScreen && !Game->Fading(); }));
 		RestartGameWithProfile();
 	}
+	// The window closed where the designer stands, with no Back, Esc or hand after the editor's keys, and the game
+	// started anew on the profile's file.
+	void WindowClosedAndReadBack() {
+		plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
+		ASSERT_TRUE(RunUntilTheGameEnds());
+		RestartGameWithProfile();
+	}
 	static bool MiniMapOpen() {
 		return MapScreen->miniMapDialog && MapScreen->miniMapDialog->Active && !MapScreen->miniMapDialog->Transitioning;
 	}
@@ -106,6 +113,14 @@ protected:
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
 		ASSERT_TRUE(RunUntil([] { return !MapScreen->miniMapDialog && !Game->Fading(); }, 300));
 		RunUntil([] { return false; }, 10);
+	}
+	void OpenTheSkillTree() {
+		const TButton& shop = *MapScreen->Menu->FindButton("shop");
+		Click(shop.x + shop.w / 2.0f, shop.y + shop.h / 2.0f);
+		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
+		const TButton& tab = *ShopScreen->Menu->FindButton("CharacterTab");
+		Click(tab.x + tab.w / 2.0f, tab.y + tab.h / 2.0f);
+		ASSERT_TRUE(RunUntil([] { return ShopScreen->mode == TShopScreen::MODE_CHARACTER_SHEET; }, 60));
 	}
 	// How many drawing calls of the map's frame use one of the current chapter's glowing pictures.
 	static int GlowingDotsDrawn() {
@@ -211,15 +226,7 @@ TEST_F(MapProgressTest, ASkillTheEditorLearnsCountsInPlayAndIsSaved) {
 	MapEditorEnabled = 1;
 	OnTheMap({1}, 1);
 	if (HasFatalFailure()) return;
-	const auto openTheSkillTree = [this] {
-		const TButton& shop = *MapScreen->Menu->FindButton("shop");
-		Click(shop.x + shop.w / 2.0f, shop.y + shop.h / 2.0f);
-		ASSERT_TRUE(RunUntil([] { return Game->CurrentTScreen == ShopScreen && !Game->Fading(); }));
-		const TButton& tab = *ShopScreen->Menu->FindButton("CharacterTab");
-		Click(tab.x + tab.w / 2.0f, tab.y + tab.h / 2.0f);
-		ASSERT_TRUE(RunUntil([] { return ShopScreen->mode == TShopScreen::MODE_CHARACTER_SHEET; }, 60));
-	};
-	openTheSkillTree();
+	OpenTheSkillTree();
 	if (HasFatalFailure()) return;
 	const int points = SaveData->attributePointsToSpend;
 	UnlockWithTheEditor(*SaveData->skillNodes, 1);
@@ -234,10 +241,48 @@ TEST_F(MapProgressTest, ASkillTheEditorLearnsCountsInPlayAndIsSaved) {
 	EXPECT_EQ(SaveData->SkillIsActive(1), 1) << "in the saved profile";
 	PlayFromTheTitle();
 	if (HasFatalFailure()) return;
-	openTheSkillTree();
+	OpenTheSkillTree();
 	if (HasFatalFailure()) return;
 	EXPECT_EQ(SaveData->skillNodes->FindNodeByID(1)->unlocked, 2);
 	EXPECT_EQ(SaveData->skillNodes->FindNodeByID(10)->unlocked, 1);
+}
+
+// What the editor opens or completes outlives a close of the window where it was done, with nothing after it that
+// saves: on the chapter map, on a chapter's map of hands, and on the skill tree.
+TEST_F(MapProgressTest, TheEditorsUnlockOnTheChapterMapOutlivesAWindowClose) {
+	MapEditorEnabled = 1;
+	OnTheMap({2, 1}, 1);
+	if (HasFatalFailure()) return;
+	UnlockWithTheEditor(*MapScreen->mapNodes, 2);
+	WindowClosedAndReadBack();
+	if (HasFatalFailure()) return;
+	EXPECT_EQ(SaveData->chaptersUnlocked[1], 2) << "chapter 2 done";
+	EXPECT_EQ(SaveData->chaptersUnlocked[2], 1) << "chapter 3 open";
+}
+
+TEST_F(MapProgressTest, TheEditorsUnlockOnTheHandsOutlivesAWindowCloseWithTheirMapOpen) {
+	MapEditorEnabled = 1;
+	OnTheMap({1}, 1);
+	if (HasFatalFailure()) return;
+	ASSERT_EQ(ChapterOpenedByClick(1, false), 1);
+	UnlockWithTheEditor(*MapScreen->miniMapDialog->mapNodes, 1);
+	WindowClosedAndReadBack();
+	if (HasFatalFailure()) return;
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 2);
+	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 2), 1);
+}
+
+TEST_F(MapProgressTest, ASkillTheEditorLearnsOutlivesAWindowCloseInTheShop) {
+	MapEditorEnabled = 1;
+	OnTheMap({1}, 1);
+	if (HasFatalFailure()) return;
+	OpenTheSkillTree();
+	if (HasFatalFailure()) return;
+	UnlockWithTheEditor(*SaveData->skillNodes, 1);
+	WindowClosedAndReadBack();
+	if (HasFatalFailure()) return;
+	EXPECT_EQ(SaveData->SkillIsActive(1), 1);
+	EXPECT_EQ(SaveData->skillsUnlocked[9], 1) << "skill 10 open";
 }
 
 } // namespace

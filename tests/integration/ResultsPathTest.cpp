@@ -416,10 +416,7 @@ TEST_P(LootOnCloseTest, TheLootIsStillToBeWonOrKeptOnTheNextStart) {
 	Shot(std::string("closed-at-") + way.name);
 	if (way.closing != Closing::Killed) {
 		Close(way.closing);
-		int loop = 0;
-		for (int frame = 0; frame < 500 && loop != -1; ++frame)
-			loop = Frame();
-		ASSERT_EQ(loop, -1) << "the game ends";
+		ASSERT_TRUE(RunUntilTheGameEnds()) << "the game ends";
 	}
 	// The next start reads the file as the game left it.
 	RestartGameWithProfile();

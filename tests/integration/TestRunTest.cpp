@@ -720,10 +720,7 @@ TEST_F(TestRunTest, ADuelRunLeavesThePlayersProgressAsItFoundIt) {
 	ShiftKey(TTestRun::KEY_DUEL_RUN);
 	ASSERT_TRUE(RunUntil([] { return TestRun->testRunDuel <= 7; }, 200000));
 	plat::PushEvent({plat::EVENT_WINDOWCLOSE, 0, 0, 0});
-	int loop = 0;
-	for (int frame = 0; frame < 500 && loop != -1; ++frame)
-		loop = Frame();
-	ASSERT_EQ(loop, -1);
+	ASSERT_TRUE(RunUntilTheGameEnds());
 	RestartGameWithProfile();
 	EXPECT_EQ(SaveData->hand, hand);
 	EXPECT_EQ(SaveData->chapterHealth, before.chapterHealth);

@@ -63,6 +63,13 @@ protected:
 			Frame();
 		return condition();
 	}
+	// Frames until the loop ends the game, as it does after a close of the window, at most `limit`: false when the
+	// game goes on.
+	bool RunUntilTheGameEnds(int limit = 500) {
+		for (int i = 0; i < limit; ++i)
+			if (Frame() == -1) return true;
+		return false;
+	}
 	// A left click at a point of the logical screen, as the window would report it: pressed and let go in one frame,
 	// as a touchpad's tap gives.
 	void Click(float x, float y) {
