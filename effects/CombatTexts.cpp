@@ -55,7 +55,8 @@ float Climb(const TParticle& text) {
 // table in one space), is moved up or down by the shortest step that clears them all (upward when two are alike), so
 // that texts that start together read apart. Damage and combat words climb faster than gold and item texts: of two
 // that met, the faster is put above the slower where it can be, or it would climb back into it. A text alone keeps its
-// spot, and the texts already there keep theirs.
+// spot, and the texts already there keep theirs. A text still waiting to show holds no spot: it takes its own when it
+// shows.
 void StandClear(TParticle& text) {
 	constexpr float Gap = 2;
 	Letters mine{};
@@ -71,7 +72,7 @@ void StandClear(TParticle& text) {
 		if (!layer) continue;
 		for (const std::shared_ptr<TParticle>& other : layer->Items()) {
 			Letters box{};
-			if (other.get() != &text && LettersOf(*other, box) && box.left < mine.right + Gap &&
+			if (other.get() != &text && !other->Hidden && LettersOf(*other, box) && box.left < mine.right + Gap &&
 			    mine.left < box.right + Gap)
 				others.push_back({box, box.top < mine.bottom + Gap && mine.top < box.bottom + Gap, Climb(*other)});
 		}
@@ -101,6 +102,17 @@ void StandClear(TParticle& text) {
 			}
 }
 
+// A text stands clear of the others when it shows. One that waits for its delay (a spell's number waits for the blast
+// to land) is placed then, against the texts as they stand after the wait: placed at once, it could show on a gold
+// text that rose into its spot meanwhile.
+void StandClearWhenShown(TParticle& text) {
+	if (text.DelayCounter <= 0) return StandClear(text);
+	text.DelayFinished = [](const std::shared_ptr<TParticle>& shown) {
+		StandClear(*shown);
+		return 0;
+	};
+}
+
 std::shared_ptr<TParticle> RisingText(const std::shared_ptr<TParticleList>& layer, float x, float y,
                                       const std::string& text, const std::shared_ptr<TBitmapFont>& font,
                                       std::shared_ptr<TColor> color, float rise, int holdMs, int fadeMs) {
@@ -118,7 +130,7 @@ int CreateDamageNumberParticle(int x, int y, int value, float scale, int white, 
 	                             FontDamage, std::move(color), -0.5f, scale);
 	particle->SetDelay(delayMs);
 	particle->SetFade(0, 750, 500, 1.0f, 1.0f);
-	StandClear(*particle);
+	StandClearWhenShown(*particle);
 	return 0;
 }
 
@@ -135,7 +147,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	particle->SetDelay(delayMs);
 	if (!popIn) {
 		particle->SetFade(0, 750, 500, 1.0f, 1.0f);
-		StandClear(*particle);
+		StandClearWhenShown(*particle);
 		return 0;
 	}
 	particle->y -= 20;
@@ -153,7 +165,7 @@ int CreateCombatTextParticle(int x, int y, const std::string& text, const std::s
 	fade->dy = -0.5f;
 	fade->SetFade(0, 0, 500);
 	particle->StartPhases();
-	StandClear(*particle);
+	StandClearWhenShown(*particle);
 	return 0;
 }
 

@@ -302,4 +302,84 @@ TEST_F(DuelHUDTextTest, AStrikesTextsStandClearOfTheGoldRisingFromTheCards) {
 	EXPECT_EQ(GameScreen->enemy->combatStats->health, 0);
 }
 
+// An ice blast's number waits 200 ms for the blast to land before it shows, and stands clear of the texts as they
+// stand then. In the seeded deal of hand 1-2 the number is made over the top row at x 1285, y 370. The gold card taken
+// just before, laid into the gap at x 1250 of the row below (y 445), has its text climbing just under that spot as the
+// weapon comes to hand, and it climbs on into the number's place while the number waits. From the number's first frame
+// on screen no two texts meet. The gold card is the top row's at 1250, then its neighbour at 1134 laid in the same gap;
+// each is taken with a quick click or a held one, and the weapon clicked the same way as soon as the table is still.
+TEST_F(DuelHUDTextTest, ASpellsNumberStandsClearOfTheGoldThatRoseWhileItWaited) {
+	ReachPreDuelPanel(1, 2, [] {
+		const auto ice = std::dynamic_pointer_cast<TWeapon>(SaveData->inventory->AddFromTemplate(
+		    CollectibleCardList->GetTemplate(TCollectibleCard::ID_ICE1, 1), 0, 0, 0, 0));
+		ice->SetLocation(ice->suit + 1);
+	});
+	if (HasFatalFailure()) return;
+	PressDuel();
+	AwaitHerosMove();
+	if (HasFatalFailure()) return;
+	SaveData->showTips = 0;
+	const std::shared_ptr<TWeapon> ice = Player->combatStats->weapons[TWeapon::SUIT_MAGIC_ATTACK];
+	ASSERT_TRUE(ice && ice->ID == TCollectibleCard::ID_ICE1 && ice->hurtDelay > 0);
+	for (const float x : {1076.0f, 1192.0f, 1308.0f}) {
+		PlayOntoTheFoundation(TableCardAt(x, 445), false);
+		if (HasFatalFailure()) return;
+	}
+	struct Case {
+		const char* name;
+		float goldX;
+		bool held;
+	};
+	for (const Case& c : {Case{"quick clicks", 1250, false}, Case{"held clicks", 1134, true}}) {
+		SCOPED_TRACE(c.name);
+		RunUntil([] { return HUDParticles->Count() == 0 && EffectParticles->Count() == 0; }, 2000);
+		const TCardPtr gold = TableCardAt(c.goldX, 361);
+		ASSERT_TRUE(gold && gold->goldAward > 0) << "a card of the top row that pays gold";
+		gold->x = 1250;
+		gold->y = 445;
+		ASSERT_TRUE(gold->IsBottomOfStack());
+		PlayOntoTheFoundation(gold, c.held);
+		if (HasFatalFailure()) return;
+		ice->FullyCharge();
+		const float wx = ice->x + 53, wy = ice->y + 80;
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, wx, wy);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, wx, wy);
+		if (!c.held) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+		std::shared_ptr<TParticle> number;
+		bool goldWhileItWaited = false, goldWhenShown = false, met = false;
+		for (int frame = 0; frame < 120; ++frame) {
+			if (c.held && frame == 12) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+			Frame();
+			if (!number)
+				for (const auto& particle : HUDParticles->Items())
+					if (particle->Label && particle->Hidden) number = particle;
+			if (!number) continue;
+			const auto main = EffectParticles->Items();
+			const bool goldShows = std::any_of(main.begin(), main.end(), [](const auto& text) {
+				return text->Label && text->Label->Text == "+10 Gold";
+			});
+			if (number->Hidden) {
+				goldWhileItWaited = goldWhileItWaited || goldShows;
+				continue;
+			}
+			if (!goldWhenShown && goldShows) {
+				goldWhenShown = true;
+				Shot(std::string("duel-spell-number-over-gold-") + (c.held ? "held" : "quick"));
+			}
+			if (!plat::CurrentRecording()) continue; // the shots are drawn by the real renderer, which keeps no calls
+			const auto texts = DrawnTexts();
+			for (size_t i = 0; i < texts.size() && !met; ++i)
+				for (size_t j = i + 1; j < texts.size() && !met; ++j)
+					if (texts[i].second.Meets(texts[j].second)) {
+						met = true;
+						ADD_FAILURE() << "frame " << frame << " of the strike: \"" << texts[i].first << "\" at "
+						              << texts[i].second << " meets \"" << texts[j].first << "\" at "
+						              << texts[j].second;
+					}
+		}
+		ASSERT_TRUE(number) << "the ice blast's number";
+		EXPECT_TRUE(goldWhileItWaited && goldWhenShown) << "the number waited and showed while the gold still rose";
+	}
+}
+
 } // namespace
