@@ -18,6 +18,7 @@
 #include "toolkit/BitmapFont.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -88,6 +89,31 @@ protected:
 			}
 		recording->KeepImages(false);
 		return texts;
+	}
+	// The weapon fully charged and clicked at its middle, quickly or held for 12 frames, and the strike run for 120
+	// frames, `eachFrame` seeing each.
+	void Strike(TWeapon& weapon, bool held, const std::function<void(int)>& eachFrame) {
+		weapon.FullyCharge();
+		const float wx = weapon.x + 53, wy = weapon.y + 80;
+		PushMouse(plat::EVENT_MOUSEMOVE, 0, wx, wy);
+		PushMouse(plat::EVENT_MOUSEDOWN, 1, wx, wy);
+		if (!held) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+		for (int frame = 0; frame < 120; ++frame) {
+			if (held && frame == 12) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
+			Frame();
+			eachFrame(frame);
+		}
+	}
+	// True when two of the texts drawn meet, the first two reported as a failure at that frame of the strike.
+	static bool TwoTextsMeet(const std::vector<std::pair<std::string, test::Box>>& texts, int frame) {
+		for (size_t i = 0; i < texts.size(); ++i)
+			for (size_t j = i + 1; j < texts.size(); ++j)
+				if (texts[i].second.Meets(texts[j].second)) {
+					ADD_FAILURE() << "frame " << frame << " of the strike: \"" << texts[i].first << "\" at "
+					              << texts[i].second << " meets \"" << texts[j].first << "\" at " << texts[j].second;
+					return true;
+				}
+		return false;
 	}
 	// The left and right ends, on the screen, of what a draw call put there.
 	static std::pair<float, float> Extent(const plat::RecordedCall& recorded) {
@@ -267,16 +293,9 @@ TEST_F(DuelHUDTextTest, AStrikesTextsStandClearOfTheGoldRisingFromTheCards) {
 		}
 		PlayOntoTheFoundation(gold, c.held);
 		if (HasFatalFailure()) return;
-		weapon->FullyCharge();
-		const float wx = weapon->x + 53, wy = weapon->y + 80;
-		PushMouse(plat::EVENT_MOUSEMOVE, 0, wx, wy);
-		PushMouse(plat::EVENT_MOUSEDOWN, 1, wx, wy);
-		if (!c.held) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
 		bool together = false, met = false;
-		for (int frame = 0; frame < 120 && !met; ++frame) {
-			if (c.held && frame == 12) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
-			Frame();
-			if (!plat::CurrentRecording()) continue; // the shots are drawn by the real renderer, which keeps no calls
+		Strike(*weapon, c.held, [&](int frame) {
+			if (met || !plat::CurrentRecording()) return; // the shots are drawn by the real renderer, which keeps no calls
 			const auto texts = DrawnTexts();
 			const auto reads = [&texts](const std::string& words) {
 				return std::any_of(texts.begin(), texts.end(),
@@ -286,15 +305,8 @@ TEST_F(DuelHUDTextTest, AStrikesTextsStandClearOfTheGoldRisingFromTheCards) {
 				together = true;
 				Shot(std::string("duel-strike-over-gold-") + (c.closingBlow ? "closing" : "quick"));
 			}
-			for (size_t i = 0; i < texts.size() && !met; ++i)
-				for (size_t j = i + 1; j < texts.size() && !met; ++j)
-					if (texts[i].second.Meets(texts[j].second)) {
-						met = true;
-						ADD_FAILURE() << "frame " << frame << " of the strike: \"" << texts[i].first << "\" at "
-						              << texts[i].second << " meets \"" << texts[j].first << "\" at "
-						              << texts[j].second;
-					}
-		}
+			met = TwoTextsMeet(texts, frame);
+		});
 		if (plat::CurrentRecording()) {
 			EXPECT_TRUE(together) << "the strike's text seen while the gold still rose";
 		}
@@ -340,43 +352,28 @@ TEST_F(DuelHUDTextTest, ASpellsNumberStandsClearOfTheGoldThatRoseWhileItWaited) 
 		ASSERT_TRUE(gold->IsBottomOfStack());
 		PlayOntoTheFoundation(gold, c.held);
 		if (HasFatalFailure()) return;
-		ice->FullyCharge();
-		const float wx = ice->x + 53, wy = ice->y + 80;
-		PushMouse(plat::EVENT_MOUSEMOVE, 0, wx, wy);
-		PushMouse(plat::EVENT_MOUSEDOWN, 1, wx, wy);
-		if (!c.held) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
 		std::shared_ptr<TParticle> number;
 		bool goldWhileItWaited = false, goldWhenShown = false, met = false;
-		for (int frame = 0; frame < 120; ++frame) {
-			if (c.held && frame == 12) PushMouse(plat::EVENT_MOUSEUP, 1, wx, wy);
-			Frame();
+		Strike(*ice, c.held, [&](int frame) {
 			if (!number)
 				for (const auto& particle : HUDParticles->Items())
 					if (particle->Label && particle->Hidden) number = particle;
-			if (!number) continue;
+			if (!number) return;
 			const auto main = EffectParticles->Items();
 			const bool goldShows = std::any_of(main.begin(), main.end(), [](const auto& text) {
 				return text->Label && text->Label->Text == "+10 Gold";
 			});
 			if (number->Hidden) {
 				goldWhileItWaited = goldWhileItWaited || goldShows;
-				continue;
+				return;
 			}
 			if (!goldWhenShown && goldShows) {
 				goldWhenShown = true;
 				Shot(std::string("duel-spell-number-over-gold-") + (c.held ? "held" : "quick"));
 			}
-			if (!plat::CurrentRecording()) continue; // the shots are drawn by the real renderer, which keeps no calls
-			const auto texts = DrawnTexts();
-			for (size_t i = 0; i < texts.size() && !met; ++i)
-				for (size_t j = i + 1; j < texts.size() && !met; ++j)
-					if (texts[i].second.Meets(texts[j].second)) {
-						met = true;
-						ADD_FAILURE() << "frame " << frame << " of the strike: \"" << texts[i].first << "\" at "
-						              << texts[i].second << " meets \"" << texts[j].first << "\" at "
-						              << texts[j].second;
-					}
-		}
+			if (met || !plat::CurrentRecording()) return; // the shots are drawn by the real renderer, which keeps no calls
+			met = TwoTextsMeet(DrawnTexts(), frame);
+		});
 		ASSERT_TRUE(number) << "the ice blast's number";
 		EXPECT_TRUE(goldWhileItWaited && goldWhenShown) << "the number waited and showed while the gold still rose";
 	}
