@@ -22,37 +22,6 @@
 
 namespace {
 
-// The campaign record keeps one state per hand at (chapter - 1) * 20 + (hand - 1).
-int HandSlot(int chapter, int hand) {
-	if (chapter < 1 || chapter > TSaveData::MAX_CHAPTERS || hand < 1 || hand > TSaveData::HANDS_PER_CHAPTER_ENTRIES)
-		return -1;
-	return (chapter - 1) * TSaveData::HANDS_PER_CHAPTER_ENTRIES + hand - 1;
-}
-
-// The hands' states from the campaign record onto the dots, and back once the player has picked one or the designer's
-// editor has changed them.
-void ApplyProgressToNodes(int chapter, TMapNodeList& nodes) {
-	if (!SaveData) return;
-	for (const auto& node : nodes) {
-		const int slot = HandSlot(chapter, node->ID);
-		if (slot >= 0) node->unlocked = SaveData->subLevelsUnlocked[static_cast<size_t>(slot)];
-	}
-}
-
-// Whether a state changed.
-bool StoreProgressFromNodes(int chapter, const TMapNodeList& nodes) {
-	if (!SaveData) return false;
-	bool changed = false;
-	for (const auto& node : nodes) {
-		const int slot = HandSlot(chapter, node->ID);
-		if (slot < 0) continue;
-		auto& state = SaveData->subLevelsUnlocked[static_cast<size_t>(slot)];
-		changed = changed || state != node->unlocked;
-		state = node->unlocked;
-	}
-	return changed;
-}
-
 void SetDots(TMapNode& node, const std::string& locked, const std::string& open, const std::string& openCurrent,
              const std::string& done, const std::string& doneCurrent) {
 	node.lockedNode = ImageBank->Find(locked, 0);
@@ -93,7 +62,7 @@ int TDialogMiniMap::Load(int chapterNumber) {
 	mapNodes->completedNode = ImageBank->Find("MapDot_blue", 0);
 	mapNodes->completedNodeCurrent = ImageBank->Find("MapDot_blue_glow", 0);
 	mapNodes->Load("Chapter" + std::to_string(chapter) + ".txt");
-	ApplyProgressToNodes(chapter, *mapNodes);
+	if (SaveData) SaveData->ApplyToSubLevelNodes(chapter, *mapNodes);
 
 	mapNodes->currentNodeIndex = -1;
 	if (Player && SaveData && chapter == Player->Level && SaveData->hand != 0)
@@ -137,12 +106,12 @@ int TDialogMiniMap::Manage() {
 	const int picked = mapNodes->Manage();
 	// What the editor's keys open or complete is kept though the mini-map may close without a hand picked, or the
 	// window with it: it is saved at once.
-	if (mapNodes->editorMode && StoreProgressFromNodes(chapter, *mapNodes) && Player)
+	if (mapNodes->editorMode && SaveData && SaveData->UpdateFromSubLevelNodes(chapter, *mapNodes) > 0 && Player)
 		Player->WriteProfile(Game->CurrentProfile);
 	if (picked > 0) {
 		selectedNodeID = picked;
 		if (Tutorial) Tutorial->FadeTips(0);
-		StoreProgressFromNodes(chapter, *mapNodes);
+		if (SaveData) SaveData->UpdateFromSubLevelNodes(chapter, *mapNodes);
 		return Close(1);
 	}
 	if (Menu->Clicked("RestartChapter")) YesNoDialog = CreateConfirmDialog(GameText->FindString("Restart Chapter Body"));

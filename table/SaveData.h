@@ -117,7 +117,7 @@ public:
 	int AllAbilityCardsOwnedAchievement();
 
 	// Maps, records and goals (SaveDataMaps.cpp). The node lists are ones loaded for that map; IDs without a node
-	// are skipped. The updates from the chapter and skill nodes return how many states they changed.
+	// are skipped. The updates from the nodes return how many states they changed.
 	int ApplyToChapterNodes(TMapNodeList& nodes) const;
 	int UpdateFromChapterNodes(const TMapNodeList& nodes);
 	int ApplyToSkillNodes();

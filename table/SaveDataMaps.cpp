@@ -68,9 +68,12 @@ int TSaveData::ApplyToSubLevelNodes(int chapter, TMapNodeList& nodes) const {
 }
 
 int TSaveData::UpdateFromSubLevelNodes(int chapter, const TMapNodeList& nodes) {
-	for (const TMapNodePtr& node : nodes)
-		UpdateSubLevelUnlocked(chapter, node->ID, node->unlocked);
-	return 0;
+	int changed = 0;
+	for (const TMapNodePtr& node : nodes) {
+		const int before = GetSubLevelUnlocked(chapter, node->ID);
+		if (UpdateSubLevelUnlocked(chapter, node->ID, node->unlocked) && before != node->unlocked) ++changed;
+	}
+	return changed;
 }
 
 int TSaveData::GetSubLevelUnlocked(int chapter, int hand) const {
