@@ -108,6 +108,14 @@ protected:
 		if (!RunUntil(MiniMapOpen, 120)) return 0;
 		return MapScreen->miniMapDialog->chapter;
 	}
+	// The editor on, the hero in chapter 1, whose map of hands is opened by a click: hand 1 finished with the editor.
+	void FinishHandOneWithTheEditor() {
+		MapEditorEnabled = 1;
+		OnTheMap({1}, 1);
+		if (HasFatalFailure()) return;
+		ASSERT_EQ(ChapterOpenedByClick(1, false), 1);
+		UnlockWithTheEditor(*MapScreen->miniMapDialog->mapNodes, 1);
+	}
 	// Esc closes the open mini-map, as a player leaves it without a hand.
 	void CloseTheMiniMap() {
 		plat::PushEvent({plat::EVENT_KEYDOWN, plat::VK_ESCAPE, 0, 0});
@@ -200,11 +208,8 @@ TEST_F(MapProgressTest, AHeroInAChapterTheRecordHoldsLockedHasNoCurrentChapterAn
 // On a chapter's map of hands the editor finishes hand 1 and the mini-map is closed without a hand: the record and a
 // new start of the game keep hand 1 done and hand 2 open.
 TEST_F(MapProgressTest, TheEditorsUnlockOnTheHandsIsKeptThoughNoHandIsPicked) {
-	MapEditorEnabled = 1;
-	OnTheMap({1}, 1);
+	FinishHandOneWithTheEditor();
 	if (HasFatalFailure()) return;
-	ASSERT_EQ(ChapterOpenedByClick(1, false), 1);
-	UnlockWithTheEditor(*MapScreen->miniMapDialog->mapNodes, 1);
 	CloseTheMiniMap();
 	if (HasFatalFailure()) return;
 	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 2);
@@ -261,11 +266,8 @@ TEST_F(MapProgressTest, TheEditorsUnlockOnTheChapterMapOutlivesAWindowClose) {
 }
 
 TEST_F(MapProgressTest, TheEditorsUnlockOnTheHandsOutlivesAWindowCloseWithTheirMapOpen) {
-	MapEditorEnabled = 1;
-	OnTheMap({1}, 1);
+	FinishHandOneWithTheEditor();
 	if (HasFatalFailure()) return;
-	ASSERT_EQ(ChapterOpenedByClick(1, false), 1);
-	UnlockWithTheEditor(*MapScreen->miniMapDialog->mapNodes, 1);
 	WindowClosedAndReadBack();
 	if (HasFatalFailure()) return;
 	EXPECT_EQ(SaveData->GetSubLevelUnlocked(1, 1), 2);
