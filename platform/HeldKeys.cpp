@@ -23,6 +23,9 @@ struct Keyboard {
 std::bitset<SDL_NUM_SCANCODES> Held;
 // The display's key number of each key carried over, 0 for a key that is not.
 std::array<KeyCode, SDL_NUM_SCANCODES> Carried{};
+// Each press that has spanned a change of window and is not over: a key carried, and kept on once its repeats in the
+// new window have made it the library's again.
+std::bitset<SDL_NUM_SCANCODES> Spanning;
 Keyboard Connection;
 
 bool InRange(int scancode) {
@@ -98,6 +101,7 @@ void CarryHeldKeys(SDL_Window* closing) {
 		for (const KeySym name : NamesOf(static_cast<int>(scancode)))
 			if (const KeyCode code = Connection.keysymToKeycode(Connection.display, name)) {
 				Carried[scancode] = code;
+				Spanning[scancode] = true;
 				break;
 			}
 	}
@@ -113,6 +117,12 @@ bool ContinueCarried(int scancode) {
 	return true;
 }
 
+bool EndsCarriedPress(int scancode) {
+	if (!InRange(scancode) || !Spanning[static_cast<size_t>(scancode)]) return false;
+	Spanning[static_cast<size_t>(scancode)] = false;
+	return true;
+}
+
 std::vector<int> TakeCarriedKeysLetGo() {
 	std::vector<int> letGo;
 	if (std::all_of(Carried.begin(), Carried.end(), [](KeyCode code) { return code == 0; })) return letGo;
@@ -122,6 +132,7 @@ std::vector<int> TakeCarriedKeysLetGo() {
 		const KeyCode code = Carried[scancode];
 		if (code == 0 || (static_cast<unsigned char>(down[code / 8]) >> (code % 8)) & 1) continue;
 		Carried[scancode] = 0;
+		Spanning[scancode] = false;
 		letGo.push_back(static_cast<int>(scancode));
 	}
 	return letGo;

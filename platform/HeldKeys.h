@@ -20,6 +20,9 @@ bool IsCarried(int scancode);
 // A key-down of a key carried over continues its press, and the library knows the key as held again from then on:
 // true when the key was carried.
 bool ContinueCarried(int scancode);
+// A key-up from the library: true when it is the player letting go of a press begun before a change of window, even
+// one the library has known as held again since. The game saw that press go down, so the key-up is its to see too.
+bool EndsCarriedPress(int scancode);
 // The keys carried over that the display says are no longer held: the library will never send their key-ups.
 std::vector<int> TakeCarriedKeysLetGo();
 

@@ -43,7 +43,8 @@ struct Event {
 	// Key-down events: the system repeating a key that is still held, not a new press.
 	bool repeat = false;
 	// Key-up events: the player letting go of a key held over a change of window, the end of a press begun before the
-	// change. A flush of the change's own events keeps it, or the game would hold the key for ever.
+	// change, however long it went on repeating in the new window. A flush of the change's own events keeps it, or the
+	// game would hold the key for ever.
 	bool endsCarriedPress = false;
 };
 

@@ -49,6 +49,16 @@ int ButtonNumber(uint8_t sdlButton) {
 	}
 }
 
+// The player letting go of a key whose press began before the window was replaced: a flush of the change's own events
+// keeps it.
+void PushEndOfCarriedPress(int scancode) {
+	if (const int vk = VirtualKeyFromScancode(scancode)) {
+		Event up{EVENT_KEYUP, vk, MouseX(), MouseY()};
+		up.endsCarriedPress = true;
+		PushEvent(up);
+	}
+}
+
 // Focus changes are what the game knows as suspend and resume; gaining focus also activates the window.
 void TranslateWindowEvent(const SDL_WindowEvent& w) {
 	switch (w.event) {
@@ -97,7 +107,10 @@ void Translate(const SDL_Event& e) {
 		if (!down && detail::IsCarried(scancode)) break;
 		const bool repeat = down && (e.key.repeat != 0 || detail::ContinueCarried(scancode));
 		detail::NoteSystemKey(scancode, down);
-		PushSystemKey(scancode, down, repeat);
+		if (!down && detail::EndsCarriedPress(scancode))
+			PushEndOfCarriedPress(scancode);
+		else
+			PushSystemKey(scancode, down, repeat);
 		break;
 	}
 	case SDL_TEXTINPUT:
@@ -134,11 +147,7 @@ void PollSystem() {
 		Translate(event);
 	for (const int scancode : detail::TakeCarriedKeysLetGo()) {
 		detail::NoteSystemKey(scancode, false);
-		if (const int vk = VirtualKeyFromScancode(scancode)) {
-			Event up{EVENT_KEYUP, vk, MouseX(), MouseY()};
-			up.endsCarriedPress = true;
-			PushEvent(up);
-		}
+		PushEndOfCarriedPress(scancode);
 	}
 }
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -395,6 +396,38 @@ protected:
 		return any;
 	}
 
+	// On the loading screen, Enter a hair before Alt, and the first half of a tick, its events, read until both keys
+	// are in: so they are read in one tick, as two keys pressed together on a slow tick are, and the Enter presses
+	// nothing before the switch. The second half, which makes the switch, is the test's.
+	void PressEnterThenAltOnTheLoadingScreen() {
+		const auto& loading = Game->LoadingScreen;
+		ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
+		fullScreenBefore = Game->FullScreen;
+		Keys("keydown Return keydown alt");
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+		while (!Game->FullScreenKeyed && std::chrono::steady_clock::now() < deadline) {
+			Game->DoPeekEvent();
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		ASSERT_TRUE(Game->FullScreenKeyed) << "the switch was never asked for";
+	}
+	// Alt let go once the switch to the new window is made on the loading screen: the switch has pressed nothing, no
+	// key stays held, and the next Enter presses Continue.
+	void AltLetGoAndTheNextEnterPressesContinue() {
+		const auto& loading = Game->LoadingScreen;
+		Keys("keyup alt");
+		ASSERT_TRUE(
+		    RunUntilTheServerAnswers([] { return !plat::KeyDown(plat::VK_RETURN) && !plat::KeyDown(plat::VK_LMENU); }));
+		RunUntil([] { return false; }, 60);
+		EXPECT_EQ(Game->CurrentTScreen, loading);
+		EXPECT_FALSE(Game->Fading());
+		EXPECT_EQ(KeyHeldOver[plat::VK_RETURN], 0);
+
+		Keys("key Return");
+		EXPECT_TRUE(RunUntilTheServerAnswers([&] { return Game->Fading() || Game->CurrentTScreen != loading; }))
+		    << "the first Enter after the switch pressed nothing";
+	}
+
 	static void EndServer() {
 		if (ServerShell <= 0) return;
 		close(Lifeline);
@@ -405,6 +438,7 @@ protected:
 	static inline int Lifeline = -1;
 	std::string display;
 	bool gameOnServer = false;
+	int fullScreenBefore = 0;
 };
 
 // Alt+Enter held until Enter repeats in the new window switches once and presses nothing; let go while the window is
@@ -452,31 +486,70 @@ TEST_F(FullScreenKeyOnXTest, AltEnterHeldOverTheNewWindowSwitchesOnceAndTheNextP
 // slow to change: the switch presses nothing, and the next Enter presses Continue. The tick is read in its two halves,
 // the events and then the keys, with Enter let go between them: so its key-up meets the window being replaced.
 TEST_F(FullScreenKeyOnXTest, EnterLetGoWhileTheWindowIsReplacedLeavesTheNextEnterWhole) {
-	const auto& loading = Game->LoadingScreen;
-	ASSERT_TRUE(RunUntil([&] { return loading->Finished && loading->ClickHereButton && !Game->Fading(); }));
-	const int fullScreen = Game->FullScreen;
-
-	Keys("keydown Return keydown alt");
-	const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-	while (!Game->FullScreenKeyed && std::chrono::steady_clock::now() < deadline) {
-		Game->DoPeekEvent();
-		std::this_thread::sleep_for(std::chrono::milliseconds(2));
-	}
-	ASSERT_TRUE(Game->FullScreenKeyed) << "the switch was never asked for";
+	PressEnterThenAltOnTheLoadingScreen();
+	if (HasFatalFailure()) return;
 	Keys("keyup Return");
 	Game->ReadKeys();
-	EXPECT_NE(Game->FullScreen, fullScreen);
-	Keys("keyup alt");
-	ASSERT_TRUE(
-	    RunUntilTheServerAnswers([] { return !plat::KeyDown(plat::VK_RETURN) && !plat::KeyDown(plat::VK_LMENU); }));
-	RunUntil([] { return false; }, 60);
-	EXPECT_EQ(Game->CurrentTScreen, loading);
-	EXPECT_FALSE(Game->Fading());
-	EXPECT_EQ(KeyHeldOver[plat::VK_RETURN], 0);
+	EXPECT_NE(Game->FullScreen, fullScreenBefore);
+	AltLetGoAndTheNextEnterPressesContinue();
+}
 
-	Keys("key Return");
-	EXPECT_TRUE(RunUntilTheServerAnswers([&] { return Game->Fading() || Game->CurrentTScreen != loading; }))
-	    << "the first Enter after the switch pressed nothing";
+// The same Enter held past the key-repeat delay, on a window manager slow to show the new window: the key repeats in
+// the new window and is let go there before the game has read anything of it, as a switch on a loaded machine goes. The
+// switch presses nothing, and the next Enter presses Continue. The rest of the tick, after its events, is the switch.
+class SlowWindowManagerTest : public FullScreenKeyOnXTest {
+protected:
+	void SetUp() override {
+		FullScreenKeyOnXTest::SetUp();
+		if (HasFatalFailure() || IsSkipped()) return;
+		ASSERT_TRUE(StartWindowManager("Return")) << "the window manager did not take the screen";
+	}
+	void TearDown() override {
+		if (windowManager > 0) {
+			close(windowManagerInput);
+			close(windowManagerOutput);
+			waitpid(windowManager, nullptr, 0);
+		}
+		FullScreenKeyOnXTest::TearDown();
+	}
+	// The window manager of tests/support/windowmanager, which shows the switch's new window only after `key` has
+	// repeated in it and been let go: true once it manages the server's screen.
+	bool StartWindowManager(const char* key) {
+		int input[2], output[2];
+		if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return false;
+		windowManager = fork();
+		if (windowManager == 0) {
+			dup2(input[0], 0);
+			dup2(output[1], 1);
+			execl(KARNWYTH_SLOW_WINDOW_MANAGER, KARNWYTH_SLOW_WINDOW_MANAGER, key, static_cast<char*>(nullptr));
+			_exit(127);
+		}
+		close(input[0]);
+		close(output[1]);
+		windowManagerInput = input[1];
+		windowManagerOutput = output[0];
+		return windowManager > 0 && WindowManagerSays() == "ready";
+	}
+	// The window manager's next line; empty when it ends, or says nothing for a minute.
+	std::string WindowManagerSays() const {
+		std::string line;
+		char c = 0;
+		pollfd fd{windowManagerOutput, POLLIN, 0};
+		while (poll(&fd, 1, 60000) == 1 && read(windowManagerOutput, &c, 1) == 1 && c != '\n')
+			line += c;
+		return line;
+	}
+	pid_t windowManager = -1;
+	int windowManagerInput = -1, windowManagerOutput = -1;
+};
+
+TEST_F(SlowWindowManagerTest, EnterRepeatedAndLetGoInTheNewWindowLeavesTheNextEnterWhole) {
+	PressEnterThenAltOnTheLoadingScreen();
+	if (HasFatalFailure()) return;
+	Game->ReadKeys();
+	EXPECT_NE(Game->FullScreen, fullScreenBefore);
+	ASSERT_EQ(WindowManagerSays(), "repeated and let go");
+	AltLetGoAndTheNextEnterPressesContinue();
 }
 
 } // namespace
